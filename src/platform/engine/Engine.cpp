@@ -265,9 +265,13 @@ size_t Engine::LiveRoutineCount() const {
 void Engine::ResumeRoutines(bool endOfFrame) {
     long long frame = Time::frameCount();
     size_t n = m_routines.size();
+    bool anyDone = false;
     for (size_t i = 0; i < n; ++i) {
-        auto st = m_routines[i];
-        if (st->finished || st->stopped || st->running) continue;
+        RoutineState* st = m_routines[i].get();  // a resumed routine may start others and grow the list
+        if (st->finished || st->stopped || st->running) {
+            anyDone = true;
+            continue;
+        }
         if (st->frame > frame) continue;
         bool ready = false;
         using W = RoutineState::Wait;
@@ -283,9 +287,13 @@ void Engine::ResumeRoutines(bool endOfFrame) {
                 }
                 break;
         }
-        if (ready) ResumeChain(st);
+        if (ready) {
+            auto keep = m_routines[i];
+            ResumeChain(keep);
+            anyDone |= keep->finished || keep->stopped;
+        }
     }
-    std::erase_if(m_routines, [](auto& r) { return r->finished || r->stopped; });
+    if (anyDone) std::erase_if(m_routines, [](auto& r) { return r->finished || r->stopped; });
 }
 
 void Engine::RunStarts() {
