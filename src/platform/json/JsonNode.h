@@ -19,33 +19,31 @@ const char* JsonKindName(JsonKind kind);
 
 struct JsonParseError {
     std::string message;
-    std::string file;         // empty when parsing text from memory
-    std::size_t offset = 0;   // byte offset of the offending character
+    std::string file;          // empty when parsing text from memory
+    std::size_t offset = 0;    // byte offset of the offending character
     int line = 0, column = 0;  // 1-based; the column counts characters, not bytes; 0 when unknown
     // "file:line:column: message", leaving out the parts that are unknown.
     std::string ToString() const;
 };
 
-class JsonNode;
 struct JsonParseResult;
-
 struct JsonMember;
 
 class JsonNode {
-    struct Data;
-
 public:
+    struct Data;  // the stored value, private to JsonNode.cpp
+
     JsonNode() = default;  // an invalid node
     JsonNode(std::nullptr_t);
     JsonNode(const char* text);
     JsonNode(std::string_view text);
     JsonNode(std::string text);
     template <class T>
-        requires std::is_arithmetic_v<T>
-    JsonNode(T value) {
+    requires std::is_arithmetic_v<T> JsonNode(T value) {
         if constexpr (std::is_same_v<T, bool>) {
             InitBool(value);
-        } else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
+        } else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T> &&
+                             sizeof(T) >= sizeof(std::int64_t)) {
             InitUnsigned(static_cast<std::uint64_t>(value));
         } else if constexpr (std::is_integral_v<T>) {
             InitInt(static_cast<std::int64_t>(value));
@@ -121,19 +119,20 @@ public:
 
     class MemberIterator;
     class ItemIterator;
+    // The ranges keep the value alive, so looping over a temporary's members is safe.
     struct MemberRange {
-        const Data* data;
+        std::shared_ptr<const Data> data;
         MemberIterator begin() const;
         MemberIterator end() const;
     };
     struct ItemRange {
-        const Data* data;
+        std::shared_ptr<const Data> data;
         ItemIterator begin() const;
         ItemIterator end() const;
     };
     // (key, value) pairs in file order; empty for a non-object.
-    MemberRange Members() const { return {IsObject() ? m_data.get() : nullptr}; }
-    ItemRange Items() const { return {IsArray() ? m_data.get() : nullptr}; }
+    MemberRange Members() const { return {IsObject() ? m_data : nullptr}; }
+    ItemRange Items() const { return {IsArray() ? m_data : nullptr}; }
 
 private:
     explicit JsonNode(std::shared_ptr<Data> data) : m_data(std::move(data)) {}

@@ -1,0 +1,312 @@
+#include "platform/json/JsonNode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Log.h"
+
+using platform::JsonKind;
+using platform::JsonNode;
+
+namespace {
+
+JsonNode ParseOk(std::string_view text) {
+    auto result = JsonNode::Parse(text);
+    EXPECT_TRUE(result.Ok()) << text << ": " << (result.error ? result.error->ToString() : "");
+    return result.root;
+}
+
+std::vector<std::string> KeysOf(const JsonNode& node) {
+    std::vector<std::string> keys;
+    for (auto [key, value] : node.Members()) keys.push_back(key);
+    return keys;
+}
+
+class JsonQuietLog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Log::SetEcho(false);
+        platform::Log::ResetCounts();
+    }
+    void TearDown() override { platform::Log::Reset(); }
+};
+
+}  // namespace
+
+TEST(JsonNode, ReportsEveryKindAndKeepsMembersInFileOrder) {
+    JsonNode doc = ParseOk(R"({"zeta": 1, "alpha": 2.5, "mid": "x", "list": [1, [2]], "obj": {}, "none": null,
+                              "yes": true})");
+    EXPECT_EQ(KeysOf(doc), (std::vector<std::string>{"zeta", "alpha", "mid", "list", "obj", "none", "yes"}));
+    EXPECT_EQ(doc["zeta"].Kind(), JsonKind::Int);
+    EXPECT_EQ(doc["alpha"].Kind(), JsonKind::Float);
+    EXPECT_EQ(doc["mid"].Kind(), JsonKind::String);
+    EXPECT_EQ(doc["list"].Kind(), JsonKind::Array);
+    EXPECT_EQ(doc["obj"].Kind(), JsonKind::Object);
+    EXPECT_EQ(doc["none"].Kind(), JsonKind::Null);
+    EXPECT_EQ(doc["yes"].Kind(), JsonKind::Bool);
+    EXPECT_EQ(doc.Count(), 7u);
+    EXPECT_EQ(doc["list"].Count(), 2u);
+    EXPECT_EQ(doc["list"][1][0].AsInt(), 2);
+    EXPECT_EQ(doc["obj"].Count(), 0u);
+    EXPECT_EQ(doc["mid"].Count(), 0u);
+
+    std::vector<int> items;
+    for (JsonNode item : ParseOk("[3, 1, 2]").Items()) items.push_back(item.AsInt());
+    EXPECT_EQ(items, (std::vector<int>{3, 1, 2}));
+}
+
+TEST(JsonNode, LargeObjectsKeepOrderThroughLookupsRepeatsAndRemovals) {
+    // Enough keys to use the lookup table, with a repeated key and keys whose order differs from sorted.
+    std::string text = "{";
+    std::vector<std::string> expected;
+    for (int i = 40; i > 0; --i) {
+        text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ",";
+        expected.push_back("k" + std::to_string(i));
+    }
+    text += "\"k20\": 999}";
+    JsonNode doc = ParseOk(text);
+    EXPECT_EQ(KeysOf(doc), expected);
+    EXPECT_EQ(doc["k20"].AsInt(), 999) << "a repeated key takes the later value at its first place";
+    EXPECT_EQ(doc["k1"].AsInt(), 1);
+
+    EXPECT_TRUE(doc.Remove("k40"));
+    EXPECT_FALSE(doc.Has("k40"));
+    EXPECT_EQ(doc["k39"].AsInt(), 39) << "lookups stay right after a removal shifts members";
+    doc.Set("k39", 0);
+    doc.Set("new", "last");
+    expected.erase(expected.begin());
+    expected.push_back("new");
+    EXPECT_EQ(KeysOf(doc), expected);
+    EXPECT_EQ(doc["new"].AsString(), "last");
+}
+
+TEST(JsonNode, MissingMembersAndWrongKindsGiveInvalidNodesThatReadAsDefaults) {
+    JsonNode doc = ParseOk(R"({"a": [1, 2], "s": "text"})");
+    JsonNode missing = doc["nope"]["deeper"][3];
+    EXPECT_FALSE(missing.IsValid());
+    EXPECT_EQ(missing.Kind(), JsonKind::Invalid);
+    EXPECT_EQ(missing.AsInt(7), 7);
+    EXPECT_EQ(missing.AsString("dflt"), "dflt");
+    EXPECT_EQ(missing.Text(), "");
+    EXPECT_FALSE(doc.Has("nope"));
+    EXPECT_TRUE(doc.Has("a"));
+    EXPECT_FALSE(doc["a"][2].IsValid());
+    EXPECT_FALSE(doc["s"]["x"].IsValid());
+    EXPECT_FALSE(doc["a"].Has("0"));
+    int out = 5;
+    EXPECT_FALSE(doc["a"].TryGetInt(out));
+    EXPECT_EQ(out, 5) << "a failed read leaves the target alone";
+}
+
+// How a table cell reads: its plain-text view and its JSON-text view.
+struct TextCase {
+    const char* json;
+    const char* text;
+    const char* asJson;
+};
+class JsonTextViews : public ::testing::TestWithParam<TextCase> {};
+TEST_P(JsonTextViews, GiveRawStringsAndSerialisedJson) {
+    const auto& c = GetParam();
+    JsonNode cell = ParseOk(std::string("{\"cell\": ") + c.json + "}")["cell"];
+    EXPECT_EQ(cell.Text(), c.text);
+    EXPECT_EQ(cell.ToJson(), c.asJson);
+}
+INSTANTIATE_TEST_SUITE_P(
+    JsonNode, JsonTextViews,
+    ::testing::Values(TextCase{R"("12")", "12", R"("12")"}, TextCase{R"("abc")", "abc", R"("abc")"},
+                      TextCase{"12", "12", "12"}, TextCase{"-3", "-3", "-3"},
+                      TextCase{"1.50", "1.50", "1.50"},  // a float keeps the text it was written with
+                      TextCase{"1e3", "1e3", "1e3"}, TextCase{"true", "true", "true"},
+                      TextCase{"null", "", "null"},
+                      TextCase{R"([1, "a", [ ]])", R"([1,"a",[]])", R"([1,"a",[]])"},
+                      TextCase{R"({ "k" : {"n": null} })", R"({"k":{"n":null}})", R"({"k":{"n":null}})"},
+                      TextCase{R"("say \"hi\"\n\u00e9")", "say \"hi\"\n\xC3\xA9",
+                               "\"say \\\"hi\\\"\\n\xC3\xA9\""},
+                      TextCase{R"("tab\there\u0001")", "tab\there\x01", R"("tab\there\u0001")"}));
+
+// Tolerant typed reads: numbers written as text count only when the whole text is a number.
+struct ReadCase {
+    const char* json;
+    bool intOk;
+    int intValue;
+    bool doubleOk;
+    double doubleValue;
+};
+class JsonTypedReads : public ::testing::TestWithParam<ReadCase> {};
+TEST_P(JsonTypedReads, AcceptCleanNumbersOnly) {
+    const auto& c = GetParam();
+    JsonNode node = ParseOk(c.json);
+    int i = -99;
+    double d = -99;
+    EXPECT_EQ(node.TryGetInt(i), c.intOk);
+    EXPECT_EQ(node.AsInt(-1), c.intOk ? c.intValue : -1);
+    EXPECT_EQ(node.TryGetDouble(d), c.doubleOk);
+    EXPECT_EQ(node.AsDouble(-1), c.doubleOk ? c.doubleValue : -1);
+    if (!c.intOk) {
+        EXPECT_EQ(i, -99);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    JsonNode, JsonTypedReads,
+    ::testing::Values(ReadCase{"12", true, 12, true, 12}, ReadCase{R"("12")", true, 12, true, 12},
+                      ReadCase{R"("-7")", true, -7, true, -7}, ReadCase{"3.0", true, 3, true, 3},
+                      ReadCase{"12.5", false, 0, true, 12.5}, ReadCase{R"("12.5")", false, 0, true, 12.5},
+                      ReadCase{R"("12abc")", false, 0, false, 0}, ReadCase{R"(" 12")", false, 0, false, 0},
+                      ReadCase{R"("")", false, 0, false, 0}, ReadCase{R"("nan")", false, 0, false, 0},
+                      ReadCase{"1e10", false, 0, true, 1e10},  // beyond int
+                      ReadCase{"true", false, 0, false, 0}, ReadCase{"null", false, 0, false, 0},
+                      ReadCase{"[1]", false, 0, false, 0}));
+
+TEST(JsonNode, BoolAndStringReadsAreTolerantToo) {
+    JsonNode doc = ParseOk(R"({"t": true, "s": "True", "one": 1, "two": 2, "word": "yes", "n": 4.5})");
+    EXPECT_TRUE(doc["t"].AsBool());
+    EXPECT_TRUE(doc["s"].AsBool());
+    EXPECT_TRUE(doc["one"].AsBool());
+    EXPECT_TRUE(doc["two"].AsBool(true)) << "2 is no bool: the default";
+    EXPECT_FALSE(doc["word"].AsBool());
+    EXPECT_EQ(doc["n"].AsString(), "4.5");
+    EXPECT_EQ(doc["t"].AsString(), "true");
+    std::string s = "kept";
+    EXPECT_FALSE(ParseOk("[1]").TryGetString(s));
+    EXPECT_EQ(s, "kept");
+    std::int64_t big = 0;
+    EXPECT_TRUE(ParseOk("9007199254740993").TryGetInt64(big));
+    EXPECT_EQ(big, 9007199254740993);  // not squeezed through a double
+    EXPECT_FALSE(ParseOk("18446744073709551615").TryGetInt64(big));
+}
+
+struct ErrorCase {
+    const char* text;
+    int line, column;
+    const char* messagePart;
+};
+class JsonParseErrors : public ::testing::TestWithParam<ErrorCase> {};
+TEST_P(JsonParseErrors, CarryLineAndColumnOfTheFault) {
+    const auto& c = GetParam();
+    auto result = JsonNode::Parse(c.text);
+    ASSERT_FALSE(result.Ok());
+    EXPECT_FALSE(result.root.IsValid());
+    EXPECT_EQ(result.error->line, c.line);
+    EXPECT_EQ(result.error->column, c.column);
+    EXPECT_NE(result.error->message.find(c.messagePart), std::string::npos) << result.error->message;
+    EXPECT_EQ(result.error->message.find("json.exception"), std::string::npos) << "no parser internals";
+}
+INSTANTIATE_TEST_SUITE_P(JsonNode, JsonParseErrors,
+                         ::testing::Values(ErrorCase{"[1,2,]", 1, 6, "unexpected ']'"},
+                                           ErrorCase{"{\n  \"a\": 1,\n  \"b\" 2\n}", 3, 7, "expected ':'"},
+                                           ErrorCase{"{\n  \"a\": tru\n}", 2, 11, "invalid literal"},
+                                           ErrorCase{"[\"open", 1, 7, "missing closing quote"},
+                                           ErrorCase{"", 1, 1, "end of input"},
+                                           ErrorCase{"{} x", 1, 4, "expected end of input"},
+                                           // columns count characters: two 2-byte letters before the fault
+                                           ErrorCase{"{\"\xC3\xA4\xC3\xA4\": x}", 1, 8, "invalid literal"}));
+
+TEST(JsonNode, RefusesTooDeepNestingWithAPosition) {
+    std::string deep(600, '[');
+    auto result = JsonNode::Parse("\n" + deep);
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.error->line, 2);
+    EXPECT_EQ(result.error->column, 513);
+    std::string fine = std::string(100, '[') + std::string(100, ']');
+    EXPECT_TRUE(JsonNode::Parse(fine).Ok());
+}
+
+TEST(JsonNode, ParseFileNamesTheFileInItsError) {
+    auto good = JsonNode::ParseFile(std::string(TEST_FIXTURE_DIR) + "/table.json");
+    ASSERT_TRUE(good.Ok());
+    EXPECT_EQ(KeysOf(good.root), (std::vector<std::string>{"ConfigName", "Heads", "Datas"}));
+    EXPECT_EQ(good.root["Datas"][0]["Id"].AsInt(), 7);
+
+    auto bad = JsonNode::ParseFile(std::string(TEST_FIXTURE_DIR) + "/broken.json");
+    ASSERT_FALSE(bad.Ok());
+    EXPECT_EQ(bad.error->line, 4);
+    EXPECT_EQ(bad.error->column, 3);
+    std::string where = bad.error->ToString();
+    EXPECT_NE(where.find("broken.json:4:3: "), std::string::npos) << where;
+
+    auto missing = JsonNode::ParseFile(std::string(TEST_FIXTURE_DIR) + "/absent.json");
+    ASSERT_FALSE(missing.Ok());
+    EXPECT_NE(missing.error->ToString().find("absent.json"), std::string::npos);
+}
+
+TEST(JsonNode, BuildsAndWritesCompactAndIndented) {
+    JsonNode root = JsonNode::Object();
+    root.Set("name", "Scout");
+    root.Set("hp", 12);
+    root.Set("speed", 0.1f);
+    root.Set("scale", 2.0);
+    root.Set("alive", true);
+    root.Set("owner", nullptr);
+    JsonNode tags = root.Set("tags", JsonNode::Array());
+    tags.Add("fast");
+    tags.Add(JsonNode::Object()).Set("k", -1);
+    root.Set("empty", JsonNode::Object());
+    root.Set("hp", 13);  // replacing keeps the place
+
+    EXPECT_EQ(root.ToJson(), R"({"name":"Scout","hp":13,"speed":0.1,"scale":2.0,"alive":true,"owner":null,)"
+                             R"("tags":["fast",{"k":-1}],"empty":{}})");
+    EXPECT_EQ(root["tags"].ToJson(2), "[\n  \"fast\",\n  {\n    \"k\": -1\n  }\n]");
+
+    JsonNode back = ParseOk(root.ToJson(4));
+    EXPECT_TRUE(back.Equals(root));
+    EXPECT_EQ(back["scale"].Kind(), JsonKind::Float) << "2.0 stays a float through a write";
+    EXPECT_EQ(back["speed"].AsFloat(), 0.1f);
+    EXPECT_EQ(KeysOf(back), KeysOf(root));
+}
+
+TEST(JsonNode, SetStoresACopyWhileHandlesShareTheStoredValue) {
+    JsonNode list = JsonNode::Array();
+    list.Add(1);
+    JsonNode doc = JsonNode::Object();
+    doc.Set("list", list);
+    list.Add(2);
+    EXPECT_EQ(doc["list"].Count(), 1u) << "the stored value is a copy";
+
+    JsonNode stored = doc["list"];
+    stored.Add(3);
+    EXPECT_EQ(doc["list"].ToJson(), "[1,3]") << "a handle from a lookup edits the document";
+    JsonNode copy = doc;
+    copy.Set("x", 1);
+    EXPECT_TRUE(doc.Has("x")) << "copying a handle shares the value";
+    JsonNode clone = doc.Clone();
+    clone.Set("y", 1);
+    EXPECT_FALSE(doc.Has("y"));
+
+    doc.Set("self", doc);  // a copy of itself, not a cycle
+    EXPECT_EQ(doc["self"]["list"].ToJson(), "[1,3]");
+    EXPECT_FALSE(doc["self"].Has("self"));
+}
+
+TEST_F(JsonQuietLog, EditsOnTheWrongKindAreLoggedAndIgnored) {
+    JsonNode text = "abc";
+    EXPECT_FALSE(text.Set("k", 1).IsValid());
+    EXPECT_FALSE(JsonNode().Add(1).IsValid());
+    EXPECT_FALSE(JsonNode::Array().SetAt(0, 1).IsValid());
+    EXPECT_EQ(platform::Log::Count(platform::LogType::Error), 3);
+    EXPECT_EQ(text.Text(), "abc");
+}
+
+TEST(JsonNode, WritesOnlyValidJsonEvenFromBadInput) {
+    JsonNode doc = JsonNode::Object();
+    doc.Set("bad utf8", std::string("a\xFF"
+                                    "b\xC3"));
+    doc.Set("nan", std::nan(""));
+    doc.Set("huge", 18446744073709551615ull);
+    auto back = JsonNode::Parse(doc.ToJson());
+    ASSERT_TRUE(back.Ok()) << doc.ToJson();
+    EXPECT_EQ(back.root["bad utf8"].AsString(),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
+    EXPECT_TRUE(back.root["nan"].IsNull());
+    EXPECT_EQ(back.root["huge"].Text(), "18446744073709551615");
+}
+
+TEST(JsonNode, EqualsComparesDeeplyIgnoringMemberOrder) {
+    EXPECT_TRUE(ParseOk(R"({"a": 1, "b": [1, 2.0]})").Equals(ParseOk(R"({"b": [1.0, 2], "a": 1})")));
+    EXPECT_FALSE(ParseOk(R"({"a": 1})").Equals(ParseOk(R"({"a": "1"})")));
+    EXPECT_FALSE(ParseOk("[1, 2]").Equals(ParseOk("[2, 1]")));
+    EXPECT_FALSE(ParseOk(R"({"a": 1})").Equals(ParseOk(R"({"a": 1, "b": 2})")));
+}
