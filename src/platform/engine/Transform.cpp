@@ -15,13 +15,17 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 Vector3 Transform::position() const {
     return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
 }
-void Transform::SetPosition(Vector3 p) { m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    Touch();
+}
 
 Quaternion Transform::rotation() const {
     return m_parent ? (m_parent->rotation() * m_localRotation).Normalized() : m_localRotation;
 }
 void Transform::SetRotation(Quaternion q) {
     m_localRotation = m_parent ? (Quaternion::Inverse(m_parent->rotation()) * q).Normalized() : q.Normalized();
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -61,15 +65,17 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
 }
 void Transform::Rotate(Vector3 eulers, Space space) {
     Quaternion q = Quaternion::Euler(eulers);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         m_localRotation = (m_localRotation * q).Normalized();
-    else
+        Touch();
+    } else
         SetRotation(q * rotation());
 }
 void Transform::Rotate(Vector3 axis, float degrees, Space space) {
-    if (space == Space::Self)
+    if (space == Space::Self) {
         m_localRotation = (m_localRotation * Quaternion::AngleAxis(degrees, axis)).Normalized();
-    else
+        Touch();
+    } else
         SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
 }
 void Transform::Translate(Vector3 delta, Space space) {
@@ -88,6 +94,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene* oldScene = go->scene();
     if (m_parent) m_parent->RemoveChild(this);
     m_parent = parent;
+    Touch();
     if (parent) {
         parent->m_children.push_back(this);
         go->m_scene = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object in its parent, and the parent-child hierarchy.
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -14,13 +15,13 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    void SetLocalPosition(Vector3 p) { m_localPosition = p; Touch(); }
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion q) { m_localRotation = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) { m_localRotation = q.Normalized(); Touch(); }
     Vector3 localEulerAngles() const { return m_localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { m_localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { m_localRotation = Quaternion::Euler(e); Touch(); }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; }
+    void SetLocalScale(Vector3 s) { m_localScale = s; Touch(); }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -70,6 +71,10 @@ public:
                          bool includeSelf = false);
     void DetachChildren();
 
+    // Grows whenever any transform's position, rotation, scale or parent changes, so caches of world
+    // shapes can tell that nothing moved without walking every chain.
+    static uint64_t ChangeCount() { return s_changes; }
+
 protected:
     bool WantsFrameCalls() const override { return false; }
 
@@ -77,6 +82,8 @@ private:
     friend class GameObject;
     friend class Engine;
     void RemoveChild(Transform* child);
+    static void Touch() { ++s_changes; }
+    static inline uint64_t s_changes = 0;
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();

@@ -1,0 +1,104 @@
+// Cost of 10,000 ray casts against 400 hexagonal prism colliders laid out as a hex map, as a ratio
+// against an empty loop over the same rays. A second case casts against each collider in turn
+// without the tree or the cached shapes, to show what they save.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HexPrismCollider.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Random.h"
+#include "support/Ratio.h"
+
+using namespace platform;
+
+namespace {
+constexpr int kSide = 20;  // 20 x 20 cells
+constexpr int kRays = 10000;
+constexpr float kRadius = 1;
+
+// Pointy-top cells in offset rows under one map object, as a battlefield builds them.
+std::vector<Collider*> BuildMap() {
+    auto* map = GameObject::Create("map")->transform();
+    std::vector<Collider*> cells;
+    float w = std::sqrt(3.0f) * kRadius;
+    for (int row = 0; row < kSide; ++row)
+        for (int col = 0; col < kSide; ++col) {
+            auto* go = GameObject::Create("cell", map);
+            go->transform()->SetLocalPosition({w * (col + 0.5f * (row & 1)), 0, 1.5f * kRadius * row});
+            auto* hex = go->AddComponent<HexPrismCollider>();
+            hex->SetCircumradius(kRadius);
+            hex->SetHeight(0.4f);
+            cells.push_back(hex);
+        }
+    return cells;
+}
+
+// From a camera-like height towards points over the map and a margin around it, so some miss.
+std::vector<Ray> MakeRays() {
+    Random::InitState(42);
+    float extentX = std::sqrt(3.0f) * kRadius * kSide, extentZ = 1.5f * kRadius * kSide;
+    std::vector<Ray> rays;
+    rays.reserve(kRays);
+    for (int i = 0; i < kRays; ++i) {
+        Vector3 target{Random::Range(-0.1f, 1.1f) * extentX, 0, Random::Range(-0.1f, 1.1f) * extentZ};
+        Vector3 eye{extentX * 0.5f + Random::Range(-5.0f, 5.0f), 18, -8 + Random::Range(-2.0f, 2.0f)};
+        rays.emplace_back(eye, target - eye);
+    }
+    return rays;
+}
+
+void EmptyLoop(const std::vector<Ray>& rays) {
+    for (const Ray& r : rays) benchmark::DoNotOptimize(r);
+    benchmark::ClobberMemory();
+}
+
+void BM_Raycast10kVsEmptyLoop(benchmark::State& state) {
+    ResetWorld();
+    Log::SetEcho(false);
+    BuildMap();
+    auto rays = MakeRays();
+    int hits = 0;
+    bench::RunWithRatio(
+        state,
+        [&] {
+            hits = 0;
+            for (const Ray& r : rays) hits += Physics::Raycast(r).has_value();
+            benchmark::DoNotOptimize(hits);
+        },
+        [&] { EmptyLoop(rays); });
+    state.counters["hits"] = hits;
+    ResetWorld();
+}
+BENCHMARK(BM_Raycast10kVsEmptyLoop)->Unit(benchmark::kMillisecond);
+
+void BM_EveryColliderInTurn10kVsEmptyLoop(benchmark::State& state) {
+    ResetWorld();
+    Log::SetEcho(false);
+    auto cells = BuildMap();
+    auto rays = MakeRays();
+    int hits = 0;
+    bench::RunWithRatio(
+        state,
+        [&] {
+            hits = 0;
+            for (const Ray& r : rays) {
+                float best = Physics::Infinity;
+                for (Collider* c : cells)
+                    if (auto h = c->Raycast(r, best)) best = h->distance;
+                hits += best < Physics::Infinity;
+            }
+            benchmark::DoNotOptimize(hits);
+        },
+        [&] { EmptyLoop(rays); });
+    state.counters["hits"] = hits;
+    ResetWorld();
+}
+BENCHMARK(BM_EveryColliderInTurn10kVsEmptyLoop)->Unit(benchmark::kMillisecond)->Iterations(2);
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,48 @@
+#pragma once
+// A hexagonal prism collider, for hex map cells: the hexagon lies in the object's local x-z
+// plane around the centre, the prism extends along local y. Pointy-top has corners on the local
+// z axis, flat-top on the local x axis.
+#include "platform/engine/Collider.h"
+
+namespace platform {
+
+enum class HexOrientation { PointyTop, FlatTop };
+
+class HexPrismCollider : public Collider {
+public:
+    Vector3 center() const { return m_center; }
+    void SetCenter(Vector3 c) {
+        m_center = c;
+        ShapeChanged();
+    }
+    // Centre to corner.
+    float circumradius() const { return m_circumradius; }
+    void SetCircumradius(float r) {
+        m_circumradius = r;
+        ShapeChanged();
+    }
+    float height() const { return m_height; }
+    void SetHeight(float h) {
+        m_height = h;
+        ShapeChanged();
+    }
+    HexOrientation orientation() const { return m_orientation; }
+    void SetOrientation(HexOrientation o) {
+        m_orientation = o;
+        ShapeChanged();
+    }
+    // Centre to the middle of a side.
+    float apothem() const;
+
+    Matrix4x4 ShapeToWorld() const override;
+    Bounds UnitBounds() const override;
+    bool IntersectUnit(Vector3 origin, Vector3 dir, float& t, Vector3& normal) const override;
+
+private:
+    Vector3 m_center;
+    float m_circumradius = 0.5f;
+    float m_height = 1;
+    HexOrientation m_orientation = HexOrientation::PointyTop;
+};
+
+}  // namespace platform

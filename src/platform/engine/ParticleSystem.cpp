@@ -1,0 +1,137 @@
+#include "platform/engine/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+namespace platform {
+
+std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
+    // An inactive object's children are inactive too: only this one is left to reach.
+    if (!withChildren || !gameObject()->activeInHierarchy()) return {this};
+    // This object's systems come first, then the children's depth first.
+    return gameObject()->GetComponentsInChildren<ParticleSystem>();
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    for (ParticleSystem* p : Family(withChildren)) p->PlaySelf();
+}
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+    for (ParticleSystem* p : Family(withChildren)) p->StopSelf(behavior);
+}
+void ParticleSystem::Pause(bool withChildren) {
+    for (ParticleSystem* p : Family(withChildren)) {
+        p->m_autoPlayPending = false;
+        if (p->m_state == State::Playing) p->m_state = State::Paused;
+    }
+}
+void ParticleSystem::Clear(bool withChildren) {
+    for (ParticleSystem* p : Family(withChildren)) p->m_particles.clear();
+}
+
+void ParticleSystem::PlaySelf() {
+    m_autoPlayPending = false;
+    if (m_state != State::Stopped && m_emitting) {
+        m_state = State::Playing;  // resumes a pause
+        return;
+    }
+    // From stopped, or from a stop still waiting for its particles to die: a fresh cycle.
+    m_state = State::Playing;
+    m_emitting = true;
+    m_time = 0;
+    m_emitCarry = 0;
+}
+
+void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
+    m_autoPlayPending = false;
+    if (m_state == State::Stopped) return;
+    m_emitting = false;
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) m_particles.clear();
+    if (m_particles.empty()) Finish();
+}
+
+void ParticleSystem::Emit(int count) {
+    if (count <= 0) return;
+    Spawn(count);
+    if (m_state == State::Stopped) {
+        m_state = State::Playing;
+        m_emitting = false;
+    }
+}
+
+void ParticleSystem::OnEnable() {
+    if (playOnAwake) m_autoPlayPending = true;
+}
+
+void ParticleSystem::Update() {
+    // Settings made right after AddComponent still count: the flag is read here, not on enable.
+    if (m_autoPlayPending && playOnAwake) PlaySelf();
+    m_autoPlayPending = false;
+    if (m_state != State::Playing) return;
+    float dt = (useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * simulationSpeed;
+    Simulate(dt);
+}
+
+void ParticleSystem::Simulate(float dt) {
+    for (Particle& p : m_particles) {
+        p.age += dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (m_emitting) {
+        float emitTime = dt;
+        m_time += dt;
+        if (m_time >= duration) {
+            if (loop && duration > 0) {
+                m_time = std::fmod(m_time, duration);
+            } else {
+                emitTime -= m_time - duration;
+                m_time = duration;
+                m_emitting = false;
+            }
+        }
+        m_emitCarry += emissionRate * std::max(0.0f, emitTime);
+        int whole = static_cast<int>(m_emitCarry);
+        m_emitCarry -= static_cast<float>(whole);
+        Spawn(whole);
+    }
+    if (!m_emitting && m_particles.empty()) Finish();
+}
+
+void ParticleSystem::Spawn(int count) {
+    int room = std::max(0, maxParticles - particleCount());
+    Vector3 at = transform()->position(), dir = transform()->forward();
+    for (int i = 0; i < std::min(count, room); ++i) {
+        Particle p;
+        p.position = at;
+        p.velocity = dir * startSpeed;
+        p.lifetime = startLifetime;
+        p.size = startSize;
+        p.color = startColor;
+        m_particles.push_back(p);
+    }
+}
+
+void ParticleSystem::Finish() {
+    if (m_state == State::Stopped) return;
+    m_state = State::Stopped;
+    m_emitting = false;
+    m_time = 0;
+    switch (stopAction) {
+        case ParticleSystemStopAction::None:
+            break;
+        case ParticleSystemStopAction::Disable:
+            gameObject()->SetActive(false);
+            break;
+        case ParticleSystemStopAction::Destroy:
+            Destroy(gameObject());
+            break;
+        case ParticleSystemStopAction::Callback:
+            if (onStopped) onStopped();
+            break;
+    }
+}
+
+}  // namespace platform
