@@ -1,0 +1,17 @@
+#pragma once
+// Clips everything under the object to the rectangle of the graphic on it; the graphic itself is
+// drawn only when asked. Pointer ray casts outside the rectangle miss the children.
+#include "platform/widgets/UIBehaviour.h"
+
+namespace platform {
+
+class Mask : public UIBehaviour {
+public:
+    bool showMaskGraphic() const { return m_showMaskGraphic; }
+    void SetShowMaskGraphic(bool show) { m_showMaskGraphic = show; }
+
+private:
+    bool m_showMaskGraphic = true;
+};
+
+}  // namespace platform
