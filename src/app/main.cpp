@@ -2,6 +2,7 @@
 // Every other argument is passed to the game untouched.
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/render/headless/HeadlessBackend.h"
+#include "platform/render/sdl/SdlBackend.h"
 
 namespace {
 
@@ -20,7 +22,8 @@ struct Options {
     std::string saveDir;
     bool headless = false;
     bool window = false;
-    long long frames = -1;  // run until quit
+    long long frames = -1;   // run until quit
+    std::string screenshot;  // written after the last frame
     bool seedSet = false;
     unsigned seed = 0;
     std::vector<std::string> gameArgs;
@@ -29,7 +32,9 @@ struct Options {
 void Usage() {
     fmt::print(
         "usage: startactics [--data DIR] [--save-dir DIR] [--headless | --window] [--frames N] [--seed N]\n"
-        "                   [game arguments: -EditorMode, -lang-<code>]\n");
+        "                   [--screenshot FILE.png] [game arguments: -EditorMode, -lang-<code>]\n"
+        "  --window forces a window (SDL_VIDEODRIVER=offscreen draws one without a display);\n"
+        "  without either, a window opens when a display is there. --screenshot writes the last frame.\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -57,6 +62,8 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!value(v)) return false;
             o.seed = static_cast<unsigned>(std::strtoul(v.c_str(), nullptr, 10));
             o.seedSet = true;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return false;
         } else if (a == "--help") {
             Usage();
             std::exit(0);
@@ -100,12 +107,43 @@ int main(int argc, char** argv) {
     if (opt.seedSet) Random::InitState(opt.seed);
 
     HeadlessBackend headless;
-    Engine& engine = Engine::Get();
-    engine.SetBackend(&headless);
+    std::unique_ptr<SdlBackend> window;
+    // A screenshot needs something drawn, so it asks for a window as --window does.
+    bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    bool wantWindow = !opt.headless && (opt.window || !opt.screenshot.empty() || hasDisplay);
+    if (wantWindow) {
+        bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+        // Without a display only the offscreen driver makes sense; never take over a console.
+        if (!hasDisplay) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        std::string error;
+        window = SdlBackend::Create({}, &error);
+        if (!window) {
+            if (opt.window) {
+                Log::Error("no window: " + error);
+                return 1;
+            }
+            Log::Info("no window (" + error + "); running headless");
+        } else if (hasDisplay && !opt.window && !driverChosen && opt.screenshot.empty() &&
+                   (window->videoDriver() == "offscreen" || window->videoDriver() == "dummy")) {
+            // The display named in the environment could not be reached: an invisible window helps no one.
+            Log::Info("the display could not be opened; running headless");
+            window.reset();
+        }
+    } else if (!opt.headless) {
+        Log::Info("no display; running headless");
+    }
+    if (opt.headless && !opt.screenshot.empty())
+        Log::Warning("headless runs draw nothing: no screenshot is written");
 
-    for (long long frame = 0; (opt.frames < 0 || frame < opt.frames) && !Application::IsQuitting(); ++frame)
-        engine.Step();
-    Log::Info(fmt::format("stopped after {} frames", headless.presentedFrames()));
+    Engine& engine = Engine::Get();
+    engine.SetBackend(window ? static_cast<Backend*>(window.get()) : &headless);
+
+    long long frame = 0;
+    for (; (opt.frames < 0 || frame < opt.frames) && !Application::IsQuitting(); ++frame) engine.Step();
+    Log::Info(fmt::format("stopped after {} frames", frame));
+    int status = 0;
+    if (window && !opt.screenshot.empty() && !window->SaveScreenshot(opt.screenshot)) status = 1;
     engine.SetBackend(nullptr);
-    return 0;
+    window.reset();
+    return status;
 }

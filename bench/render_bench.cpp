@@ -1,0 +1,152 @@
+// Cost of drawing a battle-sized frame in the window backend (offscreen, software renderer): 400 hex
+// cells under a tilted camera, 60 unit sprites and 300 interface widgets, as a ratio against clearing
+// and presenting an empty frame on the same window.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HexPrismCollider.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/render/sdl/PixelImage.h"
+#include "platform/render/sdl/SdlBackend.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
+#include "support/Ratio.h"
+
+using namespace platform;
+
+namespace {
+constexpr int kHexSide = 20;  // 20 x 20 = 400 cells
+constexpr int kSprites = 60;
+constexpr int kPanels = 30;  // 10 widgets each
+
+// A data folder of its own with one unit picture, so the sprites draw textured.
+std::string MakeDataFolder() {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / "startactics-render-bench";
+    fs::create_directories(root / "Assets" / "Atlas" / "Units");
+    PixelImage unit(64, 64, {200, 140, 40, 255});
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if ((x - 32) * (x - 32) + (y - 32) * (y - 32) > 30 * 30) unit.Set(x, y, {0, 0, 0, 0});
+    unit.SavePng((root / "Assets" / "Atlas" / "Units" / "Unit.png").string());
+    return root.string();
+}
+
+GameObject* Widget(const std::string& name, Transform* parent, Vector2 bottomLeft, Vector2 size) {
+    GameObject* go = GameObject::Create(name, parent);
+    RectTransform* rt = RectTransform::GetOrAdd(go);
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition(bottomLeft);
+    rt->SetSizeDelta(size);
+    return go;
+}
+
+void BuildBattle() {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->transform()->SetPosition({0, 22, -22});
+    camGo->transform()->SetRotation(Quaternion::Euler(50, 0, 0));
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetClearFlags(CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor({0.03f, 0.04f, 0.08f, 1});
+
+    auto ground = std::make_shared<Material>("Default", "Ground");
+    ground->SetColor({0.25f, 0.45f, 0.35f, 1});
+    for (int r = 0; r < kHexSide; ++r)
+        for (int q = 0; q < kHexSide; ++q) {
+            GameObject* cell = GameObject::Create("Cell");
+            float x = std::sqrt(3.0f) * (static_cast<float>(q) + 0.5f * static_cast<float>(r % 2)) - 17;
+            cell->transform()->SetPosition({x, 0, 1.5f * static_cast<float>(r) - 14});
+            auto* prism = cell->AddComponent<HexPrismCollider>();
+            prism->SetCircumradius(0.97f);
+            prism->SetHeight(0.3f);
+            cell->AddComponent<Renderer>()->SetSharedMaterial(ground);
+        }
+    for (int i = 0; i < kSprites; ++i) {
+        GameObject* unit = GameObject::Create("Unit");
+        unit->transform()->SetPosition(
+            {static_cast<float>(i % 12) * 2.6f - 15, 1, static_cast<float>(i / 12) * 4.5f - 10});
+        unit->transform()->SetRotation(Quaternion::Euler(50, 0, 0));
+        auto* sr = unit->AddComponent<SpriteRenderer>();
+        sr->SetSprite(Sprite{"Units/Unit", {64, 64}, 48, {0.5f, 0.5f}, "Unit"});
+    }
+
+    Canvas* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    for (int p = 0; p < kPanels; ++p) {
+        Vector2 at{static_cast<float>(p % 6) * 210 + 10, static_cast<float>(p / 6) * 140 + 10};
+        GameObject* panel = Widget("Panel", canvas->transform(), at, {200, 130});
+        panel->AddComponent<Image>()->SetColor({0.1f, 0.12f, 0.25f, 0.85f});
+        GameObject* icon = Widget("Icon", panel->transform(), {8, 80}, {40, 40});
+        icon->AddComponent<Image>()->SetSprite("Units/Unit");
+        GameObject* title = Widget("Title", panel->transform(), {56, 90}, {140, 30});
+        title->AddComponent<Label>()->SetText("Squadron <color=#ffcc00>" + std::to_string(p + 1) +
+                                              "</color>");
+        title->GetComponent<Label>()->SetFontSize(18);
+        for (int b = 0; b < 3; ++b) {
+            GameObject* button =
+                Widget("Button", panel->transform(), {8 + static_cast<float>(b) * 64, 10}, {58, 30});
+            button->AddComponent<Image>()->SetColor({0.6f, 0.2f, 0.2f, 1});
+            GameObject* text = Widget("Text", button->transform(), {0, 0}, {58, 30});
+            auto* label = text->AddComponent<Label>();
+            label->SetText(b == 0 ? "Move" : b == 1 ? "Fire" : "Hold");
+            label->SetFontSize(14);
+            label->SetAlignment(TextAlignment::Center);
+        }
+        GameObject* bar = Widget("Shield", panel->transform(), {8, 50}, {184, 20});
+        auto* fill = bar->AddComponent<Image>();
+        fill->SetType(Image::Type::Filled);
+        fill->SetFillMethod(Image::FillMethod::Horizontal);
+        fill->SetFillAmount(0.3f + 0.02f * static_cast<float>(p));
+        fill->SetColor({0.2f, 0.6f, 0.9f, 1});
+    }
+}
+
+void BM_BattleFrameVsEmptyFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ResetWorld();
+    Log::SetEcho(false);
+    Application::SetDataPath(MakeDataFolder());
+    SdlBackendOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.hidden = true;
+    options.limitFrameRate = false;
+    options.fixedDelta = 1.0f / 60;
+    std::string error;
+    auto window = SdlBackend::Create(options, &error);
+    if (!window) {
+        state.SkipWithError(("no offscreen window: " + error).c_str());
+        return;
+    }
+    Engine::Get().SetBackend(window.get());
+    BuildBattle();
+    Engine::Get().RunFrames(2);  // layouts made, pictures and glyphs loaded
+    bench::RunWithRatio(
+        state, [&] { window->Present(); }, [&] { window->PresentEmpty(); });
+    const SdlFrameStats& stats = window->lastFrameStats();
+    state.counters["scene_items"] = stats.sceneItems;
+    state.counters["widgets"] = stats.graphics;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["batches"] = stats.batches;
+    Engine::Get().SetBackend(nullptr);
+    ResetWorld();
+}
+BENCHMARK(BM_BattleFrameVsEmptyFrame)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+BENCHMARK_MAIN();

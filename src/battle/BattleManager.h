@@ -1,0 +1,18 @@
+#pragma once
+// The running battle.
+#include "core/Singleton.h"
+
+class BattleManager : public Singleton<BattleManager> {
+public:
+    // Counts down the save-and-load grace time while not negative (real time).
+    float SLTimeTimer = -1;
+    // The graded situation of the current battle, refreshed every frame; 0 without a battle.
+    int BattleSituation = 0;
+
+    void Update();
+
+private:
+    friend class Singleton<BattleManager>;
+    BattleManager() = default;
+    int GradeBattleSituation() const;
+};

@@ -1,0 +1,7 @@
+#include "battlefield/CellManager.h"
+
+void CellManager::Update() {}
+
+HexCell* CellManager::GetCellByWorldPos(float, float, float) {
+    return nullptr;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// How a reward offers cards: how many are drawn, how many the player keeps, the bandwidth cost
+// range they come from and the professions they belong to.
+#include <memory>
+#include <vector>
+
+#include "core/FieldRegistry.h"
+#include "data/MyInt.h"
+#include "data/MyString.h"
+
+struct JsonStruct;
+class RandomInt;
+
+class CardRewardSetting {
+public:
+    REFLECTED(CardRewardSetting);
+
+    MyIntPtr RandomCount;
+    MyIntPtr SelectCount;
+    std::shared_ptr<RandomInt> MinMaxBandwidthCost;  // none: any cost
+    std::vector<MyStringPtr> ProfessionsSet;         // empty: not given
+
+    // [random count, select count, min-max bandwidth cost (optional), professions set (optional)];
+    // none when the cell is no array.
+    static std::shared_ptr<CardRewardSetting> __Create(const JsonStruct& info);
+};

@@ -1,0 +1,3 @@
+#include "core/AnalyticsAgent.h"
+
+void AnalyticsAgent::OnGameQuit() {}

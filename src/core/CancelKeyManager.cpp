@@ -1,0 +1,3 @@
+#include "core/CancelKeyManager.h"
+
+void CancelKeyManager::LateUpdate() {}

@@ -1,0 +1,32 @@
+#include "core/CommonValue.h"
+
+#include "core/FieldRegistry.h"
+#include "data/MyString.h"
+#include "platform/engine/Screen.h"
+
+const std::shared_ptr<MyString> CommonValue::Empty = std::make_shared<MyString>();
+const std::vector<int> CommonValue::EmptyIntArray;
+const std::vector<float> CommonValue::EmptyFloatArray;
+const std::vector<std::string> CommonValue::EmptyStringArray;
+const std::vector<int> CommonValue::EmptyIntList;
+const std::vector<float> CommonValue::EmptyFloatList;
+const std::vector<std::string> CommonValue::EmptyStringList;
+
+namespace {
+template <class... Args>
+CommonValue::EventInfo Info(GameEventName<Args...> name) {
+    return {name.name, {FieldRegistry::TypeNameOf<Args>()...}};
+}
+}  // namespace
+
+const std::vector<CommonValue::EventInfo>& CommonValue::AllGameEvents() {
+#define COMMONVALUE_EVENT_INFO(name, ...) Info(CommonValue::name),
+    static const std::vector<EventInfo> all{COMMONVALUE_ALL_EVENTS(COMMONVALUE_EVENT_INFO)};
+#undef COMMONVALUE_EVENT_INFO
+    return all;
+}
+
+platform::Vector2 CommonValue::CenterOfScreen() {
+    return {static_cast<float>(platform::Screen::width() / 2),
+            static_cast<float>(platform::Screen::height() / 2)};
+}

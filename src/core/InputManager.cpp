@@ -1,0 +1,3 @@
+#include "core/InputManager.h"
+
+void InputManager::Update() {}

@@ -1,0 +1,4 @@
+#include "core/MouseManager.h"
+
+void MouseManager::Update() {}
+void MouseManager::LateUpdate() {}

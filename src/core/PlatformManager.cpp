@@ -1,0 +1,3 @@
+#include "core/PlatformManager.h"
+
+void PlatformManager::Update() {}

@@ -1,0 +1,3 @@
+#include "core/QorviManager.h"
+
+void QorviManager::ReleaseSDK() {}

@@ -1,0 +1,434 @@
+#include "data/CellConvert.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "data/ConfigVal.h"
+#include "data/DataError.h"
+#include "data/TranslatedString.h"
+
+namespace {
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+// The empty text and the JSON text of an empty string both read as "no value".
+bool IsEmptyForm(std::string_view textForm) {
+    return textForm.empty() || textForm == "\"\"";
+}
+
+// The value as the converter sees it: a cell text, a parsed node, or any other object.
+struct Cell {
+    enum class Kind { Text, Node, Object };
+    Kind kind = Kind::Object;
+    std::string_view text;
+    platform::JsonNode node;
+    const std::any* object = nullptr;
+
+    std::string TextForm() const {
+        switch (kind) {
+            case Kind::Text:
+                return std::string(text);
+            case Kind::Node:
+                return JsonStruct::TextFormOf(node);
+            default:
+                return FieldRegistry::Get().TextOf(*object);
+        }
+    }
+    // The plain text of a node, the text form of anything else.
+    std::optional<std::string> Plain() const {
+        if (kind == Kind::Node) return JsonStruct::PlainTextOf(node);
+        return TextForm();
+    }
+    // The value read as JSON, for the composite rules.
+    JsonStruct Parsed() const {
+        if (kind == Kind::Node) return JsonStruct(node);
+        return JsonStruct::Parse(TextForm());
+    }
+};
+
+Cell CellOf(const std::any& value) {
+    Cell c;
+    if (auto* s = std::any_cast<std::string>(&value)) {
+        c.kind = Cell::Kind::Text;
+        c.text = *s;
+    } else if (auto* p = std::any_cast<const char*>(&value)) {
+        c.kind = Cell::Kind::Text;
+        c.text = *p ? *p : "";
+    } else if (auto* v = std::any_cast<std::string_view>(&value)) {
+        c.kind = Cell::Kind::Text;
+        c.text = *v;
+    } else if (auto* j = std::any_cast<JsonStruct>(&value)) {
+        c.kind = Cell::Kind::Node;
+        c.node = j->Node;
+    } else if (auto* n = std::any_cast<platform::JsonNode>(&value)) {
+        c.kind = Cell::Kind::Node;
+        c.node = *n;
+    } else {
+        c.object = &value;
+    }
+    return c;
+}
+
+std::string Reference(const Cell& c) {
+    auto plain = c.Plain();
+    if (!plain) throw DataError("a value is missing");
+    return *plain;
+}
+
+bool BoolOf(const Cell& c) {
+    std::string tf = c.TextForm();
+    if (IsEmptyForm(tf)) return false;
+    bool b = false;
+    if (CellConvert::TryReadBool(tf, b)) return b;
+    return ConfigVal::GetValueType<bool>(Reference(c));
+}
+
+int IntOf(const Cell& c) {
+    if (c.kind == Cell::Kind::Object)
+        if (auto* f = std::any_cast<float>(c.object)) return CellConvert::Float2Int(*f);
+    std::string tf = c.TextForm();
+    if (IsEmptyForm(tf)) return 0;
+    int v = 0;
+    if (CellConvert::TryReadInt(tf, v)) return v;
+    return ConfigVal::GetValueType<int>(Reference(c));
+}
+
+float FloatOf(const Cell& c) {
+    std::string tf = c.TextForm();
+    if (IsEmptyForm(tf)) return 0;
+    float v = 0;
+    if (CellConvert::TryReadFloat(tf, v)) return v;
+    return ConfigVal::GetValueType<float>(Reference(c));
+}
+
+std::string TextOfCell(const Cell& c) {
+    std::string tf = c.TextForm();
+    if (tf.starts_with("V|")) return ConfigVal::Get<std::string>(tf);
+    // A JSON null element has no text; C++ texts have no none, so it reads as empty.
+    return c.Plain().value_or("");
+}
+
+platform::JsonNode ArrayOf(const Cell& c) {
+    JsonStruct parsed = c.Parsed();
+    if (!parsed.IsArray()) throw DataError(fmt::format("{} is not a JSON array", c.TextForm()));
+    return parsed.Node;
+}
+
+template <class T>
+bool Is(const TypeDesc& d) {
+    return d.type == std::type_index(typeid(T));
+}
+
+std::any NumberArray(const Cell& c, const TypeDesc& to) {
+    // Number arrays are read from cell texts; a parsed element is taken by its JSON text.
+    if (c.kind == Cell::Kind::Object) throw DataError("a number array is read from a text");
+    std::string tf = c.TextForm();
+    const TypeDesc& e = *to.element;
+    if (c.kind == Cell::Kind::Text && tf.empty()) return to.makeArray({});
+    platform::JsonNode arr = ArrayOf(c);
+    std::vector<std::any> items;
+    items.reserve(arr.Count());
+    for (platform::JsonNode item : arr.Items()) {
+        Cell ec;
+        ec.kind = Cell::Kind::Node;
+        ec.node = item;
+        if (Is<int>(e))
+            items.emplace_back(IntOf(ec));
+        else if (Is<float>(e))
+            items.emplace_back(FloatOf(ec));
+        else if (Is<double>(e))
+            items.emplace_back(static_cast<double>(FloatOf(ec)));
+        else
+            items.emplace_back(static_cast<long long>(IntOf(ec)));
+    }
+    return to.makeArray(std::move(items));
+}
+
+std::any TextArray(const Cell& c, const TypeDesc& to) {
+    std::string tf = c.TextForm();
+    if (IsEmptyForm(tf)) return to.makeArray({});
+    platform::JsonNode arr = ArrayOf(c);
+    std::vector<std::any> items;
+    items.reserve(arr.Count());
+    for (platform::JsonNode item : arr.Items())
+        items.emplace_back(JsonStruct::PlainTextOf(item).value_or(""));
+    return to.makeArray(std::move(items));
+}
+
+std::any OtherArray(const Cell& c, const TypeDesc& to) {
+    const TypeDesc* e = CellConvert::GetArrayElementType(to);
+    if (!e) throw DataError("no element type for " + to.name);
+    std::string tf = c.TextForm();
+    if (tf.empty()) return to.makeArray({});
+    platform::JsonNode arr = ArrayOf(c);
+    std::vector<std::any> items;
+    items.reserve(arr.Count());
+    for (platform::JsonNode item : arr.Items())
+        items.push_back(CellConvert::MyChangeType(JsonStruct(item), *e, ""));
+    return to.makeArray(std::move(items));
+}
+
+std::any Other(const std::any& value, const Cell& c, const TypeDesc& to, const std::string& id) {
+    if (to.create) return to.create(c.Parsed());
+    if (to.createWithId) return to.createWithId(c.Parsed(), id);
+    return FieldRegistry::BuiltinConvert(value, to, id);
+}
+
+float Component(const platform::JsonNode& n) {
+    float f = 0;
+    n.TryGetFloat(f);
+    return f;
+}
+}  // namespace
+
+void CellConvert::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    FieldRegistry::Get().SetConverter([](const std::any& value, const TypeDesc& to, const std::string& id) {
+        return MyChangeType(value, to, id);
+    });
+}
+
+// Installed when the program starts, so that registry conversions read cells from the first use on.
+[[maybe_unused]] static const bool s_cellConvertInstalled = (CellConvert::Install(), true);
+
+const TypeDesc* CellConvert::GetArrayElementType(const TypeDesc& type) {
+    if (!type.IsArray()) return nullptr;
+    if (type.element) return type.element;
+    std::string_view name = type.name;
+    if (!name.ends_with("[]")) return nullptr;
+    return FieldRegistry::Get().Find(name.substr(0, name.size() - 2));
+}
+
+std::any CellConvert::MyChangeType(const std::any& value, const TypeDesc& to, const std::string& id) {
+    if (!value.has_value()) throw DataError("no value to convert to " + to.name);
+    if (value.type() == to.holder || value.type() == to.type || Is<std::any>(to)) return value;
+    Cell c = CellOf(value);
+    if (Is<std::string>(to)) return TextOfCell(c);
+    if (Is<bool>(to)) return BoolOf(c);
+    if (Is<int>(to)) return IntOf(c);
+    if (Is<long long>(to)) return static_cast<long long>(IntOf(c));
+    if (Is<float>(to)) return FloatOf(c);
+    if (Is<double>(to)) return static_cast<double>(FloatOf(c));
+    if (Is<TranslatedString>(to)) return TranslatedString::Get(c.TextForm());
+    if (Is<platform::Color>(to)) return HexToColor(c.TextForm());
+    if (Is<platform::Vector2>(to)) return ToVector2(c.Parsed());
+    if (Is<platform::Vector3>(to)) return ToVector3(c.Parsed());
+    if (Is<platform::Vector4>(to)) return ToVector4(c.Parsed());
+    if (Is<platform::Rect>(to)) return ToRect(c.Parsed());
+    if (to.IsArray()) {
+        const TypeDesc& e = *to.element;
+        if (Is<int>(e) || Is<float>(e) || Is<double>(e) || Is<long long>(e)) return NumberArray(c, to);
+        if (Is<std::string>(e)) return TextArray(c, to);
+        return OtherArray(c, to);
+    }
+    return Other(value, c, to, id);
+}
+
+bool CellConvert::ToBool(std::string_view text) {
+    Cell c;
+    c.kind = Cell::Kind::Text;
+    c.text = text;
+    return BoolOf(c);
+}
+bool CellConvert::ToBool(const JsonStruct& cell) {
+    Cell c;
+    c.kind = Cell::Kind::Node;
+    c.node = cell.Node;
+    return BoolOf(c);
+}
+int CellConvert::ToInt(std::string_view text) {
+    Cell c;
+    c.kind = Cell::Kind::Text;
+    c.text = text;
+    return IntOf(c);
+}
+int CellConvert::ToInt(const JsonStruct& cell) {
+    Cell c;
+    c.kind = Cell::Kind::Node;
+    c.node = cell.Node;
+    return IntOf(c);
+}
+float CellConvert::ToFloat(std::string_view text) {
+    Cell c;
+    c.kind = Cell::Kind::Text;
+    c.text = text;
+    return FloatOf(c);
+}
+float CellConvert::ToFloat(const JsonStruct& cell) {
+    Cell c;
+    c.kind = Cell::Kind::Node;
+    c.node = cell.Node;
+    return FloatOf(c);
+}
+std::string CellConvert::ToText(const JsonStruct& cell) {
+    Cell c;
+    c.kind = Cell::Kind::Node;
+    c.node = cell.Node;
+    return TextOfCell(c);
+}
+
+bool CellConvert::TryReadBool(std::string_view text, bool& out) {
+    std::string_view t = Trim(text);
+    if (EqualsNoCase(t, "true")) {
+        out = true;
+        return true;
+    }
+    if (EqualsNoCase(t, "false")) {
+        out = false;
+        return true;
+    }
+    return false;
+}
+
+bool CellConvert::TryReadInt(std::string_view text, int& out) {
+    std::string_view t = Trim(text);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (t.empty() || t.front() == '+') return false;
+    int v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size()) return false;
+    out = v;
+    return true;
+}
+
+bool CellConvert::TryReadFloat(std::string_view text, float& out) {
+    std::string_view t = Trim(text);
+    bool negative = false;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    if (t == "Infinity") {
+        out = negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+        return true;
+    }
+    if (t == "NaN") {
+        out = std::numeric_limits<float>::quiet_NaN();
+        return true;
+    }
+    // Group separators may stand anywhere in the integer part; they are dropped before reading.
+    std::string clean;
+    clean.reserve(t.size() + 2);
+    if (negative) clean += '-';
+    std::size_t i = 0, digits = 0;
+    while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == ',')) {
+        if (t[i] != ',') {
+            clean += t[i];
+            ++digits;
+        }
+        ++i;
+    }
+    if (i < t.size() && t[i] == '.') {
+        if (digits == 0) clean += '0';
+        clean += '.';
+        ++i;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
+            clean += t[i++];
+            ++digits;
+        }
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        clean += 'e';
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) clean += t[i++];
+        std::size_t expDigits = 0;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
+            clean += t[i++];
+            ++expDigits;
+        }
+        if (expDigits == 0) return false;
+    }
+    if (i != t.size()) return false;
+    float v = 0;
+    auto [end, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), v);
+    if (ec != std::errc() || end != clean.data() + clean.size()) return false;
+    out = v;
+    return true;
+}
+
+int CellConvert::Float2Int(float value) {
+    if (std::isnan(value)) return 0;
+    float m = std::fabs(value);
+    float up = std::ceil(m);
+    float r = (m == up || Approximately(m, up)) ? up : std::floor(m);
+    if (value < 0) r = -r;
+    // Out-of-range magnitudes saturate instead of overflowing.
+    if (r >= 2147483647.0f) return std::numeric_limits<int>::max();
+    if (r <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
+}
+
+bool CellConvert::Approximately(float a, float b) {
+    float tolerance =
+        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
+    return std::fabs(b - a) < tolerance;
+}
+
+platform::Color CellConvert::HexToColor(std::string_view hex) {
+    if (hex.empty()) return platform::Color::white();
+    std::string s(hex);
+    if (s.front() == '"') std::erase(s, '"');
+    if (s.empty()) return platform::Color::white();
+    std::string_view t = s;
+    if (t.front() == '#') t.remove_prefix(1);
+    auto pair = [&](std::size_t at) {
+        unsigned v = 0;
+        auto [end, ec] = std::from_chars(t.data() + at, t.data() + at + 2, v, 16);
+        if (ec != std::errc() || end != t.data() + at + 2)
+            throw DataError(fmt::format("\"{}\" is not a hexadecimal colour", hex));
+        return static_cast<float>(v) / 255.0f;
+    };
+    if (t.size() < 6) throw DataError(fmt::format("\"{}\" is not a hexadecimal colour", hex));
+    platform::Color c{pair(0), pair(2), pair(4), 1.0f};
+    if (t.size() >= 8) c.a = pair(6);
+    return c;
+}
+
+std::string CellConvert::FormatFloat(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    return fmt::format("{:.7G}", value);
+}
+
+platform::Vector2 CellConvert::ToVector2(const JsonStruct& cell) {
+    const auto& n = cell.Node;
+    if (n.IsObject()) return {Component(n["x"]), Component(n["y"])};
+    if (n.IsArray()) return {Component(n[0]), Component(n[1])};
+    return {};
+}
+platform::Vector3 CellConvert::ToVector3(const JsonStruct& cell) {
+    const auto& n = cell.Node;
+    if (n.IsObject()) return {Component(n["x"]), Component(n["y"]), Component(n["z"])};
+    if (n.IsArray()) return {Component(n[0]), Component(n[1]), Component(n[2])};
+    return {};
+}
+platform::Vector4 CellConvert::ToVector4(const JsonStruct& cell) {
+    const auto& n = cell.Node;
+    if (n.IsObject()) return {Component(n["x"]), Component(n["y"]), Component(n["z"]), Component(n["w"])};
+    if (n.IsArray()) return {Component(n[0]), Component(n[1]), Component(n[2]), Component(n[3])};
+    return {};
+}
+platform::Rect CellConvert::ToRect(const JsonStruct& cell) {
+    const auto& n = cell.Node;
+    if (n.IsObject())
+        return {Component(n["x"]), Component(n["y"]), Component(n["width"]), Component(n["height"])};
+    if (n.IsArray()) return {Component(n[0]), Component(n[1]), Component(n[2]), Component(n[3])};
+    return {};
+}

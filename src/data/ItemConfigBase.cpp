@@ -1,0 +1,6 @@
+#include "data/ItemConfigBase.h"
+
+void ItemConfigBase::Reflect(ClassBuilder<ItemConfigBase>& r) {
+    REFLECT_FIELDS(r, ID, __UnknownFields, Name, Desc, Quote);
+}
+REGISTER_REFLECTED(ItemConfigBase);

@@ -1,0 +1,7 @@
+#include "data/ItemConfigVal.h"
+
+void ItemConfigVal::Reflect(ClassBuilder<ItemConfigVal>& r) {
+    r.Base<ItemConfigBase>();
+    REFLECT_FIELDS(r, Int, Float, Bool, String, Value);
+}
+REGISTER_REFLECTED(ItemConfigVal);

@@ -1,0 +1,49 @@
+#include "data/JsonConfigObject.h"
+
+#include <fmt/format.h>
+
+#include "data/DataError.h"
+#include "data/WWWManager.h"
+
+namespace {
+void CheckShape(const JsonStruct& json, const std::string& path) {
+    if (!json.Node.IsObject())
+        throw DataError(fmt::format("{}: the top level of the table file is {}, not an object", path,
+                                    platform::JsonKindName(json.Node.Kind())));
+    platform::JsonNode datas = json.Node["Datas"];
+    if (datas.IsValid() && !datas.IsObject())
+        throw DataError(fmt::format("{}: \"Datas\" is {}, not an object of rows", path,
+                                    platform::JsonKindName(datas.Kind())));
+}
+}  // namespace
+
+JsonConfigObject::JsonConfigObject(const std::string& path) : Path(path) {
+    std::optional<std::string> text = WWWManager::ReadAllText(path);
+    if (!text) throw DataError(fmt::format("{}: the table file cannot be read", path));
+    auto parsed = platform::JsonNode::Parse(*text);
+    if (!parsed.Ok()) {
+        platform::JsonParseError e = *parsed.error;
+        e.file = path;
+        throw DataError(fmt::format("{} (the table file is not valid JSON)", e.ToString()));
+    }
+    Json = JsonStruct(std::move(parsed.root));
+    CheckShape(Json, path);
+}
+
+JsonConfigObject::JsonConfigObject(JsonStruct json) : Json(std::move(json)) {
+    CheckShape(Json, "(parsed table)");
+}
+
+std::string JsonConfigObject::ConfigName() const {
+    return JsonStruct::PlainTextOf(Json.Node["ConfigName"]).value_or("");
+}
+
+std::optional<platform::JsonNode> JsonConfigObject::Heads() const {
+    platform::JsonNode heads = Json.Node["Heads"];
+    if (!heads.IsArray()) return std::nullopt;
+    return heads;
+}
+
+std::size_t JsonConfigObject::HeadCount() const {
+    return Json.Node["Heads"].Count();
+}

@@ -1,0 +1,19 @@
+#include "data/MyOpeFloat.h"
+
+#include "data/CellConvert.h"
+#include "data/OperatorString.h"
+
+void MyOpeFloat::Reflect(ClassBuilder<MyOpeFloat>& r) {
+    r.Base<MyFloat>();
+    REFLECT_FIELDS(r, MyFloatValue, Ope);
+}
+REGISTER_REFLECTED(MyOpeFloat);
+
+float MyOpeFloat::Value() const {
+    float x = MyFloatValue ? MyFloatValue->Value() : 0.0f;
+    return x + OperatorString::GetDeltaNumber(Ope, x);
+}
+
+std::string MyOpeFloat::ToString() const {
+    return CellConvert::FormatFloat(Value());
+}

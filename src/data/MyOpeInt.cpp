@@ -1,0 +1,20 @@
+#include "data/MyOpeInt.h"
+
+#include <fmt/format.h>
+
+#include "data/OperatorString.h"
+
+void MyOpeInt::Reflect(ClassBuilder<MyOpeInt>& r) {
+    r.Base<MyInt>();
+    REFLECT_FIELDS(r, MyIntValue, Ope);
+}
+REGISTER_REFLECTED(MyOpeInt);
+
+int MyOpeInt::Value() const {
+    int n = MyIntValue ? MyIntValue->Value() : 0;
+    return MyInt::Wrap(static_cast<long long>(n) + OperatorString::GetDeltaNumber(Ope, n));
+}
+
+std::string MyOpeInt::ToString() const {
+    return fmt::format("{}", Value());
+}

@@ -1,0 +1,18 @@
+#include "data/MyOpeString.h"
+
+#include <fmt/format.h>
+
+#include "data/CellConvert.h"
+#include "data/DataError.h"
+#include "data/OperatorString.h"
+
+void MyOpeString::Reflect(ClassBuilder<MyOpeString>& r) {
+    r.Base<MyString>();
+    REFLECT_FIELDS(r, MyStringValue, Ope);
+}
+REGISTER_REFLECTED(MyOpeString);
+
+std::string MyOpeString::Value() const {
+    std::string s = MyStringValue ? MyStringValue->Value() : std::string();
+    return OperatorString::ApplyToText(s, Ope);
+}

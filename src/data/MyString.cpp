@@ -1,0 +1,79 @@
+#include "data/MyString.h"
+
+#include <algorithm>
+
+#include "data/CellConvert.h"
+#include "data/ConfigVal.h"
+#include "data/JsonStruct.h"
+
+namespace {
+// Byte offset of UTF-16 unit `units` (clamped to the end); a unit inside a pair counts as its start.
+std::size_t OffsetOfUnits(std::string_view s, std::size_t units) {
+    std::size_t i = 0, count = 0;
+    while (i < s.size() && count < units) {
+        auto c = static_cast<unsigned char>(s[i]);
+        std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        count += len == 4 ? 2 : 1;
+        i = std::min(s.size(), i + len);
+    }
+    return i;
+}
+}  // namespace
+
+void MyString::Reflect(ClassBuilder<MyString>& r) {
+    r.Field("m_value", static_cast<std::string MyString::*>(&MyString::m_value));
+    r.Create(&MyString::__Create);
+}
+REGISTER_REFLECTED(MyString);
+
+std::vector<std::string> MyString::Split(char separator) const {
+    std::vector<std::string> parts;
+    std::string v = Value();
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t at = v.find(separator, start);
+        parts.push_back(v.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return parts;
+}
+
+std::string MyString::Substring(std::size_t start) const {
+    std::string v = Value();
+    return v.substr(OffsetOfUnits(v, start));
+}
+
+std::string MyString::Substring(std::size_t start, std::size_t length) const {
+    std::string v = Value();
+    std::size_t from = OffsetOfUnits(v, start);
+    std::string_view rest = std::string_view(v).substr(from);
+    return std::string(rest.substr(0, OffsetOfUnits(rest, length)));
+}
+
+std::size_t MyString::Length() const {
+    std::string v = Value();
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < v.size();) {
+        auto c = static_cast<unsigned char>(v[i]);
+        std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        units += len == 4 ? 2 : 1;
+        i += len;
+    }
+    return units;
+}
+
+MyStringPtr MyString::__Create(const JsonStruct& info) {
+    auto plain = info.PlainText();
+    if (plain && plain->starts_with("V|")) return ConfigVal::Get<MyString>(*plain);
+    return std::make_shared<MyString>(CellConvert::ToText(info));
+}
+
+std::string MyString::ToText(const MyStringPtr& v) {
+    if (!v) return {};
+    return v->Value();
+}
+
+bool MyString::OpEqual(const MyStringPtr& a, const MyStringPtr& b) {
+    return my_value_detail::Equal(a, b, [](const MyString& v) { return v.Value().empty(); });
+}

@@ -1,0 +1,17 @@
+#include "data/tables/BattleTables.h"
+
+#include "battlefield/PresetUnitSet.h"
+#include "data/RandomFloat.h"
+#include "data/RandomInt.h"
+#include "data/StringFloatPair.h"
+#include "data/StringIntPair.h"
+#include "data/StringStringArray.h"
+#include "data/StringStringIntPairArray.h"
+#include "data/TernaryBool.h"
+#include "effects/BuffAndStacks.h"
+#include "presentation/SFXPlayer.h"
+#include "ui/SimpleMessageInfo.h"
+#include "units/PlayerOffenceProperties.h"
+
+#define COLUMN_LIST "data/columns/BattleColumns.def"
+#include "data/columns/ReflectColumns.inc"

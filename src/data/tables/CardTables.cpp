@@ -1,0 +1,21 @@
+#include "data/tables/CardTables.h"
+
+#include "data/ImagePath.h"
+#include "data/StringFloatPair.h"
+#include "data/StringIntPair.h"
+#include "data/StringRandomIntPair.h"
+#include "data/StringStringArray.h"
+#include "data/TernaryBool.h"
+#include "effects/BuffAndStacks.h"
+#include "effects/EffectArray.h"
+#include "effects/EventReduceStacks.h"
+#include "effects/EventTriggerEffects.h"
+#include "presentation/SFXPlayer.h"
+#include "units/CardOffenceProperties.h"
+#include "units/EnhanceCardOffenceProperties.h"
+
+#define COLUMN_LIST "data/columns/CardColumns.def"
+#include "data/columns/ReflectColumns.inc"
+
+#define COLUMN_LIST "data/columns/WorldEnhancementColumns.def"
+#include "data/columns/ReflectColumns.inc"

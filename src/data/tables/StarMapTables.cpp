@@ -1,0 +1,15 @@
+#include "data/tables/StarMapTables.h"
+
+#include "data/ImagePath.h"
+#include "data/QuestionSet.h"
+#include "data/RandomInt.h"
+#include "data/StringFloatPair.h"
+#include "data/StringIntPair.h"
+#include "data/StringRandomIntPair.h"
+#include "data/StringStringArray.h"
+#include "data/TernaryBool.h"
+#include "effects/BuffAndStacks.h"
+#include "presentation/SFXPlayer.h"
+
+#define COLUMN_LIST "data/columns/StarMapColumns.def"
+#include "data/columns/ReflectColumns.inc"

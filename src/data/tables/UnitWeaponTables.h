@@ -1,0 +1,40 @@
+#pragma once
+// What stands and fights on the battlefield: units, weapons, warheads, projectiles, lasers, air
+// drops, armour, command points, battle-experience steps and battlefield features. Columns in
+// UnitWeaponColumns.def.
+#include "data/ColumnTypes.h"
+#include "data/ConfigBase.h"
+#include "data/ItemConfigBase.h"
+
+#define COLUMN_LIST "data/columns/UnitWeaponColumns.def"
+#include "data/columns/DeclareColumns.inc"
+
+class ItemConfigUnit : public ItemConfigUnitColumns {};
+class ConfigUnit : public ConfigBase<ItemConfigUnit> {};
+
+class ItemConfigWeapon : public ItemConfigWeaponColumns {};
+class ConfigWeapon : public ConfigBase<ItemConfigWeapon> {};
+
+class ItemConfigWarhead : public ItemConfigWarheadColumns {};
+class ConfigWarhead : public ConfigBase<ItemConfigWarhead> {};
+
+class ItemConfigProjectile : public ItemConfigProjectileColumns {};
+class ConfigProjectile : public ConfigBase<ItemConfigProjectile> {};
+
+class ItemConfigLaser : public ItemConfigLaserColumns {};
+class ConfigLaser : public ConfigBase<ItemConfigLaser> {};
+
+class ItemConfigAirDrop : public ItemConfigAirDropColumns {};
+class ConfigAirDrop : public ConfigBase<ItemConfigAirDrop> {};
+
+class ItemConfigArmor : public ItemConfigArmorColumns {};
+class ConfigArmor : public ConfigBase<ItemConfigArmor> {};
+
+class ItemConfigCommandPoint : public ItemConfigCommandPointColumns {};
+class ConfigCommandPoint : public ConfigBase<ItemConfigCommandPoint> {};
+
+class ItemConfigBattleEXP : public ItemConfigBattleEXPColumns {};
+class ConfigBattleEXP : public ConfigBase<ItemConfigBattleEXP> {};
+
+class ItemConfigFeature : public ItemConfigFeatureColumns {};
+class ConfigFeature : public ConfigBase<ItemConfigFeature> {};

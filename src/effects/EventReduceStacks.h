@@ -1,0 +1,21 @@
+#pragma once
+// How many stacks a buff loses when a named event happens.
+#include <memory>
+
+#include "core/FieldRegistry.h"
+#include "data/MyBool.h"
+#include "data/MyString.h"
+
+struct JsonStruct;
+
+class EventReduceStacks {
+public:
+    REFLECTED(EventReduceStacks);
+
+    MyStringPtr EventName;
+    MyStringPtr Reduce;
+    MyBoolPtr IsUsePercentage;
+
+    // [event name, reduce, is use percentage (optional, false)]; none when the cell is no array.
+    static std::shared_ptr<EventReduceStacks> __Create(const JsonStruct& info);
+};

@@ -1,0 +1,207 @@
+#include "platform/render/sdl/SdlDrawResources.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/render/sdl/FontLibrary.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int PageSize = 1024;
+constexpr int Padding = 1;  // clear pixels between glyphs, so filtering never bleeds a neighbour in
+
+bool StaysInside(const fs::path& relative) {
+    if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return false;
+    for (const auto& part : relative)
+        if (part == "..") return false;
+    return true;
+}
+}  // namespace
+
+struct SdlDrawResources::Impl {
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        Vector2 size;
+        bool owned = true;
+    };
+    struct Page {
+        int texture = 0;
+        int x = Padding, y = Padding, shelf = 0;
+    };
+    SDL_Renderer* renderer = nullptr;
+    std::shared_ptr<FontLibrary> fonts;
+    std::vector<Entry> textures{Entry{}};           // id 0 is "no texture"
+    std::unordered_map<std::string, int> pictures;  // by data folder and path; 0 for missing
+    std::set<std::string, std::less<>> reportedMissing;
+    std::vector<Page> pages;
+    std::unordered_map<std::string, int> fontIds;
+    std::unordered_map<std::uint64_t, std::optional<GlyphQuad>> glyphs;
+
+    ~Impl() {
+        for (auto& e : textures)
+            if (e.texture && e.owned) SDL_DestroyTexture(e.texture);
+    }
+
+    int Add(SDL_Texture* t, Vector2 size) {
+        textures.push_back({t, size, true});
+        return static_cast<int>(textures.size()) - 1;
+    }
+
+    Page* NewPage() {
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize);
+        if (!t) {
+            Log::Error(std::string("cannot make a glyph page: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        std::vector<Uint32> clear(static_cast<size_t>(PageSize) * PageSize, 0);
+        SDL_UpdateTexture(t, nullptr, clear.data(), PageSize * 4);
+        Page p;
+        p.texture = Add(t, {PageSize, PageSize});
+        pages.push_back(p);
+        return &pages.back();
+    }
+
+    // Finds room for a w x h block on the last page (shelf by shelf), opening pages as they fill.
+    Page* Place(int w, int h, int& x, int& y) {
+        if (w + 2 * Padding > PageSize || h + 2 * Padding > PageSize) return nullptr;
+        Page* page = pages.empty() ? NewPage() : &pages.back();
+        if (!page) return nullptr;
+        if (page->x + w + Padding > PageSize) {
+            page->x = Padding;
+            page->y += page->shelf + Padding;
+            page->shelf = 0;
+        }
+        if (page->y + h + Padding > PageSize) {
+            page = NewPage();
+            if (!page) return nullptr;
+        }
+        x = page->x;
+        y = page->y;
+        page->x += w + Padding;
+        page->shelf = std::max(page->shelf, h);
+        return page;
+    }
+};
+
+SdlDrawResources::SdlDrawResources(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
+    : m_impl(std::make_unique<Impl>()) {
+    m_impl->renderer = renderer;
+    m_impl->fonts = std::move(fonts);
+}
+
+SdlDrawResources::~SdlDrawResources() = default;
+
+std::string SdlDrawResources::PictureFile(std::string_view imagePath) {
+    fs::path rel(imagePath);
+    if (!StaysInside(rel)) return {};
+    fs::path base = fs::path(Application::dataPath()) / "Assets" / "Atlas" / rel;
+    std::error_code ec;
+    if (fs::is_regular_file(base, ec)) return base.string();
+    // Paths in data usually leave the extension out.
+    if (!rel.has_extension())
+        for (const char* ext : {".png", ".jpg", ".jpeg", ".bmp"}) {
+            fs::path p = base;
+            p += ext;
+            if (fs::is_regular_file(p, ec)) return p.string();
+        }
+    return {};
+}
+
+int SdlDrawResources::Picture(std::string_view imagePath) {
+    if (imagePath.empty()) return 0;
+    auto& s = *m_impl;
+    std::string key = Application::dataPath() + "|" + std::string(imagePath);
+    if (auto it = s.pictures.find(key); it != s.pictures.end()) return it->second;
+    int id = 0;
+    std::string file = PictureFile(imagePath);
+    if (!file.empty()) {
+        SDL_Texture* t = IMG_LoadTexture(s.renderer, file.c_str());
+        if (t) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+            id = s.Add(t, {static_cast<float>(w), static_cast<float>(h)});
+        } else {
+            Log::Warning("cannot read the picture " + file + ": " + IMG_GetError());
+        }
+    }
+    if (id == 0 && s.reportedMissing.insert(std::string(imagePath)).second)
+        Log::Warning("missing picture \"" + std::string(imagePath) +
+                     "\" in Assets/Atlas; drawn as a placeholder");
+    s.pictures[key] = id;
+    return id;
+}
+
+Vector2 SdlDrawResources::TextureSize(int texture) const {
+    if (texture <= 0 || texture >= static_cast<int>(m_impl->textures.size())) return {};
+    return m_impl->textures[static_cast<size_t>(texture)].size;
+}
+
+SDL_Texture* SdlDrawResources::Texture(int texture) const {
+    if (texture <= 0 || texture >= static_cast<int>(m_impl->textures.size())) return nullptr;
+    return m_impl->textures[static_cast<size_t>(texture)].texture;
+}
+
+void SdlDrawResources::ForgetPictures() {
+    auto& s = *m_impl;
+    for (auto& [key, id] : s.pictures)
+        if (id > 0) {
+            auto& e = s.textures[static_cast<size_t>(id)];
+            if (e.texture) SDL_DestroyTexture(e.texture);
+            e.texture = nullptr;
+        }
+    s.pictures.clear();
+}
+
+const GlyphQuad* SdlDrawResources::Glyph(std::string_view font, int pixelSize, FontStyle style, char32_t cp) {
+    auto& s = *m_impl;
+    if (!s.fonts || pixelSize < 1 || pixelSize > 512) return nullptr;
+    auto fit = s.fontIds.find(std::string(font));
+    if (fit == s.fontIds.end())
+        fit = s.fontIds.emplace(std::string(font), static_cast<int>(s.fontIds.size())).first;
+    // Underline and strike-through are drawn as lines by the canvas pass, so they share glyphs.
+    unsigned drawn = static_cast<unsigned>(style) &
+                     (static_cast<unsigned>(FontStyle::Bold) | static_cast<unsigned>(FontStyle::Italic));
+    std::uint64_t key =
+        (static_cast<std::uint64_t>(fit->second) << 44) | (static_cast<std::uint64_t>(drawn) << 40) |
+        (static_cast<std::uint64_t>(pixelSize) << 24) | static_cast<std::uint64_t>(cp & 0xFFFFFF);
+    auto it = s.glyphs.find(key);
+    if (it == s.glyphs.end()) {
+        std::optional<GlyphQuad> quad;
+        if (auto g = s.fonts->Render(font, static_cast<FontStyle>(drawn), cp, pixelSize)) {
+            int x = 0, y = 0;
+            int w = g->image.width(), h = g->image.height();
+            if (Impl::Page* page = s.Place(w, h, x, y)) {
+                SDL_Rect area{x, y, w, h};
+                SDL_UpdateTexture(s.textures[static_cast<size_t>(page->texture)].texture, &area,
+                                  g->image.pixels().data(), w * 4);
+                GlyphQuad q;
+                q.texture = page->texture;
+                float inv = 1.0f / static_cast<float>(PageSize);
+                q.uv = {static_cast<float>(x) * inv, static_cast<float>(y) * inv, static_cast<float>(w) * inv,
+                        static_cast<float>(h) * inv};
+                q.offset = g->offset;
+                q.size = {static_cast<float>(w), static_cast<float>(h)};
+                quad = q;
+            }
+        }
+        it = s.glyphs.emplace(key, quad).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+}  // namespace platform

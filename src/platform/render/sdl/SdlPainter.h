@@ -1,0 +1,21 @@
+#pragma once
+// Sends a draw list to the window's renderer, batch by batch, with the batch's texture and clip.
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace platform {
+
+class DrawList;
+class SdlDrawResources;
+
+class SdlPainter {
+public:
+    void Paint(SDL_Renderer* renderer, const DrawList& list, const SdlDrawResources& resources);
+
+private:
+    std::vector<unsigned char> m_vertices;  // the renderer's vertex layout, rebuilt each frame
+    std::vector<int> m_indices;
+};
+
+}  // namespace platform

@@ -1,0 +1,5 @@
+#include "presentation/AudioManager.h"
+
+void AudioManager::LateUpdate() {
+    SoundsPlayedInFrame.clear();
+}

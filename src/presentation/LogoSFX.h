@@ -1,0 +1,13 @@
+#pragma once
+// The logo sound of the first scene; the start-up sequence waits for it to finish.
+#include "core/SingletonMono.h"
+
+class LogoSFX : public SingletonMono<LogoSFX> {
+public:
+    // Wait before the logo sound and the studio animation begin; nothing sets it.
+    static inline float Delay = 0;
+    static inline bool IsLogoSFXPlayFinish = false;
+
+    // Ends the logo sound unless it already ended.
+    void StopSFX();
+};

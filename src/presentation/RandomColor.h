@@ -1,0 +1,20 @@
+#pragma once
+// A tint drawn between two colours, as projectile rows give it.
+#include <memory>
+
+#include "core/FieldRegistry.h"
+#include "platform/engine/Math.h"
+
+struct JsonStruct;
+
+class RandomColor {
+public:
+    REFLECTED(RandomColor);
+
+    platform::Color Color1;
+    platform::Color Color2;
+
+    // [colour, colour] of hexadecimal colour texts; a single non-empty colour gives both colours
+    // equal; an empty cell gives none.
+    static std::shared_ptr<RandomColor> __Create(const JsonStruct& info);
+};

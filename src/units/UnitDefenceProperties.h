@@ -1,0 +1,34 @@
+#pragma once
+// A unit's defence statistics. Here: the fields and their reading from a cell (the value half of an
+// enhancement); defaults from the armour row and the arithmetic belong with the units code.
+#include <memory>
+
+#include "core/FieldRegistry.h"
+#include "data/MyFloat.h"
+#include "data/MyInt.h"
+
+struct JsonStruct;
+class ItemConfigArmor;
+class Unit;
+
+class UnitDefenceProperties {
+public:
+    REFLECTED(UnitDefenceProperties);
+
+    Unit* Owner = nullptr;                        // set by the unit, never by a cell
+    std::shared_ptr<ItemConfigArmor> ConfigLine;  // the armour row the defaults come from
+    MyIntPtr Armor;
+    MyIntPtr Shield;
+    MyIntPtr DamageReduction;
+    MyFloatPtr Multiplier;
+    MyIntPtr FixedValueOfHealEnhance;
+    MyFloatPtr PercentageOfHealEnhance;
+    MyIntPtr Invincible;
+    MyIntPtr FixedValueOfShieldEnhance;
+    MyFloatPtr PercentageOfShieldEnhance;
+
+    // [armor, shield, damage reduction, multiplier, then optionally fixed and share of heal
+    //  enhancement, invincible, fixed and share of shield enhancement]; values left out at the end
+    // stay unset. Not an array: none.
+    static std::shared_ptr<UnitDefenceProperties> __Create(const JsonStruct& info);
+};

@@ -1,0 +1,218 @@
+// The table registry: reading table files into rows, the default row, comment rows, the resumable
+// load's frame budget and the on-demand effect rows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DataTestSupport.h"
+#include "SampleTables.h"
+#include "data/ConfigManager.h"
+#include "data/ConfigVal.h"
+#include "data/DataError.h"
+#include "data/MyOpeFloat.h"
+
+using data_test::DataFixture;
+
+namespace {
+
+std::vector<std::string> IdsOf(const ConfigSample& table) {
+    std::vector<std::string> ids;
+    for (const auto& [id, row] : table.GetAllItems()) ids.push_back(id);
+    return ids;
+}
+
+class Loader : public DataFixture {
+protected:
+    ConfigManager& manager() { return ConfigManager::Instance(); }
+    ConfigSample* Sample() { return manager().GetConfig<ConfigSample>(); }
+};
+
+TEST_F(Loader, ReadsRowsInFileOrderKeyedByTheirIdAndSkipsCommentRows) {
+    ConfigSample* table = Sample();
+    EXPECT_EQ(IdsOf(*table), (std::vector<std::string>{"first", "third", "fourth"}));
+    EXPECT_TRUE(table->IsIDExist("third"));
+    EXPECT_FALSE(table->IsIDExist("key_third"));
+    EXPECT_FALSE(table->IsIDExist("commented"));
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(Loader, TheDefaultRowStandsInForUnknownIdsAndIsNotListed) {
+    ConfigSample* table = Sample();
+    ASSERT_TRUE(table->DefaultLine);
+    EXPECT_EQ(table->DefaultLine->ID, "default");
+    EXPECT_EQ(table->GetItem("no_such_row"), table->DefaultLine);
+    EXPECT_FALSE(table->IsIDExist("default"));
+    EXPECT_EQ(table->GetAllItems().size(), 3u);
+    EXPECT_EQ(MyString::ToText(table->GetItem("unknown")->Tag), "default tag");
+}
+
+TEST_F(Loader, ConvertsEachCellByItsFieldType) {
+    auto row = Sample()->GetItem("first");
+    EXPECT_EQ(row->Cost->Value(), 3);
+    EXPECT_FLOAT_EQ(row->Speed->Value(), 2.5f);
+    EXPECT_TRUE(row->Enabled->Value());
+    EXPECT_EQ(row->Tag->Value(), "red");
+    EXPECT_EQ(row->Plain, 7);
+    EXPECT_FLOAT_EQ(row->Ratio, 1000.5f);
+    EXPECT_TRUE(row->Flag);
+    EXPECT_EQ(row->Text, "V|a|Int");  // plain texts stay verbatim
+    ASSERT_EQ(row->Costs.size(), 2u);
+    EXPECT_EQ(row->Costs[0]->Value(), 1);
+    auto constant = manager().GetConfig<ConfigVal>()->GetItem("a");
+    EXPECT_EQ(row->Costs[1].get(), constant->Int.get());
+    ASSERT_TRUE(row->Range);
+    EXPECT_EQ(row->Range->Min->Value(), 1);
+    EXPECT_EQ(row->Range->Max->Value(), 3);
+    EXPECT_EQ(row->Name->Category, "Sample");
+    EXPECT_EQ(row->Name->TString, "First");
+    EXPECT_EQ(row->__Hidden, "untouched");  // "__" fields are never read from the file
+}
+
+TEST_F(Loader, EmptyMissingAndNullCellsFollowTheirOwnRules) {
+    auto third = Sample()->GetItem("third");
+    EXPECT_EQ(third->Plain, 0);  // "//" reads as empty
+    EXPECT_EQ(third->Text, "");
+    EXPECT_EQ(third->Enabled, nullptr);  // null keeps the initial value
+    ASSERT_TRUE(third->Tag);             // a missing member converts ""
+    EXPECT_EQ(third->Tag->Value(), "");
+    EXPECT_FLOAT_EQ(third->Ratio, 2.5f);  // numbers and flags of the file read as their text
+    EXPECT_FALSE(third->Flag);
+    EXPECT_TRUE(third->Costs.empty());
+    EXPECT_FLOAT_EQ(third->Speed->Value(), 3.0f);
+    EXPECT_NE(dynamic_cast<MyOpeFloat*>(third->Speed.get()), nullptr);
+
+    auto fourth = Sample()->GetItem("fourth");
+    EXPECT_EQ(fourth->Plain, 42);
+    EXPECT_EQ(fourth->Text, "initial");
+    EXPECT_EQ(fourth->Range, nullptr);
+}
+
+TEST_F(Loader, ADuplicateIdAbortsTheLoadAndLeavesTheTableUnregistered) {
+    try {
+        manager().GetConfig<ConfigDuplicate>();
+        FAIL() << "the load should fail";
+    } catch (const DataError& e) {
+        std::string what = e.what();
+        EXPECT_NE(what.find("ConfigDuplicate.zqf"), std::string::npos) << what;
+        EXPECT_NE(what.find("row \"two\""), std::string::npos) << what;
+        EXPECT_NE(what.find("duplicate row id \"same\""), std::string::npos) << what;
+    }
+    EXPECT_FALSE(manager().IsRegistered("ConfigDuplicate"));
+    EXPECT_EQ(manager().ConfigJSONDict.count("ConfigDuplicate"), 1u);
+    // The next request reads the file again, and fails again.
+    EXPECT_THROW(manager().GetConfig<ConfigDuplicate>(), DataError);
+}
+
+TEST_F(Loader, ListsRegisteredTablesInRegistrationOrder) {
+    Sample();  // its constant references read ConfigVal first
+    EXPECT_EQ(manager().GetAllConfigNames(), (std::vector<std::string>{"ConfigVal", "ConfigSample"}));
+}
+
+TEST_F(Loader, ReloadAllForgetsTablesButRowsHandedOutStayValid) {
+    auto before = Sample()->GetItem("first");
+    manager().ReloadAllConfig(nullptr);
+    EXPECT_FALSE(manager().IsRegistered("ConfigSample"));
+    auto after = Sample()->GetItem("first");
+    EXPECT_NE(before, after);
+    EXPECT_EQ(before->Cost->Value(), 3);
+}
+
+TEST_F(Loader, StartUpLoadStopsAtTheFirstTableThatFails) {
+    bool finished = false;
+    manager().LoadAllConfigAsync([&] { finished = true; });
+    Frames(20);
+    EXPECT_TRUE(manager().IsRegistered("ConfigVal"));
+    EXPECT_FALSE(manager().IsRegistered("ConfigGlobalSetting"));
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(platform::Log::Count(platform::LogType::Exception), 1);
+}
+
+// The resumable load: one frame before the rows, one after each block of 17 members, one between
+// registration and the finish call.
+struct BlockCase {
+    int rows, comments, framesToFinish;
+};
+class ResumableLoad : public DataFixture, public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(ResumableLoad, FinishesAfterTheFramesItsBlocksTake) {
+    auto [rows, comments, frames] = GetParam();
+    data_test::TempDataFolder folder;
+    folder.CopyFixtureTable("ConfigVal");
+    folder.WriteTable("ConfigSample",
+                      data_test::TableText("ConfigSample", data_test::RowsText(rows, comments)));
+    folder.Use();
+    int finished = 0;
+    ConfigManager::Instance().LoadConfigAsync("ConfigSample", false, [&] { ++finished; });
+    EXPECT_FALSE(ConfigManager::Instance().IsRegistered("ConfigSample"));
+    Frames(frames - 2);
+    EXPECT_FALSE(ConfigManager::Instance().IsRegistered("ConfigSample"));
+    Frame();
+    EXPECT_TRUE(ConfigManager::Instance().IsRegistered("ConfigSample"));
+    EXPECT_EQ(finished, 0);
+    Frame();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(ConfigManager::Instance().GetConfig<ConfigSample>()->GetAllItems().size(),
+              static_cast<size_t>(rows));
+    Frames(3);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, ResumableLoad,
+                         ::testing::Values(BlockCase{0, 0, 2}, BlockCase{16, 0, 2}, BlockCase{17, 0, 3},
+                                           BlockCase{16, 1, 3}, BlockCase{15, 1, 2}, BlockCase{34, 0, 4},
+                                           BlockCase{35, 0, 4}));
+
+// Effect rows are converted one at a time, keyed by their key in the file.
+// A stand-in of the game's effect table, found by the same name.
+class ItemConfigEffect : public ItemConfigBase {
+public:
+    REFLECTED(ItemConfigEffect);
+};
+void ItemConfigEffect::Reflect(ClassBuilder<ItemConfigEffect>& r) {
+    r.Base<ItemConfigBase>();
+}
+class ConfigEffect : public ConfigBase<ItemConfigEffect> {};
+
+class EffectRows : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        // The game's effect table when it is linked in, else a stand-in of the same name.
+        if (!FieldRegistry::Get().Find("ConfigEffect")) RegisterConfigTable<ConfigEffect>();
+        table = ConfigManager::Instance().GetConfig("ConfigEffect");
+    }
+    std::shared_ptr<ItemConfigBase> Get(const std::string& id) { return table->GetItemBase(id); }
+    IConfigBase* table = nullptr;
+};
+
+TEST_F(EffectRows, AreReadOnFirstRequestAndKeyedByTheirFileKey) {
+    EXPECT_EQ(table->Count(), 0u);
+    ASSERT_TRUE(Get("effect_1"));
+    EXPECT_EQ(table->Count(), 1u);
+    auto keyed = Get("effect_key");
+    ASSERT_TRUE(keyed);
+    EXPECT_EQ(keyed->ID, "effect_other_id");
+    EXPECT_TRUE(table->IsIDExist("effect_key"));
+    EXPECT_EQ(Get("effect_other_id"), nullptr);  // no key matches and no default row read yet
+    EXPECT_EQ(Get("//effect_comment"), nullptr);
+}
+
+TEST_F(EffectRows, TheDefaultKeyBecomesTheDefaultRowOnceAsked) {
+    ASSERT_TRUE(Get("default"));
+    EXPECT_EQ(Get("missing")->ID, "ignored");
+    EXPECT_EQ(table->Count(), 0u);
+}
+
+TEST_F(EffectRows, AMissWalksTheStoredFileAgainNextTime) {
+    EXPECT_EQ(Get("late"), nullptr);
+    platform::JsonNode datas = ConfigManager::Instance().ConfigJSONDict["ConfigEffect"]->Datas();
+    platform::JsonNode late = platform::JsonNode::Object();
+    late.Set("ID", "late");
+    datas.Set("late", late);
+    ASSERT_TRUE(Get("late"));
+    EXPECT_EQ(Get("late")->ID, "late");
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Every row class of the unit, weapon, effect, global-settings and small tables: its columns as the
+// file format lists them, and a fixture row filling every column that reads back as written.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CellDump.h"
+#include "ColumnSamples.h"
+#include "RowTables.h"
+#include "core/FieldRegistry.h"
+#include "data/ConfigManager.h"
+#include "platform/engine/Application.h"
+#include "platform/json/JsonNode.h"
+#include "support/WorldFixture.h"
+
+namespace data_tables_test {
+namespace {
+
+std::vector<const MemberDesc*> OwnFields(const TypeDesc& row) {
+    std::vector<const MemberDesc*> own;
+    for (const MemberDesc& m : row.members)
+        if (m.IsField()) own.push_back(&m);
+    return own;
+}
+
+void WriteTable(const std::string& dataDir, const std::string& table, const platform::JsonNode& datas) {
+    platform::JsonNode file = platform::JsonNode::Object();
+    file.Set("ConfigName", table);
+    file.Set("Heads", platform::JsonNode::Array());
+    file.Set("Comments", platform::JsonNode::Object());
+    file.Set("Datas", datas);
+    std::filesystem::create_directories(dataDir + "/Config");
+    std::ofstream(dataDir + "/Config/" + table + ".zqf") << file.ToJson(2);
+}
+
+platform::JsonNode SharedCells(const std::string& id) {
+    platform::JsonNode row = platform::JsonNode::Object();
+    row.Set("ID", id);
+    row.Set("Name", "Fixture|" + id + "_Name");
+    row.Set("Desc", "Fixture|" + id + "_Desc");
+    row.Set("Quote", "Fixture|" + id + "_Quote");
+    return row;
+}
+
+class RowColumns : public testing_support::WorldFixture, public ::testing::WithParamInterface<RowTable> {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        platform::Application::SetDataPath(m_data.str());
+        GetParam().registerTable();
+        m_row = FieldRegistry::Get().Find(GetParam().row);
+        ASSERT_NE(m_row, nullptr) << GetParam().row << " is not registered";
+    }
+    // Loads the table from a file holding the given rows and returns the row of that key.
+    std::shared_ptr<ItemConfigBase> Load(const platform::JsonNode& datas, const std::string& key) {
+        WriteTable(m_data.str(), GetParam().table, datas);
+        return ConfigManager::Instance().GetConfig(GetParam().table)->GetItemBase(key);
+    }
+    std::string Read(const std::shared_ptr<ItemConfigBase>& row, const MemberDesc& field) {
+        ObjectRef ref = FieldRegistry::Get().RefOf(row.get());
+        return DumpField(ref.ptr, *ref.type, field.name);
+    }
+
+    testing_support::TempDir m_data;
+    const TypeDesc* m_row = nullptr;
+};
+
+TEST_P(RowColumns, HasItsOwnColumnsThenTheSharedOnes) {
+    const RowTable& t = GetParam();
+    EXPECT_EQ(static_cast<int>(OwnFields(*m_row).size()), t.ownColumns);
+    std::vector<std::string> tail;
+    auto all = m_row->Fields();
+    ASSERT_EQ(all.size(), OwnFields(*m_row).size() + 5);
+    for (std::size_t i = all.size() - 5; i < all.size(); ++i) tail.push_back(all[i]->name);
+    EXPECT_EQ(tail, (std::vector<std::string>{"ID", "__UnknownFields", "Name", "Desc", "Quote"}));
+    for (const MemberDesc* m : OwnFields(*m_row))
+        EXPECT_NE(FindSample(m->typeName), nullptr)
+            << t.row << "." << m->name << " has the untested type " << m->typeName;
+}
+
+TEST_P(RowColumns, FixtureRowFillingEveryColumnReadsBack) {
+    platform::JsonNode row = SharedCells("fixture_row");
+    for (const MemberDesc* m : OwnFields(*m_row)) row.Set(m->name, SampleCell(m->typeName));
+    platform::JsonNode datas = platform::JsonNode::Object();
+    datas.Set("fixture_row", row);
+
+    auto loaded = Load(datas, "fixture_row");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(loaded->ID, "fixture_row");
+    EXPECT_EQ(loaded->Name, TranslatedString::Get("Fixture|fixture_row_Name"));
+    EXPECT_EQ(loaded->Quote, TranslatedString::Get("Fixture|fixture_row_Quote"));
+    for (const MemberDesc* m : OwnFields(*m_row))
+        EXPECT_EQ(Read(loaded, *m), SampleReading(m->typeName)) << GetParam().row << "." << m->name;
+}
+
+TEST_P(RowColumns, RowWithoutItsColumnsGetsTheEmptyCellValues) {
+    platform::JsonNode datas = platform::JsonNode::Object();
+    datas.Set("bare_row", SharedCells("bare_row"));
+    auto loaded = Load(datas, "bare_row");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(Errors(), 0);
+    for (const MemberDesc* m : OwnFields(*m_row))
+        EXPECT_EQ(Read(loaded, *m), EmptyReading(m->typeName)) << GetParam().row << "." << m->name;
+}
+
+TEST_P(RowColumns, MisspelledColumnNamesAreIgnored) {
+    platform::JsonNode row = SharedCells("row_a");
+    row.Set("NoSuchColumnAnywhere", "1");
+    platform::JsonNode datas = platform::JsonNode::Object();
+    datas.Set("row_a", row);
+    EXPECT_NE(Load(datas, "row_a"), nullptr);
+    EXPECT_EQ(Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, RowColumns, ::testing::ValuesIn(RowTables()),
+                         [](const ::testing::TestParamInfo<RowTable>& info) { return info.param.table; });
+
+}  // namespace
+}  // namespace data_tables_test
