@@ -1,6 +1,10 @@
 #include "core/Factory.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/pool/PoolManager.h"
 
@@ -65,4 +69,48 @@ void Factory::DestroyChildren(Transform* tran, float delay) {
 }
 void Factory::DestroyChildrenInGameEditor(Transform* tran, float delay) {
     DestroyChildrenIn(InGameEditorPool, tran, delay);
+}
+
+namespace {
+void CapParticles(platform::ParticleSystem* ps) {
+    platform::GameObject* go = ps->gameObject();
+    auto* renderer = go->GetComponent<platform::ParticleSystemRenderer>();
+    if (renderer && renderer->maxParticleSize != Factory::MaxParticleSize)
+        for (auto* r : go->GetComponentsInChildren<platform::ParticleSystemRenderer>(true))
+            r->maxParticleSize = Factory::MaxParticleSize;
+    if (ps->maxParticles != Factory::MaxParticleCount)
+        for (auto* p : go->GetComponentsInChildren<platform::ParticleSystem>(true))
+            p->maxParticles = Factory::MaxParticleCount;
+}
+}  // namespace
+
+platform::ParticleSystem* Factory::ShowParticleOneShot(std::string_view name, Vector3 pos, Quaternion rot,
+                                                       Transform* parent) {
+    platform::ParticleSystem* ps = platform::PoolManager::Get().SpawnParticle(ParticlePool, name, pos, rot, parent);
+    if (ps) CapParticles(ps);
+    return ps;
+}
+
+platform::ParticleSystem* Factory::ShowParticleLoop(std::string_view name, Vector3 pos, Quaternion rot,
+                                                    Transform* parent) {
+    Transform* t = Create(LoopParticlePool, name, pos, rot, parent);
+    if (!t) return nullptr;
+    auto* ps = t->gameObject()->GetComponent<platform::ParticleSystem>();
+    if (!ps) return nullptr;
+    CapParticles(ps);
+    ps->Play(true);
+    return ps;
+}
+
+void Factory::HideParticleLoop(platform::ParticleSystem* particle, bool isInstantly) {
+    if (!platform::IsAlive(particle)) return;
+    particle->Stop(true, platform::ParticleSystemStopBehavior::StopEmitting);
+    float delay = 0;
+    if (!isInstantly) {
+        for (auto* p : particle->gameObject()->GetComponentsInChildren<platform::ParticleSystem>(true)) {
+            auto* r = p->gameObject()->GetComponent<platform::ParticleSystemRenderer>();
+            if (r && r->enabled()) delay = std::max(delay, p->duration);
+        }
+    }
+    Destroy(LoopParticlePool, particle->transform(), delay);
 }

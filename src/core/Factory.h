@@ -8,6 +8,7 @@
 
 namespace platform {
 class Transform;
+class ParticleSystem;
 }
 
 class Factory : public Singleton<Factory> {
@@ -38,6 +39,19 @@ public:
     // Every child, last first, so the indices stay valid while children leave.
     void DestroyChildren(platform::Transform* tran, float delay = 0);
     void DestroyChildrenInGameEditor(platform::Transform* tran, float delay = 0);
+
+    // Effects. Every effect is capped to particles of size 10 and 30 particles per system; the
+    // check on the root alone leaves effects that are already capped untouched.
+    // A one-shot effect goes back to its pool by itself once it has played.
+    platform::ParticleSystem* ShowParticleOneShot(std::string_view name, platform::Vector3 pos,
+                                                  platform::Quaternion rot, platform::Transform* parent);
+    platform::ParticleSystem* ShowParticleLoop(std::string_view name, platform::Vector3 pos,
+                                               platform::Quaternion rot, platform::Transform* parent);
+    // Stops emitting; the effect leaves once its longest visible cycle is over (at once when instant).
+    void HideParticleLoop(platform::ParticleSystem* particle, bool isInstantly);
+
+    static constexpr float MaxParticleSize = 10;
+    static constexpr int MaxParticleCount = 30;
 
 private:
     friend class Singleton<Factory>;

@@ -2,6 +2,8 @@
 
 #include "core/BaseGO.h"
 #include "core/Factory.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/ParticleSystemRenderer.h"
 #include "core/Singleton.h"
 #include "core/SingletonMono.h"
 #include "platform/engine/GameObject.h"
@@ -137,6 +139,84 @@ TEST_F(Pools, DestroyingANeverSpawnedObjectLeavesItsPointerNone) {
     auto* obj = platform::GameObject::Create("Loose")->AddComponent<Pooled>();
     EXPECT_EQ(obj->Pointer, nullptr);
     platform::DestroyImmediate(obj->gameObject());
+}
+
+// An effect root with a renderer and one child system; `size` and `count` are the root's settings.
+platform::PoolFiller Effect(float size, int count, bool childRendererOn = true) {
+    return [=](platform::GameObject& go) {
+        auto* ps = go.AddComponent<platform::ParticleSystem>();
+        ps->loop = false;
+        ps->duration = 0.5f;
+        ps->startLifetime = 0.2f;
+        ps->maxParticles = count;
+        go.AddComponent<platform::ParticleSystemRenderer>()->maxParticleSize = size;
+        auto* child = platform::GameObject::Create("Sparks");
+        child->transform()->SetParent(go.transform(), false);
+        auto* cps = child->AddComponent<platform::ParticleSystem>();
+        cps->loop = false;
+        cps->duration = 2;
+        cps->startLifetime = 0.2f;
+        cps->maxParticles = 500;
+        auto* cr = child->AddComponent<platform::ParticleSystemRenderer>();
+        cr->maxParticleSize = 3;
+        cr->SetEnabled(childRendererOn);
+    };
+}
+
+class Effects : public Pools {};
+
+TEST_F(Effects, AOneShotIsCappedFromItsRootAndReturnsToItsPoolOnceItHasPlayed) {
+    auto& pools = platform::PoolManager::Get();
+    pools.RegisterTemplate("Boom", Effect(0.5f, 100));
+    platform::ParticleSystem* ps = Factory::Instance().ShowParticleOneShot("Boom", {}, {}, nullptr);
+    ASSERT_TRUE(ps);
+    for (auto* p : ps->gameObject()->GetComponentsInChildren<platform::ParticleSystem>(true))
+        EXPECT_EQ(p->maxParticles, 30);
+    for (auto* r : ps->gameObject()->GetComponentsInChildren<platform::ParticleSystemRenderer>(true))
+        EXPECT_EQ(r->maxParticleSize, 10);
+    EXPECT_TRUE(ps->isPlaying());
+    SetDelta(0.1f);
+    Frames(10);
+    EXPECT_TRUE(pools.IsSpawned(ps->gameObject())) << "the child's two-second cycle is still running";
+    Frames(20);
+    EXPECT_FALSE(pools.IsSpawned(ps->gameObject()));
+}
+
+TEST_F(Effects, ARootAlreadyAtTheCapsLeavesItsChildrenAlone) {
+    platform::PoolManager::Get().RegisterTemplate("Capped", Effect(10, 30));
+    platform::ParticleSystem* ps = Factory::Instance().ShowParticleOneShot("Capped", {}, {}, nullptr);
+    ASSERT_TRUE(ps);
+    auto* child = ps->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(child->GetComponent<platform::ParticleSystem>()->maxParticles, 500);
+    EXPECT_EQ(child->GetComponent<platform::ParticleSystemRenderer>()->maxParticleSize, 3);
+}
+
+TEST_F(Effects, HidingALoopWaitsForTheLongestVisibleCycle) {
+    auto& pools = platform::PoolManager::Get();
+    pools.RegisterTemplate("Aura", Effect(0.5f, 100));
+    pools.RegisterTemplate("DimAura", Effect(0.5f, 100, false));
+    auto& factory = Factory::Instance();
+    SetDelta(0.1f);
+
+    platform::ParticleSystem* aura = factory.ShowParticleLoop("Aura", {}, {}, nullptr);
+    ASSERT_TRUE(aura);
+    EXPECT_TRUE(aura->isEmitting());
+    factory.HideParticleLoop(aura, false);
+    EXPECT_FALSE(aura->isEmitting());
+    Frames(15);
+    EXPECT_TRUE(pools.IsSpawned(aura->gameObject())) << "the child's cycle of 2 s is the longest";
+    Frames(10);
+    EXPECT_FALSE(pools.IsSpawned(aura->gameObject()));
+
+    // With the child's renderer off only the root's 0.5 s counts; instant leaves at once.
+    platform::ParticleSystem* dim = factory.ShowParticleLoop("DimAura", {}, {}, nullptr);
+    factory.HideParticleLoop(dim, false);
+    Frames(7);
+    EXPECT_FALSE(pools.IsSpawned(dim->gameObject()));
+    platform::ParticleSystem* gone = factory.ShowParticleLoop("Aura", {}, {}, nullptr);
+    factory.HideParticleLoop(gone, true);
+    EXPECT_FALSE(pools.IsSpawned(gone->gameObject()));
+    EXPECT_EQ(Errors(), 0);
 }
 
 }  // namespace

@@ -15,6 +15,12 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
     return gameObject()->GetComponentsInChildren<ParticleSystem>();
 }
 
+bool ParticleSystem::IsAlive(bool withChildren) {
+    for (ParticleSystem* p : Family(withChildren))
+        if (p->m_state != State::Stopped || !p->m_particles.empty()) return true;
+    return false;
+}
+
 void ParticleSystem::Play(bool withChildren) {
     for (ParticleSystem* p : Family(withChildren)) p->PlaySelf();
 }

@@ -53,6 +53,8 @@ public:
     bool isPaused() const { return m_state == State::Paused; }
     bool isStopped() const { return m_state == State::Stopped; }
     bool isEmitting() const { return m_state == State::Playing && m_emitting; }
+    // Still emitting, paused, or with live particles; with children, true when any system is.
+    bool IsAlive(bool withChildren = true);
     // Seconds into the current cycle.
     float time() const { return m_time; }
     int particleCount() const { return static_cast<int>(m_particles.size()); }

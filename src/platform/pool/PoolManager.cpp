@@ -19,7 +19,10 @@ PoolManager& PoolManager::Get() {
 }
 
 PoolManager::PoolManager() {
-    Engine::Get().AddFrameHook(FramePhase::AfterRoutines, [this] { RunDelayed(); });
+    Engine::Get().AddFrameHook(FramePhase::AfterRoutines, [this] {
+        RunDelayed();
+        CollectFinishedEffects();
+    });
     Engine::Get().AddResetHook([this] { Reset(); });
 }
 
@@ -29,6 +32,7 @@ void PoolManager::Reset() {
     m_pools.clear();
     m_instances.clear();
     m_delayed.clear();
+    m_effects.clear();
     m_anchor.Reset();
     m_pruneAt = 256;
 }
@@ -175,6 +179,7 @@ GameObject* PoolManager::Spawn(std::string_view poolName, std::string_view templ
     inst->token->generation++;
     inst->token->spawned = true;
     inst->despawnDue = -1;
+    inst->despawnWhenDead = false;
     go->SetActive(true);
     CallHooks(go, true);
     return inst->object.Get();
@@ -240,6 +245,46 @@ bool PoolManager::Despawn(GameObject* object, float delay) {
     }
     DespawnNow(*inst);
     return true;
+}
+
+ParticleSystem* PoolManager::SpawnParticle(std::string_view poolName, std::string_view templateName,
+                                           Vector3 position, Quaternion rotation, Transform* parent) {
+    GameObject* go = Spawn(poolName, templateName, position, rotation, parent);
+    if (!go) return nullptr;
+    auto* ps = go->GetComponent<ParticleSystem>();
+    if (!ps) {
+        Log::Error("particle template '" + std::string(templateName) + "' has no particle system");
+        Despawn(go);
+        return nullptr;
+    }
+    ps->Play(true);
+    Instance* inst = Find(go);
+    inst->despawnWhenDead = true;
+    m_effects.push_back({go->GetInstanceID(), inst->token->generation, 0});
+    return ps;
+}
+
+void PoolManager::CollectFinishedEffects() {
+    if (m_effects.empty()) return;
+    auto watched = std::move(m_effects);
+    m_effects.clear();
+    std::vector<Delayed> keep;
+    for (const Delayed& e : watched) {
+        auto it = m_instances.find(e.id);
+        if (it == m_instances.end()) continue;
+        Instance& inst = *it->second;
+        // Despawned by hand, or spawned again since: no longer ours to collect.
+        if (!inst.object || !inst.token->spawned || inst.token->generation != e.generation ||
+            !inst.despawnWhenDead)
+            continue;
+        auto* ps = inst.object->GetComponent<ParticleSystem>();
+        if (ps && ps->IsAlive(true))
+            keep.push_back(e);
+        else
+            DespawnNow(inst);
+    }
+    keep.insert(keep.end(), m_effects.begin(), m_effects.end());
+    m_effects = std::move(keep);
 }
 
 bool PoolManager::Despawn(Component* component, float delay) {

@@ -14,6 +14,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/pool/IPoolHooks.h"
 #include "platform/pool/SpawnPool.h"
 #include "platform/pool/SpawnRef.h"
@@ -50,6 +51,11 @@ public:
         return go ? go->GetComponent<T>() : nullptr;
     }
 
+    // Spawns an effect, plays it with its children and despawns it by itself once no system in it
+    // is alive. Null (with an error) when the template has no particle system on its root.
+    ParticleSystem* SpawnParticle(std::string_view pool, std::string_view templateName, Vector3 position = {},
+                                  Quaternion rotation = Quaternion::identity(), Transform* parent = nullptr);
+
     // Now, or after a delay in scaled seconds (a later call replaces an earlier delay). Pooled objects
     // spawned under this one are despawned first. Anything not spawned from a pool logs a warning and
     // is left alone (false).
@@ -76,6 +82,7 @@ private:
         Vector3 templateScale = Vector3::one();
         std::shared_ptr<SpawnToken> token = std::make_shared<SpawnToken>();
         double despawnDue = -1;  // scaled time of a delayed despawn; -1 for none
+        bool despawnWhenDead = false;  // a one-shot effect: back to the pool once it has played
     };
     struct Template {
         PoolTemplate build;
@@ -96,6 +103,7 @@ private:
     void DespawnNow(Instance& inst);
     void DespawnPooledDescendants(Transform* t, int& count);
     void RunDelayed();
+    void CollectFinishedEffects();
     static void CallHooks(GameObject* go, bool spawned);
     Transform* SceneAnchor();
 
@@ -103,6 +111,7 @@ private:
     std::vector<std::unique_ptr<SpawnPool>> m_pools;
     std::unordered_map<int, std::unique_ptr<Instance>> m_instances;  // by object instance id
     std::vector<Delayed> m_delayed;
+    std::vector<Delayed> m_effects;  // one-shot effects watched until they have played (due unused)
     Weak<GameObject> m_anchor;  // a root in the active scene that moves reused objects there
     size_t m_pruneAt = 256;     // instance count at which records of destroyed objects are dropped
 };
