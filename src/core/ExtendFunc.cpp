@@ -3,7 +3,9 @@
 #include "core/CommonValue.h"
 #include "data/MyFloat.h"
 #include "data/MyInt.h"
+#include "data/ImagePath.h"
 #include "data/MyString.h"
+#include "data/tables/ConfigGlobalSetting.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -11,6 +13,7 @@
 #include "platform/json/JsonNode.h"
 #include "platform/tween/Tween.h"
 #include "platform/views/UIView.h"
+#include "platform/views/UIViewButton.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Mask.h"
@@ -109,6 +112,22 @@ void ExtendFunc::TrySetSprite(platform::Image* image, const std::string& sprite,
     if (!image) return;
     TrySetSprite(image, sprite);
     image->SetColor(color);
+}
+
+void ExtendFunc::SetImage(platform::Image* image, const ImagePath* imagePath) {
+    TrySetSprite(image, imagePath ? imagePath->RelativePath : std::string());
+}
+
+void ExtendFunc::SetInteractable(platform::UIViewButton* button, bool isActive, platform::Color activeColor) {
+    if (!button) return;
+    button->SetInteractable(isActive);
+    platform::Color color = activeColor;
+    if (!isActive) {
+        auto settings = ConfigGlobalSetting::GetConfig();
+        color = settings ? settings->DisableBtnTextColor : platform::Color::gray();
+    }
+    for (platform::Label* label : button->gameObject()->GetComponentsInChildren<platform::Label>(false))
+        label->SetColor(color);
 }
 
 void ExtendFunc::TrySetMaterial(platform::Image* image, const std::string& material) {

@@ -19,6 +19,11 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Random.h"
 
+class ImagePath;
+namespace platform {
+class UIViewButton;
+}
+
 namespace platform {
 class Image;
 class JsonNode;
@@ -66,6 +71,14 @@ public:
     static void TrySetSprite(platform::Image* image, const std::string& sprite);
     static void TrySetSprite(platform::Image* image, const std::string& sprite, platform::Color color);
     static void TrySetMaterial(platform::Image* image, const std::string& material);
+    // The picture of an image path cell; none clears the image.
+    static void SetImage(platform::Image* image, const ImagePath* imagePath);
+    static void SetImage(platform::Image* image, const std::shared_ptr<ImagePath>& imagePath) {
+        SetImage(image, imagePath.get());
+    }
+    // Sets whether the button takes clicks and colours the active labels under it (its own object
+    // included): activeColor when it does, the global settings' disabled text colour when not.
+    static void SetInteractable(platform::UIViewButton* button, bool isActive, platform::Color activeColor);
     // The main scene's grey material when isGray, else the default one.
     static void SetGray(platform::Image* image, bool isGray);
     static platform::Color SetAlpha(platform::Image* image, float a);

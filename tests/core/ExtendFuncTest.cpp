@@ -5,8 +5,13 @@
 
 #include "core/ExtendFunc.h"
 #include "core/Util.h"
+#include "data/ImagePath.h"
+#include "data/tables/ConfigGlobalSetting.h"
+#include "platform/engine/Application.h"
+#include "platform/views/UIViewButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/views/UIView.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
@@ -33,6 +38,39 @@ TEST_F(Extend, ImagesChangeOnlyOnDifference) {
     ExtendFunc::SetGray(image, false);
     EXPECT_EQ(image->material(), "");
     EXPECT_FLOAT_EQ(ExtendFunc::SetAlpha(image, 0.25f).a, 0.25f);
+}
+
+TEST_F(Extend, ImagePathsAndButtonStates) {
+    auto* image = platform::GameObject::Create("Img")->AddComponent<platform::Image>();
+    ImagePath path("Icons/Card", false, {});
+    ExtendFunc::SetImage(image, &path);
+    EXPECT_EQ(image->sprite(), "Icons/Card");
+    ExtendFunc::SetImage(image, nullptr);
+    EXPECT_EQ(image->sprite(), "");
+
+    platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+    auto* go = platform::GameObject::Create("Btn");
+    go->AddComponent<platform::RectTransform>();
+    auto* button = go->AddComponent<platform::UIViewButton>();
+    auto* own = go->AddComponent<platform::Label>();
+    auto* child = platform::GameObject::Create("Text");
+    child->transform()->SetParent(go->transform(), false);
+    auto* inner = child->AddComponent<platform::Label>();
+    auto* hidden = platform::GameObject::Create("Hidden");
+    hidden->transform()->SetParent(go->transform(), false);
+    auto* off = hidden->AddComponent<platform::Label>();
+    hidden->SetActive(false);
+
+    ExtendFunc::SetInteractable(button, false, platform::Color::green());
+    auto disabled = ConfigGlobalSetting::GetConfig()->DisableBtnTextColor;
+    EXPECT_FALSE(button->button()->interactable());
+    EXPECT_EQ(own->color(), disabled);
+    EXPECT_EQ(inner->color(), disabled);
+    EXPECT_EQ(off->color(), platform::Color::white()) << "inactive labels keep their colour";
+    ExtendFunc::SetInteractable(button, true, platform::Color::green());
+    EXPECT_TRUE(button->button()->interactable());
+    EXPECT_EQ(inner->color(), platform::Color::green());
+    EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(Extend, ScrollTextRevealsAtSixtyCharactersASecond) {
