@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
-#include <fmt/core.h>
+#include "platform/text/Format.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
 #include "platform/render/headless/HeadlessBackend.h"
 #include "platform/render/sdl/SdlBackend.h"
+#include "presentation/GameScenes.h"
 
 namespace {
 
@@ -137,6 +139,9 @@ int main(int argc, char** argv) {
 
     Engine& engine = Engine::Get();
     engine.SetBackend(window ? static_cast<Backend*>(window.get()) : &headless);
+    // The game starts from its first scene, which holds the root.
+    GameScenes::Register();
+    SceneManager::Get().LoadScene(GameScenes::FirstScene);
 
     long long frame = 0;
     for (; (opt.frames < 0 || frame < opt.frames) && !Application::IsQuitting(); ++frame) engine.Step();

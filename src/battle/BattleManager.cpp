@@ -1,6 +1,8 @@
 #include "battle/BattleManager.h"
 
+#include "battle/StageManager.h"
 #include "battlefield/CellManager.h"
+#include "core/TimeUtil.h"
 #include "platform/engine/Time.h"
 
 void BattleManager::Update() {
@@ -11,4 +13,12 @@ void BattleManager::Update() {
 
 int BattleManager::GradeBattleSituation() const {
     return 0;
+}
+
+void BattleManager::SetBattleSpeed(float speed) {
+    BattleSpeed = speed;
+    if (StageManager::Instance().IsInStage) {
+        TimeUtil::BattleTimeScale = speed;
+        TimeUtil::SetTimeScale(speed);
+    }
 }

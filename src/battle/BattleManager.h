@@ -10,6 +10,9 @@ public:
     int BattleSituation = 0;
 
     void Update();
+    // The chosen battle speed; a running stage takes it as its battle time scale.
+    float BattleSpeed = 1;
+    void SetBattleSpeed(float speed);
 
 private:
     friend class Singleton<BattleManager>;

@@ -1,8 +1,15 @@
 #include "battle/PlayerManager.h"
 
-// Sides are registered once battles exist; until then there is never a human side.
+#include "battle/Player.h"
+
 Player* PlayerManager::GetMainPlayer() {
-    return nullptr;
+    return MainPlayer;
 }
 
 void PlayerManager::LateUpdate() {}
+
+Player* PlayerManager::GetNeutralPlayer() const {
+    for (Player* p : Players)
+        if (p && p->PlayerOwnership == EPlayerOwnership::Neutral) return p;
+    return nullptr;
+}

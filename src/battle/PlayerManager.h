@@ -1,5 +1,7 @@
 #pragma once
 // The registry of the sides of a battle.
+#include <vector>
+
 #include "core/Singleton.h"
 
 class Player;
@@ -8,6 +10,12 @@ class PlayerManager : public Singleton<PlayerManager> {
 public:
     // The human side, or none outside a battle.
     Player* GetMainPlayer();
+    // The registered human side; battles set it when their sides check in.
+    Player* MainPlayer = nullptr;
+    // Every registered side, in check-in order.
+    std::vector<Player*> Players;
+    // The first registered neutral side, or none.
+    Player* GetNeutralPlayer() const;
     void LateUpdate();
 
 private:

@@ -8,4 +8,6 @@ class HexCell : public BaseGO<HexCell> {
 public:
     // Whether fog of war hides the cell from the side.
     bool IsCoveredByFog(Player* player) const;
+    // The right-button release on the cell, passed on by the mouse state when no cancel is pending.
+    virtual void OnMouseRightButtonUpCell() {}
 };

@@ -1,7 +1,16 @@
 #include "campaign/StrategyManager.h"
 
+#include "ui/UIManager.h"
+
+#include "data/ConfigManager.h"
+#include "data/tables/ConfigGlobalSetting.h"
+#include "data/tables/PresentationTables.h"
+#include "ui/DialogManager.h"
+#include "ui/UIPanelDialog.h"
+
 #include "battle/StageManager.h"
 #include "core/WorldManager.h"
+#include "starmap/StarNode.h"
 #include "platform/engine/Time.h"
 
 bool StrategyManager::IsInStrategy() const {
@@ -10,10 +19,35 @@ bool StrategyManager::IsInStrategy() const {
 
 void StrategyManager::Update() {
     if (DialogCountdown <= -999 || IsInGuideGalaxy) return;
-    // No dialog line can be showing until the dialog service exists.
-    if (DialogCountdown > 0) DialogCountdown -= platform::Time::deltaTime();
+    UIPanelDialog* panel = UIPanelDialog::Instance();
+    bool showing = panel && panel->IsDialogShowing();
+    if (DialogCountdown > 0 && !showing) DialogCountdown -= platform::Time::deltaTime();
     if (DialogCountdown <= 0) {
         DialogCountdown = -1000;
-        // A random strategy dialog line starts here once dialog rows can be played.
+        if (!IsInStrategy()) return;
+        auto settings = ConfigGlobalSetting::GetConfig();
+        if (!settings || !settings->DialogTypeInStrategy) return;
+        auto dialogs = ConfigManager::Instance().GetConfig<ConfigDialog>();
+        auto row = dialogs ? dialogs->GetRandomItemOfType(settings->DialogTypeInStrategy->Value()) : nullptr;
+        if (row) DialogManager::Instance().StartDialog(row->ID, nullptr);
     }
+}
+
+int StrategyManager::GetStructureCountExceptNode(const std::string& id, const StarNode* node) const {
+    auto it = StructureCounts.find(id);
+    int count = it == StructureCounts.end() ? 0 : it->second;
+    if (node && node->StructureID == id) --count;
+    return count;
+}
+
+void StrategyManager::StartStage(const std::vector<std::string>& stageIDs, int guideIndex,
+                                 std::function<void()> callback) {
+    const std::string name = stageIDs.empty() ? std::string{} : stageIDs.front();
+    UIManager::Instance().StartTransition(
+        name,
+        [callback](UIManager::Action done) {
+            if (callback) callback();
+            if (done) done();
+        },
+        nullptr, false, false, guideIndex);
 }

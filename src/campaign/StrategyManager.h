@@ -1,6 +1,15 @@
 #pragma once
 // The strategy phase between battles.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/Singleton.h"
+
+class StarNode;
+class StringStringArray;
 
 class StrategyManager : public Singleton<StrategyManager> {
 public:
@@ -11,6 +20,17 @@ public:
     // No stage runs and the game is being played.
     bool IsInStrategy() const;
     void Update();
+    // Runs a transition showing the stage; when it covers the screen runs `callback` (when given).
+    // Leaving the star map and starting the stage come with the battle flow.
+    void StartStage(const std::vector<std::string>& stageIDs, int guideIndex, std::function<void()> callback);
+    // Reward substitutions of the campaign, read after the run record's own.
+    std::vector<std::shared_ptr<StringStringArray>> RewardsMapping;
+    // Above 0, every structure counts as correct for every miracle.
+    int IsStructureAlwaysCorrect = 0;
+    // Structures built in the run, by id; the star map keeps it.
+    std::map<std::string, int> StructureCounts;
+    // The run's count of structure `id`, less the one standing on `node`.
+    int GetStructureCountExceptNode(const std::string& id, const StarNode* node) const;
 
 private:
     friend class Singleton<StrategyManager>;

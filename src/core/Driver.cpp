@@ -1,6 +1,6 @@
 #include "core/Driver.h"
 
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include "core/ExceptionDialogPanel.h"
 #include "core/Logger.h"
@@ -9,10 +9,14 @@
 #include "data/FilePathAndExtensionManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
 #include "presentation/AudioManager.h"
 #include "presentation/NewStudioAnim.h"
 #include "tools/InGameEditorManager.h"
+#include "tools/Test.h"
+#include "ui/UILoading.h"
 
 namespace {
 // The "en-US" default date and time format, "12/26/2024 5:03:07 AM".
@@ -49,7 +53,30 @@ void Driver::Start() {
 }
 
 platform::Routine Driver::Co_Start() {
-    co_return;
+    // The start-up belongs to the game's first scene, which carries the loading screen; a root made
+    // on its own (tools, tests of the root) does not start the game.
+    if (!UILoading::Instance()) {
+        platform::Log::Warning("Driver: no loading screen in the first scene; the start-up does not run");
+        co_return;
+    }
+    if (auto* console = Debugger.Get()) {
+        console->gameObject()->transform()->root()->gameObject()->SetDontDestroyOnLoad(true);
+        if (auto* text = console->Text.Get()) text->gameObject()->SetActive(DebugMode);
+        if (auto* input = console->Input.Get()) input->SetActive(DebugMode);
+    }
+    PlayStudioAnim();
+    PlatformManager::Instance().Awake();
+    WorldManager::Instance().Awake();
+    co_await platform::WaitForSeconds{0.1f};
+
+    PlatformManager::Instance().Start();
+    WorldManager::Instance().Start();
+    co_await platform::WaitForSeconds{0.1f};
+
+    if (IsEditorMode)
+        WorldManager::Instance().EnterEditor();
+    else
+        WorldManager::Instance().StartGame();
 }
 
 void Driver::Update() {

@@ -1,5 +1,7 @@
 #include "core/ExtendFunc.h"
 
+#include "ui/EmojiText.h"
+
 #include "core/CommonValue.h"
 #include "data/MyFloat.h"
 #include "data/MyInt.h"
@@ -219,9 +221,17 @@ void ExtendFunc::FixTransparency(std::vector<platform::Color32>& pixels, int wid
         }
 }
 
-void ExtendFunc::SetText(platform::Label* label, const std::string& text, bool,
-                         const std::function<void(void*)>& callback, bool, bool) {
+void ExtendFunc::SetText(platform::Label* label, const std::string& text, bool isUseEmoji,
+                         const std::function<void(void*)>& callback, bool isClearEarlyEmoji, bool isWaitOneFrame) {
     if (!label) return;
+    if (isUseEmoji) {
+        EmojiText::Get(label)->SetText(text, isClearEarlyEmoji,
+                                       [callback](EmojiText* emoji) {
+                                           if (callback) callback(emoji);
+                                       },
+                                       isWaitOneFrame);
+        return;
+    }
     label->SetText(text);
     if (callback) callback(nullptr);
 }

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include "core/Util.h"
 #include "platform/engine/GameObject.h"

@@ -7,6 +7,10 @@
 #include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/pool/PoolManager.h"
+#include "ui/BillboardManager.h"
+#include "ui/RedDotManager.h"
+#include "ui/UIBillboard.h"
+#include "ui/UIRedDot.h"
 
 using platform::Quaternion;
 using platform::Transform;
@@ -42,6 +46,10 @@ void Factory::Destroy(std::string_view, Transform* tran, float delay) {
     if (!tran) return;
     platform::GameObject* go = tran->gameObject();
     go->SetActive(true);
+    // A red dot or a billboard never outlives the element or object it belongs to.
+    if (!go->GetComponent<UIRedDot>() && RedDotManager::HasInstance()) RedDotManager::Instance().RemoveRedDot(tran);
+    if (!go->GetComponent<UIBillboard>() && BillboardManager::HasInstance())
+        BillboardManager::Instance().RemoveBillboard(static_cast<const Transform*>(tran));
     // The pool parks the object under its own holder in both cases.
     if (delay > 0)
         platform::PoolManager::Get().Despawn(go, delay);

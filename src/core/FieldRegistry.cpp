@@ -1,6 +1,6 @@
 #include "core/FieldRegistry.h"
 
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #pragma once
 // The text of a logged object: texts as they are, numbers in invariant notation, "True"/"False",
 // an object's ToString(), and "null" for none.
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "core/Util.h"
 
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include <cctype>
 #include <cmath>
@@ -29,6 +29,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/ScrollRect.h"
 #include "data/CellConvert.h"
+#include "ui/UIManager.h"
 #include "data/OperatorString.h"
 
 using platform::Vector2;
@@ -229,6 +230,10 @@ platform::GameObject* Util::GetOverUI() {
     if (!events) return nullptr;
     platform::Vector3 mouse = platform::Input::mousePosition();
     return events->RaycastFirst({mouse.x, mouse.y});
+}
+
+bool Util::RectangleContainsScreenPoint(const platform::RectTransform* rect, platform::Vector2 pos) {
+    return rect && rect->ContainsScreenPoint(pos, UIManager::Instance().GetUICamera());
 }
 
 platform::Vector2 Util::GetContentSizeFitterSize(platform::RectTransform* rect) {

@@ -206,6 +206,8 @@ public:
 
     // ---- interface layout ----
     // Rebuilds the layout of rect at once, then gives the size each axis's fit mode asks for.
+    // Whether the interface rectangle holds the screen point, seen through the interface camera.
+    static bool RectangleContainsScreenPoint(const platform::RectTransform* rect, platform::Vector2 pos);
     static platform::Vector2 GetContentSizeFitterSize(platform::RectTransform* rect);
     static float HandleSelfFittingAlongAxis(platform::RectTransform* rect, int axis);
     // Scrolls a vertical scroll view so that item is wholly visible.

@@ -1,6 +1,6 @@
 #include "data/CellConvert.h"
 
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "data/ConfigManager.h"
 
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "data/ConfigVal.h"
 
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include "core/Logger.h"
 #include "data/CellConvert.h"

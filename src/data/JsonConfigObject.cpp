@@ -1,6 +1,6 @@
 #include "data/JsonConfigObject.h"
 
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include "data/DataError.h"
 #include "data/WWWManager.h"

@@ -1,18 +1,37 @@
 #pragma once
-// A mod: a folder that mirrors the data folder and adds or changes table rows. Only the folder
-// layout and the constants overlay are here so far; listing and loading mods come with the mods code.
+// A mod: a folder that mirrors the data folder ("Config", "Assets", "Localization", "modicon.png",
+// "modinfo.ini") and adds table rows, changes cells of existing rows, constants and texts.
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/engine/Routine.h"
+#include "platform/engine/SpriteRenderer.h"
 
 class IConfigBase;
+struct Texture2D;
 
-class Mod {
+class Mod : public std::enable_shared_from_this<Mod> {
 public:
+    Mod(std::string folderName, std::string folderPath, bool isFromWorkshop);
+
     std::string ID;
     float Priority = 0;
+    std::string Version;
+    std::optional<std::vector<std::string>> Prerequisites;
+    bool Disable = false;
+    std::string Name;
+    std::string Desc;
+    std::optional<platform::Sprite> ModIcon;
+    std::shared_ptr<Texture2D> ModIconTexture;
     bool IsLoaded = false;
     std::string FolderName;
     std::string FolderPath;
+    std::uint64_t PublishedFileID = 0;
+    bool IsFromWorkshop = false;
 
     std::string ModConfigPath() const { return FolderPath + "/Config"; }
     std::string ModAssetsPath() const { return FolderPath + "/Assets"; }
@@ -22,8 +41,31 @@ public:
     std::string ModLocalizationPath() const { return FolderPath + "/Localization"; }
     std::string ModIconPath() const { return FolderPath + "/modicon.png"; }
 
+    bool IsNotPublished() const { return PublishedFileID == 0; }
+    bool IsMeetPrerequisites() const;
+    // None when the prerequisites are met; otherwise the ids not loaded yet, in their order.
+    std::optional<std::vector<std::string>> GetNotLoadedPrerequisites() const;
+    // The mods screen's text: the description, a blank line and the state.
+    std::string GetDesc() const;
+    void LoadModIcon();
+
+    // Marks the mod loaded, makes it the mod the data paths point into, overlays its tables, then
+    // after a frame calls finishCall(true); a mod loaded already calls finishCall(false) at once.
+    void Load(std::function<void(bool)> finishCall);
     // Overlays this mod's constants file onto the table being read (the constants rewrite reads the
-    // fresh table aside, so the overlay is told which table to change); calls finishCall when done,
-    // at once when the mod has no such file.
+    // fresh table aside, so the overlay is told which table to change). finishCall runs exactly
+    // once: after the overlay, or at once with a warning naming the path when the file is missing
+    // or cannot be read.
     void LoadConfigVal(IConfigBase* target, std::function<void()> finishCall);
+
+    // `relative` joined to the mod folder when it stays inside it (no absolute path, no "..", and no
+    // link that leads out); none otherwise.
+    std::optional<std::string> PathInside(const std::string& relative) const;
+    // The table files of the mod's "Config" folder other than the constants, by table name.
+    std::vector<std::pair<std::string, std::string>> TableFiles() const;
+
+private:
+    platform::Routine Co_Load(std::function<void(bool)> finishCall);
+    static platform::Routine Co_LoadConfigVal(std::string path, IConfigBase* target,
+                                              std::function<void()> finishCall);
 };

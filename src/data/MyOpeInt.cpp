@@ -1,6 +1,6 @@
 #include "data/MyOpeInt.h"
 
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include "data/OperatorString.h"
 

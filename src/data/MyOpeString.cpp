@@ -1,6 +1,6 @@
 #include "data/MyOpeString.h"
 
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include "data/CellConvert.h"
 #include "data/DataError.h"

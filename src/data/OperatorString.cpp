@@ -1,6 +1,6 @@
 #include "data/OperatorString.h"
 
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include <cmath>
 #include <vector>

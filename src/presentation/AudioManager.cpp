@@ -1,5 +1,31 @@
 #include "presentation/AudioManager.h"
 
+#include "core/CommonValue.h"
+
 void AudioManager::LateUpdate() {
     SoundsPlayedInFrame.clear();
+}
+
+void AudioManager::SetState(const std::string& group, const std::string& state) {
+    States[group] = state;
+}
+
+void AudioManager::SetRTPC(const std::string& name, float value) {
+    RTPCs[name] = value;
+}
+
+void AudioManager::SetMainVolume(float volume) {
+    ListenerVolume = volume;
+    SetRTPC(CommonValue::RTPC::volume_main, volume * 100);
+}
+
+void AudioManager::SetSoundVolume(float volume) {
+    SoundGroupMasterVolume = volume;
+    SetRTPC(CommonValue::RTPC::volume_sfx, volume * 100);
+    SetRTPC(CommonValue::RTPC::volume_voice, volume * 100);
+}
+
+void AudioManager::SetMusicVolume(float volume) {
+    PlaylistMasterVolume = volume;
+    SetRTPC(CommonValue::RTPC::volume_music, volume * 100);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The sound service. Only its after-frame step is here so far: the per-frame record of played
 // sounds, which keeps one sound from starting twice in a frame, is emptied every frame by the root.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,26 @@ public:
     std::vector<std::string> SoundsPlayedInFrame;
 
     void LateUpdate();
+    // Stops the story-prologue voices; counts the calls until the voices are played.
+    void StopAllGuidePrologues() { ++GuidePrologueStops; }
+    int GuidePrologueStops = 0;
+    // Sets a middleware state group to a state; the last state of each group is kept.
+    void SetState(const std::string& group, const std::string& state);
+    std::map<std::string, std::string> States;
+    // Sets a middleware global parameter; the last value of each is kept.
+    void SetRTPC(const std::string& name, float value);
+    std::map<std::string, float> RTPCs;
+    // Volumes 0 to 1; each also sets its middleware parameters to the volume times 100.
+    void SetMainVolume(float volume);
+    void SetSoundVolume(float volume);
+    void SetMusicVolume(float volume);
+    float ListenerVolume = 1;
+    float SoundGroupMasterVolume = 1;
+    float PlaylistMasterVolume = 1;
+    // Builds the music playlists once the sound banks are there. There is no playlist package in
+    // this build, so it only records that the step ran.
+    void AddPlayListFirst() { IsPlayListBuilt = true; }
+    bool IsPlayListBuilt = false;
 
 private:
     friend class Singleton<AudioManager>;

@@ -8,6 +8,11 @@ public:
     static inline float Delay = 0;
     static inline bool IsLogoSFXPlayFinish = false;
 
+    // Length of the logo clip in seconds (scene data).
+    float ClipLength = 2.0f;
+
+    // Starts the logo sound after Delay; it ends by itself after the clip's length.
+    void PlaySFX();
     // Ends the logo sound unless it already ended.
     void StopSFX();
 };

@@ -2,11 +2,34 @@
 // The main scene's root component: hosts the timers that end with the main scene and holds scene
 // resources such as the grey interface material.
 #include <string>
+#include <vector>
 
 #include "core/SingletonMono.h"
+#include "platform/engine/Object.h"
+
+namespace platform {
+class GameObject;
+}
+
+class PostEffectCamera;
+class FOWBlurCamera;
+class StarFieldNebula;
 
 class MainScene : public SingletonMono<MainScene> {
 public:
     // Material name of greyed interface images.
     std::string UIGrayMat = "UIGray";
+    // Quality-dependent screen effects (the options set them); the last two nebulae may be absent.
+    std::vector<PostEffectCamera*> PostEffectCameras;
+    ::FOWBlurCamera* FOWBlurCamera = nullptr;
+    StarFieldNebula* Nebula = nullptr;
+    StarFieldNebula* InsaneNebula = nullptr;
+    StarFieldNebula* MainMenuNebula = nullptr;
+    // Active exactly while the interface is locked; it catches the pointer.
+    platform::Weak<platform::GameObject> UIMask;
+    // The black bars of movie mode.
+    platform::Weak<platform::GameObject> TopMovieBlackBanner;
+    platform::Weak<platform::GameObject> BottomMovieBlackBanner;
+    // The interface-effects layer, off during movie mode.
+    platform::Weak<platform::GameObject> UIVFXLayer;
 };

@@ -5,6 +5,10 @@
 class InGameEditorManager : public Singleton<InGameEditorManager> {
 public:
     bool IsEditorShowing = false;
+    bool IsInitialised = false;
+
+    // Sets the status Editor; the first time loads the editor scene, later times show it again.
+    void Enter();
 
 private:
     friend class Singleton<InGameEditorManager>;

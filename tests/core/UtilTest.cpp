@@ -16,6 +16,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/RectTransform.h"
 #include "support/WorldFixture.h"
 
 using platform::Color;
@@ -263,6 +264,15 @@ TEST_F(UtilScene, HandCardsByIndexes) {
     EXPECT_EQ(Util::GetCardsInPlayerHandByIndex(&player, 2, 0), cards[2]);
     EXPECT_EQ(Util::GetCardsInPlayerHandByIndex(&player, 2, 1), nullptr);
     EXPECT_EQ(Util::GetCardsInPlayerHandByIndex(nullptr, 0, 0), nullptr);
+}
+
+TEST_F(UtilScene, RectanglesHoldScreenPointsSeenWithoutAnInterfaceCamera) {
+    auto* rect = platform::GameObject::Create("Box")->AddComponent<platform::RectTransform>();
+    rect->SetSizeDelta({50, 50});
+    rect->transform()->SetPosition({100, 100, 0});
+    EXPECT_TRUE(Util::RectangleContainsScreenPoint(rect, {110, 90}));
+    EXPECT_FALSE(Util::RectangleContainsScreenPoint(rect, {130, 100}));
+    EXPECT_FALSE(Util::RectangleContainsScreenPoint(nullptr, {100, 100}));
 }
 
 TEST_F(UtilScene, ChangesOnlyOnDifference) {

@@ -157,9 +157,8 @@ protected:
             << data_test::TableText("ConfigVal",
                                     R"("a": {"ID": "a", "Int": "50", "Float": "", "String": "//"},
                "modonly": {"ID": "modonly", "Int": "77"})");
-        auto mod = std::make_shared<Mod>();
+        auto mod = std::make_shared<Mod>("extra", modDir.string(), false);
         mod->ID = "extra";
-        mod->FolderPath = (modDir).string();
         mod->IsLoaded = true;
         ModManager::Instance().AllLoadedMods.push_back(mod);
     }

@@ -29,8 +29,7 @@ TEST_F(DataFixture, TheFoldersLieInsideTheDataFolder) {
 }
 
 TEST_F(DataFixture, WhileAModLoadsItsFolderReplacesTheBaseFolders) {
-    auto mod = std::make_shared<Mod>();
-    mod->FolderPath = "/mods/F";
+    auto mod = std::make_shared<Mod>("F", "/mods/F", false);
     Paths().CurrentLoadingMod = mod;
     EXPECT_EQ(Paths().MainConfigPath(), "/mods/F/Config");
     EXPECT_EQ(Paths().MainAtlasPath(), "/mods/F/Assets/Atlas");

@@ -61,8 +61,7 @@ TEST_F(DataFixture, AnUnreadablePictureGivesNoSpriteAndOneErrorLine) {
 
 TEST_F(DataFixture, TheAtlasFolderIsTheOneInForceAtTheFirstRead) {
     auto late = Cell<ImagePath>("ui/late.png");
-    auto mod = std::make_shared<Mod>();
-    mod->FolderPath = std::string(TEST_FIXTURE_DIR) + "/Mods/atlasmod";
+    auto mod = std::make_shared<Mod>("atlasmod", std::string(TEST_FIXTURE_DIR) + "/Mods/atlasmod", false);
     FilePathAndExtensionManager::Instance().CurrentLoadingMod = mod;
     const platform::Sprite* sprite = late->Sprite();
     ASSERT_NE(sprite, nullptr);

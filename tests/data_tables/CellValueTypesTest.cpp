@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{Type<TemporaryWeapon>, R"(["weapon_a"])", R"({WeaponID:"weapon_a",Pos:null})"},
         CellCase{Type<TemporaryWeapon>, R"(["weapon_a",)" POS_CELL "]",
                  R"({WeaponID:"weapon_a",Pos:)" POS_READ "}"},
+        CellCase{Type<TemporaryWeapon>, R"(["weapon_a","here"])", R"({WeaponID:"weapon_a",Pos:null})"},
         CellCase{Type<TemporaryWeapon>, "weapon_a", "null"},
         CellCase{Type<ChainDamageChangeSetting>, R"(["filter_a","+1","*2","+3","*0.5"])",
                  R"({FilterID:"filter_a",ExtraDamage:"+1",ExtraFactor:"*2",OnceExtraDamage:"+3",)"
@@ -150,6 +151,9 @@ struct BrokenCase {
     const TypeDesc* (*type)();
     const char* cell;
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.type()->name << " <" << c.cell << ">";
+}
 class BrokenCells : public testing_support::WorldFixture, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenCells, EndTheLoadWithAnError) {

@@ -115,6 +115,45 @@ TEST_P(RowColumns, MisspelledColumnNamesAreIgnored) {
     EXPECT_EQ(Errors(), 0);
 }
 
+// Stored files name these columns with their old misspellings; a corrected name would drop the cells.
+struct SpellingCase {
+    const char* row;
+    const char* column;  // as stored
+    const char* type;
+    const char* corrected;  // the spelling that must not replace it
+};
+class HistoricSpelling : public ::testing::TestWithParam<SpellingCase> {};
+
+TEST_P(HistoricSpelling, IsTheColumnName) {
+    const SpellingCase& c = GetParam();
+    for (const RowTable& t : RowTables())
+        if (t.row == c.row) t.registerTable();
+    const TypeDesc* row = FieldRegistry::Get().Find(c.row);
+    ASSERT_NE(row, nullptr);
+    const MemberDesc* field = row->FindField(c.column);
+    ASSERT_NE(field, nullptr) << c.row << " lacks " << c.column;
+    EXPECT_EQ(field->typeName, c.type);
+    EXPECT_EQ(row->FindField(c.corrected), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, HistoricSpelling,
+    ::testing::Values(
+        SpellingCase{"ItemConfigGlobalSetting", "CardMoveAnimationDuraion", "MyFloat",
+                     "CardMoveAnimationDuration"},
+        SpellingCase{"ItemConfigGlobalSetting", "CardExhaustMoveDuraion", "MyFloat",
+                     "CardExhaustMoveDuration"},
+        SpellingCase{"ItemConfigGlobalSetting", "DamageNumberBarSecondTweenDuraion", "RandomFloat",
+                     "DamageNumberBarSecondTweenDuration"},
+        SpellingCase{"ItemConfigGlobalSetting", "TransitionFadeInDuraion", "MyFloat",
+                     "TransitionFadeInDuration"},
+        SpellingCase{"ItemConfigGlobalSetting", "TransitionDuraion", "MyFloat", "TransitionDuration"},
+        SpellingCase{"ItemConfigGlobalSetting", "TriggerBuffIconDuraion", "MyFloat",
+                     "TriggerBuffIconDuration"},
+        SpellingCase{"ItemConfigGlobalSetting", "BGMCrossFadeDuraion", "MyFloat", "BGMCrossFadeDuration"},
+        SpellingCase{"ItemConfigUnit", "IsObsolutelyImpassable", "MyBool", "IsAbsolutelyImpassable"}),
+    [](const ::testing::TestParamInfo<SpellingCase>& info) { return std::string(info.param.column); });
+
 INSTANTIATE_TEST_SUITE_P(Tables, RowColumns, ::testing::ValuesIn(RowTables()),
                          [](const ::testing::TestParamInfo<RowTable>& info) { return info.param.table; });
 

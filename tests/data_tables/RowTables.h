@@ -11,6 +11,7 @@ struct RowTable {
     std::string table;  // "ConfigUnit"
     std::string row;    // "ItemConfigUnit"
     int ownColumns;     // columns of the row class itself, before the shared ID, Name, Desc, Quote
+    bool shipsDefault;  // lookups of unknown ids need the shipped file's "default" row
     const TypeDesc* (*registerTable)();
 };
 

@@ -1,5 +1,6 @@
 // The shipped files of these tables: they load without an error line, their "Heads" name the
-// registered columns in order, and the rows the settings name are there.
+// registered columns in order, unknown ids find a default row where lookups need one, the start-up
+// tables load through the resumable path, and the rows the settings name are there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +9,11 @@
 #include "RowTables.h"
 #include "core/FieldRegistry.h"
 #include "data/ConfigManager.h"
+#include "data/tables/CardTables.h"
+#include "data/tables/ConfigEffect.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/SmallTables.h"
+#include "data/tables/StarMapTables.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Application.h"
 #include "support/WorldFixture.h"
@@ -51,30 +55,62 @@ TEST_P(ShippedTable, LoadsWithoutErrorsAndHeadsNameTheColumns) {
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTable, ::testing::ValuesIn(RowTables()),
                          [](const ::testing::TestParamInfo<RowTable>& info) { return info.param.table; });
 
+// An unknown id gives the shipped "default" row, not none, wherever the game looks rows up by an id
+// that data or saves hand it. The effect table converts rows on request, so its default row serves
+// unknown ids once it has itself been asked for.
+class ShippedDefaultRow : public ShippedTable {};
+
+TEST_P(ShippedDefaultRow, ServesUnknownIds) {
+    const RowTable& t = GetParam();
+    t.registerTable();
+    IConfigBase* table = ConfigManager::Instance().GetConfig(t.table);
+    ASSERT_NE(table, nullptr);
+    auto row = table->GetItemBase("default");
+    ASSERT_NE(row, nullptr) << t.table << " ships no default row";
+    EXPECT_EQ(row->ID, "default");
+    EXPECT_EQ(table->GetItemBase("no_such_row_anywhere"), row);
+    EXPECT_EQ(Errors(), 0);
+}
+
+std::vector<RowTable> TablesShippingADefaultRow() {
+    std::vector<RowTable> tables;
+    for (const RowTable& t : RowTables())
+        if (t.shipsDefault) tables.push_back(t);
+    return tables;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedDefaultRow, ::testing::ValuesIn(TablesShippingADefaultRow()),
+                         [](const ::testing::TestParamInfo<RowTable>& info) { return info.param.table; });
+
 class ShippedSettings : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
         platform::Application::SetDataPath(ShippedData());
     }
-    // The resumable start-up load of one table.
-    void LoadAsync(const std::string& table) {
-        bool done = false;
-        ConfigManager::Instance().LoadConfigAsync(table, false, [&] { done = true; });
-        ASSERT_TRUE(RunUntil([&] { return done || Errors() > 0; }));
-        EXPECT_TRUE(done);
-        EXPECT_EQ(Errors(), 0);
-    }
 };
 
 TEST_F(ShippedSettings, StartUpTablesLoadThroughTheResumablePath) {
-    LoadAsync("ConfigGlobalSetting");
-    LoadAsync("ConfigEffect");
-    EXPECT_TRUE(ConfigManager::Instance().IsRegistered("ConfigGlobalSetting"));
-    EXPECT_TRUE(ConfigManager::Instance().IsRegistered("ConfigEffect"));
+    RegisterConfigTable<ConfigStructure>();
+    RegisterConfigTable<ConfigAttachment>();
+    bool done = false;
+    ConfigManager::Instance().LoadAllConfigAsync([&] { done = true; });
+    Frame();
+    EXPECT_FALSE(done) << "the start-up load finished within one frame";
+    ASSERT_TRUE(RunUntil([&] { return done || Errors() > 0; }, 5000));
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(ConfigManager::Instance().GetAllConfigNames(),
+              (std::vector<std::string>{"ConfigVal", "ConfigGlobalSetting", "ConfigEffect", "ConfigStructure",
+                                        "ConfigAttachment"}));
     auto settings = ConfigGlobalSetting::GetConfig();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->ID, "main_globalsetting_1");
+    // Effect rows are converted on request, none of them by the start-up load.
+    auto* effects = ConfigManager::Instance().GetConfig<ConfigEffect>();
+    EXPECT_TRUE(effects->GetAllItems().empty());
+    ASSERT_NE(effects->GetItem("default"), nullptr);
+    EXPECT_EQ(effects->GetItem("no_such_effect"), effects->DefaultLine);
 }
 
 TEST_F(ShippedSettings, KeyBindingsAndWarheadsTheSettingsNameExist) {

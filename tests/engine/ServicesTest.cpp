@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Input.h"
+#include "platform/engine/KeyCode.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -60,6 +62,22 @@ TEST_F(EngineServices, KeysByNameAreHeldPressedAndReleasedByFrame) {
     EXPECT_THROW(Input::GetKey("LeftShfit"), UnknownInputName);
     EXPECT_THROW(Input::GetButtonDown("Jump2"), UnknownInputName);
     EXPECT_THROW(Input::GetMouseButton(9), UnknownInputName);
+}
+
+TEST(KeyNames, EveryLetterAndDigitRoundTrips) {
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        std::string name(1, c);
+        auto key = KeyCodeFromName(name);
+        ASSERT_TRUE(key.has_value()) << name;
+        EXPECT_EQ(KeyCodeName(*key), name);
+    }
+    for (char c = '0'; c <= '9'; ++c) {
+        std::string name = std::string("Alpha") + c;
+        auto key = KeyCodeFromName(name);
+        ASSERT_TRUE(key.has_value()) << name;
+        EXPECT_EQ(KeyCodeName(*key), name);
+    }
+    EXPECT_FALSE(KeyCodeFromName("x").has_value()) << "names are matched exactly";
 }
 
 TEST_F(EngineServices, CancelIsEscapeAndAQuickTapIsStillSeen) {

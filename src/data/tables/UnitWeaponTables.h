@@ -9,8 +9,21 @@
 #define COLUMN_LIST "data/columns/UnitWeaponColumns.def"
 #include "data/columns/DeclareColumns.inc"
 
-class ItemConfigUnit : public ItemConfigUnitColumns {};
-class ConfigUnit : public ConfigBase<ItemConfigUnit> {};
+class Player;
+
+class ItemConfigUnit : public ItemConfigUnitColumns {
+public:
+    bool IsHPAvailable() const;
+    // Health for that side: an opponent's scaled by the dynamic battle tier in a running stage; at least 1.
+    int GetBaseHP(const Player* owner) const;
+    // GetBaseHP, scaled by the iron-man factor for the human side's units that benefit from it.
+    int GetHealth(const Player* owner, bool isCalculateIronMan) const;
+};
+class ConfigUnit : public ConfigBase<ItemConfigUnit> {
+public:
+    // Units whose card is a bind-to-unit card of the side's primary card sets.
+    static std::vector<std::shared_ptr<ItemConfigUnit>> GetUnitsWithinPlayerProfessions(const Player& player);
+};
 
 class ItemConfigWeapon : public ItemConfigWeaponColumns {};
 class ConfigWeapon : public ConfigBase<ItemConfigWeapon> {};

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -166,6 +167,19 @@ struct KvSerializer<std::vector<T>> {
             values.push_back(std::move(*v));
         }
         return values;
+    }
+};
+
+// A list held by pointer, so that "none" (written as null) survives a round trip.
+template <class T>
+struct KvSerializer<std::shared_ptr<std::vector<T>>> {
+    using List = std::vector<T>;
+    static JsonNode Write(const std::shared_ptr<List>& v) { return v ? KvWrite(*v) : JsonNode::Null(); }
+    static std::optional<std::shared_ptr<List>> ReadNew(const JsonNode& n) {
+        if (n.IsNull()) return std::shared_ptr<List>();
+        auto list = KvReadNew<List>(n);
+        if (!list) return std::nullopt;
+        return std::make_shared<List>(std::move(*list));
     }
 };
 

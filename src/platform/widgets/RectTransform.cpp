@@ -370,8 +370,11 @@ Rect RectTransform::GetScreenRect() const {
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& local) const {
+    return ScreenPointToLocalPoint(screenPoint, local, eventCamera());
+}
+
+bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& local, const Camera* cam) const {
     // Cast the view ray onto the rectangle's plane, then into local space.
-    Camera* cam = eventCamera();
     Vector3 origin{screenPoint.x, screenPoint.y, -1000.0f}, dir{0, 0, 1};
     if (cam) {
         Ray ray = cam->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
@@ -391,8 +394,12 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& local)
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    return ContainsScreenPoint(screenPoint, eventCamera());
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const {
     Vector2 local;
-    if (!ScreenPointToLocalPoint(screenPoint, local)) return false;
+    if (!ScreenPointToLocalPoint(screenPoint, local, camera)) return false;
     Rect r = rect();
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }

@@ -101,9 +101,12 @@ public:
     Rect GetScreenRect() const;
     Vector2 ScreenCenter() const { return GetScreenRect().center(); }
     bool ContainsScreenPoint(Vector2 screenPoint) const;
+    // Seen through the given camera (null: screen-space overlay) instead of the canvas's own.
+    bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const;
     // The point in this rectangle's local space under a screen point; false when the view ray misses
     // the rectangle's plane.
     bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& local) const;
+    bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& local, const Camera* camera) const;
 
     RectTransform* parentRect() const;
     const UINodeComponents& uiComponents() const;

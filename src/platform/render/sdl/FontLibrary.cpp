@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* DefaultFont = "DejaVuSans";
 constexpr const char* SystemFontDir = "/usr/share/fonts/truetype/dejavu";
+// Chinese, Japanese and Korean glyphs, which the default font lacks.
+constexpr const char* SystemCjkFontDir = "/usr/share/fonts/truetype/droid";
 
 // The shipped folder first, then the source tree's (for tests pointed at fixture data), then the
 // system's copy of the default font.
@@ -32,6 +34,7 @@ std::vector<fs::path> FontDirs() {
         dirs.push_back(fs::path(Application::dataPath()) / "Assets" / "Fonts");
     dirs.push_back(fs::path(GAME_SOURCE_DIR) / "gamedata" / "Data" / "Assets" / "Fonts");
     dirs.push_back(SystemFontDir);
+    dirs.push_back(SystemCjkFontDir);
     return dirs;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+// The turn structure of the running battle.
+#include "core/Singleton.h"
+
+class Round;
+
+class TurnManager : public Singleton<TurnManager> {
+public:
+    // The running round; none outside a battle and before its first combat round.
+    Round* CurrentRound = nullptr;
+
+private:
+    friend class Singleton<TurnManager>;
+    TurnManager() = default;
+};

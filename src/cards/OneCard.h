@@ -1,0 +1,24 @@
+#pragma once
+// A card instance: what the run deck and the profile keep of one card. The cards subsystem adds
+// its attachment and battle rules; here are the parts the saves and the run record use.
+#include <memory>
+#include <string>
+#include <vector>
+
+class OneCard {
+public:
+    std::string ID;
+    std::string RankID;
+    // -1 while the card's unit has not been damaged.
+    int HealthIfUnit = -1;
+    float Efficiency = 1;
+    // One entry per attachment slot of the card; an empty id is a free slot.
+    std::vector<std::string> AttachmentSlots;
+
+    // A new instance of the card row `id`: rank from the row, attachment slots restored. Free
+    // attachments are not attached here yet (the attachment rules come with the cards subsystem).
+    static std::shared_ptr<OneCard> Create(const std::string& id,
+                                           bool isAttachFreeAttachmentsIfPossible = false);
+    bool CompareID(const std::string& id) const { return id == ID; }
+    std::vector<std::string> GetAllAttachments() const;
+};

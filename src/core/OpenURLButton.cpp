@@ -1,0 +1,7 @@
+#include "core/OpenURLButton.h"
+
+#include "platform/engine/Application.h"
+
+void OpenURLButton::OnPress() {
+    platform::Application::OpenURL(URL);
+}

@@ -1,0 +1,11 @@
+#include "data/LocalizationFile.h"
+
+void LocalizationFile::Reflect(ClassBuilder<LocalizationFile>& r) {
+    REFLECT_FIELDS(r, Dict);
+    r.Create(&LocalizationFile::__Create);
+}
+REGISTER_REFLECTED(LocalizationFile);
+
+std::shared_ptr<LocalizationFile> LocalizationFile::__Create(const JsonStruct&) {
+    return nullptr;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Starts effect executions of effect rows. The effect pipeline (selection, filtering, one execution
+// per target) comes with the effects subsystem; until then an execution is kept as started and
+// finishes when that pipeline (or a test) calls Finish.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+
+class Player;
+class HexCell;
+class Card;
+class Unit;
+class Weapon;
+
+class EffectExecution {
+public:
+    std::string SelectorID, FilterID, EffectID;
+    Player* Caster = nullptr;
+    float Efficiency = 1;
+    std::function<void()> FinishCallback;
+    bool IsFinished = false;
+
+    // Runs the finish callback once.
+    void Finish();
+};
+
+class EffectManager : public Singleton<EffectManager> {
+public:
+    // Executions started and not finished yet, oldest first.
+    std::vector<std::shared_ptr<EffectExecution>> Running;
+
+    // Nothing starts (none is returned) with an empty effect id or no caster.
+    std::shared_ptr<EffectExecution> CreateEffect(const std::string& selectorID, const std::string& filterID,
+                                                  const std::string& effectID, HexCell* targetCell,
+                                                  Player* caster, Card* source, Unit* attacker,
+                                                  float efficiency, Unit* unitSelf, Weapon* launcher,
+                                                  std::function<void()> afterSelectNFilterCallback,
+                                                  std::function<void()> finishCallback);
+
+private:
+    friend class Singleton<EffectManager>;
+    EffectManager() = default;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The pause panel. Its class-wide block counter also stands for "the interface is busy": while it
+// is not 0 escape does not open the panel and the interface takes no control input.
+#include "ui/UIPanelBase.h"
+
+class UIPanelESC : public UIPanelBase<UIPanelESC> {
+public:
+    static inline int Blocks = 0;
+    static void AddBlock() { ++Blocks; }
+    static void ReduceBlock() { --Blocks; }
+
+    // Opens the panel unless it is already visible; true when it did.
+    bool TryShow();
+
+protected:
+    void BuildUI() override;
+};

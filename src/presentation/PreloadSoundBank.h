@@ -1,0 +1,16 @@
+#pragma once
+// Loads the sound banks at start-up: first "Init.bnk", then the nine content banks; the start-up
+// waits until all of them are there.
+#include <string>
+#include <vector>
+
+class PreloadSoundBank {
+public:
+    static inline int LoadedBankCount = 0;
+    static inline bool IsAllBanksLoaded = false;
+    static const std::vector<std::string> ContentBanks;
+
+    static void LoadBanks();
+    // Called for each content bank once it is loaded.
+    static void OnBankLoaded(const std::string& bank);
+};

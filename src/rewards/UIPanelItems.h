@@ -1,0 +1,16 @@
+#pragma once
+// The items codex "PanelItems"; only opening it on one item is here so far.
+#include <string>
+
+#include "ui/UIPanelBase.h"
+
+class UIPanelItems : public UIPanelBase<UIPanelItems> {
+public:
+    std::string SelectedType;
+    std::string SelectedID;
+    bool IsShowCannotSelectProfessionItem = false;
+
+    // Opens the codex on item `id` of tab `type`.
+    void ShowWithSelectItem(const std::string& type, const std::string& id,
+                            bool isShowCannotSelectProfessionItem);
+};

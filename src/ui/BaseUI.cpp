@@ -1,0 +1,7 @@
+#include "ui/BaseUI.h"
+
+#include "core/TimeUtil.h"
+
+float BaseUI::TimeScale() const {
+    return TimeUtil::TimeScale() * BaseUITimeScale;
+}

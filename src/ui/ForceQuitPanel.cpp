@@ -1,0 +1,27 @@
+#include "ui/ForceQuitPanel.h"
+
+#include "core/TimeUtil.h"
+#include "core/WorldManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/UIFactory.h"
+
+void ForceQuitPanel::Awake() {
+    BtnClose = platform::UIFactory::CreateButton("BtnClose", transform(), "Quit");
+    BtnClose->onClick.AddListener([this] { Close(); });
+}
+
+void ForceQuitPanel::Show() {
+    gameObject()->SetActive(true);
+    AutoCloseTimer = 10;
+}
+
+void ForceQuitPanel::OnClose() {
+    AutoCloseTimer = -999;
+    WorldManager::Instance().QuitGame();
+}
+
+void ForceQuitPanel::Update() {
+    if (AutoCloseTimer > 0) AutoCloseTimer -= TimeUtil::DeltaTime();
+    if (AutoCloseTimer <= 0 && AutoCloseTimer > -100) OnClose();
+}

@@ -1,0 +1,95 @@
+#include "ui/UICounter.h"
+
+#include "platform/text/Format.h"
+
+#include "data/tables/ConfigGlobalSetting.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/Tween.h"
+#include "platform/views/UIView.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
+#include "ui/UIManager.h"
+#include "ui/UIPieces.h"
+
+namespace {
+constexpr platform::Color Clear{1, 1, 1, 0};
+}
+
+UICounter* UICounter::Instance() {
+    platform::UIView* panel = UIManager::Instance().GetPanel("PanelBattleInfo");
+    platform::Transform* t = panel ? panel->transform()->Find("Count/Counter") : nullptr;
+    return t ? t->gameObject()->GetComponent<UICounter>() : nullptr;
+}
+
+void UICounter::BuildTemplate(platform::GameObject& go) {
+    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({80, 80});
+    auto* self = go.AddComponent<UICounter>();
+    self->Frame = UIPieces::AddImage(go.transform(), "Frame", {80, 80});
+    self->Count = UIPieces::AddLabel(go.transform(), "Count", 36);
+    self->Hide();
+}
+
+void UICounter::Awake() {
+    BaseUI::Awake();
+    Hide();
+}
+
+void UICounter::Hide() {
+    gameObject()->SetActive(false);
+    IsShow = false;
+    NowCount = 0;
+    if (Frame) Frame->SetColor(Clear);
+    if (Count) Count->SetColor(Clear);
+}
+
+void UICounter::SetCountText(int count) {
+    if (Count) Count->SetText(fmt::format("{}", count));
+}
+
+void UICounter::ShowCounter(int count) {
+    NowCount = count;
+    SetCountText(count);
+    if (IsShow) return;
+    IsShow = true;
+    gameObject()->SetActive(true);
+    if (!Frame || !Count) return;
+    Frame->SetColor(Clear);
+    Count->SetColor(Clear);
+    Frame->transform()->SetLocalScale({1.3f, 1.3f, 1.3f});
+    auto setting = ConfigGlobalSetting::GetConfig();
+    float d = UIPieces::Seconds(setting ? setting->RoundCountdownFadeInDuration : nullptr);
+    platform::Image* frame = Frame;
+    platform::Label* label = Count;
+    platform::Tween::Scale(frame->transform(), 1.0f, d);
+    platform::Tween::To([frame] { return frame->color(); },
+                        [frame](platform::Color c) { frame->SetColor(c); }, platform::Color::white(), d)
+        .SetTarget(frame);
+    platform::Tween::To([label] { return label->color(); },
+                        [label](platform::Color c) { label->SetColor(c); }, platform::Color::white(), d)
+        .SetTarget(label);
+}
+
+void UICounter::FadeOut() {
+    IsShow = false;
+    if (!Frame || !Count) {
+        Hide();
+        return;
+    }
+    auto setting = ConfigGlobalSetting::GetConfig();
+    float d = UIPieces::Seconds(setting ? setting->RoundCountdownFadeOutDuration : nullptr);
+    platform::Image* frame = Frame;
+    platform::Label* label = Count;
+    platform::Weak<UICounter> self(this);
+    platform::Tween::Scale(frame->transform(), 1.3f, d);
+    platform::Tween::To([label] { return label->color(); },
+                        [label](platform::Color c) { label->SetColor(c); }, Clear, d)
+        .SetTarget(label);
+    platform::Tween::To([frame] { return frame->color(); },
+                        [frame](platform::Color c) { frame->SetColor(c); }, Clear, d)
+        .SetTarget(frame)
+        .OnComplete([self] {
+            if (UICounter* me = self.Get(); me && !me->IsShow) me->Hide();
+        });
+}

@@ -1,0 +1,72 @@
+#include "ui/UIItemEventSelect.h"
+
+#include <set>
+
+#include "core/CommonValue.h"
+#include "core/ExtendFunc.h"
+#include "core/GameEventDispatcher.h"
+#include "core/Util.h"
+#include "data/CellConvert.h"
+#include "data/ConfigManager.h"
+#include "data/ImagePath.h"
+#include "data/tables/StarMapTables.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/UIFactory.h"
+#include "ui/UIItemCommunicationSelect.h"
+
+void UIItemEventSelect::Awake() {
+    CanvasGroup = gameObject()->AddComponent<platform::CanvasGroup>();
+    Btn = platform::UIFactory::CreateButton("Btn", transform(), "", {500, 50});
+    Icon = platform::UIFactory::CreateImage("Icon", Btn->transform(), {40, 40});
+    Name = platform::UIFactory::CreateLabel("Name", Btn->transform(), "", 22, {400, 26});
+    Desc = platform::UIFactory::CreateLabel("Desc", Btn->transform(), "", 18, {400, 22});
+    Btn->onClick.AddListener([this] { OnClick(); });
+}
+
+void UIItemEventSelect::Init(const std::string& id) {
+    auto* table = ConfigManager::Instance().GetConfig<ConfigEventSelection>();
+    ConfigLine = table->GetItem(id);
+    // A chance may swap the choice for another row, which is tested again; a row met twice ends it.
+    std::set<std::string> seen;
+    while (ConfigLine && ConfigLine->ProbabilityToAnother.size() >= 2 && seen.insert(ConfigLine->ID).second) {
+        const auto& p = ConfigLine->ProbabilityToAnother;
+        if (!Util::Probability(CellConvert::ToFloat(p[0] ? p[0]->Value() : std::string{}))) break;
+        ConfigLine = table->GetItem(p[1] ? p[1]->Value() : std::string{});
+    }
+    if (!ConfigLine) return;
+    ExtendFunc::TrySetActive(Icon->gameObject(), ConfigLine->Icon != nullptr);
+    if (ConfigLine->Icon) Icon->SetSprite(ConfigLine->Icon->RelativePath);
+    // Conditions are rules of the effect system, which is not built yet: every choice is enabled.
+    const bool enabled = true;
+    Btn->SetInteractable(enabled);
+    auto text = [](const TranslatedStringPtr& t) { return t ? t->ToString() : std::string{}; };
+    const std::string detail = text(enabled ? ConfigLine->Detail : ConfigLine->DetailIfCheckerIsFail);
+    ExtendFunc::TrySetActive(Desc->gameObject(), !detail.empty());
+    ExtendFunc::SetText(Desc, detail, true);
+    const std::string name = text(ConfigLine->Name);
+    ExtendFunc::TrySetActive(Name->gameObject(), !name.empty());
+    ExtendFunc::SetText(Name, name, true);
+}
+
+void UIItemEventSelect::OnClick() {
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_PlayerSelectEvent,
+                                             ConfigLine.get());
+}
+
+void UIItemCommunicationSelect::InitWithTextOnly(const std::string& text) {
+    ConfigLine = nullptr;
+    ExtendFunc::TrySetActive(Icon->gameObject(), false);
+    ExtendFunc::TrySetActive(Desc->gameObject(), false);
+    ExtendFunc::TrySetActive(Name->gameObject(), !text.empty());
+    ExtendFunc::SetText(Name, text, true);
+    Btn->SetInteractable(true);
+}
+
+void UIItemCommunicationSelect::OnClick() {
+    GameEventDispatcher::Instance().Dispatch(
+        CommonValue::GameEvent_Strategy_PlayerSelectCommunicationSelection, ConfigLine.get(), Index);
+}

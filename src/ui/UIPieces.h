@@ -1,0 +1,38 @@
+#pragma once
+// Shared set-up of the interface pieces of pop-ups, keywords, side messages, billboards, red dots
+// and guides: their object templates, the host panels they are placed under, and the few widget
+// builders their templates use.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Math.h"
+
+class MyFloat;
+namespace platform {
+class GameObject;
+class Image;
+class Label;
+class RectTransform;
+class Transform;
+}  // namespace platform
+
+class UIPieces {
+public:
+    // Registers every template these pieces spawn ("PopDescBox", "SideMessage", "UIRedDot"...).
+    static void RegisterTemplates();
+    // Makes the host panels under `parent` (normally the master canvas): "PanelPopDescBox",
+    // "PanelPopDescBoxStrategy", "PanelStarNodePop", "PanelBuffDesc", "PanelKeyword",
+    // "PanelSideMessage" with its stack "Content", "PanelDamageNumber", "PanelStarNode" and the
+    // guide panel. A panel that already exists is left alone.
+    static void CreatePanels(platform::Transform* parent);
+
+    // ---- builders for templates ----
+    static platform::RectTransform* Child(platform::Transform* parent, std::string_view name,
+                                          platform::Vector2 size = {100, 100});
+    static platform::Label* AddLabel(platform::Transform* parent, std::string_view name, float fontSize = 24);
+    static platform::Image* AddImage(platform::Transform* parent, std::string_view name,
+                                     platform::Vector2 size = {32, 32});
+    // A global setting in seconds; 0 when unset.
+    static float Seconds(const std::shared_ptr<MyFloat>& value);
+};

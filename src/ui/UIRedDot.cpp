@@ -1,0 +1,34 @@
+#include "ui/UIRedDot.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/tween/Tween.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+
+void UIRedDot::BuildTemplate(platform::GameObject& go) {
+    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({20, 20});
+    auto* image = go.AddComponent<platform::Image>();
+    image->SetRaycastTarget(false);
+    go.AddComponent<UIRedDot>();
+}
+
+void UIRedDot::OnEnable() {
+    auto* image = gameObject()->GetComponent<platform::Image>();
+    if (!image) return;
+    image->SetColor(FromColor);
+    if (BlinkTweener.IsActive()) {
+        BlinkTweener.Restart();
+        return;
+    }
+    BlinkTweener =
+        platform::Tween::To([image] { return image->color(); },
+                            [image](platform::Color c) { image->SetColor(c); }, ToColor, Period * 0.5f)
+            .SetLoops(-1, platform::LoopType::Yoyo)
+            .SetEase(platform::Ease::Linear)
+            .SetTarget(image)
+            .SetKeepAlive(true);
+}
+
+void UIRedDot::OnDisable() {
+    if (BlinkTweener.IsActive()) BlinkTweener.Pause();
+}

@@ -1,0 +1,113 @@
+#include "ui/UITemplates.h"
+
+#include "ui/UIPieces.h"
+
+#include "frontend/UIPanelESC.h"
+#include "frontend/UIPanelMainMenu.h"
+#include "frontend/UIPanelQuestion.h"
+#include "platform/engine/GameObject.h"
+#include "platform/pool/PoolManager.h"
+#include "platform/views/MasterCanvas.h"
+#include "platform/views/UIPopup.h"
+#include "platform/views/UIView.h"
+#include "platform/views/UIViews.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/UIFactory.h"
+#include "presentation/MainScene.h"
+#include "ui/UIPanelMask.h"
+#include "ui/UITransition.h"
+
+const std::vector<std::string_view> UITemplates::LayerNames = {
+    "BackgroundLayer", "MainLayer", "MidLayer",   "UpLayer", "StrategyLayer",
+    "PopLayer",        "ForeLayer", "MovieLayer", "TopLayer"};
+
+namespace {
+platform::Transform* Layer(std::string_view name) {
+    return platform::UIViews::FindFirst("UILayer", name)->transform();
+}
+
+// Empty stand-in host panels that other screens fill; shown and hidden like any panel.
+platform::UIView* HostPanel(std::string name, platform::Transform* parent) {
+    auto* view = platform::UIView::Create("Panel", std::move(name), parent, false);
+    view->gameObject()->AddComponent<UIPanelBaseCore>();
+    return view;
+}
+}  // namespace
+
+platform::Canvas* UITemplates::BuildLayers() {
+    platform::Canvas* canvas = platform::MasterCanvas::Get();
+    if (!canvas) canvas = platform::MasterCanvas::Create();
+    int order = 0;
+    for (std::string_view name : LayerNames) {
+        bool modeLayer = name != "PopLayer" && name != "ForeLayer" && name != "TopLayer";
+        auto* layer = platform::UIView::Create("UILayer", std::string(name), canvas->transform(), !modeLayer);
+        if (auto* c = layer->canvas()) {
+            c->SetOverrideSorting(true);
+            c->SetSortingOrder(order);
+        }
+        order += 10;
+    }
+    return canvas;
+}
+
+void UITemplates::RegisterMessageTemplate() {
+    auto& pools = platform::PoolManager::Get();
+    if (pools.HasTemplate("SimpleMessage")) return;
+    pools.RegisterTemplate(std::string("SimpleMessage"), [](platform::GameObject& go) {
+        platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({600, 60});
+        auto* popup = go.AddComponent<platform::UIPopup>();
+        platform::UIViewAnimation a;
+        a.duration = 0.15f;
+        popup->SetShowAnimation(a);
+        popup->SetHideAnimation(a);
+        platform::UIFactory::CreateImage("BG", go.transform(), {600, 60}, platform::Color(0, 0, 0, 0.7f));
+        popup->AddLabel(platform::UIFactory::CreateLabel("Text", go.transform(), "", 28, {600, 60}));
+    });
+}
+
+void UITemplates::BuildMainSceneObjects() {
+    MainScene* scene = MainScene::Instance();
+    platform::Canvas* canvas = platform::MasterCanvas::Get();
+    if (!scene || !canvas) return;
+    auto* top = Layer("TopLayer");
+    auto* mask = platform::UIFactory::CreateImage("UIMask", top, {1920, 1080}, platform::Color(0, 0, 0, 0));
+    mask->rectTransform()->StretchToParent();
+    mask->gameObject()->SetActive(false);
+    scene->UIMask = mask->gameObject();
+    auto* movie = Layer("MovieLayer");
+    auto* topBar = platform::UIFactory::CreateImage("TopMovieBlackBanner", movie, {1920, 120},
+                                                    platform::Color(0, 0, 0, 1));
+    topBar->rectTransform()->SetAnchoredPosition({0, 480});
+    topBar->gameObject()->SetActive(false);
+    scene->TopMovieBlackBanner = topBar->gameObject();
+    auto* bottomBar = platform::UIFactory::CreateImage("BottomMovieBlackBanner", movie, {1920, 120},
+                                                       platform::Color(0, 0, 0, 1));
+    bottomBar->rectTransform()->SetAnchoredPosition({0, -480});
+    bottomBar->gameObject()->SetActive(false);
+    scene->BottomMovieBlackBanner = bottomBar->gameObject();
+    scene->UIVFXLayer = platform::UIFactory::CreateObject("UIVFXLayer", canvas->transform())->gameObject();
+}
+
+platform::Canvas* UITemplates::BuildInterface() {
+    platform::Canvas* canvas = BuildLayers();
+    RegisterMessageTemplate();
+    auto* pop = Layer("PopLayer");
+    auto* fore = Layer("ForeLayer");
+    auto* top = Layer("TopLayer");
+    UIPanelMainMenu::Create(pop);
+    HostPanel("PanelCreateRole", pop);
+    HostPanel("PanelOption", pop);
+    HostPanel("PanelPopSimpleMessage", fore)->ResetTo(platform::ViewState::Visible);
+    UIPanelQuestion::Create(top);
+    UIPanelESC::Create(top);
+    UIPanelMask::Create(top);
+    UITransition::Create(top, "Panel", "PanelTransition");
+    // Pop-ups, side messages, billboards, red dots and guides share the foreground layer.
+    UIPieces::RegisterTemplates();
+    UIPieces::CreatePanels(fore);
+    BuildMainSceneObjects();
+    return canvas;
+}

@@ -1,0 +1,101 @@
+// The shipped data folder: every table of the game and both language files load without an error
+// line, the languages hold the same keys, and every text key the tables and the code name is there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/FieldRegistry.h"
+#include "data/ConfigManager.h"
+#include "data/ItemConfigBase.h"
+#include "data/LocalizationManager.h"
+#include "data/TranslatedString.h"
+#include "data/tables/ConfigLocalization.h"
+#include "platform/engine/Application.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+const char* const kLanguages[] = {"zh_CN", "en_US"};
+
+// Keys the code asks for by name.
+const char* const kCodeKeys[] = {
+    "Punctuation|BracketLeft", "Punctuation|BracketRight",
+    "Punctuation|Star",        "Menu|Relaunch_Game_To_Change_Language",
+    "Menu|Mod_Is_Active",      "Menu|Mod_Is_Disactive",
+    "Menu|Mod_Needs_X",
+};
+
+class ShippedData : public testing_support::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+    }
+    std::set<std::string> LoadLanguage(const std::string& language) {
+        bool done = false;
+        LocalizationManager::Instance().LoadLocalizationFileAsync(language, [&] { done = true; });
+        EXPECT_TRUE(RunUntil([&] { return done; }));
+        std::set<std::string> keys;
+        for (const auto& category : LocalizationManager::Instance().TextDict)
+            for (const auto& [key, text] : category.texts) {
+                keys.insert(category.name + "|" + key);
+                EXPECT_FALSE(text.empty()) << language << " " << category.name << "|" << key;
+            }
+        return keys;
+    }
+};
+
+// The text keys with a category held by one row's translated-string fields.
+void CollectKeys(const ItemConfigBase& row, std::set<std::string>& keys) {
+    auto& registry = FieldRegistry::Get();
+    ObjectRef ref = registry.RefOf(std::any(&row));
+    ASSERT_TRUE(ref);
+    auto add = [&](const TranslatedStringPtr& text) {
+        if (text && !text->Category.empty()) keys.insert(text->Category + "|" + text->TString);
+    };
+    for (const MemberDesc* m : ref.type->Fields()) {
+        if (m->valueType == typeid(TranslatedStringPtr))
+            add(std::any_cast<TranslatedStringPtr>(ref.type->Get(ref.ptr, *m)));
+        else if (m->valueType == typeid(std::vector<TranslatedStringPtr>))
+            for (const auto& t : std::any_cast<std::vector<TranslatedStringPtr>>(ref.type->Get(ref.ptr, *m)))
+                add(t);
+    }
+}
+
+TEST_F(ShippedData, EveryTableAndBothLanguagesLoadAndEveryKeyIsTranslated) {
+    auto& configs = ConfigManager::Instance();
+    ASSERT_EQ(ConfigManager::ConfigNames.size(), 74u);
+    std::set<std::string> usedKeys(std::begin(kCodeKeys), std::end(kCodeKeys));
+    for (const std::string& name : ConfigManager::ConfigNames) {
+        SCOPED_TRACE(name);
+        int before = Errors();
+        IConfigBase* table = nullptr;
+        EXPECT_NO_THROW(table = configs.GetConfig(name));
+        ASSERT_NE(table, nullptr);
+        // Rows converted on demand are asked for one by one, as play would.
+        if (table->IsRowsOnDemand)
+            for (const auto& [key, cells] : configs.ConfigJSONDict.at(name)->Datas().Members())
+                if (!IsCommentRowKey(key)) table->GetItemBase(key);
+        for (std::size_t i = 0; i < table->Count(); ++i) CollectKeys(*table->ItemAt(i), usedKeys);
+        if (auto fallback = table->DefaultItem()) CollectKeys(*fallback, usedKeys);
+        EXPECT_EQ(Errors(), before);
+    }
+
+    std::vector<std::set<std::string>> languages;
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        EXPECT_TRUE(ConfigLocalization::IsLanguageFileExist(language));
+        std::string file = std::string(GAME_SOURCE_DIR) + "/gamedata/Data/" +
+                           ConfigLocalization::GetLocalizationFilePath(language);
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+        languages.push_back(LoadLanguage(language));
+        for (const std::string& key : usedKeys) EXPECT_TRUE(languages.back().count(key)) << key;
+    }
+    EXPECT_EQ(languages[0], languages[1]) << "both languages hold the same keys";
+    EXPECT_EQ(Errors(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// A clean world holding what the main scene holds: a root (without a loading screen, so the game's
+// start-up stays out of the way), the main scene's component and the whole interface, plus the
+// interface driver. The managers get their frame work as after the studio animation.
+#include <string>
+#include <vector>
+
+#include "core/CancelKeyManager.h"
+#include "core/CommonValue.h"
+#include "core/Driver.h"
+#include "core/GameEventDispatcher.h"
+#include "data/LocalizationManager.h"
+#include "frontend/UIPanelESC.h"
+#include "platform/engine/GameObject.h"
+#include "platform/views/UIView.h"
+#include "presentation/MainScene.h"
+#include "support/UiDriver.h"
+#include "support/WorldFixture.h"
+#include "ui/UIManager.h"
+#include "ui/UITemplates.h"
+
+class UiFixture : public testing_support::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        auto* rootGo = platform::GameObject::Create("Driver");
+        root = rootGo->AddComponent<Driver>();
+        root->m_isStudioAnimPlayed = true;
+        auto* sceneGo = platform::GameObject::Create("MainScene");
+        sceneGo->SetActive(false);
+        scene = sceneGo->AddComponent<MainScene>();
+        scene->DontDestroyCrossScenes = false;
+        sceneGo->SetActive(true);
+        UITemplates::BuildInterface();
+        Frame();  // the root starts
+    }
+
+    // Adds texts to the localization store as if its file had been read.
+    static void AddTexts(const std::string& category,
+                         const std::vector<std::pair<std::string, std::string>>& texts) {
+        auto& store = LocalizationManager::Instance();
+        store.CurrentLanguage = "en_US";
+        for (auto& entry : store.TextDict) {
+            if (entry.name != category) continue;
+            for (auto& [k, v] : texts) entry.texts.Set(k, v);
+            return;
+        }
+        LocalizationManager::CategoryEntry entry;
+        entry.name = category;
+        for (auto& [k, v] : texts) entry.texts.Set(k, v);
+        store.TextDict.push_back(std::move(entry));
+    }
+
+    static UIManager& UI() { return UIManager::Instance(); }
+    static CancelKeyManager& Cancel() { return CancelKeyManager::Instance(); }
+    static platform::UIView* View(const std::string& name) { return UIManager::Instance().GetPanel(name); }
+
+    Driver* root = nullptr;
+    MainScene* scene = nullptr;
+    testing_support::UiDriver ui;
+};

@@ -1,0 +1,56 @@
+// Item icon tips: hovering names the item, clicking opens the codex on it, and movie mode pauses
+// only the glows that were playing.
+#include <gtest/gtest.h>
+
+#include "PiecesFixture.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Transform.h"
+#include "platform/pool/PoolManager.h"
+#include "platform/views/UIViews.h"
+#include "platform/widgets/Label.h"
+#include "rewards/UIPanelItems.h"
+#include "ui/UIItemIconTips.h"
+#include "ui/UIPopDescBox.h"
+
+namespace {
+class ItemTips : public PiecesFixture {
+protected:
+    void SetUp() override {
+        PiecesFixture::SetUp();
+        AddTexts("Item", {{"Relic", "Old Relic"}});
+        UIPanelItems::Create(platform::UIViews::FindFirst("UILayer", "PopLayer")->transform());
+    }
+};
+
+TEST_F(ItemTips, HoverNamesTheItemAndAClickOpensTheCodexOnIt) {
+    UIItemIconTips* tip = UIManager::Instance().ShowItemIconTips("relic_1");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->Loop->isPlaying());
+    ui.Frames(1);
+    ASSERT_TRUE(ui.MoveTo("IconTipsContent/UIItemIconTips"));
+    ui.Frames(1);
+    ASSERT_NE(tip->DescBox, nullptr);
+    EXPECT_EQ(tip->DescBox->Name->text(), "Old Relic");
+    ASSERT_TRUE(ui.Click("IconTipsContent/UIItemIconTips"));
+    UIPanelItems* codex = UIPanelItems::Get();
+    EXPECT_TRUE(codex->IsVisible());
+    EXPECT_EQ(codex->SelectedType, "Relic");
+    EXPECT_EQ(codex->SelectedID, "relic_1");
+    EXPECT_TRUE(codex->IsShowCannotSelectProfessionItem);
+    EXPECT_FALSE(tip->Loop->isEmitting());
+    UIManager::Instance().ClearItemIconTips();
+    EXPECT_FALSE(platform::PoolManager::Get().IsSpawned(tip->gameObject()));
+}
+
+TEST_F(ItemTips, MovieModePausesTheGlowsThatPlayAndResumesOnlyThose) {
+    UIItemIconTips* glowing = UIManager::Instance().ShowItemIconTips("relic_1");
+    UIItemIconTips* dark = UIManager::Instance().ShowItemIconTips("relic_1");
+    dark->ShowLoopVFX(false);
+    UIManager::Instance().OpenMovieUI(true);
+    EXPECT_TRUE(glowing->Loop->isPaused());
+    EXPECT_TRUE(dark->Loop->isStopped());
+    UIManager::Instance().OpenMovieUI(false);
+    EXPECT_TRUE(glowing->Loop->isPlaying());
+    EXPECT_TRUE(dark->Loop->isStopped());
+}
+}  // namespace
