@@ -1,5 +1,7 @@
 #include "ui/UIManager.h"
 
+#include "battle/UIBtnEndTurn.h"
+
 #include "platform/text/Format.h"
 
 #include "battle/StageManager.h"
@@ -416,6 +418,45 @@ platform::RectTransform* UIManager::RaycastFirstUIInPos(platform::Vector3 uiWorl
     platform::Vector3 screen = ui ? ui->WorldToScreenPoint(uiWorldPos) : uiWorldPos;
     platform::GameObject* hit = events->RaycastFirst({screen.x, screen.y});
     return hit ? platform::RectTransform::Of(hit) : nullptr;
+}
+
+namespace {
+// Characters, not bytes: layout indices count code points.
+size_t CodePoints(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+}  // namespace
+
+bool UIManager::IsCanHoverBtnEndTurn() const {
+    UIBtnEndTurn* button = UIBtnEndTurn::Instance();
+    return button && button->IsNoUIOverlap();
+}
+
+platform::Vector3 UIManager::GetPosAtText(const platform::Canvas*, const platform::Label* text, int charIndex) const {
+    if (!text) return {};
+    platform::Vector2 local;
+    const platform::TextInfo& info = text->textInfo();
+    int length = static_cast<int>(CodePoints(text->text()));
+    if (charIndex >= 1 && charIndex <= length && charIndex - 1 < static_cast<int>(info.characterInfo.size())) {
+        // Layout is in the label's own units already, so the canvas scale needs no undoing here.
+        const platform::TextCharacterInfo& c = info.characterInfo[static_cast<size_t>(charIndex - 1)];
+        local = (c.bottomLeft + c.topRight) * 0.5f;
+    }
+    return text->transform()->TransformPoint(platform::Vector3(local));
+}
+
+platform::Vector3 UIManager::GetPosAtText(const platform::Label* text, const std::string& strFragment) const {
+    if (!text) return {};
+    auto at = text->text().find(strFragment);
+    if (strFragment.empty() || at == std::string::npos) return GetPosAtText(platform::MasterCanvas::Get(), text, -1);
+    int i = static_cast<int>(CodePoints(text->text().substr(0, at)));
+    int n = static_cast<int>(CodePoints(strFragment));
+    platform::Vector3 a = GetPosAtText(platform::MasterCanvas::Get(), text, i + 1);
+    platform::Vector3 b = GetPosAtText(platform::MasterCanvas::Get(), text, i + n);
+    return (a + b) * 0.5f;
 }
 
 bool UIManager::IsNoOtherUIsOverlapUI(platform::RectTransform* ui) const {

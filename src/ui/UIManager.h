@@ -17,6 +17,7 @@ namespace platform {
 class Camera;
 class Canvas;
 class ContentSizeFitter;
+class Label;
 class RectTransform;
 class Transform;
 class UIPopup;
@@ -99,6 +100,15 @@ public:
     // an event system or when nothing is hit.
     platform::RectTransform* RaycastFirstUIInPos(platform::Vector3 uiWorldPos) const;
     bool IsNoOtherUIsOverlapUI(platform::RectTransform* ui) const;
+    // The end-turn button's own overlap test; false when there is no such button.
+    bool IsCanHoverBtnEndTurn() const;
+
+    // ---- positions inside texts ----
+    // The world position of a character of a plain label: the middle of character charIndex
+    // (counted from 1); the label's pivot for an index outside its text.
+    platform::Vector3 GetPosAtText(const platform::Canvas* canvas, const platform::Label* text, int charIndex) const;
+    // The middle of the first occurrence of a fragment; the label's pivot when it is not there.
+    platform::Vector3 GetPosAtText(const platform::Label* text, const std::string& strFragment) const;
 
     // ---- short messages ----
     void ShowMessage(const std::string& msg, float duration, const std::vector<std::any>& args = {});

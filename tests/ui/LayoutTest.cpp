@@ -46,3 +46,25 @@ TEST_F(BottomTips, TheOnlyTipIsShownEachTimeItsViewOpens) {
     view->Show();
     EXPECT_EQ(label->text(), "Build relays first");
 }
+
+using TextPositions = UiFixture;
+
+TEST_F(TextPositions, CharactersAndFragmentsHaveTheirPlaceInTheLabel) {
+    auto* label = platform::UIFactory::CreateLabel("Line", UI().GetLayer("PopLayer")->transform(),
+                                                   "ab\u4e2dcd", 20, {400, 40});
+    label->ForceMeshUpdate();
+    const auto& chars = label->textInfo().characterInfo;
+    ASSERT_GE(chars.size(), 5u);
+    auto middle = [&](int i) {
+        return label->transform()->TransformPoint(
+            platform::Vector3((chars[i].bottomLeft + chars[i].topRight) * 0.5f));
+    };
+    EXPECT_EQ(UI().GetPosAtText(nullptr, label, 1), middle(0));
+    EXPECT_EQ(UI().GetPosAtText(nullptr, label, 4), middle(3)) << "counted in characters, not bytes";
+    platform::Vector3 pivot = label->transform()->position();
+    EXPECT_EQ(UI().GetPosAtText(nullptr, label, 0), pivot);
+    EXPECT_EQ(UI().GetPosAtText(nullptr, label, 6), pivot);
+    EXPECT_EQ(UI().GetPosAtText(label, std::string("\u4e2dc")), (middle(2) + middle(3)) * 0.5f);
+    EXPECT_EQ(UI().GetPosAtText(label, std::string("zz")), pivot);
+    EXPECT_FALSE(UI().IsCanHoverBtnEndTurn()) << "no end-turn button outside a battle";
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The end-turn button of the battle screen: answers whether anything covers its label.
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace platform {
+class Label;
+}
+
+class UIBtnEndTurn : public platform::Component {
+public:
+    static UIBtnEndTurn* Instance() { return s_instance.Get(); }
+
+    platform::Label* Label = nullptr;
+
+    // True when no other interface element covers the button's label.
+    bool IsNoUIOverlap() const;
+
+protected:
+    void Awake() override { s_instance = platform::Weak<UIBtnEndTurn>(this); }
+
+private:
+    static inline platform::Weak<UIBtnEndTurn> s_instance;
+};
