@@ -240,48 +240,28 @@ std::any CellConvert::MyChangeType(const std::any& value, const TypeDesc& to, co
     return Other(value, c, to, id);
 }
 
-bool CellConvert::ToBool(std::string_view text) {
+namespace {
+Cell TextCell(std::string_view text) {
     Cell c;
     c.kind = Cell::Kind::Text;
     c.text = text;
-    return BoolOf(c);
+    return c;
 }
-bool CellConvert::ToBool(const JsonStruct& cell) {
+Cell NodeCell(const JsonStruct& cell) {
     Cell c;
     c.kind = Cell::Kind::Node;
     c.node = cell.Node;
-    return BoolOf(c);
+    return c;
 }
-int CellConvert::ToInt(std::string_view text) {
-    Cell c;
-    c.kind = Cell::Kind::Text;
-    c.text = text;
-    return IntOf(c);
-}
-int CellConvert::ToInt(const JsonStruct& cell) {
-    Cell c;
-    c.kind = Cell::Kind::Node;
-    c.node = cell.Node;
-    return IntOf(c);
-}
-float CellConvert::ToFloat(std::string_view text) {
-    Cell c;
-    c.kind = Cell::Kind::Text;
-    c.text = text;
-    return FloatOf(c);
-}
-float CellConvert::ToFloat(const JsonStruct& cell) {
-    Cell c;
-    c.kind = Cell::Kind::Node;
-    c.node = cell.Node;
-    return FloatOf(c);
-}
-std::string CellConvert::ToText(const JsonStruct& cell) {
-    Cell c;
-    c.kind = Cell::Kind::Node;
-    c.node = cell.Node;
-    return TextOfCell(c);
-}
+}  // namespace
+
+bool CellConvert::ToBool(std::string_view text) { return BoolOf(TextCell(text)); }
+bool CellConvert::ToBool(const JsonStruct& cell) { return BoolOf(NodeCell(cell)); }
+int CellConvert::ToInt(std::string_view text) { return IntOf(TextCell(text)); }
+int CellConvert::ToInt(const JsonStruct& cell) { return IntOf(NodeCell(cell)); }
+float CellConvert::ToFloat(std::string_view text) { return FloatOf(TextCell(text)); }
+float CellConvert::ToFloat(const JsonStruct& cell) { return FloatOf(NodeCell(cell)); }
+std::string CellConvert::ToText(const JsonStruct& cell) { return TextOfCell(NodeCell(cell)); }
 
 bool CellConvert::TryReadBool(std::string_view text, bool& out) {
     std::string_view t = Trim(text);

@@ -207,7 +207,7 @@ std::string CompositeFormat(std::string_view format, const std::vector<std::any>
         std::string_view body =
             close == std::string_view::npos ? std::string_view() : format.substr(i + 1, close - i - 1);
         auto colon = body.find(':');
-        std::string_view spec = colon == std::string_view::npos ? std::string_view() : body.substr(colon + 1);
+        std::string_view style = colon == std::string_view::npos ? std::string_view() : body.substr(colon + 1);
         std::string_view head = body.substr(0, colon);
         auto comma = head.find(',');
         std::string_view indexText = head.substr(0, comma);
@@ -225,7 +225,7 @@ std::string CompositeFormat(std::string_view format, const std::vector<std::any>
             out += '{';
             continue;
         }
-        std::string value = FormatArgument(args[index], spec);
+        std::string value = FormatArgument(args[index], style);
         std::size_t pad = static_cast<std::size_t>(std::abs(width));
         if (value.size() < pad) {
             std::string fill(pad - value.size(), ' ');
