@@ -1,0 +1,34 @@
+#include "platform/hexgrid/AxialCoordinates.h"
+
+namespace platform::hexgrid {
+
+void AppendRing(std::vector<AxialCoordinates>& out, AxialCoordinates c, int radius) {
+    if (radius <= 0) {
+        out.push_back(c);
+        return;
+    }
+    static constexpr int kWalk[6] = {2, 3, 4, 5, 0, 1};
+    AxialCoordinates at = c + Directions[0] * radius;
+    for (int side : kWalk) {
+        for (int step = 0; step < radius; ++step) {
+            out.push_back(at);
+            at += Directions[static_cast<size_t>(side)];
+        }
+    }
+}
+
+std::vector<AxialCoordinates> Ring(AxialCoordinates c, int radius) {
+    std::vector<AxialCoordinates> out;
+    out.reserve(radius > 0 ? static_cast<size_t>(radius) * 6 : 1);
+    AppendRing(out, c, radius);
+    return out;
+}
+
+std::vector<AxialCoordinates> Range(AxialCoordinates c, int radius) {
+    std::vector<AxialCoordinates> out;
+    if (radius > 0) out.reserve(static_cast<size_t>(3 * radius * (radius + 1) + 1));
+    for (int r = 0; r <= radius || r == 0; ++r) AppendRing(out, c, r);
+    return out;
+}
+
+}  // namespace platform::hexgrid

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/hexgrid/AStar.h"
+#include "platform/hexgrid/AxialCoordinates.h"
+#include "platform/hexgrid/CoordinateMap.h"
+#include "platform/hexgrid/HexLayout.h"
+#include "support/WorldFixture.h"
+
+using namespace platform;
+using namespace platform::hexgrid;
+using Coords = std::vector<AxialCoordinates>;
+
+namespace {
+constexpr float kInf = std::numeric_limits<float>::infinity();
+const AxialCoordinates C{0, 0};
+}  // namespace
+
+TEST(HexCoordinates, DistanceIsHalfTheCubeManhattanDistance) {
+    struct Case { AxialCoordinates a, b; int expected; };
+    for (const Case& c : {Case{C, C, 0}, Case{C, {0, 1}, 1}, Case{C, {2, -2}, 2}, Case{C, {1, 1}, 2},
+                          Case{{-3, 1}, {2, 0}, 5}, Case{{4, -7}, {-4, 7}, 14}}) {
+        EXPECT_EQ(AxialCoordinates::Distance(c.a, c.b), c.expected) << c.a.X << "," << c.a.Y;
+        EXPECT_EQ(AxialCoordinates::Distance(c.b, c.a), c.expected);
+    }
+    EXPECT_EQ((AxialCoordinates{2, -5}.Z()), 3);
+}
+
+TEST(HexCoordinates, NeighboursAndRingOneFollowTheDirectionOrder) {
+    const Coords expected{{0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}};
+    const auto n = Neighbours(C);
+    EXPECT_EQ(Coords(n.begin(), n.end()), expected);
+    EXPECT_EQ(Ring(C, 1), expected);
+    EXPECT_EQ(Direction(7), Directions[1]);
+    EXPECT_EQ(Direction(-1), Directions[5]);
+}
+
+TEST(HexCoordinates, RingsStartOnDirectionZeroAndWalkEachSideOnce) {
+    const AxialCoordinates centre{3, -2};
+    const Coords ring2 = Ring(centre, 2);
+    ASSERT_EQ(ring2.size(), 12u);
+    EXPECT_EQ(ring2.front(), (centre + AxialCoordinates{0, 2}));
+    EXPECT_EQ(ring2[1], (centre + AxialCoordinates{1, 1}));  // first step along direction 2
+    std::unordered_set<AxialCoordinates> seen;
+    for (size_t i = 0; i < ring2.size(); ++i) {
+        EXPECT_EQ(AxialCoordinates::Distance(ring2[i], centre), 2);
+        EXPECT_EQ(AxialCoordinates::Distance(ring2[i], ring2[(i + 1) % ring2.size()]), 1);
+        seen.insert(ring2[i]);
+    }
+    EXPECT_EQ(seen.size(), 12u);
+    EXPECT_EQ(Ring(centre, 0), Coords{centre});
+    EXPECT_EQ(Ring(centre, -3), Coords{centre});
+}
+
+TEST(HexCoordinates, RangeIsTheRingsFromTheCentreOutward) {
+    const Coords range = Range(C, 3);
+    ASSERT_EQ(range.size(), 37u);
+    EXPECT_EQ(range.front(), C);
+    EXPECT_EQ(Coords(range.begin() + 1, range.begin() + 7), Ring(C, 1));
+    EXPECT_EQ(Coords(range.begin() + 19, range.end()), Ring(C, 3));
+    EXPECT_EQ(Range(C, -2), Coords{C});
+    std::unordered_set<AxialCoordinates> distinct(range.begin(), range.end());
+    EXPECT_EQ(distinct.size(), range.size());
+}
+
+TEST(HexLayoutCalc, CentresRoundTripAndPointsRoundToTheNearestCell) {
+    HexLayout layout{2.0f};
+    for (const AxialCoordinates c : Range(C, 6)) {
+        EXPECT_EQ(layout.LocalToCoordinate(layout.CoordinateToLocal(c)), c);
+        // Well inside the cell, toward each neighbour, still this cell.
+        for (const AxialCoordinates n : Neighbours(c)) {
+            const Vector3 a = layout.CoordinateToLocal(c), b = layout.CoordinateToLocal(n);
+            EXPECT_EQ(layout.LocalToCoordinate(Vector3::Lerp(a, b, 0.45f)), c);
+            EXPECT_EQ(layout.LocalToCoordinate(Vector3::Lerp(a, b, 0.55f)), n);
+        }
+    }
+    // Pointy top: neighbours along a row are sqrt(3) * size apart, rows 1.5 * size.
+    EXPECT_NEAR(Vector3::Distance(layout.CoordinateToLocal(C), layout.CoordinateToLocal({1, 0})),
+                2.0f * std::sqrt(3.0f), 1e-4f);
+    EXPECT_NEAR(layout.CoordinateToLocal({0, 1}).z, 3.0f, 1e-4f);
+}
+
+class HexGridObjects : public testing_support::WorldFixture {};
+
+TEST_F(HexGridObjects, CalculatorFollowsTheGridTransform) {
+    auto* go = GameObject::Create("Cells");
+    go->transform()->SetPosition({10, 1, -4});
+    go->transform()->SetEulerAngles({0, 90, 0});
+    auto* grid = go->AddComponent<HexGrid>();
+    const auto& calc = grid->Calculator();
+    for (const AxialCoordinates c : Range(C, 3)) EXPECT_EQ(calc.WorldToHex(calc.HexToWorld(c)), c);
+    const Vector3 origin = calc.HexToWorld(C);
+    EXPECT_NEAR(origin.x, 10, 1e-4f);
+    EXPECT_NEAR(origin.z, -4, 1e-4f);
+}
+
+TEST(HexCoordinateMap, IteratesInInsertionOrderAndReplacingKeepsThePlace) {
+    CoordinateMap<std::string> map;
+    EXPECT_FALSE(map.Set({2, 0}, "a"));
+    EXPECT_FALSE(map.Set({0, 0}, "b"));
+    EXPECT_FALSE(map.Set({-1, 1}, "c"));
+    EXPECT_EQ(map.Set({0, 0}, "B"), std::optional<std::string>("b"));
+    EXPECT_TRUE(map.Remove({2, 0}));
+    EXPECT_FALSE(map.Remove({2, 0}));
+    map.Set({2, 0}, "a2");
+    std::vector<std::string> order;
+    for (const auto& [c, v] : map) order.push_back(v);
+    EXPECT_EQ(order, (std::vector<std::string>{"B", "c", "a2"}));
+    ASSERT_NE(map.Find({-1, 1}), nullptr);
+    EXPECT_EQ(*map.Find({-1, 1}), "c");
+    EXPECT_EQ(map.Find({5, 5}), nullptr);
+    map.Clear();
+    EXPECT_TRUE(map.empty());
+    EXPECT_FALSE(map.Contains({0, 0}));
+}
+
+TEST_F(HexGridObjects, FillFromChildrenSnapsThemAndKeepsReplacedOnes) {
+    auto* go = GameObject::Create("Fog");
+    auto* grid = go->AddComponent<HexGrid>();
+    const auto& calc = grid->Calculator();
+    auto child = [&](const char* name, AxialCoordinates c, Vector3 nudge) {
+        auto* t = GameObject::Create(name, go->transform())->transform();
+        t->SetLocalPosition(calc.HexToLocal(c) + nudge);
+        return t;
+    };
+    Transform* a = child("a", {1, 0}, {0.2f, 0.5f, -0.1f});
+    Transform* b = child("b", {0, 1}, {});
+    child("skipped", {2, 2}, {});
+    Transform* a2 = child("a2", {1, 0}, {-0.3f, 0, 0});
+    CoordinateMap<Transform*> map;
+    const auto replaced = map.FillFromChildren(*grid, [](Transform* t) -> std::optional<Transform*> {
+        if (t->gameObject()->name() == "skipped") return std::nullopt;
+        return t;
+    });
+    EXPECT_EQ(replaced, std::vector<Transform*>{a});
+    EXPECT_FALSE(a->IsDestroyed());
+    ASSERT_EQ(map.size(), 2u);
+    EXPECT_EQ(*map.Find({1, 0}), a2);
+    EXPECT_EQ(*map.Find({0, 1}), b);
+    EXPECT_EQ(map.begin()->first, (AxialCoordinates{1, 0}));  // a's key came first
+    const Vector3 snapped = a->localPosition();
+    EXPECT_NEAR(snapped.x, calc.HexToLocal({1, 0}).x, 1e-5f);
+    EXPECT_NEAR(snapped.y, 0.5f, 1e-5f);  // height kept
+}
+
+namespace {
+// An open hex field of radius 4 with walls and per-cell costs.
+struct Field {
+    std::unordered_set<AxialCoordinates> cells;
+    std::unordered_set<AxialCoordinates> walls;
+    std::unordered_map<AxialCoordinates, float> costs;
+    Field() {
+        for (auto c : Range(C, 4)) cells.insert(c);
+    }
+    float operator()(AxialCoordinates, AxialCoordinates to) const {
+        if (!cells.count(to) || walls.count(to)) return kInf;
+        auto it = costs.find(to);
+        return it == costs.end() ? 1.0f : it->second;
+    }
+};
+}  // namespace
+
+TEST(HexAStar, StartEqualsGoalArrivesWithAnEmptyPath) {
+    Field f;
+    const auto r = FindPath(C, C, f);
+    EXPECT_TRUE(r.Arrived);
+    EXPECT_TRUE(r.Path.empty());
+}
+
+TEST(HexAStar, OpenFieldGivesAShortestPathWithoutTheStart) {
+    Field f;
+    const AxialCoordinates goal{3, -3};
+    const auto r = FindPath(C, goal, f);
+    ASSERT_TRUE(r.Arrived);
+    ASSERT_EQ(r.Path.size(), 3u);
+    EXPECT_EQ(r.Path.back(), goal);
+    AxialCoordinates at = C;
+    for (auto step : r.Path) {
+        EXPECT_EQ(AxialCoordinates::Distance(at, step), 1);
+        at = step;
+    }
+}
+
+TEST(HexAStar, TheFirstQueuedRouteToTheGoalWinsAndCheapCellsAreTakenFirst) {
+    Field f;
+    f.costs[{0, 1}] = 0.0f;  // a free cell beside the start
+    const auto r = FindPath(C, {1, 1}, f);
+    ASSERT_TRUE(r.Arrived);
+    EXPECT_EQ(r.Path, (Coords{{0, 1}, {1, 1}}));
+    f.costs[{0, 1}] = 5.0f;
+    EXPECT_EQ(FindPath(C, {1, 1}, f).Path, (Coords{{1, 0}, {1, 1}}));
+}
+
+TEST(HexAStar, AWalledOffGoalLeadsToTheReachedCellNearestIt) {
+    Field f;
+    const AxialCoordinates goal{0, 3};
+    for (auto c : Ring(goal, 1)) f.walls.insert(c);
+    const auto r = FindPath(C, goal, f);
+    EXPECT_FALSE(r.Arrived);
+    ASSERT_FALSE(r.Path.empty());
+    EXPECT_EQ(AxialCoordinates::Distance(r.Path.back(), goal), 2);
+    for (auto c : r.Path) EXPECT_FALSE(f.walls.count(c));
+}
+
+TEST(HexAStar, NoCellNearerThanTheStartGivesAnEmptyPath) {
+    Field f;
+    for (auto c : Ring(C, 1)) f.walls.insert(c);
+    const auto r = FindPath(C, {2, 0}, f);
+    EXPECT_FALSE(r.Arrived);
+    EXPECT_TRUE(r.Path.empty());
+}
+
+TEST(HexAStar, StopsOnceMoreThanTheIterationLimitWasTaken) {
+    auto open = [](AxialCoordinates, AxialCoordinates) { return 1.0f; };  // unbounded plane
+    AStarSettings s;
+    s.MaxIterations = 5;
+    const auto r = FindPath(C, {40, 0}, open, s);
+    EXPECT_FALSE(r.Arrived);
+    EXPECT_EQ(r.Iterations, 6);
+    EXPECT_FALSE(r.Path.empty());  // toward the nearest taken node
+}
