@@ -23,7 +23,8 @@ using namespace testing_support;
 
 // The battle, card, star-map and presentation tables.
 std::vector<TableCase> Tables() {
-    return TableCasesOf({TableGroup::Battle, TableGroup::Cards, TableGroup::StarMap, TableGroup::Presentation});
+    return TableCasesOf(
+        {TableGroup::Battle, TableGroup::Cards, TableGroup::StarMap, TableGroup::Presentation});
 }
 
 const std::vector<std::string> kShared = {"ID", "__UnknownFields", "Name", "Desc", "Quote"};
@@ -179,8 +180,7 @@ TEST_F(DataFolder, WorldEnhancementRowWithOnlyBuffColumnsLoadsAndLeavesItsOwnEmp
 
 // --- start-up tables through the resumable load ----------------------------------------------------
 
-class StartUpTables : public WorldFixture,
-                      public ::testing::WithParamInterface<std::string> {
+class StartUpTables : public WorldFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();

@@ -41,7 +41,8 @@ const std::vector<TableCase>& TableCases() {
         TABLE_CASE(ConfigTip, ItemConfigTip, 0, ItemConfigBase, false, Small),
         TABLE_CASE(ConfigWhiteHole, ItemConfigWhiteHole, 5, ItemConfigBase, false, Small),
         // Global settings and effects.
-        TABLE_CASE(ConfigGlobalSetting, ItemConfigGlobalSetting, 395, ItemConfigBase, false, SettingsAndEffects),
+        TABLE_CASE(ConfigGlobalSetting, ItemConfigGlobalSetting, 395, ItemConfigBase, false,
+                   SettingsAndEffects),
         TABLE_CASE(ConfigEffect, ItemConfigEffect, 292, ItemConfigBase, true, SettingsAndEffects),
         // Units and weapons.
         TABLE_CASE(ConfigUnit, ItemConfigUnit, 114, ItemConfigBase, true, UnitsAndWeapons),
