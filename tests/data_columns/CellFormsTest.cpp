@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "CellText.h"
 #include "cards/AddCardSetting.h"
 #include "cards/AddProfessionCardSetting.h"
 #include "cards/CardRewardSetting.h"
@@ -18,12 +17,15 @@
 #include "effects/EventReduceStacks.h"
 #include "effects/EventTriggerEffects.h"
 #include "frontend/UIQuestionSet.h"
+#include "support/CellText.h"
 #include "support/WorldFixture.h"
 #include "ui/SimpleMessageInfo.h"
 #include "ui/UIBillboardSet.h"
 
 namespace data_columns_test {
 namespace {
+
+using testing_support::CellText;
 
 struct FormCase {
     const char* name;

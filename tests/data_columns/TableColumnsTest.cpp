@@ -3,23 +3,29 @@
 // and the shipped files of these tables load cleanly with "Heads" naming the columns.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "CellText.h"
-#include "Samples.h"
-#include "TableCases.h"
 #include "core/FieldRegistry.h"
 #include "data/ConfigManager.h"
 #include "data/tables/CardTables.h"
 #include "platform/engine/Application.h"
 #include "platform/json/JsonNode.h"
+#include "support/CellText.h"
+#include "support/ColumnSamples.h"
+#include "support/TableCases.h"
 #include "support/WorldFixture.h"
 
 namespace data_columns_test {
 namespace {
+
+using namespace testing_support;
+
+// The battle, card, star-map and presentation tables.
+std::vector<TableCase> Tables() {
+    return TableCasesOf(
+        {TableGroup::Battle, TableGroup::Cards, TableGroup::StarMap, TableGroup::Presentation});
+}
 
 const std::vector<std::string> kShared = {"ID", "__UnknownFields", "Name", "Desc", "Quote"};
 
@@ -35,13 +41,6 @@ std::vector<std::string> Names(const std::vector<const MemberDesc*>& fields) {
     return out;
 }
 
-std::vector<const MemberDesc*> OwnFields(const TypeDesc& type) {
-    std::vector<const MemberDesc*> own;
-    for (const MemberDesc& m : type.members)
-        if (m.IsField()) own.push_back(&m);
-    return own;
-}
-
 // Every column a file row can fill: own and inherited ones, without ID, Name, Desc and Quote.
 std::vector<const MemberDesc*> FileColumns(const TypeDesc& type) {
     std::vector<const MemberDesc*> out;
@@ -50,29 +49,10 @@ std::vector<const MemberDesc*> FileColumns(const TypeDesc& type) {
     return out;
 }
 
-platform::JsonNode SharedCells(const std::string& id) {
-    platform::JsonNode row = platform::JsonNode::Object();
-    row.Set("ID", id);
-    row.Set("Name", "Rows|" + id + "_Name");
-    row.Set("Desc", "Rows|" + id + "_Desc");
-    row.Set("Quote", "Rows|" + id + "_Quote");
-    return row;
-}
-
 platform::JsonNode FullRow(const TypeDesc& type, const std::string& id) {
     platform::JsonNode row = SharedCells(id);
-    for (const MemberDesc* m : FileColumns(type)) row.Set(m->name, CellOf(m->typeName));
+    for (const MemberDesc* m : FileColumns(type)) row.Set(m->name, SampleCell(m->typeName));
     return row;
-}
-
-void WriteTable(const std::string& dataDir, const std::string& table, const platform::JsonNode& datas) {
-    platform::JsonNode file = platform::JsonNode::Object();
-    file.Set("ConfigName", table);
-    file.Set("Heads", platform::JsonNode::Array());
-    file.Set("Comments", platform::JsonNode::Object());
-    file.Set("Datas", datas);
-    std::filesystem::create_directories(dataDir + "/Config");
-    std::ofstream(dataDir + "/Config/" + table + ".zqf") << file.ToJson(2);
 }
 
 std::string Read(const std::shared_ptr<ItemConfigBase>& row, const MemberDesc& field) {
@@ -114,7 +94,7 @@ TEST_P(TableRegistration, RowAndTableAreFoundByNameWithTheirColumnCount) {
             << c.row << "." << m->name << ": no sample for " << m->typeName;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, TableRegistration, ::testing::ValuesIn(TableCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Tables, TableRegistration, ::testing::ValuesIn(Tables()), CaseName);
 
 TEST(WorldEnhancementColumns, AreItsOwnFiveThenEveryBuffColumn) {
     const TypeDesc* we = FieldRegistry::Get().Of<ItemConfigWorldEnhancement>();
@@ -128,7 +108,7 @@ TEST(WorldEnhancementColumns, AreItsOwnFiveThenEveryBuffColumn) {
 
 // --- fixture rows ---------------------------------------------------------------------------------
 
-class TableRows : public testing_support::WorldFixture, public ::testing::WithParamInterface<TableCase> {
+class TableRows : public WorldFixture, public ::testing::WithParamInterface<TableCase> {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
@@ -142,7 +122,7 @@ protected:
         return ConfigManager::Instance().GetConfig(GetParam().table)->GetItemBase(key);
     }
 
-    testing_support::TempDir m_data;
+    TempDir m_data;
     const TypeDesc* m_row = nullptr;
 };
 
@@ -157,7 +137,7 @@ TEST_P(TableRows, FixtureRowFillingEveryColumnReadsBackEqual) {
     EXPECT_EQ(loaded->Desc, TranslatedString::Get("Rows|row_full_Desc"));
     EXPECT_EQ(loaded->Quote, TranslatedString::Get("Rows|row_full_Quote"));
     for (const MemberDesc* m : FileColumns(*m_row))
-        EXPECT_EQ(Read(loaded, *m), ReadingOf(m->typeName)) << GetParam().row << "." << m->name;
+        EXPECT_EQ(Read(loaded, *m), SampleReading(m->typeName)) << GetParam().row << "." << m->name;
 }
 
 TEST_P(TableRows, OmittedColumnsHoldTheirEmptyCellValues) {
@@ -167,19 +147,19 @@ TEST_P(TableRows, OmittedColumnsHoldTheirEmptyCellValues) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(Errors(), 0);
     for (const MemberDesc* m : FileColumns(*m_row))
-        EXPECT_EQ(Read(loaded, *m), MissingReadingOf(m->typeName)) << GetParam().row << "." << m->name;
+        EXPECT_EQ(Read(loaded, *m), MissingReading(m->typeName)) << GetParam().row << "." << m->name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, TableRows, ::testing::ValuesIn(TableCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Tables, TableRows, ::testing::ValuesIn(Tables()), CaseName);
 
 // A clean world whose data folder is a temporary one.
-class DataFolder : public testing_support::WorldFixture {
+class DataFolder : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
         platform::Application::SetDataPath(m_data.str());
     }
-    testing_support::TempDir m_data;
+    TempDir m_data;
 };
 
 TEST_F(DataFolder, WorldEnhancementRowWithOnlyBuffColumnsLoadsAndLeavesItsOwnEmpty) {
@@ -193,28 +173,25 @@ TEST_F(DataFolder, WorldEnhancementRowWithOnlyBuffColumnsLoadsAndLeavesItsOwnEmp
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(Errors(), 0);
     for (const MemberDesc* m : FileColumns(*buff))
-        EXPECT_EQ(Read(row, *m), ReadingOf(m->typeName)) << m->name;
+        EXPECT_EQ(Read(row, *m), SampleReading(m->typeName)) << m->name;
     for (const MemberDesc* m : OwnFields(*we))
-        EXPECT_EQ(Read(row, *m), MissingReadingOf(m->typeName)) << m->name;
+        EXPECT_EQ(Read(row, *m), MissingReading(m->typeName)) << m->name;
 }
 
 // --- start-up tables through the resumable load ----------------------------------------------------
 
-class StartUpTables : public testing_support::WorldFixture,
-                      public ::testing::WithParamInterface<std::string> {
+class StartUpTables : public WorldFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
         platform::Application::SetDataPath(m_data.str());
     }
-    testing_support::TempDir m_data;
+    TempDir m_data;
 };
 
 TEST_P(StartUpTables, LoadTheirRowsOverFramesThroughTheResumablePath) {
     const std::string table = GetParam();
-    const TableCase* c = nullptr;
-    for (const TableCase& t : TableCases())
-        if (t.table == table) c = &t;
+    const TableCase* c = FindTableCase(table);
     ASSERT_NE(c, nullptr);
     c->registerTable();
     const TypeDesc* row = FieldRegistry::Get().Find(c->row);
@@ -237,7 +214,7 @@ TEST_P(StartUpTables, LoadTheirRowsOverFramesThroughTheResumablePath) {
     auto last = loaded->GetItemBase("row_19");
     ASSERT_NE(last, nullptr);
     for (const MemberDesc* m : FileColumns(*row))
-        EXPECT_EQ(Read(last, *m), ReadingOf(m->typeName)) << m->name;
+        EXPECT_EQ(Read(last, *m), SampleReading(m->typeName)) << m->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, StartUpTables, ::testing::Values("ConfigStructure", "ConfigAttachment"),
@@ -249,7 +226,7 @@ std::string ShippedData() {
     return std::string(GAME_SOURCE_DIR) + "/gamedata/Data";
 }
 
-class ShippedTables : public testing_support::WorldFixture, public ::testing::WithParamInterface<TableCase> {
+class ShippedTables : public WorldFixture, public ::testing::WithParamInterface<TableCase> {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
@@ -275,7 +252,7 @@ TEST_P(ShippedTables, LoadWithoutAnErrorLineAndHeadsNameTheRegisteredColumns) {
     EXPECT_EQ(headNames, columns);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTables, ::testing::ValuesIn(TableCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTables, ::testing::ValuesIn(Tables()), CaseName);
 
 TEST_F(DataFolder, ShippedStartUpTablesLoadThroughTheResumablePath) {
     platform::Application::SetDataPath(ShippedData());

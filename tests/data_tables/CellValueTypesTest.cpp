@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "CellDump.h"
 #include "battlefield/PresetUnitSet.h"
 #include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
@@ -11,6 +10,7 @@
 #include "presentation/RandomColor.h"
 #include "presentation/SFXPlayer.h"
 #include "presentation/SFXPlayerIntPair.h"
+#include "support/CellText.h"
 #include "support/WorldFixture.h"
 #include "units/CardOffenceProperties.h"
 #include "units/ChainDamageChangeSetting.h"
@@ -39,7 +39,7 @@ namespace {
 struct CellCase {
     const TypeDesc* (*type)();
     const char* cell;
-    const char* reading;  // Dump() of the result; "null" for none
+    const char* reading;  // CellText() of the result; "null" for none
 };
 
 template <class T>
@@ -57,7 +57,7 @@ TEST_P(CellForms, ReadAsTheColumnsWriteThem) {
     const CellCase& c = GetParam();
     const TypeDesc& type = *c.type();
     std::any value = CellConvert::MyChangeType(std::any(std::string(c.cell)), type);
-    EXPECT_EQ(Dump(value, type), c.reading);
+    EXPECT_EQ(testing_support::CellText(value, type), c.reading);
 }
 
 INSTANTIATE_TEST_SUITE_P(Battlefield, CellForms,

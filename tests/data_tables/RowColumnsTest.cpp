@@ -2,49 +2,29 @@
 // file format lists them, and a fixture row filling every column that reads back as written.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "CellDump.h"
-#include "ColumnSamples.h"
-#include "RowTables.h"
 #include "core/FieldRegistry.h"
 #include "data/ConfigManager.h"
 #include "platform/engine/Application.h"
 #include "platform/json/JsonNode.h"
+#include "support/CellText.h"
+#include "support/ColumnSamples.h"
+#include "support/TableCases.h"
 #include "support/WorldFixture.h"
 
 namespace data_tables_test {
 namespace {
 
-std::vector<const MemberDesc*> OwnFields(const TypeDesc& row) {
-    std::vector<const MemberDesc*> own;
-    for (const MemberDesc& m : row.members)
-        if (m.IsField()) own.push_back(&m);
-    return own;
+using namespace testing_support;
+
+// The unit, weapon, effect, global-settings and small tables.
+std::vector<TableCase> Tables() {
+    return TableCasesOf({TableGroup::Small, TableGroup::SettingsAndEffects, TableGroup::UnitsAndWeapons});
 }
 
-void WriteTable(const std::string& dataDir, const std::string& table, const platform::JsonNode& datas) {
-    platform::JsonNode file = platform::JsonNode::Object();
-    file.Set("ConfigName", table);
-    file.Set("Heads", platform::JsonNode::Array());
-    file.Set("Comments", platform::JsonNode::Object());
-    file.Set("Datas", datas);
-    std::filesystem::create_directories(dataDir + "/Config");
-    std::ofstream(dataDir + "/Config/" + table + ".zqf") << file.ToJson(2);
-}
-
-platform::JsonNode SharedCells(const std::string& id) {
-    platform::JsonNode row = platform::JsonNode::Object();
-    row.Set("ID", id);
-    row.Set("Name", "Fixture|" + id + "_Name");
-    row.Set("Desc", "Fixture|" + id + "_Desc");
-    row.Set("Quote", "Fixture|" + id + "_Quote");
-    return row;
-}
-
-class RowColumns : public testing_support::WorldFixture, public ::testing::WithParamInterface<RowTable> {
+class RowColumns : public WorldFixture, public ::testing::WithParamInterface<TableCase> {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
@@ -60,15 +40,15 @@ protected:
     }
     std::string Read(const std::shared_ptr<ItemConfigBase>& row, const MemberDesc& field) {
         ObjectRef ref = FieldRegistry::Get().RefOf(row.get());
-        return DumpField(ref.ptr, *ref.type, field.name);
+        return FieldText(ref.ptr, *ref.type, field.name);
     }
 
-    testing_support::TempDir m_data;
+    TempDir m_data;
     const TypeDesc* m_row = nullptr;
 };
 
 TEST_P(RowColumns, HasItsOwnColumnsThenTheSharedOnes) {
-    const RowTable& t = GetParam();
+    const TableCase& t = GetParam();
     EXPECT_EQ(static_cast<int>(OwnFields(*m_row).size()), t.ownColumns);
     std::vector<std::string> tail;
     auto all = m_row->Fields();
@@ -90,8 +70,8 @@ TEST_P(RowColumns, FixtureRowFillingEveryColumnReadsBack) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(Errors(), 0);
     EXPECT_EQ(loaded->ID, "fixture_row");
-    EXPECT_EQ(loaded->Name, TranslatedString::Get("Fixture|fixture_row_Name"));
-    EXPECT_EQ(loaded->Quote, TranslatedString::Get("Fixture|fixture_row_Quote"));
+    EXPECT_EQ(loaded->Name, TranslatedString::Get("Rows|fixture_row_Name"));
+    EXPECT_EQ(loaded->Quote, TranslatedString::Get("Rows|fixture_row_Quote"));
     for (const MemberDesc* m : OwnFields(*m_row))
         EXPECT_EQ(Read(loaded, *m), SampleReading(m->typeName)) << GetParam().row << "." << m->name;
 }
@@ -103,7 +83,7 @@ TEST_P(RowColumns, RowWithoutItsColumnsGetsTheEmptyCellValues) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(Errors(), 0);
     for (const MemberDesc* m : OwnFields(*m_row))
-        EXPECT_EQ(Read(loaded, *m), EmptyReading(m->typeName)) << GetParam().row << "." << m->name;
+        EXPECT_EQ(Read(loaded, *m), MissingReading(m->typeName)) << GetParam().row << "." << m->name;
 }
 
 TEST_P(RowColumns, MisspelledColumnNamesAreIgnored) {
@@ -126,7 +106,7 @@ class HistoricSpelling : public ::testing::TestWithParam<SpellingCase> {};
 
 TEST_P(HistoricSpelling, IsTheColumnName) {
     const SpellingCase& c = GetParam();
-    for (const RowTable& t : RowTables())
+    for (const TableCase& t : Tables())
         if (t.row == c.row) t.registerTable();
     const TypeDesc* row = FieldRegistry::Get().Find(c.row);
     ASSERT_NE(row, nullptr);
@@ -154,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"ItemConfigUnit", "IsObsolutelyImpassable", "MyBool", "IsAbsolutelyImpassable"}),
     [](const ::testing::TestParamInfo<SpellingCase>& info) { return std::string(info.param.column); });
 
-INSTANTIATE_TEST_SUITE_P(Tables, RowColumns, ::testing::ValuesIn(RowTables()),
-                         [](const ::testing::TestParamInfo<RowTable>& info) { return info.param.table; });
+INSTANTIATE_TEST_SUITE_P(Tables, RowColumns, ::testing::ValuesIn(Tables()),
+                         [](const ::testing::TestParamInfo<TableCase>& info) { return info.param.table; });
 
 }  // namespace
 }  // namespace data_tables_test

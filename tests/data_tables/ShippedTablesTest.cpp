@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "RowTables.h"
 #include "core/FieldRegistry.h"
 #include "data/ConfigManager.h"
 #include "data/tables/CardTables.h"
@@ -16,17 +15,27 @@
 #include "data/tables/StarMapTables.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Application.h"
+#include "support/TableCases.h"
 #include "support/WorldFixture.h"
 #include "units/WarheadInfo.h"
 
 namespace data_tables_test {
 namespace {
 
+using testing_support::TableCase;
+using testing_support::TableGroup;
+
+// The unit, weapon, effect, global-settings and small tables.
+std::vector<TableCase> Tables() {
+    return testing_support::TableCasesOf(
+        {TableGroup::Small, TableGroup::SettingsAndEffects, TableGroup::UnitsAndWeapons});
+}
+
 std::string ShippedData() {
     return std::string(GAME_SOURCE_DIR) + "/gamedata/Data";
 }
 
-class ShippedTable : public testing_support::WorldFixture, public ::testing::WithParamInterface<RowTable> {
+class ShippedTable : public testing_support::WorldFixture, public ::testing::WithParamInterface<TableCase> {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
@@ -35,7 +44,7 @@ protected:
 };
 
 TEST_P(ShippedTable, LoadsWithoutErrorsAndHeadsNameTheColumns) {
-    const RowTable& t = GetParam();
+    const TableCase& t = GetParam();
     t.registerTable();
     ASSERT_NE(ConfigManager::Instance().GetConfig(t.table), nullptr);
     EXPECT_EQ(Errors(), 0);
@@ -52,8 +61,8 @@ TEST_P(ShippedTable, LoadsWithoutErrorsAndHeadsNameTheColumns) {
     EXPECT_EQ(file->ConfigName(), t.table);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTable, ::testing::ValuesIn(RowTables()),
-                         [](const ::testing::TestParamInfo<RowTable>& info) { return info.param.table; });
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTable, ::testing::ValuesIn(Tables()),
+                         [](const ::testing::TestParamInfo<TableCase>& info) { return info.param.table; });
 
 // An unknown id gives the shipped "default" row, not none, wherever the game looks rows up by an id
 // that data or saves hand it. The effect table converts rows on request, so its default row serves
@@ -61,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTable, ::testing::ValuesIn(RowTables())
 class ShippedDefaultRow : public ShippedTable {};
 
 TEST_P(ShippedDefaultRow, ServesUnknownIds) {
-    const RowTable& t = GetParam();
+    const TableCase& t = GetParam();
     t.registerTable();
     IConfigBase* table = ConfigManager::Instance().GetConfig(t.table);
     ASSERT_NE(table, nullptr);
@@ -72,15 +81,15 @@ TEST_P(ShippedDefaultRow, ServesUnknownIds) {
     EXPECT_EQ(Errors(), 0);
 }
 
-std::vector<RowTable> TablesShippingADefaultRow() {
-    std::vector<RowTable> tables;
-    for (const RowTable& t : RowTables())
+std::vector<TableCase> TablesShippingADefaultRow() {
+    std::vector<TableCase> tables;
+    for (const TableCase& t : Tables())
         if (t.shipsDefault) tables.push_back(t);
     return tables;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedDefaultRow, ::testing::ValuesIn(TablesShippingADefaultRow()),
-                         [](const ::testing::TestParamInfo<RowTable>& info) { return info.param.table; });
+                         [](const ::testing::TestParamInfo<TableCase>& info) { return info.param.table; });
 
 class ShippedSettings : public testing_support::WorldFixture {
 protected:

@@ -1,9 +1,11 @@
 // The cancel stack: escape against cancel, blocks, removal order and backing out of everything.
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "cards/Card.h"
 #include "platform/engine/Input.h"
+#include "support/UiFixture.h"
+
+using testing_support::UiFixture;
 
 namespace {
 void RightClick() {

@@ -1,16 +1,18 @@
 // The pooled interface elements come back from the pool clean.
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/views/UIViewButton.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/UIFactory.h"
+#include "support/UiFixture.h"
 #include "ui/UIBtn.h"
 #include "ui/UIBtnWithPopDescBox.h"
 #include "ui/UIStrategyMask.h"
+
+using testing_support::UiFixture;
 
 using ElementBases = UiFixture;
 

@@ -1,14 +1,16 @@
 // Keeping elements inside the screen, and the bottom tip of a screen.
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "platform/engine/Transform.h"
 #include "platform/views/MasterCanvas.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
+#include "support/UiFixture.h"
 #include "ui/UIBottomTips.h"
+
+using testing_support::UiFixture;
 
 struct ScreenCase {
     float askedY;

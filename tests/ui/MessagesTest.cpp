@@ -1,12 +1,14 @@
 // Short messages and question boxes, driven as a player sees and clicks them.
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "frontend/UIPanelQuestion.h"
 #include "platform/engine/Transform.h"
 #include "platform/views/UIPopup.h"
 #include "platform/views/UIPopupManager.h"
 #include "platform/widgets/Label.h"
+#include "support/UiFixture.h"
+
+using testing_support::UiFixture;
 
 using Messages = UiFixture;
 

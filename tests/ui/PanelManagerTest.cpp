@@ -1,13 +1,15 @@
 // Panel lookup, showing and hiding with the cancel hand-off, the UI lock and movie mode.
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "battle/StageManager.h"
 #include "platform/engine/Input.h"
 #include "platform/views/UIViewButton.h"
 #include "platform/views/UIViews.h"
 #include "platform/widgets/Canvas.h"
+#include "support/UiFixture.h"
 #include "ui/UIPanelBase.h"
+
+using testing_support::UiFixture;
 
 using platform::UIView;
 

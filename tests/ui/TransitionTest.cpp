@@ -2,14 +2,16 @@
 // fade of 0.3 s and a hold of 0.5 s; frames are 1/60 s.
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
+#include "support/UiFixture.h"
 #include "ui/UIPanelMask.h"
 #include "ui/UITransition.h"
+
+using testing_support::UiFixture;
 
 namespace {
 struct Counters {
@@ -22,6 +24,10 @@ Counters Now() {
 
 class Transitions : public UiFixture {
 protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        SetDelta(1.0f / 60.0f);
+    }
     UITransition* Panel() { return View("PanelTransition")->gameObject()->GetComponent<UITransition>(); }
     // Frames until the panel is fully hidden again.
     int FramesUntilHidden(int budget = 300) {

@@ -2,7 +2,6 @@
 // camera, and a unit that fog can hide.
 #include <gtest/gtest.h>
 
-#include "PiecesFixture.h"
 #include "battle/StageManager.h"
 #include "core/CommonValue.h"
 #include "core/Factory.h"
@@ -13,9 +12,12 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Label.h"
+#include "support/UiFixture.h"
 #include "ui/BillboardManager.h"
 #include "ui/UIBillboard.h"
 #include "units/Unit.h"
+
+using testing_support::UiFixture;
 
 using platform::GameObject;
 using platform::Vector3;
@@ -27,10 +29,10 @@ public:
     bool IsCoveredByFog(Player*) const override { return fogged; }
 };
 
-class Billboards : public PiecesFixture {
+class Billboards : public UiFixture {
 protected:
     void SetUp() override {
-        PiecesFixture::SetUp();
+        UiFixture::SetUp();
         auto* cam = GameObject::Create("MainCamera");
         cam->SetTag("MainCamera");
         cam->transform()->SetPosition({0, 10, 0});

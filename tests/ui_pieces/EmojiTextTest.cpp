@@ -4,20 +4,22 @@
 
 #include <string>
 
-#include "PiecesFixture.h"
 #include "core/ExtendFunc.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "support/UiFixture.h"
 #include "ui/EmojiText.h"
+
+using testing_support::UiFixture;
 
 using platform::Vector2;
 
 namespace {
-class Emoji : public PiecesFixture {
+class Emoji : public UiFixture {
 protected:
     void SetUp() override {
-        PiecesFixture::SetUp();
+        UiFixture::SetUp();
         platform::Transform* panel = UIManager::Instance().GetPanel("PanelStarNode")->transform();
         label = UIPieces::AddLabel(panel, "Line", 24);
         platform::RectTransform::Of(label->gameObject())->SetSizeDelta({800, 60});

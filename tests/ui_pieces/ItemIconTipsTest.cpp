@@ -2,21 +2,23 @@
 // only the glows that were playing.
 #include <gtest/gtest.h>
 
-#include "PiecesFixture.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/views/UIViews.h"
 #include "platform/widgets/Label.h"
 #include "rewards/UIPanelItems.h"
+#include "support/UiFixture.h"
 #include "ui/UIItemIconTips.h"
 #include "ui/UIPopDescBox.h"
 
+using testing_support::UiFixture;
+
 namespace {
-class ItemTips : public PiecesFixture {
+class ItemTips : public UiFixture {
 protected:
     void SetUp() override {
-        PiecesFixture::SetUp();
+        UiFixture::SetUp();
         AddTexts("Item", {{"Relic", "Old Relic"}});
         UIPanelItems::Create(platform::UIViews::FindFirst("UILayer", "PopLayer")->transform());
     }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "PiecesFixture.h"
 #include "cards/Card.h"
 #include "cards/OneCard.h"
 #include "data/KeywordManager.h"
@@ -14,14 +13,17 @@
 #include "platform/pool/PoolManager.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Label.h"
+#include "support/UiFixture.h"
 #include "ui/UIKeywordBox.h"
 #include "ui/UIKeywordContent.h"
 
+using testing_support::UiFixture;
+
 namespace {
-class Keywords : public PiecesFixture {
+class Keywords : public UiFixture {
 protected:
     void SetUp() override {
-        PiecesFixture::SetUp();
+        UiFixture::SetUp();
         AddTexts("KW", {{"Plain", "Plain"},
                         {"Red", "Heat"},
                         {"Styles", "Styled"},

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "PiecesFixture.h"
 #include "core/GameEventDispatcher.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
@@ -14,6 +13,7 @@
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "support/UiFixture.h"
 #include "ui/AutoBlinkImageColor.h"
 #include "ui/AutoBlinkTextColor.h"
 #include "ui/AutoRealDateText.h"
@@ -26,11 +26,13 @@
 #include "ui/UIScrollDots.h"
 #include "ui/UITriggerGameEvent.h"
 
+using testing_support::UiFixture;
+
 using platform::GameObject;
 using platform::Vector2;
 
 namespace {
-class Widgets : public PiecesFixture {
+class Widgets : public UiFixture {
 protected:
     platform::Transform* Panel() { return UIManager::Instance().GetPanel("PanelStarNode")->transform(); }
     GameObject* Target(const char* name, Vector2 at) {

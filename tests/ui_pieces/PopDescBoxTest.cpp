@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "PiecesFixture.h"
 #include "core/Factory.h"
 #include "core/MouseManager.h"
 #include "platform/engine/Input.h"
@@ -17,16 +16,19 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/VerticalLayoutGroup.h"
 #include "starmap/StarNode.h"
+#include "support/UiFixture.h"
 #include "ui/UIBuffDescBox.h"
 #include "ui/UIPolygonDrawer.h"
 #include "ui/UIPopDescBox.h"
 #include "ui/UIRadarMap.h"
 
+using testing_support::UiFixture;
+
 using platform::Vector2;
 using platform::Vector3;
 
 namespace {
-class PopDesc : public PiecesFixture {
+class PopDesc : public UiFixture {
 protected:
     static float W() { return static_cast<float>(platform::Screen::width()); }
     static float H() { return static_cast<float>(platform::Screen::height()); }
@@ -125,7 +127,7 @@ TEST_F(PopDesc, ARadarChartDrawsItsRingsTitlesAndProgress) {
     EXPECT_EQ(radar->Fill->sides, 5);
 }
 
-class Polygon : public PiecesFixture {
+class Polygon : public UiFixture {
 protected:
     UIPolygonDrawer* Make(Vector2 size) {
         platform::Transform* panel = UIManager::Instance().GetPanel("PanelStarNode")->transform();
@@ -178,7 +180,7 @@ TEST_F(Polygon, ABandKeepsItsThicknessWithinHalfTheSize) {
 }  // namespace
 
 namespace {
-class BuffBox : public PiecesFixture {
+class BuffBox : public UiFixture {
 protected:
     UIBuffDescBox* OpenAt(Vector2 screen) {
         platform::Transform* host = UIManager::Instance().GetPanel("PanelBuffDesc")->transform();
@@ -208,10 +210,10 @@ TEST_F(BuffBox, IsMovedDownFromTheTopButNotRightFromTheLeft) {
 }  // namespace
 
 namespace {
-class StarNodeBox : public PiecesFixture {
+class StarNodeBox : public UiFixture {
 protected:
     void SetUp() override {
-        PiecesFixture::SetUp();
+        UiFixture::SetUp();
         AddTexts("Tech", {{"Awake", "Awakening"},
                           {"Awake_Desc", "Something stirs."},
                           {"Chance", "Chance"},

@@ -1,7 +1,6 @@
 // Red dots on interface elements, and the guide pages and explanation boxes of the tutorial.
 #include <gtest/gtest.h>
 
-#include "PiecesFixture.h"
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "core/Factory.h"
@@ -10,15 +9,18 @@
 #include "platform/pool/PoolManager.h"
 #include "platform/widgets/Image.h"
 #include "presentation/CameraController.h"
+#include "support/UiFixture.h"
 #include "ui/RedDotManager.h"
 #include "ui/UIGuideInfo.h"
 #include "ui/UIPanelGuide.h"
 #include "ui/UIRedDot.h"
 
+using testing_support::UiFixture;
+
 using platform::GameObject;
 
 namespace {
-class RedDots : public PiecesFixture {
+class RedDots : public UiFixture {
 protected:
     platform::Transform* Element(const char* name) {
         platform::Transform* panel = UIManager::Instance().GetPanel("PanelStarNode")->transform();
@@ -68,10 +70,10 @@ TEST_F(RedDots, GoWithTheirElementAndAllAtOnce) {
     EXPECT_FALSE(platform::PoolManager::Get().IsSpawned(b->gameObject()));
 }
 
-class Guides : public PiecesFixture {
+class Guides : public UiFixture {
 protected:
     void SetUp() override {
-        PiecesFixture::SetUp();
+        UiFixture::SetUp();
         camera = GameObject::Create("CameraController")->AddComponent<CameraController>();
     }
     CameraController* camera = nullptr;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "PiecesFixture.h"
 #include "battle/Player.h"
 #include "battle/Round.h"
 #include "battle/TurnManager.h"
@@ -14,12 +13,15 @@
 #include "platform/pool/PoolManager.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Label.h"
+#include "support/UiFixture.h"
 #include "ui/UIPopDescBox.h"
 #include "ui/UISideMessage.h"
 #include "ui/UISideMessageContent.h"
 
+using testing_support::UiFixture;
+
 namespace {
-class SideMessages : public PiecesFixture {
+class SideMessages : public UiFixture {
 protected:
     UISideMessageContent* Stack() {
         return UIManager::Instance()

@@ -1,8 +1,10 @@
 #pragma once
 // A clean world holding what the main scene holds: a root (without a loading screen, so the game's
-// start-up stays out of the way), the main scene's component and the whole interface, plus the
-// interface driver. The managers get their frame work as after the studio animation.
+// start-up stays out of the way), the main scene's component and the whole interface with its
+// pop-ups, side messages, billboards, red dots and guides, plus the interface driver. The managers
+// get their frame work as after the studio animation. Frames are 0.05 s.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CancelKeyManager.h"
@@ -12,14 +14,20 @@
 #include "data/LocalizationManager.h"
 #include "frontend/UIPanelESC.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/views/UIView.h"
+#include "platform/views/UIViews.h"
+#include "platform/widgets/RectTransform.h"
 #include "presentation/MainScene.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "ui/UIManager.h"
+#include "ui/UIPieces.h"
 #include "ui/UITemplates.h"
 
-class UiFixture : public testing_support::WorldFixture {
+namespace testing_support {
+
+class UiFixture : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
@@ -32,6 +40,7 @@ protected:
         scene->DontDestroyCrossScenes = false;
         sceneGo->SetActive(true);
         UITemplates::BuildInterface();
+        SetDelta(0.05f);
         Frame();  // the root starts
     }
 
@@ -54,8 +63,13 @@ protected:
     static UIManager& UI() { return UIManager::Instance(); }
     static CancelKeyManager& Cancel() { return CancelKeyManager::Instance(); }
     static platform::UIView* View(const std::string& name) { return UIManager::Instance().GetPanel(name); }
+    static platform::Rect ScreenRectOf(const platform::Component* c) {
+        return platform::RectTransform::Of(c->gameObject())->GetScreenRect();
+    }
 
     Driver* root = nullptr;
     MainScene* scene = nullptr;
-    testing_support::UiDriver ui;
+    UiDriver ui;
 };
+
+}  // namespace testing_support

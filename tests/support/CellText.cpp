@@ -1,6 +1,8 @@
-#include "CellText.h"
+#include "support/CellText.h"
 
 #include <fmt/format.h>
+
+#include <vector>
 
 #include "core/FieldRegistry.h"
 #include "data/AudioPath.h"
@@ -14,7 +16,7 @@
 #include "data/VideoPath.h"
 #include "platform/engine/Math.h"
 
-namespace data_columns_test {
+namespace testing_support {
 namespace {
 
 std::string Num(float f) {
@@ -72,6 +74,10 @@ std::string CellText(const std::any& value, const TypeDesc& type) {
     if (auto* v = As<platform::Vector2>(value)) return fmt::format("({},{})", Num(v->x), Num(v->y));
     if (auto* v = As<platform::Vector3>(value))
         return fmt::format("({},{},{})", Num(v->x), Num(v->y), Num(v->z));
+    if (auto* v = As<platform::Vector4>(value))
+        return fmt::format("({},{},{},{})", Num(v->x), Num(v->y), Num(v->z), Num(v->w));
+    if (auto* r = As<platform::Rect>(value))
+        return fmt::format("({},{},{},{})", Num(r->x), Num(r->y), Num(r->width), Num(r->height));
     ObjectRef ref = FieldRegistry::Get().RefOf(value);
     return ref ? ObjectText(ref) : "null";
 }
@@ -84,4 +90,4 @@ std::string FieldText(const void* object, const TypeDesc& type, const std::strin
     return CellText(type.Get(object, *m), *ft);
 }
 
-}  // namespace data_columns_test
+}  // namespace testing_support
