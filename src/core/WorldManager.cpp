@@ -80,7 +80,7 @@ void WorldManager::Awake() {
     Report(fmt::format("\n\n\n\n========Launch Game At: {}========", LaunchTimeText()));
     WWWManager::Instance();
     Report("WWWManager");
-    ConfigManager::Instance();
+    ConfigManager::Instance().Awake();
     Report("ConfigManager");
     UserData::LoadOrCreate("TestPlayer");
     Report("UserData");

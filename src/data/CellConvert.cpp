@@ -83,10 +83,19 @@ Cell CellOf(const std::any& value) {
     return c;
 }
 
-std::string Reference(const Cell& c) {
+// The value's text as a constant reference. A text that cannot be one (a reference names a row and
+// a field) is just a value of the wrong type, and the error says so.
+template <class T>
+std::string Reference(const Cell& c, const char* typeName, bool (*tryRead)(std::string_view, T&)) {
     auto plain = c.Plain();
     if (!plain) throw DataError("a value is missing");
-    return *plain;
+    if (ConfigVal::IsVal(*plain) || plain->find('|') != std::string::npos) return *plain;
+    T ignored{};
+    // Inside a composite cell a quoted number is a text, not a number.
+    const char* hint = c.kind == Cell::Kind::Node && c.node.IsString() && tryRead(*plain, ignored)
+                           ? " (inside a composite cell it is written without quotes)"
+                           : "";
+    throw DataError(fmt::format("\"{}\" is not {}{}", *plain, typeName, hint));
 }
 
 bool BoolOf(const Cell& c) {
@@ -94,7 +103,8 @@ bool BoolOf(const Cell& c) {
     if (IsEmptyForm(tf)) return false;
     bool b = false;
     if (CellConvert::TryReadBool(tf, b)) return b;
-    return ConfigVal::GetValueType<bool>(Reference(c));
+    return ConfigVal::GetValueType<bool>(
+        Reference(c, "a boolean (True or False)", &CellConvert::TryReadBool));
 }
 
 int IntOf(const Cell& c) {
@@ -104,7 +114,7 @@ int IntOf(const Cell& c) {
     if (IsEmptyForm(tf)) return 0;
     int v = 0;
     if (CellConvert::TryReadInt(tf, v)) return v;
-    return ConfigVal::GetValueType<int>(Reference(c));
+    return ConfigVal::GetValueType<int>(Reference(c, "an integer", &CellConvert::TryReadInt));
 }
 
 float FloatOf(const Cell& c) {
@@ -112,7 +122,7 @@ float FloatOf(const Cell& c) {
     if (IsEmptyForm(tf)) return 0;
     float v = 0;
     if (CellConvert::TryReadFloat(tf, v)) return v;
-    return ConfigVal::GetValueType<float>(Reference(c));
+    return ConfigVal::GetValueType<float>(Reference(c, "a number", &CellConvert::TryReadFloat));
 }
 
 std::string TextOfCell(const Cell& c) {

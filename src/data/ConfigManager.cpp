@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "core/CommonValue.h"
+#include "core/GameEventDispatcher.h"
 #include "core/Logger.h"
 #include "data/CellConvert.h"
 #include "data/ConfigVal.h"
@@ -17,6 +19,7 @@
 #include "data/RoutineHost.h"
 #include "data/TranslatedString.h"
 #include "platform/engine/Component.h"
+#include "save/SaveTypes.h"
 
 const std::vector<std::string> ConfigManager::ConfigNames = {"ConfigAchievement",
                                                              "ConfigAI",
@@ -491,4 +494,98 @@ void ConfigManager::LoadSingleEffectLine(const std::string& configName, const st
     } catch (const std::exception& e) {
         throw DataError(fmt::format("{}: row \"{}\": {}", path, lineID, e.what()));
     }
+}
+
+void ConfigManager::Awake() {
+    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_Config_SaveAllConfig, this,
+                                                &ConfigManager::SaveAllConfig);
+}
+
+void ConfigManager::SaveAllConfig() {
+    for (const std::string& name : m_registrationOrder) SaveConfig(name);
+}
+
+namespace {
+// Nested values deeper than this are written by their text, against objects that refer to themselves.
+constexpr int kMaxSaveDepth = 8;
+
+template <class V>
+bool ConfigValueJson(const std::any& value, platform::JsonNode& out) {
+    auto* p = std::any_cast<std::shared_ptr<V>>(&value);
+    if (!p) return false;
+    if (!*p) {
+        out = platform::JsonNode::Null();
+        return true;
+    }
+    out = platform::JsonNode::Object();
+    out.Set("m_value", platform::JsonNode((*p)->Value()));
+    return true;
+}
+
+platform::JsonNode ValueJson(const std::any& value, const TypeDesc* type, int depth);
+
+platform::JsonNode ObjectJson(const ObjectRef& ref, int depth) {
+    platform::JsonNode out = platform::JsonNode::Object();
+    for (const MemberDesc* m : ref.type->Fields()) {
+        if (m->name.starts_with("__") || !m->get) continue;
+        out.Set(m->name,
+                ValueJson(ref.type->Get(ref.ptr, *m), FieldRegistry::Get().Find(m->valueType), depth + 1));
+    }
+    return out;
+}
+
+platform::JsonNode ValueJson(const std::any& value, const TypeDesc* type, int depth) {
+    if (!value.has_value()) return platform::JsonNode::Null();
+    if (auto* b = std::any_cast<bool>(&value)) return platform::JsonNode(*b);
+    if (auto* i = std::any_cast<int>(&value)) return platform::JsonNode(*i);
+    if (auto* l = std::any_cast<long long>(&value)) return platform::JsonNode(*l);
+    if (auto* f = std::any_cast<float>(&value)) return platform::JsonNode(*f);
+    if (auto* d = std::any_cast<double>(&value)) return platform::JsonNode(*d);
+    if (auto* t = std::any_cast<std::string>(&value)) return platform::JsonNode(*t);
+    if (auto* ts = std::any_cast<TranslatedStringPtr>(&value)) {
+        if (!*ts) return platform::JsonNode::Null();
+        const TranslatedString& key = **ts;
+        return platform::JsonNode(key.Category.empty() ? key.TString : key.Category + "|" + key.TString);
+    }
+    platform::JsonNode out;
+    if (ConfigValueJson<MyInt>(value, out) || ConfigValueJson<MyFloat>(value, out) ||
+        ConfigValueJson<MyBool>(value, out) || ConfigValueJson<MyString>(value, out))
+        return out;
+    if (depth < kMaxSaveDepth) {
+        if (type && type->IsArray() && type->items) {
+            platform::JsonNode items = platform::JsonNode::Array();
+            for (const std::any& item : type->items(value))
+                items.Add(ValueJson(item, type->element, depth + 1));
+            return items;
+        }
+        if (ObjectRef ref = FieldRegistry::Get().RefOf(value)) return ObjectJson(ref, depth);
+    }
+    return platform::JsonNode(FieldRegistry::Get().TextOf(value));
+}
+
+platform::JsonNode RowJson(const std::shared_ptr<ItemConfigBase>& row) {
+    if (!row) return platform::JsonNode::Null();
+    ObjectRef ref = FieldRegistry::Get().RefOf(std::any(row.get()));
+    return ref ? ObjectJson(ref, 0) : platform::JsonNode::Null();
+}
+}  // namespace
+
+bool ConfigManager::SaveConfig(const std::string& configName) {
+    auto it = m_configDict.find(configName);
+    if (it == m_configDict.end() || !it->second) return false;
+    const IConfigBase& table = *it->second;
+    platform::JsonNode rows = platform::JsonNode::Object();
+    for (std::size_t i = 0; i < table.Count(); ++i) {
+        std::shared_ptr<ItemConfigBase> row = table.ItemAt(i);
+        rows.Set(row ? row->ID : std::string(), RowJson(row));
+    }
+    platform::JsonNode record = platform::JsonNode::Object();
+    record.Set("ItemConfigDict", rows);
+    record.Set("DefaultLine", RowJson(table.DefaultItem()));
+    std::string file = fmt::format("Config/{}{}", configName, FilePathAndExtensionManager::ConfigExtension);
+    platform::KvResult saved = SaveTypes::Store().SaveNode(configName, record, file);
+    if (!saved)
+        Logger::LogError(
+            fmt::format("The table {} could not be saved to {}: {}", configName, saved.path, saved.message));
+    return saved.Ok();
 }

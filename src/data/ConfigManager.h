@@ -67,6 +67,14 @@ public:
     // Converts and adds the effect row of that file key (effect rows are keyed by their key).
     void LoadSingleEffectLine(const std::string& configName, const std::string& lineID);
     std::string GetConfigSavePath(const std::string& configName) const;
+    // The set-up step at start-up: saving every table follows "GameEvent_Config_SaveAllConfig".
+    void Awake();
+    // Writes every registered table with SaveConfig.
+    void SaveAllConfig();
+    // Writes the table as a record under its name into "Config/<name>.zqf" of the save root: the
+    // data folder is read-only, and a record in its place would no longer read as a table file.
+    // Config values take the save form {"m_value": ...}, texts their keys. False when not written.
+    bool SaveConfig(const std::string& configName);
     // The names of the registered tables, in registration order.
     std::vector<std::string> GetAllConfigNames() const;
     bool IsRegistered(const std::string& configName) const { return m_configDict.count(configName) != 0; }

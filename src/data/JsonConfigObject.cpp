@@ -11,9 +11,21 @@ void CheckShape(const JsonStruct& json, const std::string& path) {
         throw DataError(fmt::format("{}: the top level of the table file is {}, not an object", path,
                                     platform::JsonKindName(json.Node.Kind())));
     platform::JsonNode datas = json.Node["Datas"];
-    if (datas.IsValid() && !datas.IsObject())
+    // Without its rows a file would load as an empty table, hiding the mistake.
+    if (!datas.IsValid())
+        throw DataError(fmt::format("{}: the table file has no {}\"Datas\" member", path,
+                                    json.Node.Has("Heads") ? "" : "\"Heads\" and no "));
+    if (!datas.IsObject())
         throw DataError(fmt::format("{}: \"Datas\" is {}, not an object of rows", path,
                                     platform::JsonKindName(datas.Kind())));
+}
+
+// The reader keeps the last of two rows under one key; the first would be lost without a word.
+void CheckRowKeys(const std::vector<platform::JsonRepeatedKey>& repeated, const std::string& path) {
+    for (const platform::JsonRepeatedKey& r : repeated)
+        if (r.where.size() == 1 && r.where.front() == "Datas")
+            throw DataError(
+                fmt::format("{}: row \"{}\": duplicate row key \"{}\" in \"Datas\"", path, r.key, r.key));
 }
 }  // namespace
 
@@ -28,6 +40,7 @@ JsonConfigObject::JsonConfigObject(const std::string& path) : Path(path) {
     }
     Json = JsonStruct(std::move(parsed.root));
     CheckShape(Json, path);
+    CheckRowKeys(parsed.repeatedKeys, path);
 }
 
 JsonConfigObject::JsonConfigObject(JsonStruct json) : Json(std::move(json)) {

@@ -9,9 +9,9 @@
 
 class JsonConfigObject {
 public:
-    // Reads and parses the whole file. A file that cannot be read, is not JSON, is not an object or
-    // has a "Datas" member that is not an object raises DataError naming the file (and the line and
-    // column of a JSON error).
+    // Reads and parses the whole file. A file that cannot be read, is not JSON, is not an object, has
+    // no "Datas" object of rows or holds one row key twice raises DataError naming the file (and the
+    // line and column of a JSON error).
     explicit JsonConfigObject(const std::string& path);
     explicit JsonConfigObject(JsonStruct json);
 

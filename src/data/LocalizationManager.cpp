@@ -96,26 +96,28 @@ platform::Routine LocalizationManager::LoadLocalizationFile(std::string language
     // Parsed before the store is touched, so an unreadable file leaves the store as it was.
     std::optional<platform::JsonNode> file;
     std::string problem;
-    if (path.empty() || !FilePathAndExtensionManager::Instance().IsFileExist(path)) {
-        problem = "no file";
-    } else {
+    std::error_code ec;
+    const bool present = !path.empty() && FilePathAndExtensionManager::Instance().IsFileExist(path) &&
+                         std::filesystem::exists(path, ec);
+    if (present) {
         auto parsed = platform::JsonNode::ParseFile(path);
         if (!parsed.Ok())
-            problem = parsed.error->ToString();
+            problem = fmt::format("{} (the language file is not valid JSON)", parsed.error->ToString());
         else if (!parsed.root.IsObject())
-            problem = "not a JSON object";
+            problem = fmt::format("{}: the language file is {}, not an object of categories", path,
+                                  platform::JsonKindName(parsed.root.Kind()));
         else
             file = parsed.root;
     }
     if (!file) {
-        std::error_code ec;
-        bool present = !path.empty() && std::filesystem::is_regular_file(path, ec);
-        if (!overlay) {
+        // A file that is there but unreadable says what is wrong with it; a mod without this
+        // language is normal.
+        if (present) {
+            Logger::LogError(problem);
+        } else if (!overlay) {
             Logger::LogError(fmt::format("本地化文件 {0} 不存在！", language));
             Logger::LogError(fmt::format("路径 {0} 不存在！", path));
         }
-        // A mod without this language is normal; a file that is there but unreadable is not.
-        if (present) Logger::LogError(problem);
         if (finishCall) finishCall();
         co_return;
     }

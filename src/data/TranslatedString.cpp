@@ -27,20 +27,133 @@ REGISTER_REFLECTED(TranslatedString);
 
 namespace {
 
-const platform::Regex& Pattern(const char* pattern) {
-    // Patterns are few and fixed; compiled once each.
-    static std::unordered_map<const char*, platform::Regex> compiled;
-    auto it = compiled.find(pattern);
-    if (it == compiled.end()) it = compiled.emplace(pattern, platform::Regex::CompileOrThrow(pattern)).first;
-    return it->second;
+// Each tag kind is matched by hand exactly as its pattern in CommonValue reads: every pattern is a
+// fixed opening and runs of one character class, so a match starting at a given "[" is unique. That
+// spares the regex engine's match records and keeps expansion close to the cost of copying the text.
+// A matcher gives the length of the tag at the start of `s`, or 0 when none starts there.
+using TagMatcher = std::size_t (*)(std::string_view s);
+
+bool IsWordChar(char c) {  // [A-Za-z0-9_-]
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsIdentStart(char c) {  // [A-Za-z_]
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsIdentChar(char c) {  // [A-Za-z0-9_]
+    return IsIdentStart(c) || IsDigit(c);
 }
 
-// Replaces every match of the pattern in one left-to-right pass; the text is scanned only when it
-// holds the tag's opening, which keeps plain texts cheap.
-std::string ReplaceTags(std::string text, std::string_view opening, const char* pattern,
-                        const platform::Regex::Evaluator& evaluator) {
-    if (text.find(opening) == std::string::npos) return text;
-    return Pattern(pattern).Replace(text, evaluator);
+// The end of a non-empty run of characters of one class from `at`, or npos when the run is empty.
+template <class Pred>
+std::size_t Run(std::string_view s, std::size_t at, Pred pred) {
+    std::size_t end = at;
+    while (end < s.size() && pred(s[end])) ++end;
+    return end == at ? std::string_view::npos : end;
+}
+std::size_t Expect(std::string_view s, std::size_t at, char c) {
+    return at < s.size() && s[at] == c ? at + 1 : std::string_view::npos;
+}
+
+// opening word "|" word "]", the opening given ("[V:", "[L:")
+std::size_t MatchWordPairTag(std::string_view s, std::size_t openingLength) {
+    std::size_t at = Run(s, openingLength, IsWordChar);
+    if (at != std::string_view::npos) at = Expect(s, at, '|');
+    if (at != std::string_view::npos) at = Run(s, at, IsWordChar);
+    if (at != std::string_view::npos) at = Expect(s, at, ']');
+    return at == std::string_view::npos ? 0 : at;
+}
+std::size_t MatchConstantTag(std::string_view s) {  // \[V:w+\|w+\]
+    return s.starts_with("[V:") ? MatchWordPairTag(s, 3) : 0;
+}
+std::size_t MatchLocalizationTag(std::string_view s) {  // \[L:w+\|w+\]
+    return s.starts_with("[L:") ? MatchWordPairTag(s, 3) : 0;
+}
+std::size_t MatchConfigTag(std::string_view s) {  // \[Configw+:w+\|w+\]
+    if (!s.starts_with("[Config")) return 0;
+    std::size_t at = Run(s, 7, IsWordChar);
+    if (at != std::string_view::npos) at = Expect(s, at, ':');
+    return at == std::string_view::npos ? 0 : MatchWordPairTag(s, at);
+}
+std::size_t MatchKeywordTag(std::string_view s) {  // \[KW:w+\]
+    if (!s.starts_with("[KW:")) return 0;
+    std::size_t at = Run(s, 4, IsWordChar);
+    if (at != std::string_view::npos) at = Expect(s, at, ']');
+    return at == std::string_view::npos ? 0 : at;
+}
+std::size_t MatchDamageTag(std::string_view s) {  // \[D:[0-9]+\]
+    if (!s.starts_with("[D:")) return 0;
+    std::size_t at = Run(s, 3, IsDigit);
+    if (at != std::string_view::npos) at = Expect(s, at, ']');
+    return at == std::string_view::npos ? 0 : at;
+}
+std::size_t MatchRoundIndexTag(std::string_view s) {
+    return s.starts_with("[ri]") ? 4 : 0;
+}
+std::size_t MatchNewLineTag(std::string_view s) {
+    return s.starts_with("[n]") ? 3 : 0;
+}
+// -?digits(.digits)? ; the end, or npos
+std::size_t MatchNumber(std::string_view s, std::size_t at) {
+    if (at < s.size() && s[at] == '-') ++at;
+    at = Run(s, at, IsDigit);
+    if (at == std::string_view::npos) return at;
+    if (at + 1 < s.size() && s[at] == '.' && IsDigit(s[at + 1])) at = Run(s, at + 1, IsDigit);
+    return at;
+}
+std::size_t MatchOperatorTag(std::string_view s) {  // \[[/%*+-]:number(\|number)+\]
+    if (s.size() < 3 || s[0] != '[' || std::string_view("/%*+-").find(s[1]) == std::string_view::npos ||
+        s[2] != ':')
+        return 0;
+    std::size_t at = MatchNumber(s, 3);
+    int more = 0;
+    while (at != std::string_view::npos && at < s.size() && s[at] == '|') {
+        at = MatchNumber(s, at + 1);
+        ++more;
+    }
+    if (at == std::string_view::npos || more == 0) return 0;
+    at = Expect(s, at, ']');
+    return at == std::string_view::npos ? 0 : at;
+}
+std::size_t MatchReflectionTag(std::string_view s) {  // \[Ref:ident((\.|\|)[A-Za-z0-9_]+)*\]
+    if (!s.starts_with("[Ref:") || s.size() < 6 || !IsIdentStart(s[5])) return 0;
+    std::size_t at = Run(s, 5, IsIdentChar);
+    while (at < s.size() && (s[at] == '.' || s[at] == '|')) {
+        at = Run(s, at + 1, IsIdentChar);
+        if (at == std::string_view::npos) return 0;
+    }
+    at = Expect(s, at, ']');
+    return at == std::string_view::npos ? 0 : at;
+}
+
+// Replaces every tag in one left-to-right pass; replaced text is not searched again. `opening` is
+// what every such tag starts with, so texts without it cost one search. `replaced` counts the tags.
+template <class Evaluator>
+std::string ReplaceTags(std::string text, std::string_view opening, TagMatcher match, Evaluator&& evaluator,
+                        int* replaced = nullptr) {
+    std::size_t at = text.find(opening);
+    if (at == std::string::npos) return text;
+    std::string out;
+    std::size_t copied = 0;
+    const std::string_view view = text;
+    while (at != std::string::npos) {
+        std::size_t length = match(view.substr(at));
+        if (length == 0) {
+            at = text.find(opening, at + 1);
+            continue;
+        }
+        if (copied == 0) out.reserve(text.size() + 16);
+        out.append(view.substr(copied, at - copied));
+        out += evaluator(std::string(view.substr(at, length)));
+        if (replaced) ++*replaced;
+        copied = at + length;
+        at = text.find(opening, copied);
+    }
+    if (copied == 0) return text;
+    out.append(view.substr(copied));
+    return out;
 }
 
 // The inside of a tag "[Head:inner]".
@@ -60,10 +173,20 @@ std::string FieldText(const TypeDesc* rowType, const void* row, const std::strin
     return FieldRegistry::Get().TextOf(rowType->Get(row, *m));
 }
 
+template <class P>
+std::string ValueText(const P& value) {
+    return value ? value->ToString() : std::string();
+}
+
 std::string ConstantText(const std::string& inner) {
     auto [id, field] = SplitBar(inner);
     auto row = ConfigManager::Instance().GetConfig<ConfigVal>()->GetItem(id);
     if (!row) throw DataError(fmt::format("ConfigVal has no row {0} and no \"default\" row", id));
+    // The value columns, which nearly every tag names, without a lookup by name.
+    if (field == "Int") return ValueText(row->Int);
+    if (field == "Float") return ValueText(row->Float);
+    if (field == "Bool") return ValueText(row->Bool);
+    if (field == "String") return ValueText(row->String);
     const TypeDesc* type = FieldRegistry::Get().Of<ItemConfigVal>();
     return FieldText(type, row.get(), field, "ConfigVal");
 }
@@ -119,14 +242,6 @@ std::string Calculate(const std::string& tag) {
         }
     }
     return fmt::format("{}", Util::Float2Int(x));
-}
-
-bool HasOperatorOpening(std::string_view text) {
-    for (std::size_t at = text.find('['); at != std::string_view::npos; at = text.find('[', at + 1))
-        if (at + 2 < text.size() && text[at + 2] == ':' &&
-            std::string_view("/%*+-").find(text[at + 1]) != std::string_view::npos)
-            return true;
-    return false;
 }
 
 // ---- composite formatting: "{index[,alignment][:format]}", "{{" and "}}" ----
@@ -294,44 +409,35 @@ std::string TranslatedString::ToString(bool isReplace_DX_) const {
     LocalizationManager::Instance().GetText(Category, text);
     if (text.find('[') == std::string::npos) return text;
 
-    text = ReplaceTags(
-        std::move(text), "[V:", CommonValue::ValRegexPattern,
-        [](const platform::RegexMatch& m) { return ConstantText(std::string(Inner(m.Value(), 3))); });
-    text =
-        ReplaceTags(std::move(text), "[L:", CommonValue::LocalizationRegexPattern,
-                    [](const platform::RegexMatch& m) { return Get(Inner(m.Value(), 3))->ToString(false); });
-    text = ReplaceTags(std::move(text), "[Config", CommonValue::ConfigRegexPattern,
-                       [](const platform::RegexMatch& m) { return TableFieldText(m.Value()); });
-    text = ReplaceTags(std::move(text), "[KW:", CommonValue::KeywordRegexPattern,
-                       [](const platform::RegexMatch& m) {
-                           return KeywordManager::Instance().GetKeyword(std::string(Inner(m.Value(), 4)));
-                       });
-    text = ReplaceTags(std::move(text), "[ri]", CommonValue::RoundIndexRegexPattern,
-                       [](const platform::RegexMatch&) {
-                           Round* round = TurnManager::Instance().CurrentRound;
-                           return fmt::format("{}", round ? round->Index : 0);
-                       });
+    text = ReplaceTags(std::move(text), "[V:", MatchConstantTag,
+                       [](const std::string& tag) { return ConstantText(std::string(Inner(tag, 3))); });
+    text = ReplaceTags(std::move(text), "[L:", MatchLocalizationTag,
+                       [](const std::string& tag) { return Get(Inner(tag, 3))->ToString(false); });
+    text = ReplaceTags(std::move(text), "[Config", MatchConfigTag,
+                       [](const std::string& tag) { return TableFieldText(tag); });
+    text = ReplaceTags(std::move(text), "[KW:", MatchKeywordTag, [](const std::string& tag) {
+        return KeywordManager::Instance().GetKeyword(std::string(Inner(tag, 4)));
+    });
+    text = ReplaceTags(std::move(text), "[ri]", MatchRoundIndexTag, [](const std::string&) {
+        Round* round = TurnManager::Instance().CurrentRound;
+        return fmt::format("{}", round ? round->Index : 0);
+    });
     if (isReplace_DX_)
-        text =
-            ReplaceTags(std::move(text), "[D:", CommonValue::DamageRegexPattern,
-                        [](const platform::RegexMatch& m) { return DropLeadingZeros(Inner(m.Value(), 3)); });
-    text = ReplaceTags(std::move(text), "[n]", CommonValue::NewLineRegexPattern,
-                       [](const platform::RegexMatch&) { return std::string("\n"); });
+        text = ReplaceTags(std::move(text), "[D:", MatchDamageTag,
+                           [](const std::string& tag) { return DropLeadingZeros(Inner(tag, 3)); });
+    text = ReplaceTags(std::move(text), "[n]", MatchNewLineTag,
+                       [](const std::string&) { return std::string("\n"); });
     return CalculateOperator(text);
 }
 
 std::string TranslatedString::CalculateOperator(std::string_view input) {
     std::string text(input);
-    const platform::Regex& pattern = Pattern(CommonValue::OperatorRegexPattern);
-    while (HasOperatorOpening(text)) {
-        bool replaced = false;
-        text = pattern.Replace(text, [&](const platform::RegexMatch& m) {
-            replaced = true;
-            return Calculate(m.Value());
-        });
-        if (!replaced) break;
+    // Only numbers fit between the brackets, so each pass settles the innermost calculations.
+    for (;;) {
+        int replaced = 0;
+        text = ReplaceTags(std::move(text), "[", MatchOperatorTag, Calculate, &replaced);
+        if (replaced == 0) return text;
     }
-    return text;
 }
 
 std::string TranslatedString::ToStringFormat(const std::vector<std::any>& args) const {
@@ -353,23 +459,21 @@ std::string TranslatedString::ToStringFormat(const std::vector<std::any>& args) 
 
 std::string TranslatedString::ToStringWithObject(const std::any& obj) const {
     std::string s = ToString(false);
-    s = ReplaceTags(
-        std::move(s), "[Ref:", CommonValue::ReflectionRegexPattern, [&](const platform::RegexMatch& m) {
-            std::string path(Inner(m.Value(), 5));
-            std::any value;
-            std::string problem;
-            try {
-                // Only members the registry lists as readable are reachable: texts may come from mods.
-                if (Util::GetValueAny(obj, Util::Split(path, '.'), value))
-                    return FieldRegistry::Get().TextOf(value);
-                problem = "no readable member on this path";
-            } catch (const std::exception& e) {
-                problem = e.what();
-            }
-            Logger::LogError(
-                fmt::format("Text \"{0}\": [Ref:{1}] cannot be read ({2})", TString, path, problem));
-            return m.Value();
-        });
+    s = ReplaceTags(std::move(s), "[Ref:", MatchReflectionTag, [&](const std::string& tag) {
+        std::string path(Inner(tag, 5));
+        std::any value;
+        std::string problem;
+        try {
+            // Only members the registry lists as readable are reachable: texts may come from mods.
+            if (Util::GetValueAny(obj, Util::Split(path, '.'), value))
+                return FieldRegistry::Get().TextOf(value);
+            problem = "no readable member on this path";
+        } catch (const std::exception& e) {
+            problem = e.what();
+        }
+        Logger::LogError(fmt::format("Text \"{0}\": [Ref:{1}] cannot be read ({2})", TString, path, problem));
+        return tag;
+    });
     const Card* card = nullptr;
     if (auto* p = std::any_cast<Card*>(&obj))
         card = *p;
@@ -377,8 +481,8 @@ std::string TranslatedString::ToStringWithObject(const std::any& obj) const {
         card = *cp;
     else if (ObjectRef r = (FieldRegistry::Get().Of<Card>(), FieldRegistry::Get().RefOf(obj)))
         card = r.As<Card>();
-    s = ReplaceTags(std::move(s), "[D:", CommonValue::DamageRegexPattern, [&](const platform::RegexMatch& m) {
-        std::string digits = DropLeadingZeros(Inner(m.Value(), 3));
+    s = ReplaceTags(std::move(s), "[D:", MatchDamageTag, [&](const std::string& tag) {
+        std::string digits = DropLeadingZeros(Inner(tag, 3));
         int base = 0;
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), base);
         if (!card || ec != std::errc() || end != digits.data() + digits.size()) return digits;

@@ -25,13 +25,18 @@
 
 std::string UserData::CurrentUserName = "default";
 std::unique_ptr<UserDataStruct> UserData::Data;
+bool UserData::s_isSaveRefused = false;
 
 // A world reset (tests) starts without a profile.
-[[maybe_unused]] static const bool s_userDataResetHooked = (platform::Engine::Get().AddResetHook([] {
-    UserData::Data.reset();
-    UserData::CurrentUserName = "default";
-}),
-                                                            true);
+struct UserDataReset {
+    static void Run() {
+        UserData::Data.reset();
+        UserData::CurrentUserName = "default";
+        UserData::s_isSaveRefused = false;
+    }
+};
+[[maybe_unused]] static const bool s_userDataResetHooked =
+    (platform::Engine::Get().AddResetHook([] { UserDataReset::Run(); }), true);
 
 template <>
 struct SaveFields<UserDataStruct> {
@@ -202,7 +207,8 @@ void UserData::Delete() {
 }
 
 bool UserData::Save() {
-    if (!Data) return false;
+    // Refused saves were announced when the profile was loaded.
+    if (!Data || s_isSaveRefused) return false;
     auto result = SaveTypes::Store().Save(SaveFileName, *Data, FilePath());
     if (!result)
         platform::Log::Error(
@@ -269,19 +275,34 @@ void UserData::Create(const std::string& userName) {
     Save();
 }
 
+namespace {
+// Something that is not a file (a folder, a broken link) where the profile file belongs.
+bool IsNonFileAt(const std::string& file) {
+    std::optional<std::filesystem::path> path = SaveTypes::Store().ResolvePath(file);
+    std::error_code ec;
+    return path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec));
+}
+}  // namespace
+
 void UserData::LoadOrCreate(const std::string& userName) {
     CurrentUserName = userName;
-    if (!IsFileExist()) {
+    s_isSaveRefused = false;
+    auto& store = SaveTypes::Store();
+    platform::KvResult read;
+    auto loaded = std::make_unique<UserDataStruct>();
+    if (IsFileExist()) {
+        platform::JsonNode node;
+        read = store.LoadNode(SaveFileName, node, FilePath());
+        if (read && !platform::KvReadInto(node, *loaded)) {
+            read.status = platform::KvStatus::BadValue;
+            read.message = "the stored profile does not have the shape of a profile";
+        }
+    } else if (IsNonFileAt(FilePath())) {
+        // No profile could ever be saved in its place: it goes aside like an unreadable file.
+        read = {platform::KvStatus::Unreadable, store.ResolvePath(FilePath())->string(), "not a file"};
+    } else {
         Create(userName);
         return;
-    }
-    auto& store = SaveTypes::Store();
-    platform::JsonNode node;
-    platform::KvResult read = store.LoadNode(SaveFileName, node, FilePath());
-    auto loaded = std::make_unique<UserDataStruct>();
-    if (read && !platform::KvReadInto(node, *loaded)) {
-        read.status = platform::KvStatus::BadValue;
-        read.message = "the stored profile does not have the shape of a profile";
     }
     if (read) {
         Data = std::move(loaded);
@@ -304,6 +325,8 @@ void UserData::LoadOrCreate(const std::string& userName) {
             fmt::format("The profile {} could not be read ({}) nor moved aside ({}); a new profile "
                         "is used for this session and not saved.",
                         read.path, read.message, aside.message));
+        // A profile the store could still parse would otherwise be written over by the first save.
+        s_isSaveRefused = true;
         Create(userName);
         return;
     }

@@ -111,12 +111,14 @@ public:
     // "MyGame/DemoSaves/<CurrentUserName>.sv", relative to the save root.
     static std::string FilePath();
 
-    // Loads the user's profile, or creates it when there is no file. A file that cannot be read is
-    // moved aside (name + ".bad") and a new profile is made in its place.
+    // Loads the user's profile, or creates it when there is no file. A file that cannot be read, or
+    // anything else in its place, is moved aside (name + ".bad") and a new profile is made there; when
+    // it cannot be moved, the new profile is not saved this session, so nothing is written over it.
     static void LoadOrCreate(const std::string& userName);
     // A default profile, saved at once.
     static void Create(const std::string& userName);
-    // False (with an error line) when the profile could not be written.
+    // False (with an error line) when the profile could not be written, and false while saving is
+    // refused because an unreadable profile could not be moved aside.
     static bool Save();
     static void Delete();
     static bool IsFileExist();
@@ -137,5 +139,7 @@ public:
     }
 
 private:
+    friend struct UserDataReset;
     static void ApplyLangArg();
+    static bool s_isSaveRefused;
 };

@@ -310,3 +310,40 @@ TEST(JsonNode, EqualsComparesDeeplyIgnoringMemberOrder) {
     EXPECT_FALSE(ParseOk("[1, 2]").Equals(ParseOk("[2, 1]")));
     EXPECT_FALSE(ParseOk(R"({"a": 1})").Equals(ParseOk(R"({"a": 1, "b": 2})")));
 }
+
+struct NulCase {
+    const char* what;
+    std::string text;
+    int line, column;
+};
+class JsonNulBytes : public ::testing::TestWithParam<NulCase> {};
+TEST_P(JsonNulBytes, AreRefusedWhereverTheyStand) {
+    const auto& c = GetParam();
+    auto result = JsonNode::Parse(c.text);
+    ASSERT_FALSE(result.Ok()) << c.what;
+    EXPECT_FALSE(result.root.IsValid());
+    EXPECT_EQ(result.error->line, c.line);
+    EXPECT_EQ(result.error->column, c.column);
+}
+INSTANTIATE_TEST_SUITE_P(JsonNode, JsonNulBytes,
+                         ::testing::Values(NulCase{"garbage after a NUL", std::string("{}\0 x", 5), 1, 3},
+                                           NulCase{"NUL then whitespace", std::string("[1]\n\0\n", 6), 2, 1},
+                                           NulCase{"a second document", std::string("{}\0{}", 5), 1, 3},
+                                           NulCase{"inside a string", std::string("[\"a\0\"]", 6), 1, 4}));
+
+TEST(JsonNode, TrailingWhitespaceIsStillFine) {
+    EXPECT_TRUE(JsonNode::Parse("{} \n\t\r\n").Ok());
+}
+
+TEST(JsonNode, RepeatedKeysAreReportedWithWhereTheyStand) {
+    auto result = JsonNode::Parse(R"({"a": 1, "rows": {"r": 1, "s": [{"k": 1, "k": 2}], "r": 3}, "a": 2})");
+    ASSERT_TRUE(result.Ok());
+    EXPECT_EQ(result.root["rows"]["r"].AsInt(), 3) << "the later value wins";
+    ASSERT_EQ(result.repeatedKeys.size(), 3u);
+    EXPECT_EQ(result.repeatedKeys[0].where, (std::vector<std::string>{"rows", "s", "0"}));
+    EXPECT_EQ(result.repeatedKeys[0].key, "k");
+    EXPECT_EQ(result.repeatedKeys[1].where, (std::vector<std::string>{"rows"}));
+    EXPECT_EQ(result.repeatedKeys[1].key, "r");
+    EXPECT_TRUE(result.repeatedKeys[2].where.empty());
+    EXPECT_EQ(result.repeatedKeys[2].key, "a");
+}

@@ -10,6 +10,7 @@
 #include "data/RoutineHost.h"
 #include "data/tables/ConfigLocalization.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "save/UserData.h"
 #include "support/WorldFixture.h"
@@ -98,7 +99,7 @@ TEST_F(LocalizationStore, MissingOrBrokenFilesStillCallBackAndKeepTheStore) {
     for (const char* language : {"absent", "broken", "../two", ""}) {
         int before = Errors();
         EXPECT_GE(FramesToLoad(language), 0) << language;
-        EXPECT_GE(Errors() - before, 2) << language;
+        EXPECT_GE(Errors() - before, 1) << language;
         EXPECT_EQ(Store().CurrentLanguage, "two") << language;
         EXPECT_EQ(Text("Menu", "Start"), "Begin") << language;
     }
@@ -171,3 +172,28 @@ TEST_F(LocalizationStore, LanguageTableGivesFilesAndFallsBackToItsDefaultRow) {
 }
 
 }  // namespace
+
+// A file that is there but is no language file says what is wrong with it and where.
+TEST_F(LocalizationStore, AnUnreadableFileLogsWhyNotThatItIsMissing) {
+    std::vector<std::string> errors;
+    int handler =
+        platform::Log::AddHandler([&](const std::string& line, const std::string&, platform::LogType type) {
+            if (type == platform::LogType::Error) errors.push_back(line);
+        });
+    struct Case {
+        const char* language;
+        std::string fragment;
+    };
+    const std::string path = LocalizationManager::LocalizationFilePath("broken");
+    for (const Case& c : {Case{"broken", path + ":2:1: "}, Case{"absent", "不存在"}}) {
+        errors.clear();
+        EXPECT_GE(FramesToLoad(c.language), 0) << c.language;
+        ASSERT_FALSE(errors.empty()) << c.language;
+        EXPECT_NE(errors[0].find(c.fragment), std::string::npos) << errors[0];
+        if (std::string(c.language) == "broken") {
+            EXPECT_EQ(errors.size(), 1u);
+            EXPECT_EQ(errors[0].find("不存在"), std::string::npos) << errors[0];
+        }
+    }
+    platform::Log::RemoveHandler(handler);
+}

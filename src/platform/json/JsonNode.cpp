@@ -51,15 +51,16 @@ struct JsonNode::Data {
             if (members[i].first == key) return static_cast<std::ptrdiff_t>(i);
         return -1;
     }
-    // A repeated key keeps its first position and takes the latest value.
-    void Put(std::string_view key, std::shared_ptr<Data> value) {
+    // A repeated key keeps its first position and takes the latest value; true when it was repeated.
+    bool Put(std::string_view key, std::shared_ptr<Data> value) {
         std::ptrdiff_t at = Find(key);
         if (at >= 0) {
             members[static_cast<std::size_t>(at)].second = std::move(value);
-            return;
+            return true;
         }
         members.emplace_back(std::string(key), std::move(value));
         if (index) index->emplace(members.back().first, members.size() - 1);
+        return false;
     }
     void Erase(std::size_t at) {
         members.erase(members.begin() + static_cast<std::ptrdiff_t>(at));
@@ -365,6 +366,7 @@ public:
     bool failed = false;
     std::size_t errorOffset = 0;
     std::string errorMessage;
+    std::vector<JsonRepeatedKey> repeatedKeys;
 
     bool null() override { return Put(std::make_shared<Data>(JsonKind::Null)); }
     bool boolean(bool val) override {
@@ -403,12 +405,12 @@ public:
         return true;
     }
     bool end_object() override {
-        m_stack.pop_back();
+        Close();
         return true;
     }
     bool start_array(std::size_t) override { return Open(JsonKind::Array); }
     bool end_array() override {
-        m_stack.pop_back();
+        Close();
         return true;
     }
     bool parse_error(std::size_t position, const std::string& lastToken,
@@ -432,24 +434,35 @@ private:
             tooDeep = true;
             return false;
         }
+        std::string name;
+        if (!m_stack.empty())
+            name = m_stack.back()->kind == JsonKind::Array ? fmt::format("{}", m_stack.back()->items.size())
+                                                           : m_key;
         auto d = std::make_shared<Data>(kind);
         Data* raw = d.get();
         Put(std::move(d));
         m_stack.push_back(raw);
+        m_names.push_back(std::move(name));
         return true;
+    }
+    void Close() {
+        m_stack.pop_back();
+        m_names.pop_back();
     }
     bool Put(std::shared_ptr<Data> value) {
         if (m_stack.empty()) {
             root = std::move(value);
         } else if (m_stack.back()->kind == JsonKind::Array) {
             m_stack.back()->items.push_back(std::move(value));
-        } else {
-            m_stack.back()->Put(m_key, std::move(value));
+        } else if (m_stack.back()->Put(m_key, std::move(value))) {
+            // The names of the enclosing members, the root's own (empty) one left out.
+            repeatedKeys.push_back({{m_names.begin() + 1, m_names.end()}, m_key});
         }
         return true;
     }
 
     std::vector<Data*> m_stack;
+    std::vector<std::string> m_names;  // under which member or index each open container sits
     std::string m_key;
 };
 }  // namespace
@@ -537,12 +550,19 @@ JsonParseResult JsonNode::Parse(std::string_view text) {
     TreeBuilder builder;
     bool ok = nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder);
     JsonParseResult result;
-    if (ok && builder.root) {
+    // The parser takes a NUL byte for the end of the input; outside a string (where it is refused
+    // anyway) one can only follow the document, and nothing but whitespace may.
+    std::size_t nul = ok && builder.root ? text.find('\0') : std::string_view::npos;
+    if (ok && builder.root && nul == std::string_view::npos) {
         result.root = JsonNode(std::move(builder.root));
+        result.repeatedKeys = std::move(builder.repeatedKeys);
         return result;
     }
     JsonParseError error;
-    if (builder.tooDeep) {
+    if (nul != std::string_view::npos) {
+        error.offset = nul;
+        error.message = "unexpected NUL byte; expected end of input";
+    } else if (builder.tooDeep) {
         error.offset = FindTooDeep(text);
         error.message = fmt::format("nesting deeper than {} levels", kMaxDepth);
     } else {

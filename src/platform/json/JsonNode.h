@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace platform {
 
@@ -181,9 +182,16 @@ struct JsonMember {
     JsonNode value;
 };
 
+// An object member whose key the object already held: the later value replaced the earlier one.
+struct JsonRepeatedKey {
+    std::vector<std::string> where;  // the keys (or array indices) leading to the object, from the root
+    std::string key;
+};
+
 struct JsonParseResult {
     JsonNode root;
     std::optional<JsonParseError> error;
+    std::vector<JsonRepeatedKey> repeatedKeys;  // in the order they were read
     bool Ok() const { return !error.has_value(); }
 };
 
