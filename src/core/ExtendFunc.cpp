@@ -9,6 +9,8 @@
 #include "data/MyString.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
@@ -98,6 +100,25 @@ void ExtendFunc::ChangeSortingLayer(platform::Renderer* renderer, int sortingOrd
     for (Transform* child : renderer->transform()->children())
         if (auto* r = child->gameObject()->GetComponent<platform::Renderer>())
             ChangeSortingLayer(r, sortingOrder);
+}
+
+namespace {
+void PutParticlesOnLayer(platform::ParticleSystem* particles, int layer) {
+    particles->gameObject()->SetLayer(layer);
+    for (Transform* child : particles->transform()->children())
+        if (auto* p = child->gameObject()->GetComponent<platform::ParticleSystem>()) PutParticlesOnLayer(p, layer);
+}
+}  // namespace
+
+void ExtendFunc::ChangeLayer(platform::ParticleSystem* particleSystem, std::string_view layerName) {
+    int layer = platform::LayerMask::NameToLayer(layerName);
+    if (particleSystem && layer >= 0) PutParticlesOnLayer(particleSystem, layer);
+}
+
+void ExtendFunc::ChangeSortingLayer(platform::ParticleSystem* particleSystem, int sortingOrder) {
+    if (!particleSystem) return;
+    for (auto* r : particleSystem->gameObject()->GetComponentsInChildren<platform::ParticleSystemRenderer>(false))
+        if (r->enabled()) r->SetSortingOrder(sortingOrder);
 }
 
 platform::Vector2 ExtendFunc::RandomPointInRect(const platform::Rect& rect) {
@@ -240,13 +261,29 @@ void ExtendFunc::SetStr(platform::Label* label, const std::string& text) {
     SetText(label, text, false, nullptr, true, false);
 }
 
+namespace {
+// Shows (alpha 1) or hides (alpha 0) the inline icons of a label: all of them, or those whose
+// character the reveal has reached when `reached` is not negative.
+void SetEmojiIconsAlpha(EmojiText* emoji, float alpha, int reached) {
+    if (!emoji) return;
+    for (const EmojiIcon& icon : emoji->AllEmojiIcons)
+        if (platform::Image* image = icon.Icon.Get(); image && (reached < 0 || icon.CharacterIndex <= reached))
+            ExtendFunc::SetAlpha(image, alpha);
+}
+}  // namespace
+
 void ExtendFunc::ScrollText(platform::Label* label, const std::string& endValue,
                             std::function<void()> finish) {
     if (!label) return;
     label->SetMaxVisibleCharacters(0);
-    SetText(label, endValue, true, [label, finish = std::move(finish)](void*) {
+    SetText(label, endValue, true, [label, finish = std::move(finish)](void* laidOut) {
         label->ForceMeshUpdate();
         int n = label->characterCount();
+        // The icons stand over their characters: each appears when the reveal reaches it. A frame may
+        // reveal several characters at once, so every icon reached so far is shown, not only the
+        // one at the exact count.
+        platform::Weak<EmojiText> emoji(static_cast<EmojiText*>(laidOut));
+        SetEmojiIconsAlpha(emoji.Get(), 0, -1);
         platform::Tween::Kill(label);
         platform::Tween::To([label] { return label->maxVisibleCharacters(); },
                             [label](int v) { label->SetMaxVisibleCharacters(v); }, n,
@@ -254,7 +291,9 @@ void ExtendFunc::ScrollText(platform::Label* label, const std::string& endValue,
             .SetSpeedBased()
             .SetEase(platform::Ease::Linear)
             .SetTarget(label)
-            .OnComplete([finish] {
+            .OnUpdate([label, emoji] { SetEmojiIconsAlpha(emoji.Get(), 1, label->maxVisibleCharacters()); })
+            .OnComplete([emoji, finish] {
+                SetEmojiIconsAlpha(emoji.Get(), 1, -1);
                 if (finish) finish();
             });
     });

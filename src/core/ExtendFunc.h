@@ -31,6 +31,7 @@ class Label;
 class Material;
 class RectTransform;
 class UIView;
+class ParticleSystem;
 class Renderer;
 class SpriteRenderer;
 struct Sprite;
@@ -89,8 +90,13 @@ public:
     static void ChangeLayer(platform::Transform* transform, std::string_view layerName);
     static void ChangeLayer(platform::GameObject* object, int layer);
     static void ChangeLayer(platform::Transform* transform, int layer);
+    // The particle system's object, then the particle system of each direct child, recursively; a
+    // child without one ends that branch. A name the engine does not know changes nothing.
+    static void ChangeLayer(platform::ParticleSystem* particleSystem, std::string_view layerName);
     // The renderer and every descendant renderer; a child without one ends that branch.
     static void ChangeSortingLayer(platform::Renderer* renderer, int sortingOrder);
+    // Every active particle renderer on the particle system's object and its descendants.
+    static void ChangeSortingLayer(platform::ParticleSystem* particleSystem, int sortingOrder);
 
     // ---- components and rectangles ----
     template <class T>

@@ -11,6 +11,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
+#include "presentation/CameraController.h"
 #include "presentation/LogoSFX.h"
 #include "presentation/MainScene.h"
 #include "presentation/NewStudioAnim.h"
@@ -83,6 +84,10 @@ void GameScenes::BuildMainScene() {
     auto* scene = sceneGo->AddComponent<MainScene>();
     scene->DontDestroyCrossScenes = false;
     sceneGo->SetActive(true);
+    auto* cameraGo = GameObject::Create("CameraController");
+    cameraGo->SetActive(false);
+    cameraGo->AddComponent<CameraController>()->DontDestroyCrossScenes = false;
+    cameraGo->SetActive(true);
     UITemplates::BuildInterface();
     UIManager::Instance().ShowMainMenu();
 }

@@ -16,9 +16,12 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
+#include "platform/engine/Transform.h"
 #include "ui/UIItemCommunicationSelect.h"
+#include "ui/UIManager.h"
 
 void UIItemEventSelect::Awake() {
+    BaseUI::Awake();
     CanvasGroup = gameObject()->AddComponent<platform::CanvasGroup>();
     Btn = platform::UIFactory::CreateButton("Btn", transform(), "", {500, 50});
     Icon = platform::UIFactory::CreateImage("Icon", Btn->transform(), {40, 40});
@@ -50,6 +53,31 @@ void UIItemEventSelect::Init(const std::string& id) {
     const std::string name = text(ConfigLine->Name);
     ExtendFunc::TrySetActive(Name->gameObject(), !name.empty());
     ExtendFunc::SetText(Name, name, true);
+}
+
+void UIItemEventSelect::OnPointerEnter(platform::PointerEventData& data) {
+    (void)data;
+    if (!Btn->interactable() || !ConfigLine || DescBox) return;
+    auto* rect = platform::RectTransform::Of(gameObject());
+    const platform::Vector2 size = rect ? rect->sizeDelta() : platform::Vector2{};
+    auto text = [](const MyStringPtr& v) { return v ? v->Value() : std::string{}; };
+    DescBox = platform::Weak<UIPopDescBox>(UIManager::Instance().PopDescBoxAtPos(
+        transform()->position(), {size.x / 2, size.y / 2, 0},
+        ConfigLine->PopIcon ? ConfigLine->PopIcon->RelativePath : std::string{}, text(ConfigLine->PopName),
+        text(ConfigLine->PopDesc), text(ConfigLine->PopCard), 1, 0));
+}
+
+void UIItemEventSelect::OnPointerExit(platform::PointerEventData& data) {
+    (void)data;
+    if (UIPopDescBox* box = DescBox.Get()) UIManager::Instance().HideDescBox(box);
+    DescBox.Reset();
+}
+
+void UIItemEventSelect::OnDestroy() {
+    if (UIPopDescBox* box = DescBox.Get()) UIManager::Instance().HideDescBox(box);
+    DescBox.Reset();
+    ConfigLine = nullptr;
+    BaseUI::OnDestroy();
 }
 
 void UIItemEventSelect::OnClick() {

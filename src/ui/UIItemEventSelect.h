@@ -4,7 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/widgets/EventHandlers.h"
+#include "ui/UIPopDescBox.h"
+#include "ui/BaseUI.h"
 
 namespace platform {
 class Button;
@@ -14,7 +17,9 @@ class Label;
 }  // namespace platform
 class ItemConfigEventSelection;
 
-class UIItemEventSelect : public platform::Component {
+class UIItemEventSelect : public BaseUI,
+                          public platform::IPointerEnterHandler,
+                          public platform::IPointerExitHandler {
 public:
     platform::Button* Btn = nullptr;
     platform::Image* Icon = nullptr;
@@ -22,13 +27,20 @@ public:
     platform::Label* Desc = nullptr;
     platform::CanvasGroup* CanvasGroup = nullptr;
     std::shared_ptr<ItemConfigEventSelection> ConfigLine;
+    // The description pop-up open while the pointer is over the choice, or none.
+    platform::Weak<UIPopDescBox> DescBox;
 
     // Follows the row's chance to become another row, then fills the item.
     void Init(const std::string& id);
+    // The row's pop-up while the pointer is over an enabled choice.
+    void OnPointerEnter(platform::PointerEventData& data) override;
+    void OnPointerExit(platform::PointerEventData& data) override;
     // Dispatches the event panel's choice event.
     virtual void OnClick();
 
 protected:
     void Awake() override;
+    // Returned to the pool or destroyed: the pop-up closes and the row is let go.
+    void OnDestroy() override;
     bool WantsFrameCalls() const override { return false; }
 };

@@ -5,10 +5,12 @@
 // transitions and the timed black mask. Nothing is cached: every lookup asks the view library.
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "battle/EBattleResult.h"
 #include "core/Singleton.h"
 #include "platform/engine/Math.h"
 #include "ui/EBillboardSide.h"
@@ -32,6 +34,15 @@ class UIIconText;
 class UIItemIconTips;
 class StarNode;
 class ItemConfigSideMessage;
+class Card;
+class HexCell;
+class OneCard;
+class Player;
+class Unit;
+class UICounter;
+class UIRoundCountdown;
+class UIStageObjectives;
+class UIStarNodeIcon;
 
 class UIManager : public Singleton<UIManager> {
 public:
@@ -160,6 +171,52 @@ public:
     // Nothing shown for an empty title: `finishCall` runs at once.
     void ShowMaskForAWhile(float fadeInTime, float textFadeInTime, float persistenceTime, float fadeOutTime,
                            const std::string& title, Action finishCall = nullptr);
+
+    // ---- entry points into the panels of other screens ----
+    using CardList = std::vector<std::shared_ptr<OneCard>>;
+    // Receives the cards of the card list when it closes (none when nothing was listed).
+    using CardsHideCall = std::function<void(const CardList*)>;
+    using CardClickCall = std::function<void(Card*)>;
+
+    // Locks the interface; after `delay` seconds unlocks it and opens the result panel.
+    void ShowBattleResult(EBattleResult result, float delay);
+    void ShowUnitInfo(Unit* unit);
+    void HideUnitInfo();
+    void ShowPanelUnitInfo(Unit* unit);
+    void HidePanelUnitInfo();
+    UIStageObjectives* GetUIStageObjectives() const;
+    UIRoundCountdown* GetUIRoundCountdown() const;
+    UICounter* GetUICounter() const;
+    // Nothing is shown for a missing or empty list: `hideCallback` runs at once with none.
+    void PopCardsToShow(const CardList* oneCards, bool isCanHidePanelManully, CardsHideCall hideCallback,
+                        CardClickCall clickCardCallback, bool isHideAfterClickCard, const std::string& title,
+                        const std::string& specificProfession, bool isAllCardsMode, bool isLockNotHaveCards);
+    // One new card instance per id, then the form above.
+    void PopCardsToShow(const std::vector<std::string>& cardIDs, bool isCanHidePanelManully,
+                        CardsHideCall hideCallback, CardClickCall clickCardCallback, bool isHideAfterClickCard,
+                        const std::string& title, const std::string& specificProfession, bool isAllCardsMode,
+                        bool isLockNotHaveCards);
+    void PopCardsToShowThatCanShowZeroCards(const CardList* oneCards, bool isCanHidePanelManully,
+                                            CardsHideCall hideCallback, CardClickCall clickCardCallback,
+                                            bool isHideAfterClickCard, const std::string& title,
+                                            const std::string& specificProfession, bool isAllCardsMode,
+                                            bool isLockNotHaveCards);
+    void ShowAllCards();
+    // The run's deck.
+    void PopPlayerDechToShow(bool isCanHidePanelManully, CardsHideCall hideCallback,
+                             CardClickCall clickCardCallback, bool isHideAfterClickCard);
+    void HidePopCardsToShowPanel();
+    void PopTechesToShow(const std::vector<std::string>& ids);
+    void PopTechesAcquiredToShow(const std::vector<std::string>& ids);
+    void HidePopTechesToShowPanel();
+    void HidePopTechesAcquiredToShowPanel();
+    // The discard pile, draw piles and bandwidth of the battle; the draw piles are told.
+    void ShowCardPanelInBattle();
+    void HideCardPanelInBattle();
+    void PopPickUpSupply(const std::vector<std::string>& ids, Unit* triggerUnit, HexCell* triggerCell,
+                         Player* caster, Action callback);
+    // A new star-node icon under "PanelStarNode"; the caller fills it with its node.
+    UIStarNodeIcon* CreateIconForStarNode(StarNode* node);
 
     // ---- entry points into front-end panels ----
     void ShowMainMenu();

@@ -33,7 +33,9 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/UIFactory.h"
+#include "cards/Card.h"
 #include "presentation/AudioManager.h"
+#include "presentation/CameraController.h"
 #include "presentation/SFXPlayer.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
@@ -327,9 +329,18 @@ void UIPanelDialog::ReleaseUILock() {
 }
 
 void UIPanelDialog::ForbidInput() {
+    if (CameraController* camera = CameraController::Instance()) {
+        camera->CanControl(false);
+        ++m_heldCameraLocks;
+    }
     TakeUILock();
 }
 void UIPanelDialog::UnforbidInput() {
+    // The block goes back to the camera that holds it; a camera made later never had it.
+    if (CameraController* camera = CameraController::Instance(); camera && m_heldCameraLocks > 0) {
+        camera->CanControl(true);
+        --m_heldCameraLocks;
+    }
     ReleaseUILock();
 }
 void UIPanelDialog::UnCheckForbid() {
@@ -617,7 +628,10 @@ void UIPanelDialog::StopCommunication() {
     if (!m_pickCandidates.empty()) {
         // A pick left open goes with its scene, and so does its block.
         m_pickCandidates.clear();
-        SetBlock(false);
+        if (m_isPickBlockHeld) {
+            m_isPickBlockHeld = false;
+            SetBlock(false);
+        }
     }
     StopTypingSFX();
     CloseMovieUI();
@@ -715,11 +729,32 @@ void UIPanelDialog::OnPlayerSelectCommunicationSelection(ItemConfigEventSelectio
                 "", TranslatedString::Get("Menu|No_Color_Cards_In_Deck")->ToString(), "");
             return;
         }
-        // The card panel (of the cards subsystem) hands the player's pick to PickCard; meanwhile the
-        // scene takes no clicks or cancel.
         m_pickCandidates = std::move(candidates);
         m_pickIndex = index;
         SetBlock(true);
+        m_isPickBlockHeld = true;
+        // The card panel hands the player's pick to PickCard; meanwhile the scene takes no clicks or
+        // cancel. A card panel that closes before it ever opened offered nothing: the choice then
+        // ends without a card instead of waiting for a pick that cannot come.
+        auto closed = std::make_shared<bool>(false);
+        platform::Weak<UIPanelDialog> self(this);
+        const UIManager::CardList offered = m_pickCandidates;
+        UIManager::Instance().PopCardsToShow(
+            &offered, true,
+            [self, closed](const UIManager::CardList*) {
+                *closed = true;
+                if (UIPanelDialog* panel = self.Get()) panel->ReleasePickBlockNextFrame();
+            },
+            [self](Card* card) {
+                if (UIPanelDialog* panel = self.Get(); panel && card) panel->PickCard(card->ThisOneCard);
+            },
+            false, TranslatedString::Get("Menu|Select_One_Card_To_Bring_To_Next_Game")->ToString(), "-", false,
+            false);
+        if (*closed && !m_pickCandidates.empty()) {
+            m_pickCandidates.clear();
+            ResetBlocks();
+            OnFinishSelectCommunicationSelection(index);
+        }
         return;
     }
     if (config) ExecuteEffects(*config);
@@ -765,14 +800,21 @@ void UIPanelDialog::PickCard(const std::shared_ptr<OneCard>& card) {
     UserData::Data->NextGameMoney.reset();
     UserData::Save();
     m_pickCandidates.clear();
-    // As the card panel's hide action: the block goes on the next frame, so the click that picked
-    // does not also advance the scene.
+    // Hiding the card panel runs its hide action; the block goes once either way.
+    if (UIManager::Instance().GetPanel("PanelShowCards")) UIManager::Instance().HidePopCardsToShowPanel();
+    ReleasePickBlockNextFrame();
+    ResetBlocks();
+    OnFinishSelectCommunicationSelection(m_pickIndex);
+}
+
+void UIPanelDialog::ReleasePickBlockNextFrame() {
+    if (!m_isPickBlockHeld) return;
+    m_isPickBlockHeld = false;
+    // On the next frame, so the click that closed the card panel does not also advance the scene.
     platform::Weak<UIPanelDialog> self(this);
     TimerManager::Instance().SetNextFrameAndForget([self] {
         if (UIPanelDialog* panel = self.Get()) panel->SetBlock(false);
     });
-    ResetBlocks();
-    OnFinishSelectCommunicationSelection(m_pickIndex);
 }
 
 void UIPanelDialog::ExecuteEffects(const ItemConfigEventSelection& config) {

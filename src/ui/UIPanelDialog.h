@@ -155,7 +155,11 @@ private:
     void FillSide(bool isLeft);
     void TakeUILock();
     void ReleaseUILock();
+    // The card pick's block on the scene, lowered once: by the card panel's hide or by the pick.
+    void ReleasePickBlockNextFrame();
     bool m_hasCancelBlock = false;
+    bool m_isPickBlockHeld = false;
+    int m_heldCameraLocks = 0;
     int m_heldUILocks = 0;
     int m_heldESCBlocks = 0;
     int m_movieLocks = 0;

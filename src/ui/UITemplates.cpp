@@ -2,6 +2,11 @@
 
 #include "ui/UIPieces.h"
 
+#include "battle/UIPanelUnitInfo.h"
+#include "battle/UIRoundCountdown.h"
+#include "battle/UIStageObjectives.h"
+#include "battle/UIUnitInfo.h"
+#include "cards/UIPanelShowCards.h"
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "frontend/UIPanelQuestion.h"
@@ -17,6 +22,13 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "presentation/MainScene.h"
+#include "rewards/UIPanelBattleResult.h"
+#include "rewards/UIPanelSelectSupply.h"
+#include "rewards/UIPanelShowTeches.h"
+#include "starmap/UIStarNodeIcon.h"
+#include "ui/UICounter.h"
+#include "ui/UIPanelDialog.h"
+#include "ui/UIPanelEvent.h"
 #include "ui/UIPanelMask.h"
 #include "ui/UITransition.h"
 
@@ -68,6 +80,50 @@ void UITemplates::RegisterMessageTemplate() {
     });
 }
 
+namespace {
+platform::GameObject* Widget(const char* name, platform::Transform* parent) {
+    auto* go = platform::GameObject::Create(name, parent);
+    platform::RectTransform::GetOrAdd(go);
+    return go;
+}
+
+void BuildBattleInfo(platform::Transform* layer) {
+    auto* info = platform::UIView::Create("Panel", "PanelBattleInfo", layer, true)->transform();
+    Widget("BillboardLayer", info);
+    auto* unitInfo = Widget("UnitInfo", info);
+    unitInfo->AddComponent<UIUnitInfo>()->BG =
+        platform::UIFactory::CreateImage("BG", unitInfo->transform(), {360, 160});
+    unitInfo->SetActive(false);
+    Widget("ObjectiveInfo", info)->AddComponent<UIStageObjectives>();
+    auto* count = Widget("Count", info);
+    Widget("Countdown", count->transform())->AddComponent<UIRoundCountdown>();
+    UICounter::BuildTemplate(*Widget("Counter", count->transform()));
+}
+}  // namespace
+
+void UITemplates::BuildScreenPanels() {
+    auto& pools = platform::PoolManager::Get();
+    if (!pools.HasTemplate("StarNodeIcon"))
+        pools.RegisterTemplate(std::string("StarNodeIcon"), platform::PoolFiller(UIStarNodeIcon::BuildTemplate));
+    auto* main = Layer("MainLayer");
+    auto* mid = Layer("MidLayer");
+    auto* up = Layer("UpLayer");
+    // The dialog panel comes back to this child position in battle.
+    UIPanelDialog::Create(main);
+    BuildBattleInfo(main);
+    for (const char* name : {"PanelPlayerDiscard", "PanelPlayerDraw", "PanelBandwidth"})
+        HostPanel(name, main);
+    UIPanelShowTeches::Create(mid);
+    platform::UIView::Create("Panel", "PanelTechesAcquired", mid, false)
+        ->gameObject()
+        ->AddComponent<UIPanelTechesAcquired>();
+    UIPanelUnitInfo::Create(up);
+    UIPanelSelectSupply::Create(up);
+    UIPanelBattleResult::Create(up);
+    UIPanelShowCards::Create(Layer("ForeLayer"));
+    UIPanelEvent::Create(Layer("StrategyLayer"));
+}
+
 void UITemplates::BuildMainSceneObjects() {
     MainScene* scene = MainScene::Instance();
     platform::Canvas* canvas = platform::MasterCanvas::Get();
@@ -108,6 +164,7 @@ platform::Canvas* UITemplates::BuildInterface() {
     // Pop-ups, side messages, billboards, red dots and guides share the foreground layer.
     UIPieces::RegisterTemplates();
     UIPieces::CreatePanels(fore);
+    BuildScreenPanels();
     BuildMainSceneObjects();
     return canvas;
 }

@@ -21,6 +21,9 @@ public:
     static platform::Canvas* BuildLayers();
     // The pop-up template "SimpleMessage" (registered once per world).
     static void RegisterMessageTemplate();
+    // The screen panels of the battle, the cards, the rewards and the star map, the dialog panel and
+    // the event panel, and the star-node icon template.
+    static void BuildScreenPanels();
     // The input mask, movie bars and interface-effects layer of the main scene, on its component.
     static void BuildMainSceneObjects();
 };

@@ -1,0 +1,10 @@
+#pragma once
+// A draw-pile widget of the battle card panels (under "PanelPlayerDraw"); the cards subsystem fills
+// it. It is told each time the battle card panels are shown and hidden.
+#include "platform/engine/Component.h"
+
+class DrawPile : public platform::Component {
+public:
+    virtual void OnShowCardPanel() {}
+    virtual void OnHideCardPanel() {}
+};

@@ -1,0 +1,9 @@
+#include "starmap/UIStarNodeIcon.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/RectTransform.h"
+
+void UIStarNodeIcon::BuildTemplate(platform::GameObject& go) {
+    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({80, 80});
+    go.AddComponent<UIStarNodeIcon>();
+}
