@@ -13,7 +13,8 @@ void UIPanelMainMenu::BuildUI() {
 }
 
 void UIPanelMainMenu::OnShowViewStart() {
-    UIPanelBase<UIPanelMainMenu>::OnShowViewStart();
+    // Not the base hook: the title screen is never on the cancel stack, so escape cannot close it and
+    // leave an empty screen; it opens the pause panel instead.
     WorldManager::Instance().ChangeGameStatus(EGameStatus::MainMenu);
     UIManager::Instance().SwitchPanels(2);
 }

@@ -107,12 +107,35 @@ struct SdlBackend::Impl {
             SDL_GetWindowSize(window, &w, &h);
             if (Screen::width() > 0 && Screen::height() > 0 &&
                 (w != Screen::width() || h != Screen::height()))
-                SDL_SetWindowSize(window, Screen::width(), Screen::height());
+                FitOnDesktop(Screen::width(), Screen::height());
         }
         if (!software) SDL_RenderSetVSync(renderer, QualitySettings::vSyncCount() > 0 ? 1 : 0);
         int w = 0, h = 0;
         OutputSize(w, h);
         Screen::SetWindowSize(w, h);
+    }
+
+    // Sizes the window as asked, but never beyond the desktop's usable area, and moves it back
+    // inside when it would hang off an edge: a resolution as large as the display is a full-size
+    // window, not one whose corner is off the screen.
+    void FitOnDesktop(int w, int h) {
+        SDL_Rect usable;
+        int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+        if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+            SDL_SetWindowSize(window, w, h);
+            return;
+        }
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+        int roomW = std::max(1, usable.w - left - right), roomH = std::max(1, usable.h - top - bottom);
+        w = std::min(w, roomW);
+        h = std::min(h, roomH);
+        SDL_SetWindowSize(window, w, h);
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(window, &x, &y);
+        int minX = usable.x + left, minY = usable.y + top;
+        if (x < minX || y < minY || x + w > minX + roomW || y + h > minY + roomH)
+            SDL_SetWindowPosition(window, minX + (roomW - w) / 2, minY + (roomH - h) / 2);
     }
 
     void Press(KeyCode k) {
