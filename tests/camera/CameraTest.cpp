@@ -5,6 +5,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "support/CaseName.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;
@@ -89,7 +90,12 @@ INSTANTIATE_TEST_SUITE_P(Cameras, CameraRoundTrip,
                                            RoundTripCase{false, {3, 8, -6}, {40, 25, 0}, {1900, 20, 37}},
                                            RoundTripCase{false, {-2, 1, 4}, {-10, 200, 15}, {960, 540, 0.5f}},
                                            RoundTripCase{true, {0, 0, -10}, {0, 0, 0}, {10, 10, 2}},
-                                           RoundTripCase{true, {5, 12, 5}, {60, -45, 0}, {1500, 300, 20}}));
+                                           RoundTripCase{true, {5, 12, 5}, {60, -45, 0}, {1500, 300, 20}}),
+                         [](const auto& info) {
+                             return testing_support::CaseNameOf(
+                                 "{} screen {} {}", info.param.orthographic ? "Orthographic" : "Perspective",
+                                 info.param.screen.x, info.param.screen.y);
+                         });
 
 TEST_F(Cameras, ProjectionPutsTheClipPlanesAtMinusOneAndOne) {
     for (bool ortho : {false, true}) {

@@ -14,6 +14,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "presentation/AudioManager.h"
+#include "support/CaseName.h"
 #include "tools/InGameEditorManager.h"
 #include "tools/Test.h"
 
@@ -83,7 +84,15 @@ INSTANTIATE_TEST_SUITE_P(Driver, RootArguments,
                                            ArgCase{{"game", "-lang-en_US"}, "en_US", false},
                                            ArgCase{{"-lang-"}, "", false},
                                            ArgCase{{"-lang-fr", "-lang-de", "-EditorMode"}, "fr", true},
-                                           ArgCase{{"-editormode"}, "", false}));
+                                           ArgCase{{"-editormode"}, "", false}),
+                         [](const auto& info) {
+                             return [&] {
+                                 std::string all;
+                                 for (const std::string& a : info.param.args) all += a + " ";
+                                 return all.empty() ? std::string("NoArguments")
+                                                    : testing_support::CaseName(all);
+                             }();
+                         });
 
 struct Thrower : platform::Component {
     void Update() override { throw std::runtime_error("boom in a frame"); }

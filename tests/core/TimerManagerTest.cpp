@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "presentation/MainScene.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -71,7 +72,12 @@ TEST_P(ShortDelays, RunAtTheEndOfTheFrameOrOnTheirClock) {
 INSTANTIATE_TEST_SUITE_P(TimerManager, ShortDelays,
                          ::testing::Values(ShortCase{0.01f, false, true}, ShortCase{0.01f, true, true},
                                            ShortCase{0.015f, false, true}, ShortCase{0.015f, true, false},
-                                           ShortCase{0.016f, false, false}));
+                                           ShortCase{0.016f, false, false}),
+                         [](const auto& info) {
+                             return testing_support::CaseNameOf(
+                                 "{} s {}", info.param.delay,
+                                 info.param.ignoreTimeScale ? "unscaled" : "scaled");
+                         });
 
 TEST_F(Timers, ScaledTimersStopAtTimeScaleZeroUnscaledOnesGoOn) {
     MakeRoot();

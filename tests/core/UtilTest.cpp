@@ -17,6 +17,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/RectTransform.h"
+#include "support/CaseName.h"
 #include "support/WorldFixture.h"
 
 using platform::Color;
@@ -26,71 +27,89 @@ namespace {
 
 // ---- numbers ----
 
+// Each case calls the code under test only when it runs, so a fault fails that case, not start-up.
 struct IntCase {
-    const char* what;
-    int got, expected;
+    const char* name;
+    int (*got)();
+    int expected;
 };
 class UtilNumbers : public ::testing::TestWithParam<IntCase> {};
 TEST_P(UtilNumbers, GiveTheExpectedInteger) {
-    EXPECT_EQ(GetParam().got, GetParam().expected) << GetParam().what;
+    EXPECT_EQ(GetParam().got(), GetParam().expected) << GetParam().name;
 }
 INSTANTIATE_TEST_SUITE_P(
     Util, UtilNumbers,
-    ::testing::Values(IntCase{"Float2Int(2.5)", Util::Float2Int(2.5f), 2},
-                      IntCase{"Float2Int(-2.5)", Util::Float2Int(-2.5f), -2},
-                      IntCase{"Float2Int(3.0)", Util::Float2Int(3.0f), 3},
-                      IntCase{"Float2Int(-0.5)", Util::Float2Int(-0.5f), 0},
-                      IntCase{"Float2Int(7.0)", Util::Float2Int(7.0f), 7},
-                      IntCase{"Float2Int(2.9999999)", Util::Float2Int(2.9999999f), 3},
-                      IntCase{"Float2Int(-6.9999995)", Util::Float2Int(-6.9999995f), -7},
-                      IntCase{"Float2Int(NaN)", Util::Float2Int(std::nanf("")), 0},
-                      IntCase{"Float2Int(1e20)", Util::Float2Int(1e20f), 2147483647},
-                      IntCase{"GetDeltaNumber(*2, 5)", Util::GetDeltaNumber("*2", 5), 5},
-                      IntCase{"RoundDownDivide(-1,4)", Util::RoundDownDivide(-1, 4), -1},
-                      IntCase{"RoundDownDivide(-4,4)", Util::RoundDownDivide(-4, 4), -1},
-                      IntCase{"RoundDownDivide(-5,4)", Util::RoundDownDivide(-5, 4), -2},
-                      IntCase{"RoundDownDivide(7,2)", Util::RoundDownDivide(7, 2), 3},
-                      IntCase{"RoundDownDivide(5,0)", Util::RoundDownDivide(5, 0), 0},
-                      IntCase{"IsPrimeNumber(1)", Util::IsPrimeNumber(1), 0},
-                      IntCase{"IsPrimeNumber(2)", Util::IsPrimeNumber(2), 1},
-                      IntCase{"IsPrimeNumber(49)", Util::IsPrimeNumber(49), 0},
-                      IntCase{"IsPrimeNumber(97)", Util::IsPrimeNumber(97), 1},
-                      IntCase{"GetApproximateWidth(64)", Util::GetApproximateWidth(64), 64},
-                      IntCase{"GetApproximateWidth(64.5)", Util::GetApproximateWidth(64.5f), 128},
-                      IntCase{"GetApproximateWidth(128)", Util::GetApproximateWidth(128), 128},
-                      IntCase{"GetApproximateWidth(200)", Util::GetApproximateWidth(200), 256},
-                      IntCase{"ToHoursAndMinutes(125.5).h", Util::ToHoursAndMinutes(125.5f).first, 2},
-                      IntCase{"ToHoursAndMinutes(125.5).m", Util::ToHoursAndMinutes(125.5f).second, 6},
-                      IntCase{"ToHoursAndMinutes(124.5).m", Util::ToHoursAndMinutes(124.5f).second, 4},
-                      IntCase{"ToHoursAndMinutes(-3).h", Util::ToHoursAndMinutes(-3).first, 0},
-                      IntCase{"SortAscent(2,1)", CommonValue::SortAscent(2, 1), 1},
-                      IntCase{"SortDescent(2.f,1.f)", CommonValue::SortDescent(2.f, 1.f), -1},
-                      IntCase{"SortAscent(1,1)", CommonValue::SortAscent(1, 1), 0}));
+    ::testing::Values(
+        IntCase{"Float2Int(2.5)", []() -> int { return Util::Float2Int(2.5f); }, 2},
+        IntCase{"Float2Int(-2.5)", []() -> int { return Util::Float2Int(-2.5f); }, -2},
+        IntCase{"Float2Int(3.0)", []() -> int { return Util::Float2Int(3.0f); }, 3},
+        IntCase{"Float2Int(-0.5)", []() -> int { return Util::Float2Int(-0.5f); }, 0},
+        IntCase{"Float2Int(7.0)", []() -> int { return Util::Float2Int(7.0f); }, 7},
+        IntCase{"Float2Int(2.9999999)", []() -> int { return Util::Float2Int(2.9999999f); }, 3},
+        IntCase{"Float2Int(-6.9999995)", []() -> int { return Util::Float2Int(-6.9999995f); }, -7},
+        IntCase{"Float2Int(NaN)", []() -> int { return Util::Float2Int(std::nanf("")); }, 0},
+        IntCase{"Float2Int(1e20)", []() -> int { return Util::Float2Int(1e20f); }, 2147483647},
+        IntCase{"GetDeltaNumber(*2, 5)", []() -> int { return Util::GetDeltaNumber("*2", 5); }, 5},
+        IntCase{"RoundDownDivide(-1,4)", []() -> int { return Util::RoundDownDivide(-1, 4); }, -1},
+        IntCase{"RoundDownDivide(-4,4)", []() -> int { return Util::RoundDownDivide(-4, 4); }, -1},
+        IntCase{"RoundDownDivide(-5,4)", []() -> int { return Util::RoundDownDivide(-5, 4); }, -2},
+        IntCase{"RoundDownDivide(7,2)", []() -> int { return Util::RoundDownDivide(7, 2); }, 3},
+        IntCase{"RoundDownDivide(5,0)", []() -> int { return Util::RoundDownDivide(5, 0); }, 0},
+        IntCase{"IsPrimeNumber(1)", []() -> int { return Util::IsPrimeNumber(1); }, 0},
+        IntCase{"IsPrimeNumber(2)", []() -> int { return Util::IsPrimeNumber(2); }, 1},
+        IntCase{"IsPrimeNumber(49)", []() -> int { return Util::IsPrimeNumber(49); }, 0},
+        IntCase{"IsPrimeNumber(97)", []() -> int { return Util::IsPrimeNumber(97); }, 1},
+        IntCase{"GetApproximateWidth(64)", []() -> int { return Util::GetApproximateWidth(64); }, 64},
+        IntCase{"GetApproximateWidth(64.5)", []() -> int { return Util::GetApproximateWidth(64.5f); }, 128},
+        IntCase{"GetApproximateWidth(128)", []() -> int { return Util::GetApproximateWidth(128); }, 128},
+        IntCase{"GetApproximateWidth(200)", []() -> int { return Util::GetApproximateWidth(200); }, 256},
+        IntCase{"ToHoursAndMinutes(125.5).h", []() -> int { return Util::ToHoursAndMinutes(125.5f).first; },
+                2},
+        IntCase{"ToHoursAndMinutes(125.5).m", []() -> int { return Util::ToHoursAndMinutes(125.5f).second; },
+                6},
+        IntCase{"ToHoursAndMinutes(124.5).m", []() -> int { return Util::ToHoursAndMinutes(124.5f).second; },
+                4},
+        IntCase{"ToHoursAndMinutes(-3).h", []() -> int { return Util::ToHoursAndMinutes(-3).first; }, 0},
+        IntCase{"SortAscent(2,1)", []() -> int { return CommonValue::SortAscent(2, 1); }, 1},
+        IntCase{"SortDescent(2.f,1.f)", []() -> int { return CommonValue::SortDescent(2.f, 1.f); }, -1},
+        IntCase{"SortAscent(1,1)", []() -> int { return CommonValue::SortAscent(1, 1); }, 0}),
+    testing_support::ByName());
 
 struct TextCase {
-    const char* what;
-    std::string got, expected;
+    const char* name;
+    std::string (*got)();
+    const char* expected;
 };
 class UtilTexts : public ::testing::TestWithParam<TextCase> {};
 TEST_P(UtilTexts, GiveTheExpectedText) {
-    EXPECT_EQ(GetParam().got, GetParam().expected) << GetParam().what;
+    EXPECT_EQ(GetParam().got(), GetParam().expected) << GetParam().name;
 }
 INSTANTIATE_TEST_SUITE_P(
     Util, UtilTexts,
     ::testing::Values(
-        TextCase{"GetPreZeroNum(5,3)", Util::GetPreZeroNum(5, 3), "005"},
-        TextCase{"GetPreZeroNum(-5,3)", Util::GetPreZeroNum(-5, 3), "-005"},
-        TextCase{"GetPreZeroNum(0,3)", Util::GetPreZeroNum(0, 3), "000"},
-        TextCase{"GetPreZeroNum(1234,2)", Util::GetPreZeroNum(1234, 2), "1234"},
-        TextCase{"ColorToHex(red half)", Util::ColorToHex(Color(1, 0, 0, 128 / 255.0f)), "FF000080"},
-        TextCase{"ColorToHex(0.5 rounds to even)", Util::ColorToHex(Color(0.5f, 0, 1, 1)), "8000FFFF"},
-        TextCase{"ColoredString(#ff0000)", Util::ColoredString("#ff0000", "Hi"), "<color=#ff0000>Hi</color>"},
-        TextCase{"ColoredString(ff0000)", Util::ColoredString("ff0000", "Hi"), "<color=#ff0000>Hi</color>"},
-        TextCase{"ColoredString(empty)", Util::ColoredString("", "Hi"), "Hi"},
-        TextCase{"ColoredString(Color)", Util::ColoredString(Color(0, 1, 0, 1), "x"),
+        TextCase{"GetPreZeroNum(5,3)", []() -> std::string { return Util::GetPreZeroNum(5, 3); }, "005"},
+        TextCase{"GetPreZeroNum(-5,3)", []() -> std::string { return Util::GetPreZeroNum(-5, 3); }, "-005"},
+        TextCase{"GetPreZeroNum(0,3)", []() -> std::string { return Util::GetPreZeroNum(0, 3); }, "000"},
+        TextCase{"GetPreZeroNum(1234,2)", []() -> std::string { return Util::GetPreZeroNum(1234, 2); },
+                 "1234"},
+        TextCase{"ColorToHex(red half)",
+                 []() -> std::string { return Util::ColorToHex(Color(1, 0, 0, 128 / 255.0f)); }, "FF000080"},
+        TextCase{"ColorToHex(0.5 rounds to even)",
+                 []() -> std::string { return Util::ColorToHex(Color(0.5f, 0, 1, 1)); }, "8000FFFF"},
+        TextCase{"ColoredString(hash ff0000)",
+                 []() -> std::string { return Util::ColoredString("#ff0000", "Hi"); },
+                 "<color=#ff0000>Hi</color>"},
+        TextCase{"ColoredString(ff0000)", []() -> std::string { return Util::ColoredString("ff0000", "Hi"); },
+                 "<color=#ff0000>Hi</color>"},
+        TextCase{"ColoredString(empty)", []() -> std::string { return Util::ColoredString("", "Hi"); }, "Hi"},
+        TextCase{"ColoredString(Color)",
+                 []() -> std::string { return Util::ColoredString(Color(0, 1, 0, 1), "x"); },
                  "<color=#00FF00FF>x</color>"},
-        TextCase{"GetEmojiText", Util::GetEmojiText("Bandwidth"), "[E:Bandwidth]"},
-        TextCase{"GetVariableNameByExpr", Util::GetVariableNameByExpr("row.Owner->Name"), "Name"}));
+        TextCase{"GetEmojiText", []() -> std::string { return Util::GetEmojiText("Bandwidth"); },
+                 "[E:Bandwidth]"},
+        TextCase{"GetVariableNameByExpr",
+                 []() -> std::string { return Util::GetVariableNameByExpr("row.Owner->Name"); }, "Name"}),
+    testing_support::ByName());
 
 struct HexCase {
     const char* hex;
@@ -108,7 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
     Util, UtilHexColours,
     ::testing::Values(HexCase{"#FF000080", Color(1, 0, 0, 128 / 255.0f)}, HexCase{"", Color::white()},
                       HexCase{"00ff00", Color(0, 1, 0, 1)}, HexCase{"\"#0000FF\"", Color(0, 0, 1, 1)},
-                      HexCase{"DDECFB", Color(221 / 255.f, 236 / 255.f, 251 / 255.f, 1)}));
+                      HexCase{"DDECFB", Color(221 / 255.f, 236 / 255.f, 251 / 255.f, 1)}),
+    [](const ::testing::TestParamInfo<HexCase>& info) {
+        return *info.param.hex ? testing_support::CaseName(info.param.hex) : std::string("Empty");
+    });
 
 TEST(UtilErrors, RaiseTheirErrors) {
     EXPECT_THROW(Util::HexToColor("#FFF"), DataError);
@@ -377,6 +399,13 @@ INSTANTIATE_TEST_SUITE_P(FlagsManager, FlagFilters,
                                            FlagCase{Flags::A, AB, R::And, I::Inclusive, false},
                                            FlagCase{Flags::A, AB, R::Or, I::Exclusive, true},
                                            FlagCase{Flags::C, AB, R::And, I::Exclusive, true},
-                                           FlagCase{AB, AB, R::Or, I::Exclusive, false}));
+                                           FlagCase{AB, AB, R::Or, I::Exclusive, false}),
+                         [](const ::testing::TestParamInfo<FlagCase>& info) {
+                             const FlagCase& c = info.param;
+                             auto flags = [](Flags f) { return std::to_string(static_cast<int>(f)); };
+                             return "Target" + flags(c.target) + "Filter" + flags(c.filter) +
+                                    (c.relation == R::Or ? "Or" : "And") +
+                                    (c.inclusive == I::Inclusive ? "Inclusive" : "Exclusive");
+                         });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/DataError.h"
 #include "data/WWWManager.h"
 #include "platform/engine/Random.h"
+#include "support/CaseName.h"
 
 using data_test::DataFixture;
 
@@ -120,7 +121,8 @@ TEST_P(BadTable, TheResumableLoadLogsItAsOneExceptionAndNeverFinishes) {
     ExpectFragments(log.lines[0].text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadTable, ::testing::ValuesIn(kBadCases));
+INSTANTIATE_TEST_SUITE_P(Files, BadTable, ::testing::ValuesIn(kBadCases),
+                         [](const auto& info) { return testing_support::CaseName(info.param.what); });
 
 // Truncated and mangled copies of a good table load or fail with an error, never worse.
 class MangledTables : public DataFixture {

@@ -16,6 +16,7 @@
 #include "data/DataError.h"
 #include "data/MediaPaths.h"
 #include "data/TranslatedString.h"
+#include "support/CaseName.h"
 
 using data_test::DataFixture;
 
@@ -236,7 +237,11 @@ TEST_P(Conversion, GivesTheValueOfTheFieldType) {
     EXPECT_EQ(Describe(value), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFieldType, Conversion, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(EveryFieldType, Conversion, ::testing::ValuesIn(kCases), [](const auto& info) {
+    // Cells of one type can differ only in punctuation, so the name leads with the case's number.
+    return testing_support::CaseNameOf("{} {} {}", info.index, info.param.type,
+                                       *info.param.cell ? info.param.cell : "empty");
+});
 
 class ConversionSharing : public DataFixture {};
 
@@ -278,6 +283,9 @@ INSTANTIATE_TEST_SUITE_P(Values, Float2Int,
                          ::testing::Values(Float2IntCase{2.999999f, 3}, Float2IntCase{2.99999f, 2},
                                            Float2IntCase{2.5f, 2}, Float2IntCase{-2.5f, -2},
                                            Float2IntCase{-0.5f, 0}, Float2IntCase{7.0f, 7},
-                                           Float2IntCase{-2.999999f, -3}, Float2IntCase{1e20f, 2147483647}));
+                                           Float2IntCase{-2.999999f, -3}, Float2IntCase{1e20f, 2147483647}),
+                         [](const auto& info) {
+                             return testing_support::CaseNameOf("of {}", info.param.value);
+                         });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/ConfigVal.h"
 #include "data/DataError.h"
 #include "data/MyOpeFloat.h"
+#include "support/CaseName.h"
 
 using data_test::DataFixture;
 
@@ -162,7 +163,11 @@ TEST_P(ResumableLoad, FinishesAfterTheFramesItsBlocksTake) {
 INSTANTIATE_TEST_SUITE_P(Blocks, ResumableLoad,
                          ::testing::Values(BlockCase{0, 0, 2}, BlockCase{16, 0, 2}, BlockCase{17, 0, 3},
                                            BlockCase{16, 1, 3}, BlockCase{15, 1, 2}, BlockCase{34, 0, 4},
-                                           BlockCase{35, 0, 4}));
+                                           BlockCase{35, 0, 4}),
+                         [](const auto& info) {
+                             return testing_support::CaseNameOf("{} rows {} comments", info.param.rows,
+                                                                info.param.comments);
+                         });
 
 // Effect rows are converted one at a time, keyed by their key in the file.
 // A stand-in of the game's effect table, found by the same name.

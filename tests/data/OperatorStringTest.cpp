@@ -13,6 +13,7 @@
 #include "data/OperatorString.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
+#include "support/CaseName.h"
 
 using data_test::DataFixture;
 
@@ -68,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DeltaCase{"Sqrt", 9, Version::Float, 3}, DeltaCase{"Pow2", 3, Version::Float, 9},
                       DeltaCase{"[*V|a|Int]", 2, Version::Float, 10},
                       DeltaCase{"[*a|Int]", 2, Version::Float, 10}, DeltaCase{"Set", 4, Version::Float, 0},
-                      DeltaCase{"[NP,/2]", 7, Version::Int, 6}));
+                      DeltaCase{"[NP,/2]", 7, Version::Int, 6}),
+    [](const auto& info) {
+        return testing_support::CaseNameOf("{} {} on {} {}", info.index,
+                                           *info.param.text ? info.param.text : "nothing", info.param.number,
+                                           info.param.version == Version::Int ? "int" : "float");
+    });
 
 TEST_F(DataFixture, AnUnknownOperatorChangesNothingAndNamesItself) {
     data_test::LogCapture log;

@@ -10,6 +10,7 @@
 #include "presentation/RandomColor.h"
 #include "presentation/SFXPlayer.h"
 #include "presentation/SFXPlayerIntPair.h"
+#include "support/CaseName.h"
 #include "support/CellText.h"
 #include "support/WorldFixture.h"
 #include "units/CardOffenceProperties.h"
@@ -51,6 +52,13 @@ void PrintTo(const CellCase& c, std::ostream* os) {
     *os << c.type()->name << " <" << c.cell << ">";
 }
 
+// Cells of one type can differ only in punctuation, so the name leads with the case's number.
+template <class Case>
+std::string CellCaseName(const ::testing::TestParamInfo<Case>& info) {
+    return testing_support::CaseNameOf("{} {} {}", info.index, info.param.type()->name,
+                                       *info.param.cell ? info.param.cell : "empty");
+}
+
 class CellForms : public testing_support::WorldFixture, public ::testing::WithParamInterface<CellCase> {};
 
 TEST_P(CellForms, ReadAsTheColumnsWriteThem) {
@@ -66,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Battlefield, CellForms,
                                            CellCase{Type<PresetUnitSet>, R"([{"x":1,"y":2},"unit_b"])",
                                                     R"({Coordinate:(1,2),Unit:"unit_b"})"},
                                            CellCase{Type<PresetUnitSet>, "unit_a", "null"},
-                                           CellCase{Type<PresetUnitSet>, "", "null"}));
+                                           CellCase{Type<PresetUnitSet>, "", "null"}),
+                         CellCaseName<CellCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Weapons, CellForms,
@@ -88,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{Type<ChainDamageChangeSetting>, R"(["filter_a","+1","*2","+3","*0.5"])",
                  R"({FilterID:"filter_a",ExtraDamage:"+1",ExtraFactor:"*2",OnceExtraDamage:"+3",)"
                  R"(OnceExtraFactor:"*0.5"})"},
-        CellCase{Type<ChainDamageChangeSetting>, "filter_a", "null"}));
+        CellCase{Type<ChainDamageChangeSetting>, "filter_a", "null"}),
+    CellCaseName<CellCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     OffenceAndDefence, CellForms,
@@ -128,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(MultiCastCount:0,MultiCastChance:0},Operator:"-"})"},
         CellCase{Type<EnhanceCardOffenceProperties>, R"(["","+"])",
                  R"({Property:)" ZERO_OFFENCE R"(,Operator:"+"})"},
-        CellCase{Type<EnhanceCardOffenceProperties>, "+", "null"}));
+        CellCase{Type<EnhanceCardOffenceProperties>, "+", "null"}),
+    CellCaseName<CellCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Presentation, CellForms,
@@ -144,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{Type<SFXPlayerIntPair>, "sfx_a", "null"},
         CellCase{Type<RandomColor>, R"(["FF000080","00FF00"])", "{Color1:#FF000080,Color2:#00FF00FF}"},
         CellCase{Type<RandomColor>, "#0000FF", "{Color1:#0000FFFF,Color2:#0000FFFF}"},
-        CellCase{Type<RandomColor>, "", "null"}));
+        CellCase{Type<RandomColor>, "", "null"}),
+    CellCaseName<CellCase>);
 
 // A value that a form needs but the cell lacks is an error of the table, not a silent zero.
 struct BrokenCase {
@@ -166,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(CellForms, BrokenCells,
                                            BrokenCase{Type<UnitDefenceProperties>, "[1,2]"},
                                            BrokenCase{Type<ControlPoint>, "[]"},
                                            BrokenCase{Type<SFXPlayerIntPair>, R"(["sfx_a"])"},
-                                           BrokenCase{Type<RandomColor>, R"(["nothex","00FF00"])"}));
+                                           BrokenCase{Type<RandomColor>, R"(["nothex","00FF00"])"}),
+                         [](const auto& info) {
+                             return testing_support::CaseNameOf("{} {}", info.param.type()->name,
+                                                                info.param.cell);
+                         });
 
 }  // namespace
 }  // namespace data_tables_test

@@ -9,6 +9,7 @@
 #include "data/tables/ConfigGlobalSetting.h"
 #include "platform/engine/Application.h"
 #include "platform/json/JsonNode.h"
+#include "support/CaseName.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -91,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(GlobalSetting, IsCanMultiSelectCards,
                                            MultiSelectCase{R"(["card_a"])", "card_", false},
                                            MultiSelectCase{R"(["card_a"])", "CARD_A", false},
                                            MultiSelectCase{"", "card_a", false},
-                                           MultiSelectCase{R"(["", "card_a"])", "", false}));
+                                           MultiSelectCase{R"(["", "card_a"])", "", false}),
+                         [](const auto& info) {
+                             return testing_support::CaseNameOf(
+                                 "{} in {}", info.param.id, *info.param.list ? info.param.list : "nothing");
+                         });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/RectTransform.h"
+#include "support/CaseName.h"
 #include "ui/UIManager.h"
 
 using platform::KeyCode;
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"an alternative under Shift", {{K::LeftShift, K::E}}, "Q|E", false, false},
         ExpressionCase{"an alternative not pressed", {{K::W}}, "Q|E", false, false},
         ExpressionCase{"a key held from an earlier frame", {{K::A}, {}}, "A", false, true},
-        ExpressionCase{"the empty expression", {{K::A}}, "", false, false}));
+        ExpressionCase{"the empty expression", {{K::A}}, "", false, false}),
+    [](const auto& info) { return testing_support::CaseName(info.param.what); });
 
 TEST_F(InputFixture, ReleasedTestFollowsTheSameRules) {
     MakeInterface();

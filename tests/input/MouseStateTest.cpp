@@ -23,6 +23,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "presentation/AudioManager.h"
 #include "presentation/CameraController.h"
+#include "support/CaseName.h"
 
 using platform::GameObject;
 using platform::Vector2;
@@ -192,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Mouse, DragStart,
                                                     false},
                                            DragCase{"over an interface element", Spot::Element, true, false},
                                            DragCase{"over a buff icon", Spot::BuffIcon, true, true},
-                                           DragCase{"over a hand card", Spot::HandCard, true, false}));
+                                           DragCase{"over a hand card", Spot::HandCard, true, false}),
+                         [](const auto& info) { return testing_support::CaseName(info.param.what); });
 
 TEST_F(MouseFixture, ReleaseOnEmptyGroundDeselectsOnlyWhenTheCameraStayedPut) {
     MoveTo(Spot::Ground);
@@ -309,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(Mouse, CastAxisWheel,
                                            WheelCase{"inside the band, counter-clockwise key", 2, {K::E}, 1},
                                            WheelCase{"both keys: counter-clockwise wins", 0, {K::Q, K::E}, 1},
                                            WheelCase{"a small turn alone", 2, {}, 0.2f},
-                                           WheelCase{"still", 0, {}, 0}));
+                                           WheelCase{"still", 0, {}, 0}),
+                         [](const auto& info) { return testing_support::CaseName(info.param.what); });
 
 TEST_F(MouseFixture, TheWheelEventComesEveryFrameOnlyWhileOpen) {
     Frames(3);

@@ -1,4 +1,5 @@
 #include "platform/json/JsonMath.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"matrix missing e33", &kMatrix,
                   R"({"e00":1,"e01":2,"e02":3,"e03":4,"e10":5,"e11":6,"e12":7,"e13":8,)"
                   R"("e20":9,"e21":10,"e22":11,"e23":12,"e30":13,"e31":14,"e32":15})",
-                  std::nullopt}));
+                  std::nullopt}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
 TEST(JsonMath, MatrixArrayIsRowByRow) {
     auto m = ReadMatrix4x4(JsonNode::Parse(kMatrixArray).root);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "support/CaseName.h"
 
 using platform::JsonKind;
 using platform::JsonNode;
@@ -125,7 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{R"({ "k" : {"n": null} })", R"({"k":{"n":null}})", R"({"k":{"n":null}})"},
                       TextCase{R"("say \"hi\"\n\u00e9")", "say \"hi\"\n\xC3\xA9",
                                "\"say \\\"hi\\\"\\n\xC3\xA9\""},
-                      TextCase{R"("tab\there\u0001")", "tab\there\x01", R"("tab\there\u0001")"}));
+                      TextCase{R"("tab\there\u0001")", "tab\there\x01", R"("tab\there\u0001")"}),
+    [](const auto& info) {
+        return testing_support::CaseNameOf("{} {}", info.index, *info.param.json ? info.param.json : "empty");
+    });
 
 // Tolerant typed reads: numbers written as text count only when the whole text is a number.
 struct ReadCase {
@@ -158,7 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{R"("")", false, 0, false, 0}, ReadCase{R"("nan")", false, 0, false, 0},
                       ReadCase{"1e10", false, 0, true, 1e10},  // beyond int
                       ReadCase{"true", false, 0, false, 0}, ReadCase{"null", false, 0, false, 0},
-                      ReadCase{"[1]", false, 0, false, 0}));
+                      ReadCase{"[1]", false, 0, false, 0}),
+    [](const auto& info) {
+        return testing_support::CaseNameOf("{} {}", info.index, *info.param.json ? info.param.json : "empty");
+    });
 
 TEST(JsonNode, BoolAndStringReadsAreTolerantToo) {
     JsonNode doc = ParseOk(R"({"t": true, "s": "True", "one": 1, "two": 2, "word": "yes", "n": 4.5})");
@@ -202,7 +209,11 @@ INSTANTIATE_TEST_SUITE_P(JsonNode, JsonParseErrors,
                                            ErrorCase{"", 1, 1, "end of input"},
                                            ErrorCase{"{} x", 1, 4, "expected end of input"},
                                            // columns count characters: two 2-byte letters before the fault
-                                           ErrorCase{"{\"\xC3\xA4\xC3\xA4\": x}", 1, 8, "invalid literal"}));
+                                           ErrorCase{"{\"\xC3\xA4\xC3\xA4\": x}", 1, 8, "invalid literal"}),
+                         [](const auto& info) {
+                             return testing_support::CaseNameOf("{} at {} {}", info.param.messagePart,
+                                                                info.param.line, info.param.column);
+                         });
 
 TEST(JsonNode, RefusesTooDeepNestingWithAPosition) {
     std::string deep(600, '[');

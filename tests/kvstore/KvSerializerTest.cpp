@@ -1,4 +1,5 @@
 #include "platform/kvstore/KvSerializer.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,11 @@ INSTANTIATE_TEST_SUITE_P(KvSerializer, KvSerializerShapes,
                                            ShapeCase{"[1, \"x\", 3]", false, false, false, false, false,
                                                      false},
                                            ShapeCase{"[1, 2]", false, false, false, false, true, false},
-                                           ShapeCase{"null", false, false, false, false, false, false}));
+                                           ShapeCase{"null", false, false, false, false, false, false}),
+                         [](const auto& info) {
+                             return testing_support::CaseNameOf("{} {}", info.index,
+                                                                *info.param.json ? info.param.json : "empty");
+                         });
 
 namespace {
 struct Settings {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "support/CaseName.h"
 #include "support/WorldFixture.h"
 
 namespace fs = std::filesystem;
@@ -235,7 +236,11 @@ TEST_P(KvStorePaths, NamesThatLeaveTheBaseFolderAreRejected) {
 INSTANTIATE_TEST_SUITE_P(KvStore, KvStorePaths,
                          ::testing::Values("../escape.json", "a/../../escape.json", "a/b/../c.json",
                                            "..\\escape.json", "/tmp/absolute.json", "", "folder/", ".",
-                                           "a/..", "save.json.tmp"));
+                                           "a/..", "save.json.tmp"),
+                         [](const auto& info) {
+                             return testing_support::CaseNameOf("{} {}", info.index,
+                                                                *info.param ? info.param : "empty");
+                         });
 
 TEST_F(KvStoreTest, ASymlinkOutOfTheFolderIsRejectedButNamesInsideWork) {
     fs::create_directories(base);

@@ -17,6 +17,7 @@
 #include "data/TranslatedString.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "support/CaseName.h"
 #include "support/WorldFixture.h"
 
 // A record whose members texts may reach: a readable field, a hidden one, a nested record and a
@@ -104,7 +105,8 @@ TEST_P(MarkupTags, ExpandAsWritten) {
     EXPECT_EQ(Plain(GetParam().text).ToString(), GetParam().expected);
     EXPECT_EQ(Errors(), 0);
 }
-INSTANTIATE_TEST_SUITE_P(Texts, MarkupTags, ::testing::ValuesIn(kTagCases));
+INSTANTIATE_TEST_SUITE_P(Texts, MarkupTags, ::testing::ValuesIn(kTagCases),
+                         [](const auto& info) { return testing_support::CaseName(info.param.text); });
 
 TEST_F(Markup, OneSharedInstancePerKeyWithOrWithoutQuotes) {
     auto quotedFirst = TranslatedString::Get("\"Texts|Quoted\"");

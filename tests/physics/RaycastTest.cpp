@@ -10,6 +10,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SphereCollider.h"
+#include "support/CaseName.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;
@@ -212,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {0.9f, 5, 0.3f},
                 {0, -1, 0},
                 std::nullopt,
-                {}}));
+                {}}),
+    [](const auto& info) { return testing_support::CaseName(info.param.what); });
 
 TEST_F(Raycasts, HexPrismFollowsItsTransform) {
     // A pointy-top hexagon turned 30 degrees is a flat-top one; scaled by 2 it doubles.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "support/CaseName.h"
 
 using platform::Regex;
 using platform::RegexMatch;
@@ -93,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{"x*", "abc", "-", "-a-b-c-"},  // empty matches between characters
                       ReplaceCase{"", "\xC3\xA4\xC3\xB6", "|",
                                   "|\xC3\xA4|\xC3\xB6|"},  // never inside a character
-                      ReplaceCase{"nomatch", "same text", "x", "same text"}));
+                      ReplaceCase{"nomatch", "same text", "x", "same text"}),
+    [](const auto& info) {
+        return testing_support::CaseNameOf("{} to {}", info.param.subject, info.param.replacement);
+    });
 
 TEST_F(RegexTest, ReplaceWithACallbackSeesEachMatchAndItsNamedGroups) {
     // The way markup expands references such as {card:12} from a lookup table.

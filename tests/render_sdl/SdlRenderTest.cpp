@@ -28,6 +28,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/RectTransform.h"
+#include "support/CaseName.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;
@@ -319,14 +320,16 @@ TEST_P(SdlKeys, MapToTheEngineNames) {
 }
 // Printable keys are their characters; the scancode (4 is the physical A) covers layouts whose
 // letter keys give other characters.
-INSTANTIATE_TEST_SUITE_P(SdlRender, SdlKeys,
-                         ::testing::Values(KeyCase{'a', 4, KeyCode::A}, KeyCase{'z', 29, KeyCode::Z},
-                                           KeyCase{'0', 39, KeyCode::Alpha0},
-                                           KeyCase{'7', 36, KeyCode::Alpha7},
-                                           KeyCase{'\r', 40, KeyCode::Return},
-                                           KeyCase{27, 41, KeyCode::Escape}, KeyCase{' ', 44, KeyCode::Space},
-                                           KeyCase{'/', 56, KeyCode::Slash}, KeyCase{0xE4, 4, KeyCode::A},
-                                           KeyCase{0xE4, 0, KeyCode::None}));
+INSTANTIATE_TEST_SUITE_P(
+    SdlRender, SdlKeys,
+    ::testing::Values(KeyCase{'a', 4, KeyCode::A}, KeyCase{'z', 29, KeyCode::Z},
+                      KeyCase{'0', 39, KeyCode::Alpha0}, KeyCase{'7', 36, KeyCode::Alpha7},
+                      KeyCase{'\r', 40, KeyCode::Return}, KeyCase{27, 41, KeyCode::Escape},
+                      KeyCase{' ', 44, KeyCode::Space}, KeyCase{'/', 56, KeyCode::Slash},
+                      KeyCase{0xE4, 4, KeyCode::A}, KeyCase{0xE4, 0, KeyCode::None}),
+    [](const auto& info) {
+        return testing_support::CaseNameOf("key {} scancode {}", info.param.key, info.param.scancode);
+    });
 
 TEST(SdlMouse, ButtonsMapLeftRightMiddle) {
     EXPECT_EQ(MouseButtonFromSdl(1), 0);

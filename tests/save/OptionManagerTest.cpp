@@ -12,6 +12,7 @@
 #include "presentation/VFXManager.h"
 #include "save/OptionManager.h"
 #include "save/UserData.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -102,7 +103,10 @@ TEST_P(OptionsQuality, LevelSetsEngineAndScreenEffects) {
 INSTANTIATE_TEST_SUITE_P(Options, OptionsQuality,
                          ::testing::Values(QualityCase{0, 0, false, 0, 0, 0},
                                            QualityCase{1, 1, true, 1, 1, 1}, QualityCase{2, 2, true, 1, 2, 4},
-                                           QualityCase{7, 2, true, 1, 2, 4}));
+                                           QualityCase{7, 2, true, 1, 2, 4}),
+                         [](const auto& info) {
+                             return testing_support::CaseNameOf("level {}", info.param.level);
+                         });
 
 TEST_F(Options, FocusedNodeThinsTheStarMapNebulaUntilRestored) {
     Scene s = MakeScene();

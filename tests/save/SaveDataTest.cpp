@@ -18,6 +18,7 @@
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeData.h"
 #include "starmap/StarNodeManager.h"
+#include "support/CaseName.h"
 #include "ui/UITemplates.h"
 
 namespace {
@@ -237,7 +238,10 @@ TEST_P(RunSync, CopiesWhatTheIndexAsksFor) {
 
 INSTANTIATE_TEST_SUITE_P(RunRecord, RunSync,
                          ::testing::Values(SyncCase{0, true, false}, SyncCase{1, false, true},
-                                           SyncCase{2, true, true}, SyncCase{-4, true, true}));
+                                           SyncCase{2, true, true}, SyncCase{-4, true, true}),
+                         [](const auto& info) {
+                             return testing_support::CaseNameOf("index {}", info.param.index);
+                         });
 
 TEST_F(RunRecord, LoadMoneyRestoresOnlyTheCurrencies) {
     CreateRun({"pilot"});

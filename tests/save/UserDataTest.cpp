@@ -9,6 +9,7 @@
 #include "platform/engine/Screen.h"
 #include "save/MissionRecord.h"
 #include "save/UserData.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -154,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(Profile, ProfileLanguage,
                                            LangCase{"de_DE", "en_US", true},
                                            LangCase{"../zh_CN", "en_US", true},
                                            LangCase{"zh_CN/..", "en_US", true},
-                                           LangCase{"fr FR", "en_US", true}, LangCase{"", "zh_CN", false}));
+                                           LangCase{"fr FR", "en_US", true}, LangCase{"", "zh_CN", false}),
+                         [](const auto& info) {
+                             return testing_support::CaseNameOf("{} argument {}", info.index, info.param.arg);
+                         });
 
 TEST_F(Profile, UnreadableFileIsKeptAsideAndANewProfileMade) {
     UserData::Create("TestPlayer");

@@ -7,6 +7,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
+#include "support/CaseName.h"
 #include "support/UiFixture.h"
 #include "ui/UIBottomTips.h"
 
@@ -27,7 +28,10 @@ TEST_P(KeptInScreen, AnElementEndsFlushWithTheEdgeItCrossed) {
 }
 INSTANTIATE_TEST_SUITE_P(UIManager, KeptInScreen,
                          ::testing::Values(ScreenCase{540, 540}, ScreenCase{100, 150}, ScreenCase{1050, 930},
-                                           ScreenCase{150, 150}));
+                                           ScreenCase{150, 150}),
+                         [](const auto& info) {
+                             return testing_support::CaseNameOf("asked y {}", info.param.askedY);
+                         });
 
 using BottomTips = UiFixture;
 

@@ -6,6 +6,7 @@
 #include "platform/views/UIViewButton.h"
 #include "platform/views/UIViews.h"
 #include "platform/widgets/Canvas.h"
+#include "support/CaseName.h"
 #include "support/UiFixture.h"
 #include "ui/UIPanelBase.h"
 
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(UIPanelBase, PanelNames,
                          ::testing::Values(NameCase{"UIPanelESC", "PanelESC"}, NameCase{"uiPanelX", "PanelX"},
                                            NameCase{"PanelPlain", "PanelPlain"},
                                            NameCase{"UxPanel", "UxPanel"}, NameCase{"UI", ""},
-                                           NameCase{"MyUIPanel", "MyUIPanel"}));
+                                           NameCase{"MyUIPanel", "MyUIPanel"}),
+                         [](const auto& info) { return testing_support::CaseName(info.param.className); });
 
 using PanelManager = UiFixture;
 

@@ -7,6 +7,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
+#include "support/CaseName.h"
 #include "support/UiFixture.h"
 #include "ui/UIPanelMask.h"
 #include "ui/UITransition.h"
@@ -112,7 +113,9 @@ TEST_P(TransitionEnds, AnEndCallbackThatNeverCompletes) {
     EXPECT_EQ(Panel()->IsHide(), GetParam().hides);
 }
 INSTANTIATE_TEST_SUITE_P(UITransition, TransitionEnds,
-                         ::testing::Values(EndCase{true, true}, EndCase{false, false}));
+                         ::testing::Values(EndCase{true, true}, EndCase{false, false}), [](const auto& info) {
+                             return std::string(info.param.fadeOutFirst ? "FadingOutFirst" : "HoldingFirst");
+                         });
 
 TEST_F(Transitions, AnInstantTransitionOnlyRunsTheCallbacks) {
     std::vector<std::string> order;
