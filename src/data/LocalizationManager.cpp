@@ -19,22 +19,43 @@
 
 // ---- OrderedTextMap ----
 
+// The slot that holds the key, or the empty slot where it would go.
+std::size_t OrderedTextMap::SlotOf(std::string_view key, std::size_t hash) const {
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = m_slots[i];
+        if (slot.entry == 0 || (slot.hash == hash && m_entries[slot.entry - 1].first == key)) return i;
+    }
+}
+
+void OrderedTextMap::Grow() {
+    std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+    for (const Slot& slot : old)
+        if (slot.entry != 0) m_slots[SlotOf(m_entries[slot.entry - 1].first, slot.hash)] = slot;
+}
+
 const std::string* OrderedTextMap::Find(std::string_view key) const {
-    auto it = m_index.find(key);
-    return it == m_index.end() ? nullptr : &m_entries[it->second].second;
+    if (m_slots.empty()) return nullptr;
+    const Slot& slot = m_slots[SlotOf(key, std::hash<std::string_view>{}(key))];
+    return slot.entry == 0 ? nullptr : &m_entries[slot.entry - 1].second;
 }
 
 void OrderedTextMap::Set(const std::string& key, std::string text) {
-    auto [it, added] = m_index.try_emplace(key, m_entries.size());
-    if (added)
-        m_entries.emplace_back(key, std::move(text));
-    else
-        m_entries[it->second].second = std::move(text);
+    if ((m_entries.size() + 1) * 2 > m_slots.size()) Grow();
+    const std::size_t hash = std::hash<std::string_view>{}(key);
+    Slot& slot = m_slots[SlotOf(key, hash)];
+    if (slot.entry != 0) {
+        m_entries[slot.entry - 1].second = std::move(text);
+        return;
+    }
+    m_entries.emplace_back(key, std::move(text));
+    slot = {hash, m_entries.size()};
 }
 
 void OrderedTextMap::clear() {
     m_entries.clear();
-    m_index.clear();
+    m_slots.clear();
 }
 
 // ---- LocalizationManager ----

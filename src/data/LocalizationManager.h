@@ -28,12 +28,17 @@ public:
     void clear();
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // Open addressing over the entries (a power of two of slots, at most half full): a lookup costs a
+    // slot and the entry it names, which matters when every text on screen is looked up each time.
+    struct Slot {
+        std::size_t hash = 0;
+        std::size_t entry = 0;  // index + 1; 0 marks an empty slot
     };
+    std::size_t SlotOf(std::string_view key, std::size_t hash) const;
+    void Grow();
+
     std::vector<Entry> m_entries;
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> m_index;
+    std::vector<Slot> m_slots;
 };
 
 class LocalizationManager : public Singleton<LocalizationManager> {

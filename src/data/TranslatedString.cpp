@@ -128,37 +128,29 @@ std::size_t MatchReflectionTag(std::string_view s) {  // \[Ref:ident((\.|\|)[A-Z
     return at == std::string_view::npos ? 0 : at;
 }
 
-// Replaces every tag in one left-to-right pass; replaced text is not searched again. `opening` is
-// what every such tag starts with, so texts without it cost one search. `replaced` counts the tags.
+// Replaces every tag in one left-to-right pass, in place; replaced text is not searched again.
+// `opening` is what every such tag starts with, so texts without it cost one search. `replaced`
+// counts the tags.
 template <class Evaluator>
 std::string ReplaceTags(std::string text, std::string_view opening, TagMatcher match, Evaluator&& evaluator,
                         int* replaced = nullptr) {
-    std::size_t at = text.find(opening);
-    if (at == std::string::npos) return text;
-    std::string out;
-    std::size_t copied = 0;
-    const std::string_view view = text;
-    while (at != std::string::npos) {
-        std::size_t length = match(view.substr(at));
+    for (std::size_t at = text.find(opening); at != std::string::npos;) {
+        std::size_t length = match(std::string_view(text).substr(at));
         if (length == 0) {
             at = text.find(opening, at + 1);
             continue;
         }
-        if (copied == 0) out.reserve(text.size() + 16);
-        out.append(view.substr(copied, at - copied));
-        out += evaluator(std::string(view.substr(at, length)));
+        std::string value = evaluator(std::string_view(text).substr(at, length));
+        text.replace(at, length, value);
         if (replaced) ++*replaced;
-        copied = at + length;
-        at = text.find(opening, copied);
+        at = text.find(opening, at + value.size());
     }
-    if (copied == 0) return text;
-    out.append(view.substr(copied));
-    return out;
+    return text;
 }
 
 // The inside of a tag "[Head:inner]".
-std::string_view Inner(const std::string& tag, std::size_t headLength) {
-    return std::string_view(tag).substr(headLength, tag.size() - headLength - 1);
+std::string_view Inner(std::string_view tag, std::size_t headLength) {
+    return tag.substr(headLength, tag.size() - headLength - 1);
 }
 
 std::pair<std::string, std::string> SplitBar(std::string_view inner) {
@@ -191,18 +183,34 @@ std::string ConstantText(const std::string& inner) {
     return FieldText(type, row.get(), field, "ConfigVal");
 }
 
-std::string TableFieldText(const std::string& tag) {
+// The text form of a field value; config values and plain values directly, the rest by the registry.
+std::string ValueTextOf(const std::any& value) {
+    if (auto* p = std::any_cast<MyStringPtr>(&value)) return ValueText(*p);
+    if (auto* p = std::any_cast<MyIntPtr>(&value)) return ValueText(*p);
+    if (auto* p = std::any_cast<MyFloatPtr>(&value)) return ValueText(*p);
+    if (auto* p = std::any_cast<MyBoolPtr>(&value)) return ValueText(*p);
+    if (auto* p = std::any_cast<std::string>(&value)) return *p;
+    return FieldRegistry::Get().TextOf(value);
+}
+
+std::string TableFieldText(std::string_view tag) {
     auto colon = tag.find(':');
-    std::string tableName = tag.substr(1, colon - 1);
+    std::string tableName(tag.substr(1, colon - 1));
     auto [id, field] = SplitBar(Inner(tag, colon + 1));
     IConfigBase* table = ConfigManager::Instance().GetConfig(tableName);
     auto row = table->GetItemBase(id);
     if (!row) throw DataError(fmt::format("{0} has no row {1} and no \"default\" row", tableName, id));
-    ObjectRef ref = FieldRegistry::Get().RefOf(std::any(row.get()));
-    const TypeDesc* type = ref ? ref.type : table->ItemConfigType();
+    // Rows are made of the table's row class; anything else is found by its run-time type.
+    const TypeDesc* type = table->ItemConfigType();
+    void* obj = dynamic_cast<void*>(row.get());
+    if (!type || std::type_index(typeid(*row)) != type->type) {
+        ObjectRef ref = FieldRegistry::Get().RefOf(std::any(row.get()));
+        type = ref ? ref.type : type;
+        obj = ref ? ref.ptr : row.get();
+    }
     const MemberDesc* m = type->FindField(field);
     if (!m || !m->readable) throw DataError(fmt::format("{0} has no field {1}", tableName, field));
-    return FieldRegistry::Get().TextOf(type->Get(ref ? ref.ptr : row.get(), *m));
+    return ValueTextOf(type->Get(obj, *m));
 }
 
 std::string DropLeadingZeros(std::string_view digits) {
@@ -215,14 +223,20 @@ bool ParseFloat(std::string_view text, float& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-std::string Calculate(const std::string& tag) {
+std::string Calculate(std::string_view tag) {
     char op = tag[1];
-    std::vector<std::string> numbers = Util::Split(Inner(tag, 3), '|');
+    std::string_view numbers = Inner(tag, 3);
+    auto next = [&numbers] {
+        std::size_t bar = numbers.find('|');
+        std::string_view number = numbers.substr(0, bar);
+        numbers = bar == std::string_view::npos ? std::string_view() : numbers.substr(bar + 1);
+        return number;
+    };
     float x = 0;
-    ParseFloat(numbers.front(), x);
-    for (std::size_t i = 1; i < numbers.size(); ++i) {
+    ParseFloat(next(), x);
+    while (!numbers.empty()) {
         float y = 0;
-        ParseFloat(numbers[i], y);
+        ParseFloat(next(), y);
         switch (op) {
             case '+':
                 x = x + y;
@@ -241,7 +255,9 @@ std::string Calculate(const std::string& tag) {
                 break;
         }
     }
-    return fmt::format("{}", Util::Float2Int(x));
+    char digits[16];
+    auto end = std::to_chars(digits, digits + sizeof digits, Util::Float2Int(x)).ptr;
+    return std::string(digits, end);
 }
 
 // ---- composite formatting: "{index[,alignment][:format]}", "{{" and "}}" ----
@@ -405,28 +421,37 @@ std::string TranslatedString::ToString() const {
 
 std::string TranslatedString::ToString(bool isReplace_DX_) const {
     if (TString.empty()) return {};
-    std::string text = TString;
-    LocalizationManager::Instance().GetText(Category, text);
+    std::string text;
+    // The common case, one category, without copying the key first.
+    const LocalizationManager& store = LocalizationManager::Instance();
+    if (const OrderedTextMap* texts =
+            Category.empty() || Category == "-" ? nullptr : store.FindCategory(Category)) {
+        const std::string* found = texts->Find(TString);
+        text = found ? *found : TString;
+    } else {
+        text = TString;
+        store.GetText(Category, text);
+    }
     if (text.find('[') == std::string::npos) return text;
 
     text = ReplaceTags(std::move(text), "[V:", MatchConstantTag,
-                       [](const std::string& tag) { return ConstantText(std::string(Inner(tag, 3))); });
+                       [](std::string_view tag) { return ConstantText(std::string(Inner(tag, 3))); });
     text = ReplaceTags(std::move(text), "[L:", MatchLocalizationTag,
-                       [](const std::string& tag) { return Get(Inner(tag, 3))->ToString(false); });
+                       [](std::string_view tag) { return Get(Inner(tag, 3))->ToString(false); });
     text = ReplaceTags(std::move(text), "[Config", MatchConfigTag,
-                       [](const std::string& tag) { return TableFieldText(tag); });
-    text = ReplaceTags(std::move(text), "[KW:", MatchKeywordTag, [](const std::string& tag) {
+                       [](std::string_view tag) { return TableFieldText(tag); });
+    text = ReplaceTags(std::move(text), "[KW:", MatchKeywordTag, [](std::string_view tag) {
         return KeywordManager::Instance().GetKeyword(std::string(Inner(tag, 4)));
     });
-    text = ReplaceTags(std::move(text), "[ri]", MatchRoundIndexTag, [](const std::string&) {
+    text = ReplaceTags(std::move(text), "[ri]", MatchRoundIndexTag, [](std::string_view) {
         Round* round = TurnManager::Instance().CurrentRound;
         return fmt::format("{}", round ? round->Index : 0);
     });
     if (isReplace_DX_)
         text = ReplaceTags(std::move(text), "[D:", MatchDamageTag,
-                           [](const std::string& tag) { return DropLeadingZeros(Inner(tag, 3)); });
+                           [](std::string_view tag) { return DropLeadingZeros(Inner(tag, 3)); });
     text = ReplaceTags(std::move(text), "[n]", MatchNewLineTag,
-                       [](const std::string&) { return std::string("\n"); });
+                       [](std::string_view) { return std::string("\n"); });
     return CalculateOperator(text);
 }
 
@@ -459,7 +484,7 @@ std::string TranslatedString::ToStringFormat(const std::vector<std::any>& args) 
 
 std::string TranslatedString::ToStringWithObject(const std::any& obj) const {
     std::string s = ToString(false);
-    s = ReplaceTags(std::move(s), "[Ref:", MatchReflectionTag, [&](const std::string& tag) {
+    s = ReplaceTags(std::move(s), "[Ref:", MatchReflectionTag, [&](std::string_view tag) {
         std::string path(Inner(tag, 5));
         std::any value;
         std::string problem;
@@ -472,7 +497,7 @@ std::string TranslatedString::ToStringWithObject(const std::any& obj) const {
             problem = e.what();
         }
         Logger::LogError(fmt::format("Text \"{0}\": [Ref:{1}] cannot be read ({2})", TString, path, problem));
-        return tag;
+        return std::string(tag);
     });
     const Card* card = nullptr;
     if (auto* p = std::any_cast<Card*>(&obj))
@@ -481,7 +506,7 @@ std::string TranslatedString::ToStringWithObject(const std::any& obj) const {
         card = *cp;
     else if (ObjectRef r = (FieldRegistry::Get().Of<Card>(), FieldRegistry::Get().RefOf(obj)))
         card = r.As<Card>();
-    s = ReplaceTags(std::move(s), "[D:", MatchDamageTag, [&](const std::string& tag) {
+    s = ReplaceTags(std::move(s), "[D:", MatchDamageTag, [&](std::string_view tag) {
         std::string digits = DropLeadingZeros(Inner(tag, 3));
         int base = 0;
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), base);

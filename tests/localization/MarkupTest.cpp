@@ -211,4 +211,20 @@ TEST_F(Markup, DamageFromACardIsItsPrediction) {
     EXPECT_EQ(Plain("[D:12]").ToString(), "12");
 }
 
+// Where a tag ends, and what only looks like one: nested, unterminated and half-numbers.
+const TagCase kTagEdgeCases[] = {
+    {"[[+:1|2]] [+:1|2]] [+:-1|-2.5]", "[3] 3] -3"},
+    {"[+:1.|2] [*:2|.5] [+:1|2|] [+:1|2.]", "[+:1.|2] [*:2|.5] [+:1|2|] [+:1|2.]"},
+    {"[V:a|Int][V:a|Int [V:a|Int|x]", "5[V:a|Int [V:a|Int|x]"},
+    {"[Config:kw_plain|Name] [ConfigKeyword:kw_plain|]", "[Config:kw_plain|Name] [ConfigKeyword:kw_plain|]"},
+    {"[D:1[D:2]] [KW:kw_plain", "[D:12] [KW:kw_plain"},
+    {"[n][n] [n", "\n\n [n"},
+};
+class MarkupTagEdges : public Markup, public ::testing::WithParamInterface<TagCase> {};
+TEST_P(MarkupTagEdges, MatchOnlyWholeTags) {
+    EXPECT_EQ(Plain(GetParam().text).ToString(), GetParam().expected);
+    EXPECT_EQ(Errors(), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Texts, MarkupTagEdges, ::testing::ValuesIn(kTagEdgeCases));
+
 }  // namespace
