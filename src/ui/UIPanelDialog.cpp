@@ -331,15 +331,16 @@ void UIPanelDialog::ReleaseUILock() {
 void UIPanelDialog::ForbidInput() {
     if (CameraController* camera = CameraController::Instance()) {
         camera->CanControl(false);
+        m_lockedCamera = platform::Weak<CameraController>(camera);
         ++m_heldCameraLocks;
     }
     TakeUILock();
 }
 void UIPanelDialog::UnforbidInput() {
-    // The block goes back to the camera that holds it; a camera made later never had it.
-    if (CameraController* camera = CameraController::Instance(); camera && m_heldCameraLocks > 0) {
-        camera->CanControl(true);
+    // The block goes back to the camera that holds it; one gone with its scene needs nothing back.
+    if (m_heldCameraLocks > 0) {
         --m_heldCameraLocks;
+        if (CameraController* camera = m_lockedCamera.Get()) camera->CanControl(true);
     }
     ReleaseUILock();
 }

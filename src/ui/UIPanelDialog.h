@@ -24,6 +24,7 @@ class SFXPlayer;
 class UIItemCharacter;
 class UIItemCommunicationSelect;
 class OneCard;
+class CameraController;
 
 class UIPanelDialog : public UIPanelBase<UIPanelDialog> {
 public:
@@ -160,6 +161,7 @@ private:
     bool m_hasCancelBlock = false;
     bool m_isPickBlockHeld = false;
     int m_heldCameraLocks = 0;
+    platform::Weak<CameraController> m_lockedCamera;
     int m_heldUILocks = 0;
     int m_heldESCBlocks = 0;
     int m_movieLocks = 0;
