@@ -1,7 +1,11 @@
 // The executable: reads the platform's own options, picks a backend and runs frames until quit.
-// Every other argument is passed to the game untouched.
+// The game's own switches are passed on; anything else is refused before the start-up.
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,53 +31,96 @@ struct Options {
     long long frames = -1;   // run until quit
     std::string screenshot;  // written after the last frame
     bool seedSet = false;
-    unsigned seed = 0;
+    std::uint32_t seed = 0;
     std::vector<std::string> gameArgs;
 };
 
-void Usage() {
+void Usage(std::FILE* to) {
     fmt::print(
+        to,
         "usage: startactics [--data DIR] [--save-dir DIR] [--headless | --window] [--frames N] [--seed N]\n"
-        "                   [--screenshot FILE.png] [game arguments: -EditorMode, -lang-<code>]\n"
-        "  --window forces a window (SDL_VIDEODRIVER=offscreen draws one without a display);\n"
-        "  without either, a window opens when a display is there. --screenshot writes the last frame.\n");
+        "                   [--screenshot FILE.png] [-EditorMode] [-lang-<code>]\n"
+        "  --data DIR             the data folder (default: Data/ beside the executable, else the\n"
+        "                         source tree's gamedata/Data)\n"
+        "  --save-dir DIR         where saves and the profile go (default: $XDG_DATA_HOME/startactics,\n"
+        "                         else ~/.local/share/startactics)\n"
+        "  --headless             draw nothing; frames have a fixed length, so a run is deterministic\n"
+        "  --window               open a window even when no display was detected\n"
+        "                         (SDL_VIDEODRIVER=offscreen draws one without a display)\n"
+        "  --frames N             stop after N frames (a whole number from 1)\n"
+        "  --seed N               seed of the one random source (a whole number from 0 to 4294967295)\n"
+        "  --screenshot FILE.png  write the last frame as a picture\n"
+        "  -EditorMode            start the table editor instead of the game\n"
+        "  -lang-<code>           the language of the texts, for example -lang-en_US\n"
+        "  --help                 print these options\n"
+        "Without --headless or --window, a window opens when a display is there.\n");
 }
 
-bool Parse(int argc, char** argv, Options& o) {
+// The whole text must be the number: "10x", "-1" or a value out of range is refused.
+template <class T>
+bool ParseWhole(const std::string& text, T min, T max, T& out) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+// Arguments the game itself reads from the command line.
+bool IsGameArgument(const std::string& a) {
+    return a == "-EditorMode" || a.starts_with("-lang-");
+}
+
+enum class ParseResult { Run, Help, Refused };
+
+ParseResult Parse(int argc, char** argv, Options& o) {
     o.gameArgs.emplace_back(argv[0]);
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
+            if (i + 1 >= argc) {
+                fmt::print(stderr, "{} needs a value\n", a);
+                return false;
+            }
             out = argv[++i];
             return true;
         };
+        auto refuse = [&](const std::string& why) {
+            fmt::print(stderr, "{}\n", why);
+            return ParseResult::Refused;
+        };
         std::string v;
         if (a == "--data") {
-            if (!value(o.dataDir)) return false;
+            if (!value(o.dataDir)) return ParseResult::Refused;
+            std::error_code ec;
+            if (!std::filesystem::is_directory(o.dataDir, ec))
+                return refuse(fmt::format("--data: {} is not a folder", o.dataDir));
         } else if (a == "--save-dir") {
-            if (!value(o.saveDir)) return false;
+            if (!value(o.saveDir)) return ParseResult::Refused;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--window") {
             o.window = true;
         } else if (a == "--frames") {
-            if (!value(v)) return false;
-            o.frames = std::strtoll(v.c_str(), nullptr, 10);
+            if (!value(v)) return ParseResult::Refused;
+            if (!ParseWhole<long long>(v, 1, std::numeric_limits<long long>::max(), o.frames))
+                return refuse(fmt::format("--frames: {} is not a whole number from 1", v));
         } else if (a == "--seed") {
-            if (!value(v)) return false;
-            o.seed = static_cast<unsigned>(std::strtoul(v.c_str(), nullptr, 10));
+            if (!value(v)) return ParseResult::Refused;
+            if (!ParseWhole<std::uint32_t>(v, 0, std::numeric_limits<std::uint32_t>::max(), o.seed))
+                return refuse(fmt::format("--seed: {} is not a whole number from 0 to 4294967295", v));
             o.seedSet = true;
         } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return false;
+            if (!value(o.screenshot)) return ParseResult::Refused;
         } else if (a == "--help") {
-            Usage();
-            std::exit(0);
-        } else {
+            return ParseResult::Help;
+        } else if (IsGameArgument(a)) {
             o.gameArgs.push_back(a);
+        } else {
+            return refuse(fmt::format("unknown option: {}", a));
         }
     }
-    return true;
+    return ParseResult::Run;
 }
 
 std::string DefaultDataDir(const char* argv0) {
@@ -98,9 +145,15 @@ std::string DefaultSaveDir() {
 
 int main(int argc, char** argv) {
     Options opt;
-    if (!Parse(argc, argv, opt)) {
-        Usage();
-        return 2;
+    switch (Parse(argc, argv, opt)) {
+        case ParseResult::Help:
+            Usage(stdout);
+            return 0;
+        case ParseResult::Refused:
+            Usage(stderr);
+            return 2;
+        case ParseResult::Run:
+            break;
     }
     using namespace platform;
     Application::SetDataPath(opt.dataDir.empty() ? DefaultDataDir(argv[0]) : opt.dataDir);
@@ -137,6 +190,15 @@ int main(int argc, char** argv) {
     if (opt.headless && !opt.screenshot.empty())
         Log::Warning("headless runs draw nothing: no screenshot is written");
 
+    // An exception opens the error panel, whose close button quits; a headless run has no one to
+    // close it, so the report ends the run. Either way the run has failed.
+    bool failed = false;
+    Log::AddHandler([&failed, headlessRun = !window](const std::string&, const std::string&, LogType type) {
+        if (type != LogType::Exception) return;
+        failed = true;
+        if (headlessRun) Application::Quit();
+    });
+
     Engine& engine = Engine::Get();
     engine.SetBackend(window ? static_cast<Backend*>(window.get()) : &headless);
     // The game starts from its first scene, which holds the root.
@@ -146,8 +208,9 @@ int main(int argc, char** argv) {
     long long frame = 0;
     for (; (opt.frames < 0 || frame < opt.frames) && !Application::IsQuitting(); ++frame) engine.Step();
     Log::Info(fmt::format("stopped after {} frames", frame));
-    int status = 0;
+    int status = failed ? 1 : 0;
     if (window && !opt.screenshot.empty() && !window->SaveScreenshot(opt.screenshot)) status = 1;
+    engine.Shutdown();
     engine.SetBackend(nullptr);
     window.reset();
     return status;

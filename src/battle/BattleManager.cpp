@@ -1,9 +1,15 @@
 #include "battle/BattleManager.h"
 
+#include "battle/PlayerManager.h"
 #include "battle/StageManager.h"
 #include "battlefield/CellManager.h"
 #include "core/TimeUtil.h"
 #include "platform/engine/Time.h"
+
+void BattleManager::Awake() {
+    CellManager::Instance().Awake();
+    PlayerManager::Instance().Awake();
+}
 
 void BattleManager::Update() {
     BattleSituation = GradeBattleSituation();

@@ -9,6 +9,8 @@ public:
     // The graded situation of the current battle, refreshed every frame; 0 without a battle.
     int BattleSituation = 0;
 
+    // Set-up step, run by the start-up sequence: wakes the cells, then the sides.
+    void Awake();
     void Update();
     // The chosen battle speed; a running stage takes it as its battle time scale.
     float BattleSpeed = 1;

@@ -16,6 +16,8 @@ public:
     std::vector<Player*> Players;
     // The first registered neutral side, or none.
     Player* GetNeutralPlayer() const;
+    // Set-up step, run by the battle manager's after the cells'; sides register per battle.
+    void Awake() {}
     void LateUpdate();
 
 private:

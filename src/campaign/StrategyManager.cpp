@@ -17,6 +17,10 @@ bool StrategyManager::IsInStrategy() const {
     return !StageManager::Instance().IsInStage && WorldManager::Instance().GameStatus == EGameStatus::Play;
 }
 
+void StrategyManager::Awake() {
+    IsLoadTeches = false;
+}
+
 void StrategyManager::Update() {
     if (DialogCountdown <= -999 || IsInGuideGalaxy) return;
     UIPanelDialog* panel = UIPanelDialog::Instance();

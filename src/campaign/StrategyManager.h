@@ -16,6 +16,11 @@ public:
     // Seconds until a strategy dialog line; -1000 when none is due.
     float DialogCountdown = -1000;
     bool IsInGuideGalaxy = false;
+    // Whether the run's techs have been loaded; cleared at set-up.
+    bool IsLoadTeches = false;
+
+    // Set-up step, run by the start-up sequence.
+    void Awake();
 
     // No stage runs and the game is being played.
     bool IsInStrategy() const;

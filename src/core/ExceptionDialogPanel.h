@@ -26,4 +26,7 @@ protected:
     // The panel starts hidden, so this runs when the first report shows it.
     void Start() override;
     bool WantsFrameCalls() const override { return false; }
+
+private:
+    float m_fontSize = 0;  // the label's own size, which a long report shrinks
 };

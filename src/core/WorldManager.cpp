@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/PlayerManager.h"
+#include "campaign/ItemManager.h"
 #include "campaign/StrategyManager.h"
 #include "core/AnalyticsAgent.h"
 #include "core/CancelKeyManager.h"
@@ -17,6 +18,7 @@
 #include "data/ModManager.h"
 #include "data/WWWManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "presentation/AudioManager.h"
@@ -69,6 +71,14 @@ void Report(const std::string& label) {
     if (UILoading* loading = UILoading::Instance()) loading->AppendText(label);
 }
 
+// A load that ends in an exception never calls back; the error panel shows the report, and the
+// start-up ends instead of waiting for ever.
+bool LoadFailed(int exceptionsBefore, const char* what) {
+    if (platform::Log::Count(platform::LogType::Exception) == exceptionsBefore) return false;
+    platform::Log::Error(fmt::format("The start-up stopped: {} could not be loaded", what));
+    return true;
+}
+
 // Replaces the loaded scenes; objects kept across loads survive.
 std::shared_ptr<platform::AsyncOperation> LoadSceneReplacing(const std::string& name) {
     return platform::SceneManager::Get().LoadSceneAsync(name);
@@ -90,12 +100,11 @@ void WorldManager::Awake() {
     Report("LocalizationManager");
     CancelKeyManager::Instance().Awake();
     Report("CancelKeyManager");
-    StrategyManager::Instance();
+    StrategyManager::Instance().Awake();
     Report("StrategyManager");
-    BattleManager::Instance();
-    PlayerManager::Instance();
+    BattleManager::Instance().Awake();
     Report("BattleManager");
-    // The item manager's listeners come with the item subsystem.
+    ItemManager::Instance().Awake();
     Report("ItemManager");
     AchievementManager::Instance();
     Report("AchievementManager");
@@ -154,15 +163,23 @@ platform::Routine WorldManager::Co_PreloadAndLoadScene(std::string sceneName, bo
     co_await platform::WaitForSeconds{0.1f};
 
     *done = false;
+    int exceptions = platform::Log::Count(platform::LogType::Exception);
     LoadConfigAsync([done] { *done = true; });
-    while (!*done) co_await platform::NextFrame{};
+    while (!*done) {
+        if (LoadFailed(exceptions, "the start-up tables")) co_return;
+        co_await platform::NextFrame{};
+    }
     Report("FinishLoadAllConfig");
     Report("StartLoadLocalizationFile");
     co_await platform::WaitForSeconds{0.1f};
 
     *done = false;
+    exceptions = platform::Log::Count(platform::LogType::Exception);
     LoadLocalizationFileAsync([done] { *done = true; });
-    while (!*done) co_await platform::NextFrame{};
+    while (!*done) {
+        if (LoadFailed(exceptions, "the localization file")) co_return;
+        co_await platform::NextFrame{};
+    }
     Report("FinishLoadLocalizationFile");
 
     if (isLoadMods) {
@@ -188,6 +205,8 @@ platform::Routine WorldManager::Co_PreloadAndLoadScene(std::string sceneName, bo
     } else {
         co_await platform::NextFrame{};
     }
+    // The loading screen sits under the kept root, so the scene load does not take it away.
+    if (UILoading* loading = UILoading::Instance()) loading->gameObject()->SetActive(false);
     Report("FinishLoadScene----" + sceneName);
     OptionManager::Instance().StartAfterMainScene();
     Report("StartAfterMainScene");

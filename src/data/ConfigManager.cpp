@@ -406,9 +406,13 @@ void ConfigManager::LoadAllConfigAsync(std::function<void()> finishCall) {
 platform::Routine ConfigManager::Co_LoadAllConfig(std::function<void()> finishCall) {
     for (const char* name : kStartUpTables) {
         auto done = std::make_shared<bool>(false);
-        LoadConfigAsync(name, false, [done] { *done = true; });
-        platform::WaitUntil untilDone{[done] { return *done; }};
+        platform::RoutineHandle load = RoutineHost()->StartCoroutine(
+            LoadConfig(name, GetConfigSavePath(name), false, [done] { *done = true; }));
+        // A table that fails ends its load with an exception (the error panel shows it) and never
+        // calls back: the start-up tables stop there instead of waiting for ever.
+        platform::WaitUntil untilDone{[done, load] { return *done || !load.IsRunning(); }};
         co_await untilDone;
+        if (!*done) co_return;
     }
     if (finishCall) finishCall();
 }

@@ -62,11 +62,20 @@ void GameScenes::BuildFirstScene() {
     anim->HealthyGameTip = UIFactory::CreateLabel("HealthyGameTip", animGo->transform(), "", 20, {1200, 120});
     root->StudioAnim = anim;
 
+    // The error panel covers the window, whatever its size, less a margin; its text fits inside.
     auto* panelRect = UIFactory::CreateObject("ExceptionDialogPanel", canvas->transform());
+    panelRect->StretchToParent();
+    panelRect->SetOffsetMin({40, 40});
+    panelRect->SetOffsetMax({-40, -40});
     auto* panel = panelRect->gameObject()->AddComponent<ExceptionDialogPanel>();
     panel->BG =
         UIFactory::CreateImage("BG", panelRect->transform(), {1200, 700}, platform::Color(0.2f, 0, 0, 0.9f));
+    panel->BG.Get()->rectTransform()->StretchToParent();
     panel->Message = UIFactory::CreateLabel("Message", panelRect->transform(), "", 20, {1150, 600});
+    auto* messageRect = panel->Message.Get()->rectTransform();
+    messageRect->StretchToParent();
+    messageRect->SetOffsetMin({24, 24});
+    messageRect->SetOffsetMax({-24, -24});
     root->ExceptionDialogPanel = panel;
 
     auto* consoleRect = UIFactory::CreateObject("Debugger", canvas->transform());

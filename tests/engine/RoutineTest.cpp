@@ -178,3 +178,31 @@ TEST_F(Routines, WaitUntilEndOfFrameAndSelfStop) {
     Frames(3);
     EXPECT_EQ(after, 1);
 }
+
+TEST_F(Routines, StillSuspendedAtShutdownTheyAreDestroyedWithWhatTheyHold) {
+    struct Held {
+        int& destroyed;
+        ~Held() { ++destroyed; }
+    };
+    int destroyed = 0;
+    auto inner = [](int& count) -> Routine {
+        Held held{count};
+        co_await WaitForSeconds{100};
+    };
+    auto outer = [inner](int& count) -> Routine {
+        Held held{count};
+        co_await inner(count);
+    };
+    host->StartCoroutine(outer(destroyed));
+    auto waiting = [](int& count) -> Routine {
+        Held held{count};
+        co_await WaitUntil{[] { return false; }};
+    };
+    host->StartCoroutine(waiting(destroyed));
+    Frames(3);
+    EXPECT_EQ(destroyed, 0);
+    Engine::Get().Shutdown();
+    EXPECT_EQ(destroyed, 3);  // both frames of the nested pair and the waiting one
+    EXPECT_EQ(Engine::Get().LiveRoutineCount(), 0u);
+    EXPECT_TRUE(Engine::Get().Objects().empty());
+}

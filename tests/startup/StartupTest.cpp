@@ -3,26 +3,37 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/CommonValue.h"
 #include "core/Driver.h"
+#include "core/ExceptionDialogPanel.h"
 #include "core/GameEventDispatcher.h"
 #include "core/WorldManager.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationManager.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
 #include "presentation/GameScenes.h"
 #include "presentation/LogoSFX.h"
 #include "presentation/MainScene.h"
 #include "save/UserData.h"
 #include "support/WorldFixture.h"
 #include "tools/InGameEditorManager.h"
+#include "tools/Test.h"
+#include "ui/Hello.h"
+#include "ui/UILoading.h"
+#include "ui/UIManager.h"
 
 namespace {
 const std::vector<std::string> kSteps = {"WWWManager",
@@ -151,3 +162,107 @@ TEST_F(Startup, ALogoSoundThatEndedEarlyLetsTheSceneLoadStartInTheSameFrame) {
     ASSERT_GE(frameOf("StartAfterPreload"), 0);
     EXPECT_EQ(frameOf("StartLoadScene----MainScene"), frameOf("StartAfterPreload"));
 }
+
+TEST_F(Startup, TheLoadingLabelGoesOnceTheMainSceneIsUp) {
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return CountOf("StartAfterPreload") == 1; }, 900));
+    ASSERT_NE(UILoading::Instance(), nullptr);
+    platform::Label* label = UILoading::Instance()->LoadingText.Get();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->gameObject()->activeInHierarchy());
+    EXPECT_EQ(label->text(), "加载中");
+
+    ASSERT_TRUE(RunUntil([this] { return CountOf("FinishLoadScene----MainScene") == 1; }, 900));
+    EXPECT_FALSE(label->gameObject()->activeInHierarchy());
+    // Nor does it come back over the title screen.
+    ASSERT_TRUE(RunUntil([] { return UIPanelMainMenu::Get() && UIPanelMainMenu::Get()->IsShow(); }, 900));
+    Frames(300);
+    EXPECT_FALSE(label->gameObject()->activeInHierarchy());
+}
+
+TEST_F(Startup, HelloGreetsThePlatformGivesTheItemsAndShowsTheMainMenu) {
+    Launch();
+    auto menuShown = [] { return UIPanelMainMenu::Get() && UIPanelMainMenu::Get()->IsShow(); };
+    ASSERT_TRUE(RunUntil(menuShown, 900));
+    UIManager::Instance().HideMainMenuPanels();
+    ASSERT_TRUE(RunUntil([] { return !UIPanelMainMenu::Get()->IsVisible(); }, 300));
+
+    auto* hello = platform::GameObject::Create("Hello")->AddComponent<Hello>();
+    Frame();
+    EXPECT_EQ(CountOf("android"), 1);
+    EXPECT_TRUE(Driver::Instance()->Debugger.Get()->LogText().ends_with("\nandroid"));
+    EXPECT_TRUE(RunUntil(menuShown, 120));
+    // Its step waits two seconds and ends.
+    Frames(60);
+    EXPECT_EQ(hello->RunningRoutineCount(), 1);
+    Frames(70);
+    EXPECT_EQ(hello->RunningRoutineCount(), 0);
+    EXPECT_EQ(Errors(), 0);
+}
+
+// A copy of the shipped data that a test may spoil.
+class StartupOnCopiedData : public Startup {
+protected:
+    void SetUp() override {
+        Startup::SetUp();
+        std::filesystem::copy(std::string(GAME_SOURCE_DIR) + "/gamedata/Data", m_data.path(),
+                              std::filesystem::copy_options::recursive);
+        platform::Application::SetDataPath(m_data.str());
+    }
+    ExceptionDialogPanel* Panel() const { return Driver::Instance()->ExceptionDialogPanel.Get(); }
+    bool PanelShown() const { return Driver::Instance() && Panel() && Panel()->gameObject()->activeSelf(); }
+
+    testing_support::TempDir m_data;
+};
+
+TEST_F(StartupOnCopiedData, AnUnreadableStartUpTableShowsItsErrorAndLeavesNothingWaiting) {
+    std::filesystem::remove(m_data.path() / "Config/ConfigAttachment.zqf");
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return PanelShown(); }, 900));
+    EXPECT_NE(Panel()->Message.Get()->text().find("ConfigAttachment.zqf"), std::string::npos)
+        << Panel()->Message.Get()->text();
+
+    ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+    Frames(120);
+    EXPECT_EQ(platform::Engine::Get().LiveRoutineCount(), 0u);
+    EXPECT_EQ(statuses, (std::vector<EGameStatus>{EGameStatus::Run, EGameStatus::Init}));
+    EXPECT_EQ(CountOf("FinishLoadAllConfig"), 0);
+    EXPECT_EQ(MainScene::Instance(), nullptr);
+    EXPECT_TRUE(PanelShown()) << "the report stays until the player closes it";
+}
+
+struct WindowCase {
+    int width, height;
+};
+class ErrorReportInAWindow : public StartupOnCopiedData, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(ErrorReportInAWindow, FitsInsideTheWindow) {
+    std::filesystem::remove(m_data.path() / "Config/ConfigVal.zqf");
+    Launch();
+    ASSERT_TRUE(RunUntil([this] { return PanelShown(); }, 900));
+    auto [width, height] = GetParam();
+    platform::Screen::SetWindowSize(width, height);
+    Frame();
+    // A report as long as a deep failure gives: a long path and a long stack trace.
+    std::string condition =
+        "/" + std::string(240, 'd') + "/Config/ConfigVal.zqf: the table file cannot be read";
+    std::string stack;
+    for (int i = 0; i < 18; ++i)
+        stack += "  at a step of the start-up (WorldManager.cpp:" + std::to_string(100 + i) + ")\n";
+    platform::Log::Exception(condition, stack);
+
+    platform::Label* label = Panel()->Message.Get();
+    ASSERT_NE(label->text().find(condition), std::string::npos);
+    platform::Rect area = label->rectTransform()->GetScreenRect();
+    EXPECT_GE(area.xMin(), 0);
+    EXPECT_GE(area.yMin(), 0);
+    EXPECT_LE(area.xMax(), width);
+    EXPECT_LE(area.yMax(), height);
+    const platform::TextInfo& info = label->textInfo();
+    EXPECT_FALSE(info.isTruncated);
+    EXPECT_LE(info.size.x, area.width + 0.5f);
+    EXPECT_LE(info.size.y, area.height + 0.5f);
+}
+INSTANTIATE_TEST_SUITE_P(Startup, ErrorReportInAWindow,
+                         ::testing::Values(WindowCase{640, 480}, WindowCase{1024, 768},
+                                           WindowCase{1920, 1080}));

@@ -393,18 +393,25 @@ bool Engine::RunUntil(const std::function<bool()>& condition, int maxFrames) {
     return condition();
 }
 
-void Engine::Reset() {
-    for (auto& st : m_routines) {
-        st->stopped = true;
-        if (st->root && !st->running) st->root.destroy();
-        st->root = {};
-    }
-    m_routines.clear();
+void Engine::Shutdown() {
+    // A suspended routine's frame holds its locals and the routines it awaits; nothing resumes it
+    // again, so it is destroyed here rather than left behind.
+    auto dropRoutines = [this] {
+        for (auto& st : m_routines) {
+            st->stopped = true;
+            if (st->root && !st->running) st->root.destroy();
+            st->root = {};
+            st->leaf = {};
+        }
+        m_routines.clear();
+    };
+    dropRoutines();
     std::vector<GameObject*> roots;
     for (auto& o : m_objects)
         if (!o->IsDestroyed() && !o->m_transform->parent()) roots.push_back(o.get());
     for (GameObject* r : roots)
         if (!r->IsDestroyed()) DestroyObjectTree(r);
+    dropRoutines();  // any that an OnDestroy started
     m_componentsDirty = true;
     Compact();
     m_objects.clear();
@@ -412,6 +419,10 @@ void Engine::Reset() {
     m_pendingStart.clear();
     m_destroyQueue.clear();
     m_delayed.clear();
+}
+
+void Engine::Reset() {
+    Shutdown();
     // Layers drop their state once the objects that used it are gone.
     auto hooks = m_resetHooks;
     for (auto& h : hooks) Guarded("reset hook", "engine", h);

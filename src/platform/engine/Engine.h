@@ -53,7 +53,10 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return m_objects; }
     size_t LiveRoutineCount() const;
 
-    // Drops every object, routine and hook state; resets time, input, random and the log counters.
+    // Destroys every object (running their OnDestroy) and every routine, also those still suspended;
+    // the application calls it when it stops.
+    void Shutdown();
+    // Shuts down, then drops every hook state; resets time, input, random and the log counters.
     void Reset();
 
 private:

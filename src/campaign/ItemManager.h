@@ -1,0 +1,37 @@
+#pragma once
+// The items and relics the player keeps across runs: their records in the profile, and the campaign
+// events that unlock and feed them.
+#include <memory>
+#include <string>
+
+#include "core/Singleton.h"
+
+class ItemData;
+class OneCard;
+class StarNode;
+class Tech;
+
+class ItemManager : public Singleton<ItemManager> {
+public:
+    // Set-up step, run by the start-up sequence: listens to the campaign events.
+    void Awake();
+    // The profile's record of item `id`; none when the player does not hold it or has no profile.
+    std::shared_ptr<ItemData> GetItem(const std::string& id) const;
+    // Tells the interface whether newly unlocked items are still to be looked at.
+    void SendNewUnlockItemEvent();
+    // Gives the player every item that needs nothing to be unlocked; items already held stay as
+    // they are.
+    void AcquireInitItems();
+
+private:
+    friend class Singleton<ItemManager>;
+    ItemManager() = default;
+
+    // What each event unlocks or feeds comes with the items' unlock rules.
+    void OnPlayerAcquireCard(OneCard*) {}
+    void OnAcquireTech(Tech*) {}
+    void OnBuildStructure(const std::string&) {}
+    void OnExploreStarNode(StarNode*) {}
+    void OnAllMissionsAccomplished() {}
+    void OnFinishGuide() {}
+};

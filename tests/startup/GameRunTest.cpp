@@ -1,0 +1,166 @@
+// The game program itself, run headless as a player or a script would: its command line, and a
+// start-up whose data cannot be read.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/WorldFixture.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = -1;
+    std::string output;  // standard output and error together
+};
+
+std::string Quoted(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+RunResult RunGame(const std::vector<std::string>& args) {
+    std::string command = Quoted(GAME_EXECUTABLE);
+    for (const auto& a : args) command += " " + Quoted(a);
+    command += " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
+    int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+bool Has(const std::string& output, const std::string& text) {
+    return output.find(text) != std::string::npos;
+}
+
+// Some line of the output holds every one of the texts.
+bool HasLine(const std::string& output, const std::vector<std::string>& texts) {
+    size_t start = 0;
+    while (start <= output.size()) {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        std::string line = output.substr(start, end - start);
+        bool all = true;
+        for (const auto& t : texts) all = all && Has(line, t);
+        if (all) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+const std::string kShippedData = std::string(GAME_SOURCE_DIR) + "/gamedata/Data";
+
+// ---- command line ----
+
+struct ArgsCase {
+    std::vector<std::string> args;
+    int status;
+    std::string shown;  // a text the program prints
+    bool starts;        // whether the game itself starts
+};
+class CommandLine : public ::testing::TestWithParam<ArgsCase> {};
+
+TEST_P(CommandLine, TakesOnlyWholeNumbersAndKnownOptions) {
+    testing_support::TempDir saves;
+    std::vector<std::string> args = {"--headless", "--save-dir", saves.str(), "--data", kShippedData};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    RunResult run = RunGame(args);
+    EXPECT_EQ(run.status, GetParam().status) << run.output;
+    EXPECT_TRUE(Has(run.output, GetParam().shown)) << run.output;
+    // A refused command line stops before the game starts.
+    EXPECT_EQ(Has(run.output, "Launch Game At"), GetParam().starts) << run.output;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Game, CommandLine,
+    ::testing::Values(
+        ArgsCase{{"--frames", "-1"}, 2, "usage: startactics", false},
+        ArgsCase{{"--frames", "abc"}, 2, "--frames: abc is not a whole number", false},
+        ArgsCase{{"--frames", "10x"}, 2, "usage: startactics", false},
+        ArgsCase{{"--frames", "0"}, 2, "usage: startactics", false},
+        ArgsCase{{"--frames"}, 2, "--frames needs a value", false},
+        ArgsCase{{"--seed", "-1"}, 2, "usage: startactics", false},
+        ArgsCase{{"--seed", "4294967296"}, 2, "usage: startactics", false},
+        ArgsCase{{"--seed", "7x"}, 2, "usage: startactics", false},
+        ArgsCase{{"--fps", "30"}, 2, "unknown option: --fps", false},
+        ArgsCase{{"-EditorMod"}, 2, "unknown option: -EditorMod", false},
+        ArgsCase{{"--data", "/no/such/folder"}, 2, "--data: /no/such/folder is not a folder", false},
+        ArgsCase{{"--help"}, 0, "--seed N", false},
+        ArgsCase{
+            {"--frames", "1", "--seed", "4294967295", "-lang-en_US"}, 0, "stopped after 1 frames", true}));
+
+// The help lists every option, the game's own switches included.
+TEST(CommandLineHelp, ListsEveryOption) {
+    RunResult run = RunGame({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--data DIR", "--save-dir DIR", "--headless", "--window", "--frames N",
+                               "--seed N", "--screenshot FILE.png", "-EditorMode", "-lang-<code>", "--help"})
+        EXPECT_TRUE(Has(run.output, option)) << option << "\n" << run.output;
+}
+
+// ---- start-up data that cannot be read ----
+
+struct DataCase {
+    const char* name;
+    std::function<void(const fs::path& data)> spoil;
+    int status;
+    std::vector<std::vector<std::string>> logged;  // lines the run logs, each by the texts it holds
+    std::vector<std::string> notLogged;            // what it never reaches
+};
+class UnreadableStartupData : public ::testing::TestWithParam<DataCase> {};
+
+TEST_P(UnreadableStartupData, EndsTheHeadlessRunInsteadOfWaiting) {
+    testing_support::TempDir data, saves;
+    fs::copy(kShippedData, data.path(), fs::copy_options::recursive);
+    GetParam().spoil(data.path());
+    RunResult run =
+        RunGame({"--headless", "--frames", "600", "--data", data.str(), "--save-dir", saves.str()});
+    EXPECT_EQ(run.status, GetParam().status) << run.output;
+    for (const auto& line : GetParam().logged)
+        EXPECT_TRUE(HasLine(run.output, line)) << line.front() << "\n" << run.output;
+    for (const auto& text : GetParam().notLogged)
+        EXPECT_FALSE(Has(run.output, text)) << text << "\n" << run.output;
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, UnreadableStartupData,
+    ::testing::Values(
+        DataCase{"MissingFirstTable",
+                 [](const fs::path& d) { fs::remove(d / "Config/ConfigVal.zqf"); },
+                 1,
+                 {{"[Exception] ", "ConfigVal.zqf"}},
+                 {"FinishLoadAllConfig", "StartLoadScene----", "stopped after 600 frames"}},
+        DataCase{"BrokenLaterTable",
+                 [](const fs::path& d) { WriteFile(d / "Config/ConfigStructure.zqf", "{\"ConfigName\": "); },
+                 1,
+                 {{"[Exception] ", "ConfigStructure.zqf"}},
+                 {"FinishLoadAllConfig", "stopped after 600 frames"}},
+        // A language file that cannot be read is logged and the texts stay empty: the game goes on.
+        DataCase{"UnreadableLanguageFile",
+                 [](const fs::path& d) {
+                     WriteFile(d / "Localization/zh_CN/LocalizationFile.zqf", "{\"Menu\": ");
+                 },
+                 0,
+                 {{"[Error] ", "本地化文件 zh_CN 不存在！"},
+                  {"FinishLoadScene----MainScene"},
+                  {"stopped after 600 frames"}},
+                 {"[Exception] "}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
