@@ -141,6 +141,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::find(s.begin(), s.end(), this));
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    Touch();
 }
 void Transform::SetAsLastSibling() {
     if (m_parent) SetSiblingIndex(static_cast<int>(m_parent->m_children.size()));

@@ -71,8 +71,8 @@ public:
                          bool includeSelf = false);
     void DetachChildren();
 
-    // Grows whenever any transform's position, rotation, scale or parent changes, so caches of world
-    // shapes can tell that nothing moved without walking every chain.
+    // Grows whenever any transform's position, rotation, scale, parent or sibling order changes, so
+    // caches of world shapes can tell that nothing moved without walking every chain.
     static uint64_t ChangeCount() { return s_changes; }
 
 protected:

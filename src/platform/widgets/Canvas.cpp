@@ -7,6 +7,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/widgets/CanvasUpdate.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/UIGraph.h"
 
 namespace platform {
 
@@ -18,12 +19,30 @@ Canvas::~Canvas() {
 }
 
 void Canvas::OnEnable() {
+    UIGraph::Touch();
     UpdateRootPlacement();
+}
+
+void Canvas::OnDisable() {
+    UIGraph::Touch();
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {
     m_renderMode = mode;
+    UIGraph::Touch();
     UpdateRootPlacement();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (m_sortingOrder == order) return;
+    m_sortingOrder = order;
+    UIGraph::Touch();
+}
+
+void Canvas::SetOverrideSorting(bool on) {
+    if (m_overrideSorting == on) return;
+    m_overrideSorting = on;
+    UIGraph::Touch();
 }
 
 float Canvas::scaleFactor() const {
@@ -33,16 +52,19 @@ float Canvas::scaleFactor() const {
 void Canvas::SetScaleFactor(float factor) {
     if (factor <= 0) return;
     m_scaleFactor = factor;
+    UIGraph::Touch();
     UpdateRootPlacement();
 }
 
 void Canvas::SetWorldCamera(Camera* camera) {
     m_worldCamera = Weak<Camera>(camera);
+    UIGraph::Touch();
     UpdateRootPlacement();
 }
 
 void Canvas::SetPlaneDistance(float distance) {
     m_planeDistance = distance;
+    UIGraph::Touch();
     UpdateRootPlacement();
 }
 

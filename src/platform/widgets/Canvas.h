@@ -22,10 +22,10 @@ public:
     RenderMode renderMode() const { return m_renderMode; }
     void SetRenderMode(RenderMode mode);
     int sortingOrder() const { return m_sortingOrder; }
-    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    void SetSortingOrder(int order);
     // A nested canvas draws in its own sorting order only with override sorting on.
     bool overrideSorting() const { return m_overrideSorting; }
-    void SetOverrideSorting(bool on) { m_overrideSorting = on; }
+    void SetOverrideSorting(bool on);
     // Canvas units to pixels on a root canvas.
     float scaleFactor() const;
     void SetScaleFactor(float factor);
@@ -67,6 +67,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/UIGraph.h"
 
 namespace platform {
 namespace {
@@ -25,21 +26,36 @@ void WalkGroups(const GameObject* go, F visit) {
 }
 }  // namespace
 
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha = Mathf01(alpha);
+    if (m_alpha == alpha) return;
+    m_alpha = alpha;
+    UIGraph::Touch();
+}
+void CanvasGroup::SetBlocksRaycasts(bool on) {
+    if (m_blocksRaycasts == on) return;
+    m_blocksRaycasts = on;
+    UIGraph::Touch();
+}
 void CanvasGroup::SetInteractable(bool on) {
     if (m_interactable == on) return;
     m_interactable = on;
     ++g_interactionVersion;
+    UIGraph::Touch();
 }
 void CanvasGroup::SetIgnoreParentGroups(bool on) {
     if (m_ignoreParentGroups == on) return;
     m_ignoreParentGroups = on;
     ++g_interactionVersion;
+    UIGraph::Touch();
 }
 void CanvasGroup::OnEnable() {
     ++g_interactionVersion;
+    UIGraph::Touch();
 }
 void CanvasGroup::OnDisable() {
     ++g_interactionVersion;
+    UIGraph::Touch();
 }
 unsigned CanvasGroup::InteractionVersion() {
     return g_interactionVersion;

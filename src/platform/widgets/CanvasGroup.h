@@ -10,11 +10,11 @@ class GameObject;
 class CanvasGroup : public UIBehaviour {
 public:
     float alpha() const { return m_alpha; }
-    void SetAlpha(float alpha) { m_alpha = Mathf01(alpha); }
+    void SetAlpha(float alpha);
     bool interactable() const { return m_interactable; }
     void SetInteractable(bool on);
     bool blocksRaycasts() const { return m_blocksRaycasts; }
-    void SetBlocksRaycasts(bool on) { m_blocksRaycasts = on; }
+    void SetBlocksRaycasts(bool on);
     bool ignoreParentGroups() const { return m_ignoreParentGroups; }
     void SetIgnoreParentGroups(bool on);
 

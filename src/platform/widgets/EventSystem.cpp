@@ -137,12 +137,18 @@ GameObject* EventSystem::RaycastFirst(Vector2 p) const {
 const std::vector<RaycastResult>& EventSystem::HitsAtMouse() const {
     Vector3 m = Input::mousePosition();
     Vector2 p{m.x, m.y};
-    // Within a frame the answer is kept; between frames (tests poking the world) it is fresh.
-    if (!Engine::Get().InFrame() || m_hitsFrame != Time::frameCount() || m_hitsPosition != p) {
+    // Within a frame the answer is kept; a later frame keeps it while the pointer and everything the
+    // ray cast reads stay as they were. Outside frames (tests poking the world) it is always fresh.
+    bool inFrame = Engine::Get().InFrame();
+    long long frame = Time::frameCount();
+    if (inFrame && m_hitsFrame == frame && m_hitsPosition == p) return m_hits;
+    uint64_t stamp = UIGraph::Stamp();
+    if (!inFrame || m_hitsPosition != p || m_hitsStamp != stamp || m_hitsFrame < 0) {
         m_hits = RaycastAll(p);
-        m_hitsFrame = Time::frameCount();
         m_hitsPosition = p;
+        m_hitsStamp = stamp;
     }
+    m_hitsFrame = inFrame ? frame : -1;
     return m_hits;
 }
 

@@ -3,6 +3,7 @@
 // (the UI ray cast), enter and exit along the hierarchy, down, up, click with a click count, begin
 // drag, drag and end drag past a threshold, scroll, and the selected object. One per world: the
 // most recently enabled one is current.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +75,7 @@ private:
     mutable std::vector<RaycastResult> m_hits;
     mutable long long m_hitsFrame = -1;
     mutable Vector2 m_hitsPosition;
+    mutable uint64_t m_hitsStamp = 0;
 };
 
 // Whether the pointer is over the interface, for layers that must not react then (colliders).

@@ -5,8 +5,25 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/LayoutRebuilder.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/UIGraph.h"
 
 namespace platform {
+
+void Graphic::SetRaycastTarget(bool on) {
+    if (m_raycastTarget == on) return;
+    m_raycastTarget = on;
+    UIGraph::Touch();
+}
+
+void Graphic::SetVerticesDirty() {
+    ++m_version;
+    UIGraph::Touch();
+}
+
+void Graphic::OnDisable() {
+    UIGraph::Touch();
+    SetLayoutDirty();
+}
 
 void Graphic::SetColor(Color c) {
     if (m_color == c) return;

@@ -23,7 +23,7 @@ public:
     const std::string& material() const { return m_material; }
     void SetMaterial(std::string name);
     bool raycastTarget() const { return m_raycastTarget; }
-    void SetRaycastTarget(bool on) { m_raycastTarget = on; }
+    void SetRaycastTarget(bool on);
 
     // Multiplies the colour when drawn; selectables tint their target graphic by state.
     Color tint() const { return m_tint; }
@@ -41,7 +41,7 @@ public:
 
     // Grows whenever something the drawing depends on changes, so a backend can keep caches.
     int version() const { return m_version; }
-    void SetVerticesDirty() { ++m_version; }
+    void SetVerticesDirty();
     void SetLayoutDirty();
     void SetAllDirty() {
         SetVerticesDirty();
@@ -50,7 +50,7 @@ public:
 
 protected:
     void OnEnable() override { SetAllDirty(); }
-    void OnDisable() override { SetLayoutDirty(); }
+    void OnDisable() override;
     void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/SpriteCatalog.h"
+#include "platform/widgets/UIGraph.h"
 
 namespace platform {
 
@@ -11,6 +12,11 @@ void Image::SetSprite(std::string path) {
     if (m_sprite == path) return;
     m_sprite = std::move(path);
     SetAllDirty();
+}
+void Image::SetAlphaHitTestMinimumThreshold(float t) {
+    if (m_alphaThreshold == t) return;
+    m_alphaThreshold = t;
+    UIGraph::Touch();
 }
 void Image::SetType(Type type) {
     if (m_type == type) return;

@@ -36,7 +36,7 @@ public:
     void SetPixelsPerUnitMultiplier(float m);
     // Pointer ray casts pass through where the colour's alpha is below this (0 takes every hit).
     float alphaHitTestMinimumThreshold() const { return m_alphaThreshold; }
-    void SetAlphaHitTestMinimumThreshold(float t) { m_alphaThreshold = t; }
+    void SetAlphaHitTestMinimumThreshold(float t);
 
     // Sizes the rectangle to the picture's pixels; nothing without a known picture.
     void SetNativeSize();

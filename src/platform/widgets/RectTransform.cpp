@@ -13,6 +13,7 @@
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/RectMask2D.h"
 #include "platform/widgets/UIBehaviour.h"
+#include "platform/widgets/UIGraph.h"
 
 namespace platform {
 namespace {
@@ -134,6 +135,7 @@ void RectTransform::Reparented() {
     Vector2 size = rect().size();
     if (size == m_lastSize) return;
     m_lastSize = size;
+    UIGraph::Touch();
     NotifyDimensionsChanged();
     for (const Child& c : children())
         if (c.rect) c.rect->ParentChanged();
@@ -194,6 +196,7 @@ void RectTransform::Changed(const Rect& before) {
     Rect after = rect();
     m_lastSize = after.size();
     if (after == before) return;
+    UIGraph::Touch();
     NotifyDimensionsChanged();
     for (const Child& c : children())
         if (c.rect) c.rect->ParentChanged();
@@ -205,6 +208,7 @@ void RectTransform::ParentChanged() {
     Vector2 size = rect().size();
     if (size == m_lastSize) return;
     m_lastSize = size;
+    UIGraph::Touch();
     NotifyDimensionsChanged();
     for (const Child& c : children())
         if (c.rect) c.rect->ParentChanged();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -160,6 +161,35 @@ void UIGraph::Walk(const std::function<void(const GraphicVisit&)>& visit, bool r
         in.sortingCanvas = root;
         Visit(ctx, root->transform(), RectTransform::Of(root->gameObject()), in, true);
     }
+}
+
+uint64_t UIGraph::Stamp() {
+    // FNV-1a over the counters and what each root canvas maps to the screen through.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    auto mixFloat = [&mix](float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        mix(bits);
+    };
+    mix(s_changes);
+    mix(Transform::ChangeCount());
+    for (const Canvas* c : Canvas::AllCanvases()) {
+        if (c->IsDestroyed() || !c->gameObject() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        mix(reinterpret_cast<uintptr_t>(c));
+        const Camera* cam = c->eventCamera();
+        mix(reinterpret_cast<uintptr_t>(cam));
+        if (!cam) continue;
+        Matrix4x4 p = cam->projectionMatrix();
+        for (auto& column : p.m)
+            for (float f : column) mixFloat(f);
+        Rect r = cam->pixelRect();
+        for (float f : {r.x, r.y, r.width, r.height}) mixFloat(f);
+    }
+    return h;
 }
 
 bool UIGraph::PointInQuad(const Vector2 q[4], Vector2 p) {

@@ -2,6 +2,7 @@
 // One walk over every canvas and the objects under it, in hierarchy order, carrying what a subtree
 // inherits: the world matrix, the parent's rectangle, the canvas-group alpha and flags, the clip of
 // the masks above and the sorting canvas. The pointer ray cast and the draw list both read it.
+#include <cstdint>
 #include <functional>
 
 #include "platform/engine/Math.h"
@@ -51,6 +52,16 @@ public:
     static void Walk(const std::function<void(const GraphicVisit&)>& visit, bool raycastTargetsOnly = false);
     // Whether a point lies in a convex quad given in order (either winding).
     static bool PointInQuad(const Vector2 quad[4], Vector2 p);
+
+    // Called whenever something the walk reads changes on an interface object: a rectangle's shape,
+    // a graphic, a group, a canvas or a mask, a component turned on or off.
+    static void Touch() { ++s_changes; }
+    // Equal stamps mean the walk would see the same thing: no interface change, no transform moved
+    // or reordered, and the cameras the root canvases go through unchanged.
+    static uint64_t Stamp();
+
+private:
+    static inline uint64_t s_changes = 0;
 };
 
 }  // namespace platform
