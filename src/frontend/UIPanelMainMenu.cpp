@@ -1,6 +1,6 @@
 #include "frontend/UIPanelMainMenu.h"
 
-#include "core/WorldManager.h"
+#include "core/AppRoot.h"
 #include "platform/views/UIViewButton.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/UIFactory.h"
@@ -9,16 +9,18 @@
 void UIPanelMainMenu::BuildUI() {
     platform::UIFactory::CreateLabel("Title", transform(), "", 48, {800, 80});
     auto* quit = platform::UIViewButton::Create("General", "BtnQuit", transform(), "Quit");
-    quit->onClick.AddListener([] { WorldManager::Instance().QuitGame(); });
+    quit->onClick.AddListener([] {
+        if (AppRoot* app = AppRoot::Get()) app->QuitGame();
+    });
 }
 
 void UIPanelMainMenu::OnShowViewStart() {
     UIPanelBase<UIPanelMainMenu>::OnShowViewStart();
-    WorldManager::Instance().ChangeGameStatus(EGameStatus::MainMenu);
+    if (AppRoot* app = AppRoot::Get()) app->ChangeGameStatus(EGameStatus::MainMenu);
     UIManager::Instance().SwitchPanels(2);
 }
 
 void UIPanelMainMenu::OnHideViewStart() {
     UIPanelBase<UIPanelMainMenu>::OnHideViewStart();
-    WorldManager::Instance().ChangeGameStatus(EGameStatus::Play);
+    if (AppRoot* app = AppRoot::Get()) app->ChangeGameStatus(EGameStatus::Play);
 }

@@ -3,7 +3,7 @@
 #include "SaveTestSupport.h"
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
-#include "cards/OneCard.h"
+#include "data/records/OneCard.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/StringIntPair.h"
@@ -16,7 +16,7 @@
 #include "save/SaveData.h"
 #include "save/UserData.h"
 #include "starmap/StarNode.h"
-#include "starmap/StarNodeData.h"
+#include "data/records/StarNodeData.h"
 #include "starmap/StarNodeManager.h"
 #include "ui/UITemplates.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/CommonValue.h"
-#include "core/Driver.h"
+#include "app/Driver.h"
 #include "core/GameEventDispatcher.h"
-#include "core/WorldManager.h"
+#include "app/WorldManager.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationManager.h"
 #include "frontend/UIPanelMainMenu.h"
@@ -17,7 +17,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
-#include "presentation/GameScenes.h"
+#include "app/GameScenes.h"
 #include "presentation/LogoSFX.h"
 #include "presentation/MainScene.h"
 #include "save/UserData.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/CancelKeyManager.h"
+#include "input/CancelKeyManager.h"
 #include "core/CommonValue.h"
-#include "core/Driver.h"
+#include "app/Driver.h"
 #include "core/GameEventDispatcher.h"
 #include "data/LocalizationManager.h"
 #include "frontend/UIPanelESC.h"

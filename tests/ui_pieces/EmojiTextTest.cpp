@@ -9,7 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "ui/EmojiText.h"
+#include "data/EmojiText.h"
 
 using platform::Vector2;
 

@@ -6,7 +6,7 @@
 
 #include "PiecesFixture.h"
 #include "cards/Card.h"
-#include "cards/OneCard.h"
+#include "data/records/OneCard.h"
 #include "data/KeywordManager.h"
 #include "data/tables/CardTables.h"
 #include "platform/engine/Log.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Driver.h"
+#include "app/Driver.h"
 #include "data/LocalizationManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"

@@ -6,7 +6,7 @@
 
 #include "PiecesFixture.h"
 #include "core/Factory.h"
-#include "core/MouseManager.h"
+#include "input/MouseManager.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
