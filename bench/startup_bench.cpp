@@ -15,7 +15,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/json/JsonNode.h"
 #include "platform/render/headless/HeadlessBackend.h"
-#include "presentation/GameScenes.h"
+#include "app/GameScenes.h"
 #include "support/Ratio.h"
 
 namespace {

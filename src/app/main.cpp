@@ -19,7 +19,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/render/headless/HeadlessBackend.h"
 #include "platform/render/sdl/SdlBackend.h"
-#include "presentation/GameScenes.h"
+#include "app/GameScenes.h"
 
 namespace {
 
@@ -126,12 +126,10 @@ ParseResult Parse(int argc, char** argv, Options& o) {
 std::string DefaultDataDir(const char* argv0) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path exe = fs::canonical(fs::path(argv0), ec);
-    if (!ec) {
-        fs::path beside = exe.parent_path() / "Data";
-        if (fs::is_directory(beside)) return beside.string();
-    }
-    return std::string(GAME_SOURCE_DIR) + "/gamedata/Data";
+    // The executable's own folder holds "Data", in the build tree as in an installed copy.
+    fs::path exe = fs::canonical("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(fs::path(argv0), ec);
+    return (exe.parent_path() / "Data").string();
 }
 
 std::string DefaultSaveDir() {

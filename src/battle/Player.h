@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/EPlayerOwnership.h"
-#include "battle/Profession.h"
+#include "data/records/EPlayerOwnership.h"
+#include "data/records/Profession.h"
 #include "units/Durable.h"
 
 class Card;

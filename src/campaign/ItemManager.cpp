@@ -1,6 +1,6 @@
 #include "campaign/ItemManager.h"
 
-#include "campaign/ItemData.h"
+#include "data/records/ItemData.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "core/Util.h"

@@ -9,12 +9,13 @@
 #include "ui/UIPanelDialog.h"
 
 #include "battle/StageManager.h"
-#include "core/WorldManager.h"
+#include "core/AppRoot.h"
+#include "core/GameHooks.h"
 #include "starmap/StarNode.h"
 #include "platform/engine/Time.h"
 
 bool StrategyManager::IsInStrategy() const {
-    return !StageManager::Instance().IsInStage && WorldManager::Instance().GameStatus == EGameStatus::Play;
+    return !StageManager::Instance().IsInStage && AppRoot::Get() && AppRoot::Get()->GameStatus() == EGameStatus::Play;
 }
 
 void StrategyManager::Awake() {
@@ -55,3 +56,15 @@ void StrategyManager::StartStage(const std::vector<std::string>& stageIDs, int g
         },
         nullptr, false, false, guideIndex);
 }
+
+namespace {
+const bool g_hooked = [] {
+    GameHooks::StructureCountExceptNode = [](const std::string& id, const StarNode* node) {
+        return StrategyManager::Instance().GetStructureCountExceptNode(id, node);
+    };
+    GameHooks::IsInStageOrStrategy = [] {
+        return StageManager::Instance().IsInStage || StrategyManager::Instance().IsInStrategy();
+    };
+    return true;
+}();
+}  // namespace

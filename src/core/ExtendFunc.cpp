@@ -1,8 +1,9 @@
 #include "core/ExtendFunc.h"
 
-#include "ui/EmojiText.h"
+#include "data/EmojiText.h"
 
 #include "core/CommonValue.h"
+#include "core/GameHooks.h"
 #include "data/MyFloat.h"
 #include "data/MyInt.h"
 #include "data/ImagePath.h"
@@ -22,7 +23,6 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/RectTransform.h"
-#include "presentation/MainScene.h"
 
 using platform::GameObject;
 using platform::Transform;
@@ -158,8 +158,8 @@ void ExtendFunc::TrySetMaterial(platform::Image* image, const std::string& mater
 }
 
 void ExtendFunc::SetGray(platform::Image* image, bool isGray) {
-    MainScene* scene = MainScene::Instance();
-    TrySetMaterial(image, isGray && scene ? scene->UIGrayMat : std::string());
+    std::string gray = isGray && GameHooks::UIGrayMaterial ? GameHooks::UIGrayMaterial() : std::string();
+    TrySetMaterial(image, gray);
 }
 
 platform::Color ExtendFunc::SetAlpha(platform::Image* image, float a) {

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "core/GameHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/pool/PoolManager.h"
-#include "ui/BillboardManager.h"
-#include "ui/RedDotManager.h"
-#include "ui/UIBillboard.h"
-#include "ui/UIRedDot.h"
 
 using platform::Quaternion;
 using platform::Transform;
@@ -47,9 +44,7 @@ void Factory::Destroy(std::string_view, Transform* tran, float delay) {
     platform::GameObject* go = tran->gameObject();
     go->SetActive(true);
     // A red dot or a billboard never outlives the element or object it belongs to.
-    if (!go->GetComponent<UIRedDot>() && RedDotManager::HasInstance()) RedDotManager::Instance().RemoveRedDot(tran);
-    if (!go->GetComponent<UIBillboard>() && BillboardManager::HasInstance())
-        BillboardManager::Instance().RemoveBillboard(static_cast<const Transform*>(tran));
+    GameHooks::RunDespawnHooks(tran);
     // The pool parks the object under its own holder in both cases.
     if (delay > 0)
         platform::PoolManager::Get().Despawn(go, delay);

@@ -1,12 +1,11 @@
 #include "core/Logger.h"
 
-#include "core/Driver.h"
+#include "core/AppRoot.h"
 #include "platform/engine/Log.h"
-#include "tools/Test.h"
 
 bool Logger::IsDebugMode() {
-    Driver* root = Driver::Instance();
-    return root && root->DebugMode;
+    AppRoot* app = AppRoot::Get();
+    return app && app->IsDebugMode();
 }
 
 std::string Logger::Decorate(const std::string& text, std::string_view color) {
@@ -15,19 +14,17 @@ std::string Logger::Decorate(const std::string& text, std::string_view color) {
 }
 
 void Logger::LogText(const std::string& text, std::string_view color) {
-    Driver* root = Driver::Instance();
-    if (root && root->PrintLogger)
-        if (Test* console = root->Debugger.Get()) console->AddString(text);
+    AppRoot* app = AppRoot::Get();
+    if (app && app->IsPrintLogger()) app->AddConsoleLine(text);
     platform::Log::Info(Decorate(text, color));
 }
 
 void Logger::LogErrorText(const std::string& text) {
-    Driver* root = Driver::Instance();
-    if (root && root->DebugMode)
-        if (Test* console = root->Debugger.Get()) console->AddString(text);
+    AppRoot* app = AppRoot::Get();
+    if (app && app->IsDebugMode()) app->AddConsoleLine(text);
     platform::Log::Error(text);
 }
 
 void Logger::PrintMsg(const std::string& msg) {
-    if (Driver* root = Driver::Instance()) root->RecordMessageInLogFile(msg);
+    if (AppRoot* app = AppRoot::Get()) app->RecordMessageInLogFile(msg);
 }

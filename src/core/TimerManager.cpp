@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/Driver.h"
+#include "core/AppRoot.h"
+#include "core/GameHooks.h"
 #include "core/Logger.h"
 #include "platform/engine/Math.h"
 #include "platform/tween/Tween.h"
-#include "presentation/MainScene.h"
 
 bool TimerManager::IsZero(float time) {
     return time <= 0 || platform::Mathf::Approximately(time, 0.0f);
@@ -20,9 +20,9 @@ uint32_t TimerManager::SetTimer(float time, Action callfunc, bool isIgnoreTimeSc
     }
     platform::Component* owner = nullptr;
     if (isPersistent)
-        owner = Driver::Instance();
+        owner = AppRoot::Root();
     else
-        owner = MainScene::Instance();
+        owner = GameHooks::MainSceneHost ? GameHooks::MainSceneHost() : nullptr;
     return SetTimer(time, std::move(callfunc), owner, isIgnoreTimeScale);
 }
 
@@ -90,7 +90,7 @@ void TimerManager::SetTimerAndForget(float time, Action callfunc, bool isIgnoreT
         return;
     }
     if (time < ShortDelay || !isIgnoreTimeScale) {
-        if (Driver* root = Driver::Instance())
+        if (platform::Component* root = AppRoot::Root())
             root->StartCoroutine(Co_ForgetDelay(time, std::move(callfunc)));
         return;
     }

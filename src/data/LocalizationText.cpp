@@ -4,7 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/ContentSizeFitter.h"
 #include "platform/widgets/Label.h"
-#include "ui/UIManager.h"
+#include "platform/widgets/LayoutRebuilder.h"
+#include "platform/widgets/RectTransform.h"
 
 void LocalizationText::Start() {
     Apply();
@@ -23,5 +24,5 @@ void LocalizationText::Apply() {
                             true, false);
     if (auto* fitter = gameObject()->GetComponent<platform::ContentSizeFitter>()) fitter->ForceRecompute();
     if (platform::Transform* parent = transform()->parent())
-        UIManager::Instance().ForceRebuildLayoutImmediate(parent);
+        if (auto* rect = platform::RectTransform::Of(parent)) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }

@@ -1,6 +1,6 @@
 #include "data/RoutineHost.h"
 
-#include "core/Driver.h"
+#include "core/AppRoot.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -13,7 +13,7 @@ protected:
 }  // namespace
 
 platform::Component* RoutineHost() {
-    if (Driver* root = Driver::Instance()) return root;
+    if (platform::Component* root = AppRoot::Root()) return root;
     // A world reset destroys the object; the weak handle then turns empty and a new one is made.
     static platform::Weak<DataRoutineHost> host;
     if (DataRoutineHost* h = host.Get()) return h;

@@ -7,10 +7,8 @@
 #include <cmath>
 #include <exception>
 
-#include "battle/Round.h"
-#include "battle/TurnManager.h"
-#include "cards/Card.h"
 #include "core/CommonValue.h"
+#include "core/GameHooks.h"
 #include "core/Logger.h"
 #include "core/Util.h"
 #include "data/ConfigManager.h"
@@ -444,8 +442,7 @@ std::string TranslatedString::ToString(bool isReplace_DX_) const {
         return KeywordManager::Instance().GetKeyword(std::string(Inner(tag, 4)));
     });
     text = ReplaceTags(std::move(text), "[ri]", MatchRoundIndexTag, [](std::string_view) {
-        Round* round = TurnManager::Instance().CurrentRound;
-        return fmt::format("{}", round ? round->Index : 0);
+        return fmt::format("{}", GameHooks::CurrentRoundIndex ? GameHooks::CurrentRoundIndex() : 0);
     });
     if (isReplace_DX_)
         text = ReplaceTags(std::move(text), "[D:", MatchDamageTag,
@@ -499,19 +496,13 @@ std::string TranslatedString::ToStringWithObject(const std::any& obj) const {
         Logger::LogError(fmt::format("Text \"{0}\": [Ref:{1}] cannot be read ({2})", TString, path, problem));
         return std::string(tag);
     });
-    const Card* card = nullptr;
-    if (auto* p = std::any_cast<Card*>(&obj))
-        card = *p;
-    else if (auto* cp = std::any_cast<const Card*>(&obj))
-        card = *cp;
-    else if (ObjectRef r = (FieldRegistry::Get().Of<Card>(), FieldRegistry::Get().RefOf(obj)))
-        card = r.As<Card>();
+    const Card* card = GameHooks::CardOf ? GameHooks::CardOf(obj) : nullptr;
     s = ReplaceTags(std::move(s), "[D:", MatchDamageTag, [&](std::string_view tag) {
         std::string digits = DropLeadingZeros(Inner(tag, 3));
         int base = 0;
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), base);
         if (!card || ec != std::errc() || end != digits.data() + digits.size()) return digits;
-        return fmt::format("{}", card->PredictDamage(base));
+        return fmt::format("{}", GameHooks::PredictCardDamage(card, base));
     });
     return CalculateOperator(s);
 }

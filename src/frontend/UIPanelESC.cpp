@@ -1,6 +1,6 @@
 #include "frontend/UIPanelESC.h"
 
-#include "core/WorldManager.h"
+#include "core/AppRoot.h"
 #include "platform/engine/Engine.h"
 #include "platform/views/UIViewButton.h"
 #include "platform/widgets/Image.h"
@@ -19,5 +19,7 @@ bool UIPanelESC::TryShow() {
 void UIPanelESC::BuildUI() {
     platform::UIFactory::CreateImage("BG", transform(), {1920, 1080}, platform::Color(0, 0, 0, 0.6f));
     auto* quit = platform::UIViewButton::Create("General", "BtnQuit", transform(), "Quit");
-    quit->onClick.AddListener([] { WorldManager::Instance().QuitGame(); });
+    quit->onClick.AddListener([] {
+        if (AppRoot* app = AppRoot::Get()) app->QuitGame();
+    });
 }

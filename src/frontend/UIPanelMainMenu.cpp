@@ -1,6 +1,6 @@
 #include "frontend/UIPanelMainMenu.h"
 
-#include "core/WorldManager.h"
+#include "core/AppRoot.h"
 #include "platform/views/UIViewButton.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/UIFactory.h"
@@ -9,17 +9,19 @@
 void UIPanelMainMenu::BuildUI() {
     platform::UIFactory::CreateLabel("Title", transform(), "", 48, {800, 80});
     auto* quit = platform::UIViewButton::Create("General", "BtnQuit", transform(), "Quit");
-    quit->onClick.AddListener([] { WorldManager::Instance().QuitGame(); });
+    quit->onClick.AddListener([] {
+        if (AppRoot* app = AppRoot::Get()) app->QuitGame();
+    });
 }
 
 void UIPanelMainMenu::OnShowViewStart() {
     // Not the base hook: the title screen is never on the cancel stack, so escape cannot close it and
     // leave an empty screen; it opens the pause panel instead.
-    WorldManager::Instance().ChangeGameStatus(EGameStatus::MainMenu);
+    if (AppRoot* app = AppRoot::Get()) app->ChangeGameStatus(EGameStatus::MainMenu);
     UIManager::Instance().SwitchPanels(2);
 }
 
 void UIPanelMainMenu::OnHideViewStart() {
     UIPanelBase<UIPanelMainMenu>::OnHideViewStart();
-    WorldManager::Instance().ChangeGameStatus(EGameStatus::Play);
+    if (AppRoot* app = AppRoot::Get()) app->ChangeGameStatus(EGameStatus::Play);
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/CancelKeyManager.h"
+#include "input/CancelKeyManager.h"
 #include "core/ExtendFunc.h"
 #include "core/Logger.h"
 #include "data/TranslatedString.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CommonValue.h"
+#include "core/GameHooks.h"
 #include "core/GameEventDispatcher.h"
 #include "core/PlatformManager.h"
 #include "data/CellConvert.h"
@@ -11,7 +12,6 @@
 #include "data/tables/StarMapTables.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
-#include "starmap/StarNodeManager.h"
 
 namespace {
 // Trigger arguments arrive as texts or integers.
@@ -60,7 +60,7 @@ void AchievementManager::UpdateAllAchievements() {
 
 void AchievementManager::CheckAchievements(EAchievement ea, const std::vector<std::any>& args) {
     if (!Platform.IsPlatformOK()) return;
-    if (ea != EAchievement::FinishGuide && StarNodeManager::Instance().IsInGuideGalaxy) return;
+    if (ea != EAchievement::FinishGuide && GameHooks::IsInGuideGalaxy && GameHooks::IsInGuideGalaxy()) return;
     if (!AllAchievementList) UpdateAllAchievements();
     const std::string_view name = NameOf(ea);
     for (const auto& [id, row] : *AllAchievementList)
@@ -83,7 +83,7 @@ bool AchievementManager::CheckCertainAchievement(EAchievement ea, const Row& ite
         case EAchievement::WinInCombat:
             return true;
         case EAchievement::FinishGalaxy: {
-            const auto& galaxy = StarNodeManager::Instance().ConfigLine;
+            const auto galaxy = GameHooks::CurrentGalaxy ? GameHooks::CurrentGalaxy() : nullptr;
             return galaxy && galaxy->ID == target;
         }
         case EAchievement::GetEmblem:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cards/OneCard.h"
+#include "data/records/OneCard.h"
 #include "data/ConfigManager.h"
 #include "data/StringIntPair.h"
 #include "data/tables/CardTables.h"

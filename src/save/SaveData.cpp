@@ -4,10 +4,9 @@
 
 #include "platform/text/Format.h"
 
-#include "battle/Player.h"
-#include "battle/PlayerManager.h"
-#include "cards/OneCard.h"
+#include "data/records/OneCard.h"
 #include "core/CommonValue.h"
+#include "core/GameHooks.h"
 #include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
 #include "data/ConfigVal.h"
@@ -20,9 +19,6 @@
 #include "save/AchievementManager.h"
 #include "save/SaveRecordFields.h"
 #include "save/UserData.h"
-#include "starmap/StarNode.h"
-#include "starmap/StarNodeManager.h"
-#include "ui/UIManager.h"
 
 std::unique_ptr<SaveDataStruct> SaveData::Data;
 
@@ -103,7 +99,7 @@ struct SaveFields<SaveDataStruct> {
 
 namespace {
 void ShowOnlyOneCardMessage() {
-    UIManager::Instance().ShowOnlyOneCardInDeck();
+    if (GameHooks::ShowOnlyOneCardInDeck) GameHooks::ShowOnlyOneCardInDeck();
 }
 
 std::vector<std::string> Texts(const std::vector<MyStringPtr>& column) {
@@ -304,28 +300,6 @@ void SaveData::Delete() {
 
 bool SaveData::IsSaveFileExist() {
     return SaveTypes::Store().FileExists();
-}
-
-void SaveData::SyncFrom(int index) {
-    if (!IsLoaded || !Data) return;
-    auto& bus = GameEventDispatcher::Instance();
-    if (index != 1) {
-        if (Player* player = PlayerManager::Instance().GetMainPlayer()) {
-            Data->PlayerHealth = player->Health.GetValue();
-            Data->PlayerMaxHealth = player->Health.MaxValue();
-            Data->ExtraPlayerBandwidthLimit = player->ExtraLongBandwidthLimit;
-        }
-        if (index == 0) {
-            bus.Dispatch(CommonValue::GameEvent_Saves_SyncData, 0);
-            return;
-        }
-    }
-    Data->StarNodeData.clear();
-    for (const auto& list : StarNodeManager::Instance().StarNodes)
-        for (const StarNode* node : list)
-            if (node)
-                Data->StarNodeData.push_back(std::make_shared<::StarNodeData>(::StarNodeData::Get(*node)));
-    bus.Dispatch(CommonValue::GameEvent_Saves_SyncData, index);
 }
 
 bool SaveData::LoadMoney() {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/DynamicBattleTier.h"
-#include "campaign/BlackMarketSet.h"
+#include "data/records/DynamicBattleTier.h"
+#include "data/records/BlackMarketSet.h"
 #include "data/CellConvert.h"
 #include "platform/engine/Application.h"
 #include "save/OrderedMap.h"

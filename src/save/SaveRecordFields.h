@@ -1,14 +1,14 @@
 #pragma once
 // The stored fields of the records of other subsystems that the run save and the profile hold.
 // Member names are the stored names; adding a field here is all a new stored field needs.
-#include "battle/DynamicBattleTier.h"
-#include "campaign/BlackMarketSet.h"
-#include "campaign/ItemData.h"
-#include "cards/OneCard.h"
+#include "data/records/DynamicBattleTier.h"
+#include "data/records/BlackMarketSet.h"
+#include "data/records/ItemData.h"
+#include "data/records/OneCard.h"
 #include "data/StringIntPair.h"
-#include "frontend/CustomRoleSet.h"
+#include "data/records/CustomRoleSet.h"
 #include "save/SaveRecords.h"
-#include "starmap/StarNodeData.h"
+#include "data/records/StarNodeData.h"
 
 template <>
 struct SaveFields<OneCard> {

@@ -6,7 +6,7 @@
 #include "platform/text/Format.h"
 
 #include "core/CommonValue.h"
-#include "core/Driver.h"
+#include "core/AppRoot.h"
 #include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
 #include "data/FilePathAndExtensionManager.h"
@@ -235,7 +235,7 @@ std::string UserData::CheckedLanguage(const std::string& code) {
 namespace {
 // The root keeps the command line; before it exists (tools, tests) the process's own is read.
 std::string LangArg() {
-    if (Driver* driver = Driver::Instance()) return driver->GetLangArg();
+    if (AppRoot::Root()) return AppRoot::Get()->GetLangArg();
     for (const auto& a : platform::Application::GetCommandLineArgs())
         if (a.starts_with("-lang-")) return a.substr(6);
     return {};

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "core/BaseGO.h"
+#include "data/records/EStarNodeStatus.h"
 #include "platform/engine/Math.h"
 
 class StringIntPair;
-
-enum class EStarNodeStatus : int { Hidden = 0, Exposed = 1, Explored = 2 };
 
 class StarNode : public BaseGO<StarNode> {
 public:

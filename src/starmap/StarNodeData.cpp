@@ -1,5 +1,6 @@
-#include "starmap/StarNodeData.h"
+#include "data/records/StarNodeData.h"
 
+#include "starmap/StarNode.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 

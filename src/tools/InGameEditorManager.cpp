@@ -1,14 +1,16 @@
 #include "tools/InGameEditorManager.h"
 
+#include "core/AppRoot.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
-#include "core/WorldManager.h"
 
 void InGameEditorManager::Enter() {
-    WorldManager::Instance().ChangeGameStatus(EGameStatus::Editor);
+    if (AppRoot* app = AppRoot::Get()) app->ChangeGameStatus(EGameStatus::Editor);
     if (!IsInitialised) {
         IsInitialised = true;
-        WorldManager::Instance().LoadEditorScene([this] {
+        AppRoot* app = AppRoot::Get();
+        if (!app) return;
+        app->LoadEditorScene([this] {
             IsEditorShowing = true;
             GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_InGameEditor_Init);
         });

@@ -1,8 +1,8 @@
 #include "ui/AntiAddictionPanel.h"
 
+#include "core/AppRoot.h"
 #include "core/ExtendFunc.h"
 #include "core/TimeUtil.h"
-#include "core/WorldManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -26,10 +26,11 @@ void AntiAddictionPanel::ShowMessage(const std::string& title, const std::string
 
 void AntiAddictionPanel::OnClose() {
     AutoCloseTimer = -999;
-    if (IsForceQuit)
-        WorldManager::Instance().QuitGame();
-    else
+    if (IsForceQuit) {
+        if (AppRoot* app = AppRoot::Get()) app->QuitGame();
+    } else {
         gameObject()->SetActive(false);
+    }
 }
 
 void AntiAddictionPanel::Update() {

@@ -1,5 +1,7 @@
 #include "ui/BillboardManager.h"
 
+#include "core/GameHooks.h"
+
 #include <algorithm>
 
 #include "battle/StageManager.h"
@@ -97,3 +99,13 @@ void BillboardManager::ClearBillboards() {
 bool BillboardManager::IsTargetBindedWithBillboard(const platform::Transform* target) const {
     return AllBillboards.count(target) != 0;
 }
+
+namespace {
+const bool g_hooked = [] {
+    GameHooks::AddDespawnHook([](platform::Transform* tran) {
+        if (!tran->gameObject()->GetComponent<UIBillboard>() && BillboardManager::HasInstance())
+            BillboardManager::Instance().RemoveBillboard(static_cast<const platform::Transform*>(tran));
+    });
+    return true;
+}();
+}  // namespace

@@ -1,7 +1,7 @@
 #include "ui/ForceQuitPanel.h"
 
 #include "core/TimeUtil.h"
-#include "core/WorldManager.h"
+#include "core/AppRoot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/UIFactory.h"
@@ -18,7 +18,7 @@ void ForceQuitPanel::Show() {
 
 void ForceQuitPanel::OnClose() {
     AutoCloseTimer = -999;
-    WorldManager::Instance().QuitGame();
+    if (AppRoot* app = AppRoot::Get()) app->QuitGame();
 }
 
 void ForceQuitPanel::Update() {

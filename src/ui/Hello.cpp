@@ -1,11 +1,10 @@
 #include "ui/Hello.h"
 
 #include "campaign/ItemManager.h"
-#include "core/Driver.h"
+#include "core/AppRoot.h"
 #include "core/Logger.h"
 #include "core/PlatformManager.h"
 #include "platform/engine/Log.h"
-#include "tools/Test.h"
 #include "ui/UIManager.h"
 
 void Hello::Start() {
@@ -18,8 +17,7 @@ platform::Routine Hello::Co_Start() {
     platformManager.OnGameInit();
     std::string name = platformManager.GetUserName();
     platform::Log::Info(name);
-    if (Driver* root = Driver::Instance())
-        if (Test* console = root->Debugger.Get()) console->AddString(name);
+    if (AppRoot* app = AppRoot::Get()) app->AddConsoleLine(name);
     ItemManager::Instance().AcquireInitItems();
     UIManager::Instance().ShowMainMenu();
     co_await platform::WaitForSeconds{2};

@@ -1,7 +1,7 @@
 #include "ui/LoginPolicyPanel.h"
 
 #include "core/QorviManager.h"
-#include "core/WorldManager.h"
+#include "core/AppRoot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RectTransform.h"
@@ -24,7 +24,7 @@ void LoginPolicyPanel::OnClickOK() {
 }
 
 void LoginPolicyPanel::OnClickCancel() {
-    WorldManager::Instance().QuitGame();
+    if (AppRoot* app = AppRoot::Get()) app->QuitGame();
 }
 
 void LoginPolicyPanel::Hide() {

@@ -1,5 +1,7 @@
 #include "ui/RedDotManager.h"
 
+#include "core/GameHooks.h"
+
 #include "core/Factory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -47,3 +49,13 @@ void RedDotManager::ClearRedDots() {
     AllRedDots.clear();
     for (auto& [tran, dot] : all) ReturnDot(dot.Get());
 }
+
+namespace {
+const bool g_hooked = [] {
+    GameHooks::AddDespawnHook([](platform::Transform* tran) {
+        if (!tran->gameObject()->GetComponent<UIRedDot>() && RedDotManager::HasInstance())
+            RedDotManager::Instance().RemoveRedDot(tran);
+    });
+    return true;
+}();
+}  // namespace

@@ -14,7 +14,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/VerticalLayoutGroup.h"
-#include "ui/EmojiText.h"
+#include "data/EmojiText.h"
 #include "ui/UIManager.h"
 #include "ui/UIPieces.h"
 #include "units/Unit.h"

@@ -8,7 +8,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
-#include "ui/EmojiText.h"
+#include "data/EmojiText.h"
 #include "ui/UIManager.h"
 #include "ui/UIPieces.h"
 

@@ -5,10 +5,11 @@
 #include "platform/text/Format.h"
 
 #include "battle/StageManager.h"
-#include "core/CancelKeyManager.h"
+#include "input/CancelKeyManager.h"
 #include "core/CommonValue.h"
 #include "core/ExtendFunc.h"
 #include "core/GameEventDispatcher.h"
+#include "core/GameHooks.h"
 #include "core/Logger.h"
 #include "core/TimerManager.h"
 #include "core/Util.h"
@@ -36,7 +37,7 @@
 #include "platform/widgets/LayoutRebuilder.h"
 #include "platform/widgets/RectTransform.h"
 #include "presentation/MainScene.h"
-#include "ui/SimpleMessageInfo.h"
+#include "data/cells/SimpleMessageInfo.h"
 #include "ui/UIPanelBase.h"
 #include "ui/UIPanelMask.h"
 #include "ui/UITransition.h"
@@ -622,3 +623,10 @@ void UIManager::HideMainMenuPanels() {
     if (auto* panel = PanelBaseOf(GetPanel("PanelMainMenu"))) panel->Hide();
     if (auto* panel = PanelBaseOf(GetPanel("PanelCreateRole"))) panel->Hide();
 }
+
+namespace {
+const bool g_hooked = [] {
+    GameHooks::ShowOnlyOneCardInDeck = [] { UIManager::Instance().ShowOnlyOneCardInDeck(); };
+    return true;
+}();
+}  // namespace

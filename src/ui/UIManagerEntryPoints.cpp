@@ -7,7 +7,7 @@
 #include "battle/UIStageObjectives.h"
 #include "battle/UIUnitInfo.h"
 #include "cards/DrawPile.h"
-#include "cards/OneCard.h"
+#include "data/records/OneCard.h"
 #include "cards/UIPanelShowCards.h"
 #include "core/Factory.h"
 #include "core/Logger.h"

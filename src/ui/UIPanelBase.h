@@ -17,7 +17,7 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "core/CancelKeyManager.h"
+#include "input/CancelKeyManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"

@@ -2,7 +2,7 @@
 
 #include "campaign/StrategyManager.h"
 #include "campaign/TechEffect.h"
-#include "core/CancelKeyManager.h"
+#include "input/CancelKeyManager.h"
 #include "core/CommonValue.h"
 #include "core/ExtendFunc.h"
 #include "core/GameEventDispatcher.h"

@@ -1,6 +1,6 @@
 #include "ui/UIPointerDrag.h"
 
-#include "core/MouseManager.h"
+#include "input/MouseManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"

@@ -9,7 +9,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
-#include "ui/EmojiText.h"
+#include "data/EmojiText.h"
 #include "ui/UIPieces.h"
 #include "ui/UIPolygonDrawer.h"
 

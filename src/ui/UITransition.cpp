@@ -1,8 +1,8 @@
 #include "ui/UITransition.h"
 
-#include "core/CancelKeyManager.h"
+#include "input/CancelKeyManager.h"
 #include "core/ExtendFunc.h"
-#include "core/InputManager.h"
+#include "input/InputManager.h"
 #include "core/TimerManager.h"
 #include "data/MyFloat.h"
 #include "data/tables/ConfigGlobalSetting.h"

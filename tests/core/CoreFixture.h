@@ -1,8 +1,8 @@
 #pragma once
 // A clean world with the root of the process built as the first scene would build it: the root,
 // its error panel with a label, and a studio animation that tests can finish.
-#include "core/Driver.h"
-#include "core/ExceptionDialogPanel.h"
+#include "app/Driver.h"
+#include "app/ExceptionDialogPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Label.h"
 #include "presentation/NewStudioAnim.h"

@@ -5,22 +5,22 @@
 
 #include <string>
 
-#include "cards/AddCardSetting.h"
-#include "cards/AddProfessionCardSetting.h"
-#include "cards/CardRewardSetting.h"
+#include "data/cells/AddCardSetting.h"
+#include "data/cells/AddProfessionCardSetting.h"
+#include "data/cells/CardRewardSetting.h"
 #include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/ConfigManager.h"
 #include "data/ConfigVal.h"
-#include "effects/BuffAndStacks.h"
-#include "effects/EffectArray.h"
-#include "effects/EventReduceStacks.h"
-#include "effects/EventTriggerEffects.h"
-#include "frontend/UIQuestionSet.h"
+#include "data/cells/BuffAndStacks.h"
+#include "data/cells/EffectArray.h"
+#include "data/cells/EventReduceStacks.h"
+#include "data/cells/EventTriggerEffects.h"
+#include "data/cells/UIQuestionSet.h"
 #include "support/CellText.h"
 #include "support/WorldFixture.h"
-#include "ui/SimpleMessageInfo.h"
-#include "ui/UIBillboardSet.h"
+#include "data/cells/SimpleMessageInfo.h"
+#include "data/cells/UIBillboardSet.h"
 
 namespace data_columns_test {
 namespace {

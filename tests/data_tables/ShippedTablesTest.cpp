@@ -17,7 +17,7 @@
 #include "platform/engine/Application.h"
 #include "support/TableCases.h"
 #include "support/WorldFixture.h"
-#include "units/WarheadInfo.h"
+#include "data/cells/WarheadInfo.h"
 
 namespace data_tables_test {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "InputFixture.h"
-#include "core/CancelKeyManager.h"
+#include "input/CancelKeyManager.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/SmallTables.h"
 #include "platform/engine/GameObject.h"

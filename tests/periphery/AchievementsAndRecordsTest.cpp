@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/OneCard.h"
+#include "data/records/OneCard.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/StringIntPair.h"

@@ -11,7 +11,7 @@
 #include "core/OpenURLButton.h"
 #include "core/PlatformManager.h"
 #include "core/QorviManager.h"
-#include "core/WorldManager.h"
+#include "app/WorldManager.h"
 #include "platform/analytics/AnalyticsSDK.h"
 #include "platform/engine/Application.h"
 #include "platform/store/StoreJournal.h"

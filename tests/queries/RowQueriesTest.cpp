@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "battle/DynamicBattleTier.h"
+#include "data/records/DynamicBattleTier.h"
 #include "battle/Player.h"
-#include "battle/Profession.h"
+#include "data/records/Profession.h"
 #include "battle/StageManager.h"
-#include "campaign/ItemData.h"
+#include "data/records/ItemData.h"
 #include "campaign/StrategyManager.h"
-#include "cards/OneCard.h"
+#include "data/records/OneCard.h"
 #include "data/ConfigManager.h"
 #include "data/StringIntPair.h"
 #include "data/StringStringArray.h"

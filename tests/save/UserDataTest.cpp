@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "SaveTestSupport.h"
-#include "campaign/ItemData.h"
-#include "cards/OneCard.h"
+#include "data/records/ItemData.h"
+#include "data/records/OneCard.h"
 #include "data/StringIntPair.h"
-#include "frontend/CustomRoleSet.h"
+#include "data/records/CustomRoleSet.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Screen.h"
 #include "save/MissionRecord.h"

@@ -8,7 +8,7 @@
 #include "battle/BattleManager.h"
 #include "battle/PlayerManager.h"
 #include "battlefield/CellManager.h"
-#include "campaign/ItemData.h"
+#include "data/records/ItemData.h"
 #include "campaign/ItemManager.h"
 #include "campaign/StrategyManager.h"
 #include "core/CommonValue.h"

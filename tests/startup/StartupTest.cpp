@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/CommonValue.h"
-#include "core/Driver.h"
-#include "core/ExceptionDialogPanel.h"
+#include "app/Driver.h"
+#include "app/ExceptionDialogPanel.h"
 #include "core/GameEventDispatcher.h"
-#include "core/WorldManager.h"
+#include "app/WorldManager.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationManager.h"
 #include "frontend/UIPanelMainMenu.h"
@@ -24,7 +24,7 @@
 #include "platform/engine/Time.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
-#include "presentation/GameScenes.h"
+#include "app/GameScenes.h"
 #include "presentation/LogoSFX.h"
 #include "presentation/MainScene.h"
 #include "save/UserData.h"

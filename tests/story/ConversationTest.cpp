@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "campaign/TechEffect.h"
-#include "cards/OneCard.h"
-#include "core/CancelKeyManager.h"
+#include "data/records/OneCard.h"
+#include "input/CancelKeyManager.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"

@@ -3,7 +3,7 @@
 
 #include "battle/StageManager.h"
 #include "campaign/StrategyManager.h"
-#include "core/WorldManager.h"
+#include "app/WorldManager.h"
 #include "data/ConfigManager.h"
 #include "data/tables/StarMapTables.h"
 #include "presentation/AudioManager.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Driver.h"
+#include "app/Driver.h"
 #include "data/tables/PresentationTables.h"
 #include "frontend/UIPanelESC.h"
 #include "platform/engine/GameObject.h"

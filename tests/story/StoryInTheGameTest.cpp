@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cards/OneCard.h"
+#include "data/records/OneCard.h"
 #include "core/CommonValue.h"
-#include "core/Driver.h"
+#include "app/Driver.h"
 #include "core/GameEventDispatcher.h"
 #include "data/tables/PresentationTables.h"
 #include "frontend/UIPanelESC.h"

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/CancelKeyManager.h"
+#include "input/CancelKeyManager.h"
 #include "core/CommonValue.h"
-#include "core/Driver.h"
+#include "app/Driver.h"
 #include "core/GameEventDispatcher.h"
 #include "data/LocalizationManager.h"
 #include "frontend/UIPanelESC.h"

@@ -13,7 +13,7 @@
 #include "battle/UIRoundCountdown.h"
 #include "battle/UIStageObjectives.h"
 #include "cards/DrawPile.h"
-#include "cards/OneCard.h"
+#include "data/records/OneCard.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ParticleSystem.h"
 #include "rewards/UIPanelBattleResult.h"

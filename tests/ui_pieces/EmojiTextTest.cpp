@@ -9,7 +9,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "support/UiFixture.h"
-#include "ui/EmojiText.h"
+#include "data/EmojiText.h"
 
 using testing_support::UiFixture;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cards/Card.h"
-#include "cards/OneCard.h"
+#include "data/records/OneCard.h"
 #include "data/KeywordManager.h"
 #include "data/tables/CardTables.h"
 #include "platform/engine/Log.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/Factory.h"
-#include "core/MouseManager.h"
+#include "input/MouseManager.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"

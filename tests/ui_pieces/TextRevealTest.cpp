@@ -7,7 +7,7 @@
 #include "core/ExtendFunc.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "ui/EmojiText.h"
+#include "data/EmojiText.h"
 
 namespace {
 class TextReveal : public PiecesFixture {

@@ -2,10 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/Player.h"
-#include "battle/Profession.h"
-#include "battle/StageManager.h"
-#include "campaign/StrategyManager.h"
+#include "data/records/Profession.h"
 #include "core/Util.h"
 #include "data/ConfigManager.h"
 #include "data/RandomInt.h"
@@ -15,22 +12,20 @@
 #include "data/queries/QueryText.h"
 #include "data/tables/CardTables.h"
 #include "data/tables/ConfigGlobalSetting.h"
+#include "core/GameHooks.h"
 #include "data/tables/PresentationTables.h"
 #include "platform/engine/Random.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
 
+using query_text::RandomOf;
+using query_text::Table;
 using query_text::Texts;
 
 namespace {
 constexpr std::array<std::string_view, 8> kWarheadKeywords{
     "NormalWarhead",    "KineticWarhead",    "FlameWarhead",     "FrostWarhead",
     "LightningWarhead", "CorrosivesWarhead", "RadiationWarhead", "LightWarhead"};
-
-template <class TConfig>
-TConfig* Table() {
-    return ConfigManager::Instance().GetConfig<TConfig>();
-}
 
 std::vector<std::string> NonEmptyTexts(const std::vector<MyStringPtr>& column) {
     std::vector<std::string> texts;
@@ -44,18 +39,13 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
 }
 
 // One uniformly random element of an entry's list (empty text for an empty list).
-std::string RandomOf(const StringStringArray& entry) {
-    if (entry.Array.empty()) return {};
-    return MyString::ToText(entry.Array[static_cast<std::size_t>(
-        platform::Random::Range(0, static_cast<int>(entry.Array.size())))]);
-}
 }  // namespace
 
 // ---- cards
 
 bool ItemConfigCard::IsCannotGet() const {
     if (IsCannotObtain && IsCannotObtain->Value()) return true;
-    if (!StageManager::Instance().IsInStage && !StrategyManager::Instance().IsInStrategy()) return false;
+    if (!GameHooks::IsInStageOrStrategy || !GameHooks::IsInStageOrStrategy()) return false;
     const int explored = SaveData::Data ? SaveData::Data->ExploredStarNodeCount : 0;
     return (NeedExploration ? NeedExploration->Value() : 0) > explored;
 }
@@ -141,12 +131,6 @@ const std::vector<MyStringPtr>& ItemConfigCardType::GetKeywords(bool isCanMulti)
     return !isCanMulti && !KeywordsIfUnmulti.empty() ? KeywordsIfUnmulti : Keywords;
 }
 
-std::string ItemConfigCardEffect::GetFilterWithPlayer(const Player* player) const {
-    const std::string ai = MyString::ToText(AIFilter);
-    if (player && !ai.empty() && player->PlayerOwnership != EPlayerOwnership::Player) return ai;
-    return MyString::ToText(Filter);
-}
-
 // ---- attachments
 
 std::vector<std::string> ItemConfigAttachment::GetOriginalCardTypes() const {
@@ -209,36 +193,6 @@ std::string ItemConfigAttachment::GetNameAndDesc() const {
     return sb.Take();
 }
 
-namespace {
-using AttachmentList = std::vector<std::shared_ptr<ItemConfigAttachment>>;
-
-template <class RankTest>
-std::shared_ptr<AttachmentList> ValidAttachments(const Player* player, RankTest rankFits) {
-    std::shared_ptr<AttachmentList> result;
-    if (!player) return result;
-    for (const auto& [id, row] : Table<ConfigAttachment>()->GetAllItems()) {
-        if (!row || (row->IsCannotObtain && row->IsCannotObtain->Value())) continue;
-        if (!rankFits(row->Rank ? row->Rank->Value() : 0) || row->BelongToProfessions.empty()) continue;
-        for (const auto& belong : row->BelongToProfessions)
-            for (const auto& profession : player->ProfessionList)
-                if (profession && profession->ConfigLine &&
-                    profession->ConfigLine->ID == MyString::ToText(belong)) {
-                    if (!result) result = std::make_shared<AttachmentList>();
-                    result->push_back(row);
-                }
-    }
-    return result;
-}
-}  // namespace
-
-std::shared_ptr<AttachmentList> ConfigAttachment::GetValidItems(int tier, const Player* player) {
-    return ValidAttachments(player, [tier](int rank) { return rank == tier; });
-}
-
-std::shared_ptr<AttachmentList> ConfigAttachment::GetValidItems(const Player* player, int maxTier) {
-    return ValidAttachments(player, [maxTier](int rank) { return rank <= maxTier; });
-}
-
 // ---- professions and rewards
 
 std::vector<std::string> ItemConfigProfession::GetInitCardSet() const {
@@ -278,16 +232,4 @@ std::vector<std::string> ConfigProfession::GetAllCardSetsFromPlayerProfessions(
         }
     }
     return ids;
-}
-
-std::shared_ptr<ItemConfigReward> ConfigReward::GetMappingItem(const std::string& id) {
-    auto* table = Table<ConfigReward>();
-    if (SaveData::Data && SaveData::Data->RewardsMapping && !SaveData::Data->RewardsMapping->empty()) {
-        const auto& mapping = *SaveData::Data->RewardsMapping;
-        for (auto it = mapping.rbegin(); it != mapping.rend(); ++it)
-            if (*it && MyString::ToText((*it)->Str) == id) return table->GetItem(RandomOf(**it));
-    }
-    for (const auto& entry : StrategyManager::Instance().RewardsMapping)
-        if (entry && MyString::ToText(entry->Str) == id) return table->GetItem(RandomOf(*entry));
-    return table->GetItem(id);
 }

@@ -4,10 +4,10 @@
 
 #include "platform/text/Format.h"
 
-#include "campaign/ItemData.h"
-#include "campaign/StrategyManager.h"
+#include "data/records/ItemData.h"
 #include "core/Util.h"
 #include "data/CellConvert.h"
+#include "core/GameHooks.h"
 #include "data/ConfigManager.h"
 #include "data/StringIntPair.h"
 #include "data/StringStringArray.h"
@@ -23,17 +23,10 @@
 using query_text::Key;
 using query_text::Of;
 using query_text::Pun;
+using query_text::IntOf;
+using query_text::Table;
 
 namespace {
-template <class TConfig>
-TConfig* Table() {
-    return ConfigManager::Instance().GetConfig<TConfig>();
-}
-
-int IntOf(const MyIntPtr& v) {
-    return v ? v->Value() : 0;
-}
-
 template <class TConfig>
 std::string NameIn(const std::string& id) {
     auto row = Table<TConfig>()->GetItem(id);
@@ -192,13 +185,6 @@ std::string ItemConfigItem::GetEXPDesc() const {
 
 // ---- structures
 
-std::shared_ptr<MyBool> ItemConfigStructure::IsCorrectMiracle(const std::string& miracleID) const {
-    if (StrategyManager::Instance().IsStructureAlwaysCorrect > 0) return std::make_shared<MyBool>(true);
-    const bool found = std::any_of(StructureOnMiracleEffects.begin(), StructureOnMiracleEffects.end(),
-                                   [&](const auto& e) { return e && MyString::ToText(e->Str) == miracleID; });
-    return std::make_shared<MyBool>(found);
-}
-
 namespace {
 using PairList = std::vector<std::shared_ptr<StringIntPair>>;
 
@@ -253,21 +239,6 @@ std::string JoinNames(const std::vector<std::string>& ids, bool isOr) {
 }
 }  // namespace
 
-std::string ItemConfigStructure::GetPrerequisiteDesc(const StarNode* node) const {
-    std::vector<std::string> missing;
-    for (const auto& p : Prerequisites) {
-        if (!p) continue;
-        const std::string id = MyString::ToText(p->Str);
-        if (StrategyManager::Instance().GetStructureCountExceptNode(id, node) < IntOf(p->Int))
-            missing.push_back(id);
-    }
-    const std::string names = JoinNames(missing, IsPrerequisitesLogicOr && IsPrerequisitesLogicOr->Value());
-    const std::string opening = Key("Strategy|Prerequisite_Structures_Are");
-    query_text::SharedBuilder sb;
-    sb << opening << names;
-    return sb.Take();
-}
-
 std::string ItemConfigStructure::GetPurePrequisite() const {
     if (Prerequisites.empty()) return Key("Common|Nothing");
     std::vector<std::string> ids;
@@ -276,6 +247,21 @@ std::string ItemConfigStructure::GetPurePrequisite() const {
     const std::string names = JoinNames(ids, IsPrerequisitesLogicOr && IsPrerequisitesLogicOr->Value());
     query_text::SharedBuilder sb;
     sb << names;
+    return sb.Take();
+}
+
+std::string ItemConfigStructure::GetPrerequisiteDesc(const StarNode* node) const {
+    std::vector<std::string> missing;
+    for (const auto& p : Prerequisites) {
+        if (!p) continue;
+        const std::string id = MyString::ToText(p->Str);
+        const int count = GameHooks::StructureCountExceptNode ? GameHooks::StructureCountExceptNode(id, node) : 0;
+        if (count < IntOf(p->Int)) missing.push_back(id);
+    }
+    const std::string names = JoinNames(missing, IsPrerequisitesLogicOr && IsPrerequisitesLogicOr->Value());
+    const std::string opening = Key("Strategy|Prerequisite_Structures_Are");
+    query_text::SharedBuilder sb;
+    sb << opening << names;
     return sb.Take();
 }
 

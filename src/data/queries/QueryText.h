@@ -1,15 +1,41 @@
 #pragma once
 // Small text helpers shared by the row queries: texts of keys and columns, and the shared builder.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/CommonValue.h"
+#include "data/ConfigManager.h"
+#include "data/MyBool.h"
+#include "data/MyInt.h"
+#include "data/StringStringArray.h"
 #include "data/MyString.h"
 #include "data/TranslatedString.h"
+#include "platform/engine/Random.h"
 
 namespace query_text {
+
+// The table of a row class.
+template <class TConfig>
+TConfig* Table() {
+    return ConfigManager::Instance().GetConfig<TConfig>();
+}
+
+inline int IntOf(const MyIntPtr& v) {
+    return v ? v->Value() : 0;
+}
+inline bool FlagOf(const MyBoolPtr& v) {
+    return v && v->Value();
+}
+
+// One of an entry's texts, at random; empty for an empty entry.
+inline std::string RandomOf(const StringStringArray& entry) {
+    if (entry.Array.empty()) return {};
+    return MyString::ToText(entry.Array[static_cast<std::size_t>(
+        platform::Random::Range(0, static_cast<int>(entry.Array.size())))]);
+}
 
 // The text of a key ("Category|Key") with its markup expanded.
 inline std::string Key(std::string_view key) {

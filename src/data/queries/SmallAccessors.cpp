@@ -5,7 +5,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "battle/StageManager.h"
 #include "data/ConfigManager.h"
 #include "data/ImagePath.h"
 #include "data/StringStringArray.h"
@@ -17,7 +16,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "ui/UIManager.h"
 
 namespace {
 bool IsSet(const MyBoolPtr& flag) {
@@ -30,31 +28,7 @@ const platform::Sprite* SpriteOf(const std::shared_ptr<ImagePath>& path) {
     return path ? path->Sprite() : nullptr;
 }
 
-// Ids already warned about; a binding is asked every frame, so one line per id is enough.
-std::unordered_set<std::string>& WarnedKeyCodeIDs() {
-    static std::unordered_set<std::string> ids;
-    static const bool hooked = [] {
-        platform::Engine::Get().AddResetHook([] { ids.clear(); });
-        return true;
-    }();
-    (void)hooked;
-    return ids;
-}
 }  // namespace
-
-std::string ConfigKeyCode::GetKeyCode(const std::string& id) {
-    auto& ui = UIManager::Instance();
-    if (!ui.IsCanControlUI() || ui.IsFocusOnInputText()) return {};
-    auto* table = ConfigManager::Instance().GetConfig<ConfigKeyCode>();
-    std::shared_ptr<ItemConfigKeyCode> row = table ? table->GetItem(id) : nullptr;
-    if (!row) {
-        if (WarnedKeyCodeIDs().insert(id).second)
-            platform::Log::Warning("ConfigKeyCode has no row \"" + id + "\" and no default row: no binding");
-        return {};
-    }
-    if (IsSet(row->IsInStage) && !StageManager::Instance().IsInStage) return {};
-    return TextOf(row->KeyCode);
-}
 
 const platform::Sprite* ItemConfigPhotograph::GetPhotograph() const {
     return SpriteOf(Photograph);

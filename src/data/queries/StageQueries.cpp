@@ -4,12 +4,8 @@
 
 #include "platform/text/Format.h"
 
-#include "battle/DynamicBattleTier.h"
-#include "battle/Player.h"
-#include "battle/PlayerManager.h"
-#include "battle/Profession.h"
-#include "battle/StageManager.h"
-#include "campaign/StrategyManager.h"
+#include "data/records/DynamicBattleTier.h"
+#include "data/records/Profession.h"
 #include "core/Util.h"
 #include "data/CellConvert.h"
 #include "data/ConfigManager.h"
@@ -25,27 +21,16 @@
 #include "data/tables/SmallTables.h"
 #include "data/tables/StarMapTables.h"
 #include "data/tables/UnitWeaponTables.h"
-#include "effects/EffectManager.h"
 #include "platform/engine/Random.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
-#include "starmap/StarNode.h"
-#include "starmap/StarNodeManager.h"
 
+using query_text::FlagOf;
+using query_text::IntOf;
+using query_text::Table;
 using query_text::Texts;
 
 namespace {
-template <class TConfig>
-TConfig* Table() {
-    return ConfigManager::Instance().GetConfig<TConfig>();
-}
-
-int IntOf(const MyIntPtr& v) {
-    return v ? v->Value() : 0;
-}
-bool FlagOf(const MyBoolPtr& v) {
-    return v && v->Value();
-}
 
 std::string LowerTag(const MyStringPtr& text) {
     std::string t = MyString::ToText(text);
@@ -195,24 +180,6 @@ std::shared_ptr<ItemConfigStage> ConfigStage::GetStage(const std::vector<std::st
     return hybrid;
 }
 
-std::shared_ptr<std::vector<std::string>> ConfigStage::GetHybridStageIDs(int depth) {
-    auto settings = ConfigGlobalSetting::GetConfig();
-    const auto& galaxy = StarNodeManager::Instance().ConfigLine;
-    const bool canCustom = galaxy && FlagOf(galaxy->IsCanCustomize);
-    const int maxDifficulty = depth - IntOf(settings->HybridStageThreshold);
-    std::vector<std::string> candidates;
-    for (const auto& [id, row] : Table<ConfigStage>()->GetAllItems())
-        if (row && !FlagOf(row->CanNotBeHybrid) && row->IsSuitForGalaxy(canCustom) &&
-            IntOf(row->Difficulty) <= maxDifficulty)
-            candidates.push_back(id);
-    if (candidates.size() < 2) return nullptr;
-    const int n = settings->HybridStageCount ? settings->HybridStageCount->GetValue() : 2;
-    while (n >= 0 && static_cast<std::size_t>(n) < candidates.size() && !candidates.empty())
-        candidates.erase(candidates.begin() +
-                         platform::Random::Range(0, static_cast<int>(candidates.size())));
-    return std::make_shared<std::vector<std::string>>(std::move(candidates));
-}
-
 std::string ConfigStage::GetStageName(const std::vector<std::string>& ids) {
     if (ids.size() == 1) {
         auto row = Table<ConfigStage>()->GetItem(ids.front());
@@ -221,72 +188,10 @@ std::string ConfigStage::GetStageName(const std::vector<std::string>& ids) {
     return query_text::Of(ConfigGlobalSetting::GetConfig()->HybridStageName);
 }
 
-std::string ConfigStage::GetNodeDifficultyName(const StarNode& node) {
-    if (node.StageIDs.size() == 1) {
-        auto row = Table<ConfigStage>()->GetItem(node.StageIDs.front());
-        return row ? query_text::Of(row->DifficultyName) : std::string();
-    }
-    return query_text::Key("Stage|Stage_Insane");
-}
-
-platform::Color ConfigStage::GetNodeDifficultyColor(const StarNode& node) {
-    if (node.StageIDs.size() == 1) {
-        auto row = Table<ConfigStage>()->GetItem(node.StageIDs.front());
-        return row ? row->DifficultyColor : platform::Color{};
-    }
-    return platform::Color32{255, 76, 76, 255}.ToColor();
-}
-
 // ---- units
 
 bool ItemConfigUnit::IsHPAvailable() const {
     return IntOf(Health) > 1;
-}
-
-int ItemConfigUnit::GetBaseHP(const Player* owner) const {
-    int hp = IntOf(Health);
-    auto& stage = StageManager::Instance();
-    const bool tierApplies =
-        SaveData::Data && owner && !StrategyManager::Instance().IsInGuideGalaxy &&
-        owner->PlayerOwnership == EPlayerOwnership::Opponent && stage.IsInStage &&
-        !(stage.StageMapPackConfigLine && FlagOf(stage.StageMapPackConfigLine->IsNotCheckDynamicBattleTier));
-    if (tierApplies) {
-        const float tier = SaveData::Data->DBT ? SaveData::Data->DBT->HPFactor() : 1.0f;
-        const float nextGame = UserData::Data ? UserData::Data->GetNextGameHPFct() : 1.0f;
-        hp = Util::Float2Int(tier * (nextGame * static_cast<float>(IntOf(Health))));
-    }
-    return std::max(hp, 1);
-}
-
-int ItemConfigUnit::GetHealth(const Player* owner, bool isCalculateIronMan) const {
-    if (owner && SaveData::Data && isCalculateIronMan && FlagOf(IsBenefitFromIronMode) &&
-        SaveData::Data->IsIronManMode && owner->PlayerOwnership == EPlayerOwnership::Player)
-        return std::max(
-            1, Util::Float2Int(SaveData::Data->IronManMaxHPFactor * static_cast<float>(GetBaseHP(owner))));
-    return GetBaseHP(owner);
-}
-
-std::vector<std::shared_ptr<ItemConfigUnit>> ConfigUnit::GetUnitsWithinPlayerProfessions(
-    const Player& player) {
-    std::vector<std::string> bindCards;
-    auto* cards = Table<ConfigCard>();
-    auto* types = Table<ConfigCardType>();
-    for (const auto& profession : player.ProfessionList) {
-        if (!profession || !profession->ConfigLine) continue;
-        for (const auto& cardID : Texts(profession->ConfigLine->PrimaryCardSet)) {
-            auto card = cards->GetItem(cardID);
-            if (!card) continue;
-            auto type = types->GetItem(MyString::ToText(card->Type));
-            if (type && MyString::ToText(type->AfterUse) == "BindToUnit") bindCards.push_back(card->ID);
-        }
-    }
-    std::vector<std::shared_ptr<ItemConfigUnit>> units;
-    for (const auto& [id, row] : Table<ConfigUnit>()->GetAllItems()) {
-        const std::string cardInfo = row ? MyString::ToText(row->CardInfo) : std::string();
-        if (!cardInfo.empty() && std::find(bindCards.begin(), bindCards.end(), cardInfo) != bindCards.end())
-            units.push_back(row);
-    }
-    return units;
 }
 
 // ---- techs, galaxies and overlords
@@ -300,6 +205,13 @@ std::vector<std::shared_ptr<ItemConfigTech>> TechesOfType(const std::string& typ
 }
 }  // namespace
 
+std::vector<std::shared_ptr<ItemConfigTech>> ConfigTech::GetTechesOfAwakeEvent() {
+    return TechesOfType("Awakeness");
+}
+std::vector<std::shared_ptr<ItemConfigTech>> ConfigTech::GetOpportunities() {
+    return TechesOfType("Opportunity");
+}
+
 std::vector<std::shared_ptr<ItemConfigTech>> ConfigTech::GetTechesOfPlayer(bool isExceptProfessionsDontHave) {
     auto teches = TechesOfType("Tech");
     if (!isExceptProfessionsDontHave) return teches;
@@ -311,13 +223,6 @@ std::vector<std::shared_ptr<ItemConfigTech>> ConfigTech::GetTechesOfPlayer(bool 
         return true;
     });
     return teches;
-}
-
-std::vector<std::shared_ptr<ItemConfigTech>> ConfigTech::GetTechesOfAwakeEvent() {
-    return TechesOfType("Awakeness");
-}
-std::vector<std::shared_ptr<ItemConfigTech>> ConfigTech::GetOpportunities() {
-    return TechesOfType("Opportunity");
 }
 
 std::string ItemConfigGalaxy::GetOverlord() const {
@@ -342,38 +247,4 @@ std::shared_ptr<ItemConfigWhiteHole> ConfigWhiteHole::GetRandomItem() {
     if (rows.empty()) return nullptr;
     return rows.at(static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(rows.size()))))
         .second;
-}
-
-void ItemConfigWhiteHole::CreateEffect(std::function<void()> callback) const {
-    if (MyString::ToText(Effect).empty()) {
-        if (callback) callback();
-        return;
-    }
-    // Rows belong to their table, which outlives every effect it starts.
-    auto done = [this, callback] {
-        if (!SubWhiteHole.empty())
-            CreateSubEffect(-1, callback);
-        else if (callback)
-            callback();
-    };
-    EffectManager::Instance().CreateEffect(MyString::ToText(Selector), MyString::ToText(Filter),
-                                           MyString::ToText(Effect), nullptr,
-                                           PlayerManager::Instance().GetNeutralPlayer(), nullptr, nullptr,
-                                           1.0f, nullptr, nullptr, nullptr, done);
-}
-
-void ItemConfigWhiteHole::CreateSubEffect(int index, std::function<void()> callback) const {
-    const int n = index + 1;
-    if (n >= 0 && static_cast<std::size_t>(n) < SubWhiteHole.size()) {
-        auto sub =
-            Table<ConfigWhiteHole>()->GetItem(MyString::ToText(SubWhiteHole[static_cast<std::size_t>(n)]));
-        if (sub) {
-            sub->CreateEffect([this, n, callback] { CreateSubEffect(n, callback); });
-            return;
-        }
-        // A missing row is passed over rather than ending the chain without its callback.
-        CreateSubEffect(n, callback);
-        return;
-    }
-    if (callback) callback();
 }

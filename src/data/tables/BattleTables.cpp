@@ -1,6 +1,6 @@
 #include "data/tables/BattleTables.h"
 
-#include "battlefield/PresetUnitSet.h"
+#include "data/cells/PresetUnitSet.h"
 #include "data/RandomFloat.h"
 #include "data/RandomInt.h"
 #include "data/StringFloatPair.h"
@@ -8,10 +8,10 @@
 #include "data/StringStringArray.h"
 #include "data/StringStringIntPairArray.h"
 #include "data/TernaryBool.h"
-#include "effects/BuffAndStacks.h"
-#include "presentation/SFXPlayer.h"
-#include "ui/SimpleMessageInfo.h"
-#include "units/PlayerOffenceProperties.h"
+#include "data/cells/BuffAndStacks.h"
+#include "data/cells/SFXPlayer.h"
+#include "data/cells/SimpleMessageInfo.h"
+#include "data/cells/PlayerOffenceProperties.h"
 
 #define COLUMN_LIST "data/columns/BattleColumns.def"
 #include "data/columns/ReflectColumns.inc"

@@ -9,8 +9,8 @@
 #include "data/StringIntPair.h"
 #include "data/StringStringArray.h"
 #include "platform/engine/Engine.h"
-#include "presentation/SFXPlayer.h"
-#include "units/WarheadInfo.h"
+#include "data/cells/SFXPlayer.h"
+#include "data/cells/WarheadInfo.h"
 
 #define COLUMN_LIST "data/columns/GlobalSettingColumns.def"
 #include "data/columns/ReflectColumns.inc"

@@ -2,8 +2,8 @@
 
 #include "data/ImagePath.h"
 #include "data/StringStringArray.h"
-#include "effects/BuffAndStacks.h"
-#include "presentation/SFXPlayer.h"
+#include "data/cells/BuffAndStacks.h"
+#include "data/cells/SFXPlayer.h"
 
 #define COLUMN_LIST "data/columns/SmallTableColumns.def"
 #include "data/columns/ReflectColumns.inc"

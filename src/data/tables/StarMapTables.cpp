@@ -8,8 +8,8 @@
 #include "data/StringRandomIntPair.h"
 #include "data/StringStringArray.h"
 #include "data/TernaryBool.h"
-#include "effects/BuffAndStacks.h"
-#include "presentation/SFXPlayer.h"
+#include "data/cells/BuffAndStacks.h"
+#include "data/cells/SFXPlayer.h"
 
 #define COLUMN_LIST "data/columns/StarMapColumns.def"
 #include "data/columns/ReflectColumns.inc"

@@ -12,29 +12,18 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 
-#ifndef GAME_SOURCE_DIR
-#define GAME_SOURCE_DIR "."
-#endif
-
 namespace platform {
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* DefaultFont = "DejaVuSans";
-constexpr const char* SystemFontDir = "/usr/share/fonts/truetype/dejavu";
-// Chinese, Japanese and Korean glyphs, which the default font lacks.
-constexpr const char* SystemCjkFontDir = "/usr/share/fonts/truetype/droid";
-
-// The shipped folder first, then the source tree's (for tests pointed at fixture data), then the
-// system's copy of the default font.
+// Fonts come from the data folder only, so an installed copy renders the same anywhere: the
+// default font and, for Chinese, Japanese and Korean glyphs, the fallback font beside it.
 std::vector<fs::path> FontDirs() {
     std::vector<fs::path> dirs;
     if (!Application::dataPath().empty())
         dirs.push_back(fs::path(Application::dataPath()) / "Assets" / "Fonts");
-    dirs.push_back(fs::path(GAME_SOURCE_DIR) / "gamedata" / "Data" / "Assets" / "Fonts");
-    dirs.push_back(SystemFontDir);
-    dirs.push_back(SystemCjkFontDir);
     return dirs;
 }
 

@@ -1,0 +1,107 @@
+#include "app/GameScenes.h"
+
+#include "app/Driver.h"
+#include "app/ExceptionDialogPanel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/UIFactory.h"
+#include "presentation/CameraController.h"
+#include "presentation/LogoSFX.h"
+#include "presentation/MainScene.h"
+#include "presentation/NewStudioAnim.h"
+#include "tools/Test.h"
+#include "ui/UILoading.h"
+#include "ui/UIManager.h"
+#include "ui/UITemplates.h"
+
+using platform::GameObject;
+using platform::UIFactory;
+
+void GameScenes::Register() {
+    auto& scenes = platform::SceneManager::Get();
+    if (!scenes.IsRegistered(FirstScene)) scenes.Register(FirstScene, &BuildFirstScene);
+    if (!scenes.IsRegistered("PreloadScene")) scenes.Register("PreloadScene", [] {});
+    if (!scenes.IsRegistered("MainScene")) scenes.Register("MainScene", &BuildMainScene);
+    if (!scenes.IsRegistered("EditorScene")) scenes.Register("EditorScene", &BuildEditorScene);
+}
+
+void GameScenes::BuildFirstScene() {
+    // Built inactive and wired before activation, so the root's creation hook sees its wiring.
+    auto* rootGo = GameObject::Create("Driver");
+    rootGo->SetActive(false);
+    auto* root = rootGo->AddComponent<Driver>();
+
+    auto* canvas = UIFactory::CreateCanvas("StartCanvas", platform::RenderMode::ScreenSpaceOverlay, 1000);
+    canvas->transform()->SetParent(rootGo->transform(), false);
+
+    auto* loadingGo = UIFactory::CreateObject("Loading", canvas->transform());
+    auto* loading = loadingGo->gameObject()->AddComponent<UILoading>();
+    auto* loadingText = UIFactory::CreateLabel("LoadingText", loadingGo->transform(), "", 24, {400, 40});
+    loadingText->rectTransform()->SetAnchoredPosition({700, -480});
+    loading->LoadingText = loadingText;
+
+    rootGo->AddComponent<LogoSFX>();
+
+    auto* animRect = UIFactory::CreateObject("StudioAnim", canvas->transform());
+    animRect->StretchToParent();
+    auto* animGo = animRect->gameObject();
+    auto* anim = animGo->AddComponent<NewStudioAnim>();
+    anim->Canvas = animGo->AddComponent<platform::CanvasGroup>();
+    UIFactory::CreateImage("Black", animGo->transform(), {1920, 1080}, platform::Color(0, 0, 0, 1))
+        ->rectTransform()
+        ->StretchToParent();
+    anim->Logo = UIFactory::CreateImage("Logo", animGo->transform(), {256, 256})->gameObject();
+    anim->StudioName =
+        UIFactory::CreateLabel("StudioName", animGo->transform(), "", 36, {600, 50})->gameObject();
+    anim->HealthyGameTip = UIFactory::CreateLabel("HealthyGameTip", animGo->transform(), "", 20, {1200, 120});
+    root->StudioAnim = anim;
+
+    // The error panel covers the window, whatever its size, less a margin; its text fits inside.
+    auto* panelRect = UIFactory::CreateObject("ExceptionDialogPanel", canvas->transform());
+    panelRect->StretchToParent();
+    panelRect->SetOffsetMin({40, 40});
+    panelRect->SetOffsetMax({-40, -40});
+    auto* panel = panelRect->gameObject()->AddComponent<ExceptionDialogPanel>();
+    panel->BG =
+        UIFactory::CreateImage("BG", panelRect->transform(), {1200, 700}, platform::Color(0.2f, 0, 0, 0.9f));
+    panel->BG.Get()->rectTransform()->StretchToParent();
+    panel->Message = UIFactory::CreateLabel("Message", panelRect->transform(), "", 20, {1150, 600});
+    auto* messageRect = panel->Message.Get()->rectTransform();
+    messageRect->StretchToParent();
+    messageRect->SetOffsetMin({24, 24});
+    messageRect->SetOffsetMax({-24, -24});
+    root->ExceptionDialogPanel = panel;
+
+    auto* consoleRect = UIFactory::CreateObject("Debugger", canvas->transform());
+    auto* console = consoleRect->gameObject()->AddComponent<Test>();
+    console->Text = UIFactory::CreateLabel("Text", consoleRect->transform(), "", 16, {900, 400});
+    console->Input = UIFactory::CreateInputField("Input", consoleRect->transform())->gameObject();
+    root->Debugger = console;
+
+    rootGo->SetActive(true);
+}
+
+void GameScenes::BuildMainScene() {
+    auto* sceneGo = GameObject::Create("MainScene");
+    sceneGo->SetActive(false);
+    auto* scene = sceneGo->AddComponent<MainScene>();
+    scene->DontDestroyCrossScenes = false;
+    sceneGo->SetActive(true);
+    auto* cameraGo = GameObject::Create("CameraController");
+    cameraGo->SetActive(false);
+    cameraGo->AddComponent<CameraController>()->DontDestroyCrossScenes = false;
+    cameraGo->SetActive(true);
+    UITemplates::BuildInterface();
+    UIManager::Instance().ShowMainMenu();
+}
+
+void GameScenes::BuildEditorScene() {
+    auto* canvas = UIFactory::CreateCanvas("EditorCanvas");
+    UIFactory::CreateLabel("Title", canvas->transform(), "Table editor", 32, {600, 50});
+}

@@ -1,0 +1,22 @@
+#include "data/cells/AddCardSetting.h"
+
+#include "data/JsonStruct.h"
+
+void AddCardSetting::Reflect(ClassBuilder<AddCardSetting>& r) {
+    REFLECT_FIELDS(r, ID, Count, To, IsMultiEfficiency, IsIncludeCannotObtainCards, IsPlayAnim);
+    r.Create(&AddCardSetting::__Create);
+}
+REGISTER_REFLECTED(AddCardSetting);
+
+std::shared_ptr<AddCardSetting> AddCardSetting::__Create(const JsonStruct& info) {
+    if (!info.IsArray()) return nullptr;
+    const std::size_t count = info.Count();
+    auto v = std::make_shared<AddCardSetting>();
+    v->ID = MyString::__Create(info[0]);
+    v->Count = MyInt::__Create(info[1]);
+    v->To = MyString::__Create(info[2]);
+    v->IsMultiEfficiency = count > 3 ? MyBool::__Create(info[3]) : MyBool::From(false);
+    v->IsIncludeCannotObtainCards = count > 4 ? MyBool::__Create(info[4]) : MyBool::From(false);
+    v->IsPlayAnim = count > 5 ? MyBool::__Create(info[5]) : MyBool::From(true);
+    return v;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A change to a side's damage bonuses: a record of values and the operator ("+", "-", "*" or "/") that
+// combines it field by field with the target. Applying it belongs with the units code.
+#include <memory>
+
+#include "core/FieldRegistry.h"
+#include "data/MyString.h"
+#include "data/cells/PlayerOffenceProperties.h"
+
+struct JsonStruct;
+
+class EnhancePlayerOffenceProperties {
+public:
+    REFLECTED(EnhancePlayerOffenceProperties);
+
+    std::shared_ptr<PlayerOffenceProperties> Property;
+    MyStringPtr Operator;
+
+    // [record in its own cell form, operator]; not an array: none.
+    static std::shared_ptr<EnhancePlayerOffenceProperties> __Create(const JsonStruct& info);
+};

@@ -1,0 +1,17 @@
+#include "data/cells/EnhanceUnitDefenceProperties.h"
+
+#include "data/JsonStruct.h"
+
+void EnhanceUnitDefenceProperties::Reflect(ClassBuilder<EnhanceUnitDefenceProperties>& r) {
+    REFLECT_FIELDS(r, Property, Operator);
+    r.Create(&EnhanceUnitDefenceProperties::__Create);
+}
+REGISTER_REFLECTED(EnhanceUnitDefenceProperties);
+
+std::shared_ptr<EnhanceUnitDefenceProperties> EnhanceUnitDefenceProperties::__Create(const JsonStruct& info) {
+    if (!info.IsArray()) return nullptr;
+    auto enhance = std::make_shared<EnhanceUnitDefenceProperties>();
+    enhance->Property = UnitDefenceProperties::__Create(info[0]);
+    enhance->Operator = MyString::__Create(info[1]);
+    return enhance;
+}

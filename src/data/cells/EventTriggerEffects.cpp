@@ -1,0 +1,33 @@
+#include "data/cells/EventTriggerEffects.h"
+
+#include "data/CellConvert.h"
+#include "data/JsonStruct.h"
+
+void EventTriggerEffects::Reflect(ClassBuilder<EventTriggerEffects>& r) {
+    REFLECT_FIELDS(r, EventName, Selector, Filter, Effects, Checker);
+    r.Create(&EventTriggerEffects::__Create);
+}
+REGISTER_REFLECTED(EventTriggerEffects);
+
+namespace {
+std::vector<std::shared_ptr<EffectArray>> EffectsOf(const JsonStruct& element) {
+    return CellConvert::MyChangeType<std::vector<std::shared_ptr<EffectArray>>>(element);
+}
+}  // namespace
+
+std::shared_ptr<EventTriggerEffects> EventTriggerEffects::__Create(const JsonStruct& info) {
+    if (!info.IsArray()) return nullptr;
+    auto v = std::make_shared<EventTriggerEffects>();
+    const std::size_t count = info.Count();
+    if (count > 0) v->EventName = MyString::__Create(info[0]);
+    if (count >= 4) {
+        v->Selector = MyString::__Create(info[1]);
+        v->Filter = MyString::__Create(info[2]);
+        v->Effects = EffectsOf(info[3]);
+        if (count >= 5) v->Checker = MyString::__Create(info[4]);
+    } else if (count >= 2) {
+        v->Effects = EffectsOf(info[1]);
+        if (count == 3) v->Checker = MyString::__Create(info[2]);
+    }
+    return v;
+}

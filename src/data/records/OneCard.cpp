@@ -1,0 +1,20 @@
+#include "data/records/OneCard.h"
+
+#include "data/ConfigManager.h"
+#include "data/tables/CardTables.h"
+
+std::shared_ptr<OneCard> OneCard::Create(const std::string& id, bool isAttachFreeAttachmentsIfPossible) {
+    (void)isAttachFreeAttachmentsIfPossible;
+    auto card = std::make_shared<OneCard>();
+    card->ID = id;
+    if (auto row = ConfigManager::Instance().GetConfig<ConfigCard>()->GetItem(id))
+        card->RankID = MyString::ToText(row->CardRank);
+    return card;
+}
+
+std::vector<std::string> OneCard::GetAllAttachments() const {
+    std::vector<std::string> ids;
+    for (const auto& slot : AttachmentSlots)
+        if (!slot.empty()) ids.push_back(slot);
+    return ids;
+}
