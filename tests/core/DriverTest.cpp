@@ -86,12 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Driver, RootArguments,
                                            ArgCase{{"-lang-fr", "-lang-de", "-EditorMode"}, "fr", true},
                                            ArgCase{{"-editormode"}, "", false}),
                          [](const auto& info) {
-                             return [&] {
-                                 std::string all;
-                                 for (const std::string& a : info.param.args) all += a + " ";
-                                 return all.empty() ? std::string("NoArguments")
-                                                    : testing_support::CaseName(all);
-                             }();
+                             std::string all;
+                             for (const std::string& a : info.param.args) all += a + " ";
+                             return all.empty() ? std::string("NoArguments") : testing_support::CaseName(all);
                          });
 
 struct Thrower : platform::Component {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DataTestSupport.h"
@@ -185,26 +186,56 @@ TEST_F(MangledTables, MangledFilesLoadOrFailCleanly) {
     EXPECT_GT(failed, 0);
 }
 
-TEST_F(MangledTables, MangledCellsThroughTheResumableLoadNeverCrash) {
-    platform::Random::InitState(99);
-    const char* cells[] = {"[",      "]",        "{\"x\":",   "V|",        "V||",
-                           "V|a",    "V|a|Int|", "V|a|Int|[", "V|a|Int|*", "[\"V|a|Int\",",
-                           "\"\"\"", "[[[[[[[[", "1e999",     "-",         "V|a|Value|TSD^"};
-    for (const char* cell : cells) {
-        for (const char* column : {"Cost", "Speed", "Plain", "Costs", "Range", "Enabled", "Ratio"}) {
-            std::string row = std::string(R"("r": {"ID": "r", ")") + column + R"(": ")" + cell + "\"}";
-            // Cells are JSON strings: escape what must be escaped.
-            std::string escaped;
-            for (char ch : std::string(cell))
-                escaped += (ch == '"' || ch == '\\') ? std::string("\\") + ch : std::string(1, ch);
-            row = std::string(R"("r": {"ID": "r", ")") + column + R"(": ")" + escaped + "\"}";
-            folder.WriteTable("ConfigSample", data_test::TableText("ConfigSample", row));
-            ConfigManager::Instance().ReloadAllConfig(nullptr);
-            ConfigManager::Instance().LoadConfigAsync("ConfigSample", false, nullptr);
-            Frames(4);
-        }
+// A mangled cell either loads or fails with one error that names the file, the row and the column,
+// so whoever edits the table can find the cell.
+const char* const kMangledCells[] = {"[",      "]",        "{\"x\":",   "V|",        "V||",
+                                     "V|a",    "V|a|Int|", "V|a|Int|[", "V|a|Int|*", "[\"V|a|Int\",",
+                                     "\"\"\"", "[[[[[[[[", "1e999",     "-",         "V|a|Value|TSD^"};
+const char* const kColumns[] = {"Cost", "Speed", "Plain", "Costs", "Range", "Enabled", "Ratio"};
+
+class MangledCell : public MangledTables,
+                    public ::testing::WithParamInterface<std::tuple<const char*, const char*>> {};
+
+TEST_P(MangledCell, LoadsOrFailsWithAnErrorNamingTheFileRowAndColumn) {
+    auto [cell, column] = GetParam();
+    // Cells are JSON strings: escape what must be escaped.
+    std::string escaped;
+    for (char ch : std::string(cell))
+        escaped += (ch == '"' || ch == '\\') ? std::string("\\") + ch : std::string(1, ch);
+    std::string row = std::string(R"("r": {"ID": "r", ")") + column + R"(": ")" + escaped + "\"}";
+    folder.WriteTable("ConfigSample", data_test::TableText("ConfigSample", row));
+    ConfigManager::Instance().ReloadAllConfig(nullptr);
+
+    data_test::LogCapture log;
+    bool finished = false;
+    ConfigManager::Instance().LoadConfigAsync("ConfigSample", false, [&] { finished = true; });
+    Frames(4);
+    // The folder holds no global settings, whose absence the frame's other work reports apart.
+    std::vector<data_test::LogCapture::Line> errors;
+    std::string all;
+    for (const auto& line : log.lines) {
+        all += "\n  " + line.text;
+        if (line.text.find("ConfigGlobalSetting.zqf") == std::string::npos) errors.push_back(line);
     }
-    SUCCEED();
+    if (finished) {
+        EXPECT_TRUE(ConfigManager::Instance().IsRegistered("ConfigSample"));
+        EXPECT_TRUE(errors.empty()) << all;
+        return;
+    }
+    EXPECT_FALSE(ConfigManager::Instance().IsRegistered("ConfigSample"));
+    ASSERT_EQ(errors.size(), 1u) << all;
+    EXPECT_EQ(errors[0].type, platform::LogType::Exception);
+    for (const std::string& part : {std::string("ConfigSample.zqf"), std::string("row \"r\""),
+                                    "column \"" + std::string(column) + "\""})
+        EXPECT_NE(errors[0].text.find(part), std::string::npos) << part << " in: " << errors[0].text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cells, MangledCell,
+                         ::testing::Combine(::testing::ValuesIn(kMangledCells),
+                                            ::testing::ValuesIn(kColumns)),
+                         [](const auto& info) {
+                             return testing_support::CaseNameOf("{} {} {}", std::get<1>(info.param),
+                                                                info.index, std::get<0>(info.param));
+                         });
 
 }  // namespace
