@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -99,7 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{{"--data", "/no/such/folder"}, 2, "--data: /no/such/folder is not a folder", false},
         ArgsCase{{"--help"}, 0, "--seed N", false},
         ArgsCase{
-            {"--frames", "1", "--seed", "4294967295", "-lang-en_US"}, 0, "stopped after 1 frames", true}));
+            {"--frames", "1", "--seed", "4294967295", "-lang-en_US"}, 0, "stopped after 1 frames", true}),
+    [](const auto& info) {
+        std::string name;
+        for (const auto& a : info.param.args)
+            for (char c : a) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name + "_" + std::to_string(info.index);
+    });
 
 // The help lists every option, the game's own switches included.
 TEST(CommandLineHelp, ListsEveryOption) {

@@ -265,4 +265,8 @@ TEST_P(ErrorReportInAWindow, FitsInsideTheWindow) {
 }
 INSTANTIATE_TEST_SUITE_P(Startup, ErrorReportInAWindow,
                          ::testing::Values(WindowCase{640, 480}, WindowCase{1024, 768},
-                                           WindowCase{1920, 1080}));
+                                           WindowCase{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
