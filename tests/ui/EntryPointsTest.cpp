@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 #include "battle/UIPanelUnitInfo.h"
 #include "battle/UIRoundCountdown.h"
 #include "battle/UIStageObjectives.h"
@@ -25,6 +25,7 @@
 #include "units/Unit.h"
 
 namespace {
+using testing_support::UiFixture;
 class CountingDrawPile : public DrawPile {
 public:
     int shown = 0, hidden = 0;

@@ -3,17 +3,20 @@
 
 #include <string>
 
-#include "PiecesFixture.h"
+#include "support/CaseName.h"
+#include "support/UiFixture.h"
 #include "core/ExtendFunc.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "data/EmojiText.h"
 
 namespace {
-class TextReveal : public PiecesFixture {
+using testing_support::UiFixture;
+
+class TextReveal : public UiFixture {
 protected:
     void SetUp() override {
-        PiecesFixture::SetUp();
+        UiFixture::SetUp();
         platform::Transform* panel = UIManager::Instance().GetPanel("PanelStarNode")->transform();
         label = UIPieces::AddLabel(panel, "Line", 24);
         platform::RectTransform::Of(label->gameObject())->SetSizeDelta({1200, 60});
@@ -47,4 +50,7 @@ TEST_P(IconReveal, EachIconAppearsWhenTheRevealReachesItsCharacter) {
     for (const EmojiIcon& icon : emoji->AllEmojiIcons) EXPECT_EQ(icon.Icon.Get()->color().a, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(ScrollText, IconReveal, ::testing::Values(1.0f / 60.0f, 0.1f));
+INSTANTIATE_TEST_SUITE_P(ScrollText, IconReveal, ::testing::Values(1.0f / 60.0f, 0.1f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return testing_support::CaseNameOf("{}msPerFrame", static_cast<int>(info.param * 1000 + 0.5f));
+                         });
