@@ -18,20 +18,16 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/WorldState.h"
 #include "platform/store/TavoAuxsSDK.h"
 #include "save/AchievementManager.h"
 #include "save/OptionManager.h"
 #include "save/SaveRecordFields.h"
 
-std::string UserData::CurrentUserName = "default";
-std::unique_ptr<UserDataStruct> UserData::Data;
-
-// A world reset (tests) starts without a profile.
-[[maybe_unused]] static const bool s_userDataResetHooked = (platform::Engine::Get().AddResetHook([] {
-    UserData::Data.reset();
-    UserData::CurrentUserName = "default";
-}),
-                                                            true);
+// A world (a test) starts without a profile.
+std::string& UserData::CurrentUserName = platform::WorldState::Static(std::string("default"));
+std::unique_ptr<UserDataStruct>& UserData::Data =
+    platform::WorldState::Static<std::unique_ptr<UserDataStruct>>();
 
 template <>
 struct SaveFields<UserDataStruct> {

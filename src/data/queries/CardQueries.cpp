@@ -8,6 +8,7 @@
 #include "campaign/StrategyManager.h"
 #include "core/Util.h"
 #include "data/ConfigManager.h"
+#include "data/MyValue.h"
 #include "data/RandomInt.h"
 #include "data/StringIntPair.h"
 #include "data/StringRandomIntPair.h"
@@ -20,17 +21,13 @@
 #include "save/SaveData.h"
 #include "save/UserData.h"
 
+using query_text::Table;
 using query_text::Texts;
 
 namespace {
 constexpr std::array<std::string_view, 8> kWarheadKeywords{
     "NormalWarhead",    "KineticWarhead",    "FlameWarhead",     "FrostWarhead",
     "LightningWarhead", "CorrosivesWarhead", "RadiationWarhead", "LightWarhead"};
-
-template <class TConfig>
-TConfig* Table() {
-    return ConfigManager::Instance().GetConfig<TConfig>();
-}
 
 std::vector<std::string> NonEmptyTexts(const std::vector<MyStringPtr>& column) {
     std::vector<std::string> texts;
@@ -57,7 +54,7 @@ bool ItemConfigCard::IsCannotGet() const {
     if (IsCannotObtain && IsCannotObtain->Value()) return true;
     if (!StageManager::Instance().IsInStage && !StrategyManager::Instance().IsInStrategy()) return false;
     const int explored = SaveData::Data ? SaveData::Data->ExploredStarNodeCount : 0;
-    return (NeedExploration ? NeedExploration->Value() : 0) > explored;
+    return ValueOr(NeedExploration) > explored;
 }
 
 bool ItemConfigCard::IsWarheadKeyword(const std::string& id) {

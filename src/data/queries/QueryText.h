@@ -1,15 +1,22 @@
 #pragma once
-// Small text helpers shared by the row queries: texts of keys and columns, and the shared builder.
+// Small helpers shared by the row queries: the loaded tables, texts of keys and columns, and the
+// shared builder.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/CommonValue.h"
+#include "data/ConfigManager.h"
 #include "data/MyString.h"
 #include "data/TranslatedString.h"
 
 namespace query_text {
+
+template <class TConfig>
+TConfig* Table() {
+    return ConfigManager::Instance().GetConfig<TConfig>();
+}
 
 // The text of a key ("Category|Key") with its markup expanded.
 inline std::string Key(std::string_view key) {

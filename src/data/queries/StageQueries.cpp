@@ -14,6 +14,7 @@
 #include "data/CellConvert.h"
 #include "data/ConfigManager.h"
 #include "data/JsonStruct.h"
+#include "data/MyValue.h"
 #include "data/OperatorString.h"
 #include "data/RandomInt.h"
 #include "data/TernaryBool.h"
@@ -32,21 +33,10 @@
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
 
+using query_text::Table;
 using query_text::Texts;
 
 namespace {
-template <class TConfig>
-TConfig* Table() {
-    return ConfigManager::Instance().GetConfig<TConfig>();
-}
-
-int IntOf(const MyIntPtr& v) {
-    return v ? v->Value() : 0;
-}
-bool FlagOf(const MyBoolPtr& v) {
-    return v && v->Value();
-}
-
 std::string LowerTag(const MyStringPtr& text) {
     std::string t = MyString::ToText(text);
     std::transform(t.begin(), t.end(), t.begin(),
@@ -159,7 +149,7 @@ std::shared_ptr<ItemConfigStage> ConfigStage::GetStage(const std::vector<std::st
     for (const auto& id : ids) rows.push_back(table->GetItem(id));
     std::shared_ptr<ItemConfigStage> lead;
     for (const auto& row : rows)
-        if (row && (!lead || IntOf(row->Difficulty) >= IntOf(lead->Difficulty))) lead = row;
+        if (row && (!lead || ValueOr(row->Difficulty) >= ValueOr(lead->Difficulty))) lead = row;
 
     auto hybrid = std::make_shared<ItemConfigStage>();
     for (std::size_t i = 0; i < ids.size(); ++i) hybrid->ID += (i ? "|" : "") + ids[i];
@@ -186,7 +176,7 @@ std::shared_ptr<ItemConfigStage> ConfigStage::GetStage(const std::vector<std::st
         hybrid->BGMBus = lead->BGMBus;
     }
     hybrid->Difficulty =
-        MyInt::From(IntOf(lead ? lead->Difficulty : nullptr) + IntOf(settings->HybridStageThreshold));
+        MyInt::From(ValueOr(lead ? lead->Difficulty : nullptr) + ValueOr(settings->HybridStageThreshold));
     hybrid->DifficultyName = TranslatedString::Get("Stage|Stage_Insane");
     hybrid->DifficultyColor = platform::Color32{255, 76, 76, 255}.ToColor();
     hybrid->CanNotBeHybrid = std::make_shared<MyBool>(true);
@@ -198,12 +188,12 @@ std::shared_ptr<ItemConfigStage> ConfigStage::GetStage(const std::vector<std::st
 std::shared_ptr<std::vector<std::string>> ConfigStage::GetHybridStageIDs(int depth) {
     auto settings = ConfigGlobalSetting::GetConfig();
     const auto& galaxy = StarNodeManager::Instance().ConfigLine;
-    const bool canCustom = galaxy && FlagOf(galaxy->IsCanCustomize);
-    const int maxDifficulty = depth - IntOf(settings->HybridStageThreshold);
+    const bool canCustom = galaxy && ValueOr(galaxy->IsCanCustomize);
+    const int maxDifficulty = depth - ValueOr(settings->HybridStageThreshold);
     std::vector<std::string> candidates;
     for (const auto& [id, row] : Table<ConfigStage>()->GetAllItems())
-        if (row && !FlagOf(row->CanNotBeHybrid) && row->IsSuitForGalaxy(canCustom) &&
-            IntOf(row->Difficulty) <= maxDifficulty)
+        if (row && !ValueOr(row->CanNotBeHybrid) && row->IsSuitForGalaxy(canCustom) &&
+            ValueOr(row->Difficulty) <= maxDifficulty)
             candidates.push_back(id);
     if (candidates.size() < 2) return nullptr;
     const int n = settings->HybridStageCount ? settings->HybridStageCount->GetValue() : 2;
@@ -240,26 +230,26 @@ platform::Color ConfigStage::GetNodeDifficultyColor(const StarNode& node) {
 // ---- units
 
 bool ItemConfigUnit::IsHPAvailable() const {
-    return IntOf(Health) > 1;
+    return ValueOr(Health) > 1;
 }
 
 int ItemConfigUnit::GetBaseHP(const Player* owner) const {
-    int hp = IntOf(Health);
+    int hp = ValueOr(Health);
     auto& stage = StageManager::Instance();
     const bool tierApplies =
         SaveData::Data && owner && !StrategyManager::Instance().IsInGuideGalaxy &&
         owner->PlayerOwnership == EPlayerOwnership::Opponent && stage.IsInStage &&
-        !(stage.StageMapPackConfigLine && FlagOf(stage.StageMapPackConfigLine->IsNotCheckDynamicBattleTier));
+        !(stage.StageMapPackConfigLine && ValueOr(stage.StageMapPackConfigLine->IsNotCheckDynamicBattleTier));
     if (tierApplies) {
         const float tier = SaveData::Data->DBT ? SaveData::Data->DBT->HPFactor() : 1.0f;
         const float nextGame = UserData::Data ? UserData::Data->GetNextGameHPFct() : 1.0f;
-        hp = Util::Float2Int(tier * (nextGame * static_cast<float>(IntOf(Health))));
+        hp = Util::Float2Int(tier * (nextGame * static_cast<float>(ValueOr(Health))));
     }
     return std::max(hp, 1);
 }
 
 int ItemConfigUnit::GetHealth(const Player* owner, bool isCalculateIronMan) const {
-    if (owner && SaveData::Data && isCalculateIronMan && FlagOf(IsBenefitFromIronMode) &&
+    if (owner && SaveData::Data && isCalculateIronMan && ValueOr(IsBenefitFromIronMode) &&
         SaveData::Data->IsIronManMode && owner->PlayerOwnership == EPlayerOwnership::Player)
         return std::max(
             1, Util::Float2Int(SaveData::Data->IronManMaxHPFactor * static_cast<float>(GetBaseHP(owner))));
