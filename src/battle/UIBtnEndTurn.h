@@ -2,6 +2,7 @@
 // The end-turn button of the battle screen: answers whether anything covers its label.
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/WorldState.h"
 
 namespace platform {
 class Label;
@@ -20,5 +21,6 @@ protected:
     void Awake() override { s_instance = platform::Weak<UIBtnEndTurn>(this); }
 
 private:
-    static inline platform::Weak<UIBtnEndTurn> s_instance;
+    static inline platform::Weak<UIBtnEndTurn>& s_instance =
+        platform::WorldState::Static<platform::Weak<UIBtnEndTurn>>();
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include "platform/text/Format.h"
+#include "data/MyValue.h"
 #include "data/records/DynamicBattleTier.h"
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
@@ -30,8 +31,6 @@
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
 
-using query_text::FlagOf;
-using query_text::IntOf;
 using query_text::Table;
 using query_text::Texts;
 
@@ -39,12 +38,12 @@ using query_text::Texts;
 std::shared_ptr<std::vector<std::string>> ConfigStage::GetHybridStageIDs(int depth) {
     auto settings = ConfigGlobalSetting::GetConfig();
     const auto& galaxy = StarNodeManager::Instance().ConfigLine;
-    const bool canCustom = galaxy && FlagOf(galaxy->IsCanCustomize);
-    const int maxDifficulty = depth - IntOf(settings->HybridStageThreshold);
+    const bool canCustom = galaxy && ValueOr(galaxy->IsCanCustomize);
+    const int maxDifficulty = depth - ValueOr(settings->HybridStageThreshold);
     std::vector<std::string> candidates;
     for (const auto& [id, row] : Table<ConfigStage>()->GetAllItems())
-        if (row && !FlagOf(row->CanNotBeHybrid) && row->IsSuitForGalaxy(canCustom) &&
-            IntOf(row->Difficulty) <= maxDifficulty)
+        if (row && !ValueOr(row->CanNotBeHybrid) && row->IsSuitForGalaxy(canCustom) &&
+            ValueOr(row->Difficulty) <= maxDifficulty)
             candidates.push_back(id);
     if (candidates.size() < 2) return nullptr;
     const int n = settings->HybridStageCount ? settings->HybridStageCount->GetValue() : 2;
@@ -71,22 +70,22 @@ platform::Color ConfigStage::GetNodeDifficultyColor(const StarNode& node) {
 }
 
 int ItemConfigUnit::GetBaseHP(const Player* owner) const {
-    int hp = IntOf(Health);
+    int hp = ValueOr(Health);
     auto& stage = StageManager::Instance();
     const bool tierApplies =
         SaveData::Data && owner && !StrategyManager::Instance().IsInGuideGalaxy &&
         owner->PlayerOwnership == EPlayerOwnership::Opponent && stage.IsInStage &&
-        !(stage.StageMapPackConfigLine && FlagOf(stage.StageMapPackConfigLine->IsNotCheckDynamicBattleTier));
+        !(stage.StageMapPackConfigLine && ValueOr(stage.StageMapPackConfigLine->IsNotCheckDynamicBattleTier));
     if (tierApplies) {
         const float tier = SaveData::Data->DBT ? SaveData::Data->DBT->HPFactor() : 1.0f;
         const float nextGame = UserData::Data ? UserData::Data->GetNextGameHPFct() : 1.0f;
-        hp = Util::Float2Int(tier * (nextGame * static_cast<float>(IntOf(Health))));
+        hp = Util::Float2Int(tier * (nextGame * static_cast<float>(ValueOr(Health))));
     }
     return std::max(hp, 1);
 }
 
 int ItemConfigUnit::GetHealth(const Player* owner, bool isCalculateIronMan) const {
-    if (owner && SaveData::Data && isCalculateIronMan && FlagOf(IsBenefitFromIronMode) &&
+    if (owner && SaveData::Data && isCalculateIronMan && ValueOr(IsBenefitFromIronMode) &&
         SaveData::Data->IsIronManMode && owner->PlayerOwnership == EPlayerOwnership::Player)
         return std::max(
             1, Util::Float2Int(SaveData::Data->IronManMaxHPFactor * static_cast<float>(GetBaseHP(owner))));

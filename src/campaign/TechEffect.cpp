@@ -2,11 +2,10 @@
 
 #include "core/Logger.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/WorldState.h"
 
 std::vector<std::string>& TechEffect::TriggeredIDs() {
-    static std::vector<std::string> ids;
-    static const bool hooked = (platform::Engine::Get().AddResetHook([] { ids.clear(); }), true);
-    (void)hooked;
+    static auto& ids = platform::WorldState::Static<std::vector<std::string>>();
     return ids;
 }
 

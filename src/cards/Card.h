@@ -3,6 +3,7 @@
 #include "core/BaseGO.h"
 
 #include <memory>
+#include "platform/engine/WorldState.h"
 
 class ItemConfigCard;
 class OneCard;
@@ -27,5 +28,5 @@ public:
 
     // Set when a right-button press cancelled a card selection, so that its release does not also
     // open the unit panel; cleared in the frame after the release.
-    static inline bool IsDoNotShowUnitPanelNext = false;
+    static inline bool& IsDoNotShowUnitPanelNext = platform::WorldState::Static(false);
 };

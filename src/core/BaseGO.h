@@ -6,13 +6,14 @@
 #include "core/MonoPointer.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WorldState.h"
 #include "platform/pool/IPoolHooks.h"
 
 template <class T>
 class BaseGO : public platform::Component, public platform::IPoolHooks {
 public:
     // Factor of the class's time scale; nothing changes it.
-    static inline float BaseGoTimeScale = 1.0f;
+    static inline float& BaseGoTimeScale = platform::WorldState::Static(1.0f);
 
     // The handle of the current life; none before the first spawn and after a despawn.
     std::shared_ptr<MonoPointer<T>> Pointer;

@@ -9,6 +9,7 @@
 #include "core/EGameStatus.h"
 #include "core/GameEvent.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/WorldState.h"
 
 namespace platform {
 class GameObject;
@@ -344,7 +345,7 @@ public:
     static const std::shared_ptr<MyString> Empty;
 
     // The shared scratch text builder of the text assemblers; emptied before and after each use.
-    static inline std::string SB;
+    static inline std::string& SB = platform::WorldState::Static<std::string>();
 
     // ---- comparers: 1, -1 or 0 ----
     static int SortAscent(int a, int b) {

@@ -302,8 +302,7 @@ void ExtendFunc::ScrollText(platform::Label* label, const std::string& endValue,
 void ExtendFunc::FadeInText(platform::Label* label, float duration, std::function<void()> finish) {
     if (!label) return;
     label->SetAlpha(0);
-    platform::Tween::To([label] { return label->alpha(); }, [label](float a) { label->SetAlpha(a); }, 1.0f,
-                        duration)
+    platform::Tween::Fade(label, 1.0f, duration)
         .SetEase(platform::Ease::Linear)
         .SetTarget(label)
         .OnComplete([finish = std::move(finish)] {
@@ -313,8 +312,7 @@ void ExtendFunc::FadeInText(platform::Label* label, float duration, std::functio
 
 void ExtendFunc::FadeOutText(platform::Label* label, float duration, std::function<void()> finish) {
     if (!label) return;
-    platform::Tween::To([label] { return label->alpha(); }, [label](float a) { label->SetAlpha(a); }, 0.0f,
-                        duration)
+    platform::Tween::Fade(label, 0.0f, duration)
         .SetEase(platform::Ease::Linear)
         .SetTarget(label)
         .OnComplete([finish = std::move(finish)] {

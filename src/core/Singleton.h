@@ -1,9 +1,9 @@
 #pragma once
 // One process-wide instance of a plain manager class, made by its parameterless constructor on
-// first access. A world reset (tests) drops it; the next access makes a fresh one.
-#include <memory>
-
+// first access. The instance is an owner of the world's state: a world reset (tests) drops it and
+// the next access makes a fresh one.
 #include "platform/engine/Engine.h"
+#include "platform/engine/WorldState.h"
 
 template <class T>
 class Singleton {
@@ -12,23 +12,12 @@ public:
     Singleton& operator=(const Singleton&) = delete;
 
     static T& Instance() {
-        if (!s_instance) {
-            if (!s_resetHooked) {
-                s_resetHooked = true;
-                platform::Engine::Get().AddResetHook([] { s_instance.reset(); });
-            }
-            // A derived class may keep its constructor private and befriend Singleton<T>.
-            s_instance.reset(new T());
-        }
-        return *s_instance;
+        // A derived class may keep its constructor private and befriend Singleton<T>.
+        return platform::WorldState::Of<T>([] { return new T(); });
     }
-    static bool HasInstance() { return s_instance != nullptr; }
+    static bool HasInstance() { return platform::WorldState::Has<T>(); }
 
 protected:
     Singleton() = default;
     virtual ~Singleton() = default;
-
-private:
-    static inline std::unique_ptr<T> s_instance;
-    static inline bool s_resetHooked = false;
 };

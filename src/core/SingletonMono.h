@@ -9,27 +9,27 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/WorldState.h"
 
 template <class T>
 class SingletonMono : public platform::Component {
 public:
-    static T* Instance() { return s_instance.Get(); }
+    static T* Instance() { return Registered().Get(); }
 
     // Keep the object when another scene loads.
     bool DontDestroyCrossScenes = true;
 
 protected:
     void Awake() override {
-        if (!s_resetHooked) {
-            s_resetHooked = true;
-            platform::Engine::Get().AddResetHook([] { s_instance.Reset(); });
-        }
-        if (!s_instance) s_instance = platform::Weak<T>(static_cast<T*>(this));
+        if (!Registered()) Registered() = platform::Weak<T>(static_cast<T*>(this));
         // Only root objects survive scene loads, so the flag goes on this object's root.
         if (DontDestroyCrossScenes) transform()->root()->gameObject()->SetDontDestroyOnLoad(true);
     }
 
 private:
-    static inline platform::Weak<T> s_instance;
-    static inline bool s_resetHooked = false;
+    // The registration belongs to the world, so a world reset forgets it.
+    struct Registration {
+        platform::Weak<T> instance;
+    };
+    static platform::Weak<T>& Registered() { return platform::WorldState::Of<Registration>().instance; }
 };

@@ -1,12 +1,6 @@
 #include "core/TimeUtil.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
-
-namespace {
-[[maybe_unused]] const bool g_resetHooked =
-    (platform::Engine::Get().AddResetHook(&TimeUtil::ResetScales), true);
-}
 
 float TimeUtil::TimeScale() {
     return platform::Time::timeScale();
@@ -28,12 +22,4 @@ float TimeUtil::SmoothDeltaTime() {
 }
 float TimeUtil::RealTime() {
     return platform::Time::realtimeSinceStartup();
-}
-
-void TimeUtil::ResetScales() {
-    StrategyTimeScale = 1.0f;
-    BattleTimeScale = 1.0f;
-    CardTimeScale = 1.0f;
-    UnitTimeScale = 1.0f;
-    SceneTimeScale = 1.0f;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The engine clock and the program's named time scales (strategy, battle, card, unit, scene).
+#include "platform/engine/WorldState.h"
+
 class TimeUtil {
 public:
-    static inline float StrategyTimeScale = 1.0f;
-    static inline float BattleTimeScale = 1.0f;
-    static inline float CardTimeScale = 1.0f;
-    static inline float UnitTimeScale = 1.0f;
-    static inline float SceneTimeScale = 1.0f;
+    static inline float& StrategyTimeScale = platform::WorldState::Static(1.0f);
+    static inline float& BattleTimeScale = platform::WorldState::Static(1.0f);
+    static inline float& CardTimeScale = platform::WorldState::Static(1.0f);
+    static inline float& UnitTimeScale = platform::WorldState::Static(1.0f);
+    static inline float& SceneTimeScale = platform::WorldState::Static(1.0f);
 
     // The engine's global time scale.
     static float TimeScale();
@@ -20,7 +22,4 @@ public:
     static float CardDeltaTime() { return CardTimeScale * DeltaTime(); }
     static float UnitDeltaTime() { return UnitTimeScale * DeltaTime(); }
     static float SceneDeltaTime() { return SceneTimeScale * DeltaTime(); }
-
-    // Puts every named scale back to 1 (done by a world reset).
-    static void ResetScales();
 };

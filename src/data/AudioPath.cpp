@@ -1,6 +1,7 @@
 #include "data/AudioPath.h"
 
 #include "data/JsonStruct.h"
+#include "platform/engine/WorldState.h"
 
 void AudioPath::Reflect(ClassBuilder<AudioPath>& r) {
     REFLECT_FIELDS(r, RelativePath);
@@ -9,7 +10,8 @@ void AudioPath::Reflect(ClassBuilder<AudioPath>& r) {
 REGISTER_REFLECTED(AudioPath);
 
 std::map<std::string, std::shared_ptr<AudioPath>, std::less<>>& AudioPath::AudioPathDict() {
-    static std::map<std::string, std::shared_ptr<AudioPath>, std::less<>> dict;
+    static auto& dict =
+        platform::WorldState::Static<std::map<std::string, std::shared_ptr<AudioPath>, std::less<>>>();
     return dict;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/pool/IPoolHooks.h"
 #include "platform/widgets/TextLayout.h"
 
+#include "platform/engine/WorldState.h"
 #include "platform/widgets/Image.h"
 
 namespace platform {
@@ -38,7 +39,7 @@ class EmojiText : public platform::Component, public platform::IPoolHooks {
 public:
     using Finish = std::function<void(EmojiText*)>;
 
-    static inline std::string SB;
+    static inline std::string& SB = platform::WorldState::Static<std::string>();
     static constexpr const char* SpaceStr = "<color=#00000000>森</color>";
     static constexpr const char* EmojiIconPrefabName = "EmojiIcon";
 

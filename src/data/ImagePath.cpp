@@ -6,6 +6,7 @@
 #include "data/CellConvert.h"
 #include "data/FilePathAndExtensionManager.h"
 #include "data/JsonStruct.h"
+#include "platform/engine/WorldState.h"
 #include "platform/widgets/SpriteCatalog.h"
 
 void ImagePath::Reflect(ClassBuilder<ImagePath>& r) {
@@ -15,7 +16,8 @@ void ImagePath::Reflect(ClassBuilder<ImagePath>& r) {
 REGISTER_REFLECTED(ImagePath);
 
 std::map<std::string, std::shared_ptr<ImagePath>, std::less<>>& ImagePath::ImagePathDict() {
-    static std::map<std::string, std::shared_ptr<ImagePath>, std::less<>> dict;
+    static auto& dict =
+        platform::WorldState::Static<std::map<std::string, std::shared_ptr<ImagePath>, std::less<>>>();
     return dict;
 }
 

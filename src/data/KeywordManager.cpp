@@ -5,19 +5,25 @@
 #include "data/ConfigManager.h"
 #include "data/MyBool.h"
 #include "data/MyString.h"
+#include "data/MyValue.h"
 #include "data/tables/CardTables.h"
 
 #include <unordered_set>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/WorldState.h"
+#include "platform/views/UIView.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "ui/UIKeywordBox.h"
+#include "ui/UIKeywordContent.h"
+#include "ui/UIManager.h"
 
 namespace {
-bool IsSet(const MyBoolPtr& flag) {
-    return flag && flag->Value();
-}
 bool IsSet(const MyStringPtr& text) {
-    return text && !text->Value().empty();
+    return !ValueOr(text).empty();
 }
 }  // namespace
 
@@ -36,21 +42,16 @@ std::string KeywordManager::GetKeyword(const std::string& id) {
          "</color>");
     wrap(IsSet(row->FontSize), IsSet(row->FontSize) ? fmt::format("<size={0}>", row->FontSize->Value()) : "",
          "</size>");
-    wrap(IsSet(row->IsBold), "<b>", "</b>");
-    wrap(IsSet(row->IsItalic), "<i>", "</i>");
-    wrap(IsSet(row->IsUnderline), "<u>", "</u>");
-    wrap(IsSet(row->IsStrikeThrough), "<s>", "</s>");
+    wrap(ValueOr(row->IsBold), "<b>", "</b>");
+    wrap(ValueOr(row->IsItalic), "<i>", "</i>");
+    wrap(ValueOr(row->IsUnderline), "<u>", "</u>");
+    wrap(ValueOr(row->IsStrikeThrough), "<s>", "</s>");
     return open + name + close;
 }
 
 namespace {
 std::unordered_set<std::string>& WarnedKeywordIDs() {
-    static std::unordered_set<std::string> ids;
-    static const bool hooked = [] {
-        platform::Engine::Get().AddResetHook([] { ids.clear(); });
-        return true;
-    }();
-    (void)hooked;
+    static auto& ids = platform::WorldState::Static<std::unordered_set<std::string>>();
     return ids;
 }
 

@@ -5,16 +5,21 @@
 #include "data/CellConvert.h"
 #include "data/ConfigVal.h"
 #include "data/JsonStruct.h"
+#include "platform/text/Utf8Walk.h"
 
 namespace {
+// UTF-16 units of the character from `at` to `next`: a four-byte one is a pair.
+std::size_t UnitsOf(std::size_t at, std::size_t next) {
+    return next - at >= 4 ? 2 : 1;
+}
+
 // Byte offset of UTF-16 unit `units` (clamped to the end); a unit inside a pair counts as its start.
 std::size_t OffsetOfUnits(std::string_view s, std::size_t units) {
     std::size_t i = 0, count = 0;
     while (i < s.size() && count < units) {
-        auto c = static_cast<unsigned char>(s[i]);
-        std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        count += len == 4 ? 2 : 1;
-        i = std::min(s.size(), i + len);
+        std::size_t next = platform::NextCharacter(s, i);
+        count += UnitsOf(i, next);
+        i = next;
     }
     return i;
 }
@@ -54,11 +59,9 @@ std::string MyString::Substring(std::size_t start, std::size_t length) const {
 std::size_t MyString::Length() const {
     std::string v = Value();
     std::size_t units = 0;
-    for (std::size_t i = 0; i < v.size();) {
-        auto c = static_cast<unsigned char>(v[i]);
-        std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        units += len == 4 ? 2 : 1;
-        i += len;
+    for (std::size_t i = 0, next = 0; i < v.size(); i = next) {
+        next = platform::NextCharacter(v, i);
+        units += UnitsOf(i, next);
     }
     return units;
 }

@@ -82,3 +82,11 @@ bool Equal(const std::shared_ptr<V>& a, const std::shared_ptr<V>& b, IsEmpty isE
     return a->Value() == b->Value();
 }
 }  // namespace my_value_detail
+
+// The value of a cell that may be missing; a missing one reads as `fallback` (0, false or "" unless
+// given).
+template <class P>
+auto ValueOr(const P& cell, typename P::element_type::ValueType fallback = {}) ->
+    typename P::element_type::ValueType {
+    return cell ? cell->Value() : fallback;
+}

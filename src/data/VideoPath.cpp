@@ -3,6 +3,7 @@
 #include "core/Logger.h"
 #include "data/FilePathAndExtensionManager.h"
 #include "data/JsonStruct.h"
+#include "platform/engine/WorldState.h"
 
 void VideoPath::Reflect(ClassBuilder<VideoPath>& r) {
     REFLECT_FIELDS(r, RelativePath, FilePath);
@@ -19,7 +20,8 @@ VideoPath::VideoPath(std::string relativePath) : RelativePath(std::move(relative
 }
 
 std::map<std::string, std::shared_ptr<VideoPath>, std::less<>>& VideoPath::VideoPathDict() {
-    static std::map<std::string, std::shared_ptr<VideoPath>, std::less<>> dict;
+    static auto& dict =
+        platform::WorldState::Static<std::map<std::string, std::shared_ptr<VideoPath>, std::less<>>>();
     return dict;
 }
 

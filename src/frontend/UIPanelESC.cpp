@@ -6,11 +6,6 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/UIFactory.h"
 
-namespace {
-[[maybe_unused]] const bool g_resetHooked =
-    (platform::Engine::Get().AddResetHook([] { UIPanelESC::Blocks = 0; }), true);
-}
-
 bool UIPanelESC::TryShow() {
     // Outside a battle there is no side whose turn could forbid the pause.
     return Show();

@@ -1,11 +1,12 @@
 #pragma once
 // The pause panel. Its class-wide block counter also stands for "the interface is busy": while it
 // is not 0 escape does not open the panel and the interface takes no control input.
+#include "platform/engine/WorldState.h"
 #include "ui/UIPanelBase.h"
 
 class UIPanelESC : public UIPanelBase<UIPanelESC> {
 public:
-    static inline int Blocks = 0;
+    static inline int& Blocks = platform::WorldState::Static(0);
     static void AddBlock() { ++Blocks; }
     static void ReduceBlock() { --Blocks; }
 

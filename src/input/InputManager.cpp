@@ -7,11 +7,13 @@
 #include "input/CancelKeyManager.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "data/MyValue.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/SmallTables.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/WorldState.h"
 #include "platform/views/MasterCanvas.h"
 #include "platform/widgets/Canvas.h"
 #include "ui/UIManager.h"
@@ -43,19 +45,10 @@ bool CanControlUI() {
     return UIManager::Instance().IsCanControlUI();
 }
 
-std::string TextOf(const MyStringPtr& text) {
-    return text ? text->Value() : std::string();
-}
-
 // Expressions already reported: a binding is tested every frame, and one line per bad
 // expression says all there is to say.
 std::unordered_set<std::string>& ReportedExpressions() {
-    static std::unordered_set<std::string> reported;
-    static const bool hooked = [] {
-        platform::Engine::Get().AddResetHook([] { reported.clear(); });
-        return true;
-    }();
-    (void)hooked;
+    static auto& reported = platform::WorldState::Static<std::unordered_set<std::string>>();
     return reported;
 }
 }  // namespace
@@ -195,10 +188,10 @@ bool InputManager::IsKeyCodeUp(const std::string& id) {
     return IsSpecificKeyUp(ConfigKeyCode::GetKeyCode(id));
 }
 
-#define INPUT_BINDING(Name, Column, Test)                \
-    bool InputManager::Name() {                          \
-        auto setting = ConfigGlobalSetting::GetConfig(); \
-        return setting && Test(TextOf(setting->Column)); \
+#define INPUT_BINDING(Name, Column, Test)                 \
+    bool InputManager::Name() {                           \
+        auto setting = ConfigGlobalSetting::GetConfig();  \
+        return setting && Test(ValueOr(setting->Column)); \
     }
 INPUT_BINDING(IsCameraTranslateNorth, CameraNorthKeyCode, IsKeyCode)
 INPUT_BINDING(IsCameraTranslateSouth, CameraSouthKeyCode, IsKeyCode)
@@ -217,13 +210,13 @@ void InputManager::Update() {
             auto& bus = GameEventDispatcher::Instance();
             auto slots = [&](const std::vector<MyStringPtr>& ids, bool down, auto eventName) {
                 for (size_t i = 0; i < ids.size(); ++i) {
-                    std::string id = TextOf(ids[i]);
+                    std::string id = ValueOr(ids[i]);
                     if (down ? IsKeyCodeDown(id) : IsKeyCodeUp(id))
                         bus.Dispatch(eventName, static_cast<int>(i));
                 }
             };
             auto single = [&](const MyStringPtr& id, bool down, auto eventName) {
-                if (down ? IsKeyCodeDown(TextOf(id)) : IsKeyCodeUp(TextOf(id))) bus.Dispatch(eventName);
+                if (down ? IsKeyCodeDown(ValueOr(id)) : IsKeyCodeUp(ValueOr(id))) bus.Dispatch(eventName);
             };
             slots(setting->DrawPileKeyCodes, true, CommonValue::GameEvent_GamePlay_DownTheDrawPileKeyCode);
             slots(setting->PlayHandKeyCodes, true, CommonValue::GameEvent_GamePlay_DownThePlayHandKeyCode);

@@ -4,14 +4,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 
-namespace {
-[[maybe_unused]] const bool g_resetHooked = (platform::Engine::Get().AddResetHook([] {
-    LogoSFX::Delay = 0;
-    LogoSFX::IsLogoSFXPlayFinish = false;
-}),
-                                             true);
-}
-
 void LogoSFX::StopSFX() {
     if (IsLogoSFXPlayFinish) return;
     IsLogoSFXPlayFinish = true;

@@ -51,8 +51,7 @@ void NewStudioAnim::FadeOut() {
         TimerManager::Instance().SetTimerAndForget(FadeOutTime, done);
         return;
     }
-    platform::Tween::To([canvas] { return canvas->alpha(); }, [canvas](float a) { canvas->SetAlpha(a); },
-                        0.0f, FadeOutTime)
+    platform::Tween::Fade(canvas, 0.0f, FadeOutTime)
         .SetEase(platform::Ease::Linear)
         .SetTarget(canvas)
         .OnComplete(done);

@@ -1,15 +1,5 @@
 #include "presentation/PreloadSoundBank.h"
 
-#include "platform/engine/Engine.h"
-
-namespace {
-[[maybe_unused]] const bool g_resetHooked = (platform::Engine::Get().AddResetHook([] {
-    PreloadSoundBank::LoadedBankCount = 0;
-    PreloadSoundBank::IsAllBanksLoaded = false;
-}),
-                                             true);
-}
-
 const std::vector<std::string> PreloadSoundBank::ContentBanks = {
     "sfx_main",  "music_main", "voice_main",   "sfx_map",     "music_map",
     "voice_map", "sfx_battle", "music_battle", "voice_battle"};

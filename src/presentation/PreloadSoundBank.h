@@ -3,11 +3,12 @@
 // waits until all of them are there.
 #include <string>
 #include <vector>
+#include "platform/engine/WorldState.h"
 
 class PreloadSoundBank {
 public:
-    static inline int LoadedBankCount = 0;
-    static inline bool IsAllBanksLoaded = false;
+    static inline int& LoadedBankCount = platform::WorldState::Static(0);
+    static inline bool& IsAllBanksLoaded = platform::WorldState::Static(false);
     static const std::vector<std::string> ContentBanks;
 
     static void LoadBanks();

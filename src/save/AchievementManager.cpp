@@ -8,6 +8,7 @@
 #include "core/PlatformManager.h"
 #include "data/CellConvert.h"
 #include "data/ConfigManager.h"
+#include "data/MyValue.h"
 #include "data/tables/SmallTables.h"
 #include "data/tables/StarMapTables.h"
 #include "save/SaveData.h"
@@ -27,9 +28,6 @@ int ArgInt(const std::vector<std::any>& args, std::size_t i) {
     if (i >= args.size()) return 0;
     if (auto* n = std::any_cast<int>(&args[i])) return *n;
     return CellConvert::ToInt(ArgText(args, i));
-}
-std::string Text(const MyStringPtr& s) {
-    return s ? s->Value() : std::string{};
 }
 std::pair<std::string, std::string> SplitBar(const std::string& s) {
     auto bar = s.find('|');
@@ -64,7 +62,7 @@ void AchievementManager::CheckAchievements(EAchievement ea, const std::vector<st
     if (!AllAchievementList) UpdateAllAchievements();
     const std::string_view name = NameOf(ea);
     for (const auto& [id, row] : *AllAchievementList)
-        if (row && Text(row->Prerequisite) == name && CheckCertainAchievement(ea, row, args))
+        if (row && ValueOr(row->Prerequisite) == name && CheckCertainAchievement(ea, row, args))
             GetAchievement(row);
 }
 
@@ -72,7 +70,7 @@ bool AchievementManager::CheckCertainAchievement(EAchievement ea, const Row& ite
                                                  const std::vector<std::any>& args) {
     if (!item || Platform.IsAchievementAchieved(item->ID)) return false;
     if (NameOf(ea).empty()) return false;
-    const std::string target = Text(item->PrerequisiteTarget);
+    const std::string target = ValueOr(item->PrerequisiteTarget);
     auto number = [&target] { return CellConvert::ToFloat(target); };
     SaveDataStruct* run = SaveData::Data.get();
     UserDataStruct* profile = UserData::Data.get();

@@ -4,6 +4,7 @@
 
 #include "data/records/OneCard.h"
 #include "data/ConfigManager.h"
+#include "data/MyValue.h"
 #include "data/StringIntPair.h"
 #include "data/tables/CardTables.h"
 #include "data/tables/ConfigGlobalSetting.h"
@@ -12,12 +13,6 @@
 #include "save/UserData.h"
 
 namespace {
-std::string Text(const MyStringPtr& s) {
-    return s ? s->Value() : std::string{};
-}
-bool Flag(const MyBoolPtr& b) {
-    return b && b->Value();
-}
 
 // The id of the last ladder level (a difficulty row that is not an option) of the run.
 std::string EnergyLevelOf(const std::vector<std::string>& difficulties) {
@@ -25,7 +20,7 @@ std::string EnergyLevelOf(const std::vector<std::string>& difficulties) {
     auto* table = ConfigManager::Instance().GetConfig<ConfigDifficulty>();
     for (const auto& id : difficulties) {
         auto row = table->GetItem(id);
-        if (row && !Flag(row->IsOption)) level = row->ID;
+        if (row && !ValueOr(row->IsOption)) level = row->ID;
     }
     return level;
 }
@@ -37,7 +32,7 @@ std::string MostCardsFromOf(const std::vector<std::shared_ptr<OneCard>>& deck) {
     for (const auto& card : deck) {
         if (!card) continue;
         auto row = cards->GetItem(card->ID);
-        std::string profession = row ? Text(row->Profession) : std::string{};
+        std::string profession = row ? ValueOr(row->Profession) : std::string{};
         auto it =
             std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == profession; });
         if (it == counts.end())
@@ -83,11 +78,11 @@ std::shared_ptr<MissionRecord> MissionRecord::Create() {
     record->MAXOneTurnDamages = run->MAXOneTurnDamage;
     record->IsMAXOneTurnDamagesNewRecord = run->IsMAXOneTurnDamageNewRecord;
     auto galaxy = ConfigManager::Instance().GetConfig<ConfigGalaxy>()->GetItem(run->GalaxyID);
-    record->GalaxySizeIndex = galaxy && Flag(galaxy->IsCanCustomize) ? run->GalaxySizeIndex : 0;
+    record->GalaxySizeIndex = galaxy && ValueOr(galaxy->IsCanCustomize) ? run->GalaxySizeIndex : 0;
     record->EnergyLevel = EnergyLevelOf(run->DifficultyList);
     record->MostCardsFrom = MostCardsFromOf(run->PlayerDeck);
     if (auto settings = ConfigGlobalSetting::GetConfig()) {
-        const std::string doom = Text(settings->DoomModeDiffID);
+        const std::string doom = ValueOr(settings->DoomModeDiffID);
         record->IsOpenDoomMode = std::find(run->DifficultyList.begin(), run->DifficultyList.end(), doom) !=
                                  run->DifficultyList.end();
     }

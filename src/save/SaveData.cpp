@@ -16,18 +16,14 @@
 #include "data/tables/SmallTables.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/WorldState.h"
 #include "save/AchievementManager.h"
 #include "save/SaveRecordFields.h"
 #include "save/UserData.h"
 
-std::unique_ptr<SaveDataStruct> SaveData::Data;
-
-// A world reset (tests) starts without a run record.
-[[maybe_unused]] static const bool s_saveDataResetHooked = (platform::Engine::Get().AddResetHook([] {
-    SaveData::Data.reset();
-    SaveData::IsLoaded = false;
-}),
-                                                            true);
+// A world (a test) starts without a run record.
+std::unique_ptr<SaveDataStruct>& SaveData::Data =
+    platform::WorldState::Static<std::unique_ptr<SaveDataStruct>>();
 
 template <>
 struct SaveFields<SaveDataStruct> {

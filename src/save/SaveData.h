@@ -15,6 +15,7 @@
 #include "data/records/BlackMarketSet.h"
 #include "data/CellConvert.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/WorldState.h"
 #include "save/OrderedMap.h"
 
 class OneCard;
@@ -107,10 +108,10 @@ struct SaveDataStruct {
 
 class SaveData {
 public:
-    static inline bool IsLoaded = false;
+    static inline bool& IsLoaded = platform::WorldState::Static(false);
     static inline const std::string SaveFileName = "SaveFileName";
     // The current run record; none until a run is created or loaded.
-    static std::unique_ptr<SaveDataStruct> Data;
+    static std::unique_ptr<SaveDataStruct>& Data;
 
     // Starts a new record once the constants are reloaded; writes nothing to disk.
     static void Create(const std::vector<std::string>& selectedProfessions, const std::string& rolePortrait,

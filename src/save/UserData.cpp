@@ -18,25 +18,17 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/WorldState.h"
 #include "platform/store/TavoAuxsSDK.h"
 #include "save/AchievementManager.h"
 #include "save/OptionManager.h"
 #include "save/SaveRecordFields.h"
 
-std::string UserData::CurrentUserName = "default";
-std::unique_ptr<UserDataStruct> UserData::Data;
-bool UserData::s_isSaveRefused = false;
-
-// A world reset (tests) starts without a profile.
-struct UserDataReset {
-    static void Run() {
-        UserData::Data.reset();
-        UserData::CurrentUserName = "default";
-        UserData::s_isSaveRefused = false;
-    }
-};
-[[maybe_unused]] static const bool s_userDataResetHooked =
-    (platform::Engine::Get().AddResetHook([] { UserDataReset::Run(); }), true);
+// A world (a test) starts without a profile.
+std::string& UserData::CurrentUserName = platform::WorldState::Static(std::string("default"));
+std::unique_ptr<UserDataStruct>& UserData::Data =
+    platform::WorldState::Static<std::unique_ptr<UserDataStruct>>();
+bool& UserData::s_isSaveRefused = platform::WorldState::Static(false);
 
 template <>
 struct SaveFields<UserDataStruct> {

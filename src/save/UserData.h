@@ -104,9 +104,9 @@ struct UserDataStruct {
 class UserData {
 public:
     static inline const std::string SaveFileName = "SaveFileName";
-    static std::string CurrentUserName;
+    static std::string& CurrentUserName;
     // The current profile; none until it is loaded or created.
-    static std::unique_ptr<UserDataStruct> Data;
+    static std::unique_ptr<UserDataStruct>& Data;
 
     // "MyGame/DemoSaves/<CurrentUserName>.sv", relative to the save root.
     static std::string FilePath();
@@ -141,5 +141,5 @@ public:
 private:
     friend struct UserDataReset;
     static void ApplyLangArg();
-    static bool s_isSaveRefused;
+    static bool& s_isSaveRefused;
 };

@@ -5,11 +5,12 @@
 // Override `Awake`, `Start`, `OnSpawned`, `Update`, `OnDespawned`, `OnDestroy` and call the base
 // version. Despawning runs the destroy hook, so an element lets go of what it holds either way.
 #include "platform/engine/Component.h"
+#include "platform/engine/WorldState.h"
 #include "platform/pool/IPoolHooks.h"
 
 class BaseUI : public platform::Component, public platform::IPoolHooks {
 public:
-    static inline float BaseUITimeScale = 1.0f;
+    static inline float& BaseUITimeScale = platform::WorldState::Static(1.0f);
 
     // The global time scale times BaseUITimeScale.
     virtual float TimeScale() const;

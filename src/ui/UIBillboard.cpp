@@ -72,9 +72,7 @@ void UIBillboard::Init(const std::string& name, const std::string& desc, const s
         if (fadeInTime > 0) {
             Group->SetAlpha(0);
             platform::CanvasGroup* g = Group;
-            platform::Tween::To([g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, 1.0f,
-                                fadeInTime)
-                .SetTarget(g);
+            platform::Tween::Fade(g, 1.0f, fadeInTime).SetTarget(g);
         } else {
             Group->SetAlpha(1);
         }

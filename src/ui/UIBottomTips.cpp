@@ -10,11 +10,6 @@
 #include "platform/views/UIView.h"
 #include "platform/widgets/Label.h"
 
-namespace {
-[[maybe_unused]] const bool g_resetHooked =
-    (platform::Engine::Get().AddResetHook([] { UIBottomTips::AllTipsID.clear(); }), true);
-}
-
 void UIBottomTips::Awake() {
     for (platform::Transform* t = transform(); t; t = t->parent()) {
         if (auto* view = t->gameObject()->GetComponent<platform::UIView>()) {

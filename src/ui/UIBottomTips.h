@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/WorldState.h"
 
 namespace platform {
 class Label;
@@ -14,7 +15,8 @@ class UIBottomTips : public platform::Component {
 public:
     platform::Weak<platform::Label> TipText;
     // The tip ids gathered at the last refresh, in table order.
-    static inline std::vector<std::string> AllTipsID;
+    static inline std::vector<std::string>& AllTipsID =
+        platform::WorldState::Static<std::vector<std::string>>();
 
     void Refresh();
     void OnViewShow() { Refresh(); }

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/WorldState.h"
 #include "platform/views/UIViewButton.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -21,7 +22,7 @@ class UIPopDescBox;
 template <class T>
 class UIBtnWithPopDescBox : public BaseUI {
 public:
-    static inline platform::Weak<T> Instance;
+    static inline platform::Weak<T>& Instance = platform::WorldState::Static<platform::Weak<T>>();
 
     platform::Weak<platform::UIViewButton> Btn;
     UIPopDescBox* DescBox = nullptr;

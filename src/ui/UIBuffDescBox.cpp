@@ -57,18 +57,9 @@ void UIBuffDescBox::Refresh(platform::Vector3 offset) {
     for (auto* fitter : gameObject()->GetComponentsInChildren<platform::ContentSizeFitter>())
         fitter->ForceRecompute();
     if (Canvas) {
-        Canvas->SetAlpha(0);
-        if (FadeTweener.IsActive()) {
-            FadeTweener.Restart();
-        } else {
-            auto setting = ConfigGlobalSetting::GetConfig();
-            platform::CanvasGroup* group = Canvas;
-            FadeTweener = platform::Tween::To(
-                              [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); },
-                              1.0f, UIPieces::Seconds(setting ? setting->BuffDescBoxFadeInDuration : nullptr))
-                              .SetTarget(group)
-                              .SetKeepAlive(true);
-        }
+        auto setting = ConfigGlobalSetting::GetConfig();
+        UIPieces::FadeIn(Canvas, FadeTweener,
+                         UIPieces::Seconds(setting ? setting->BuffDescBoxFadeInDuration : nullptr));
     }
     if (!Group) return;
     auto* groupRect = platform::RectTransform::Of(Group->gameObject());

@@ -50,17 +50,7 @@ void UIKeywordContent::Relayout() {
 }
 
 void UIKeywordContent::FadeColumnIn() {
-    if (!Canvas) return;
-    Canvas->SetAlpha(0);
-    if (FadeTweener.IsActive()) {
-        FadeTweener.Restart();
-        return;
-    }
-    platform::CanvasGroup* group = Canvas;
-    FadeTweener = platform::Tween::To([group] { return group->alpha(); },
-                                      [group](float a) { group->SetAlpha(a); }, 1.0f, FadeSeconds())
-                      .SetTarget(group)
-                      .SetKeepAlive(true);
+    if (Canvas) UIPieces::FadeIn(Canvas, FadeTweener, FadeSeconds());
 }
 
 void UIKeywordContent::ShowKeywords(const std::vector<std::string>& ids,
@@ -85,10 +75,7 @@ void UIKeywordContent::ShowKeywords(const std::vector<std::string>& ids,
     if (isFadeIn) FadeColumnIn();
     for (UIKeywordBox* box : later) {
         platform::CanvasGroup* group = box->CG;
-        platform::Tween::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); },
-                            1.0f, FadeSeconds())
-            .SetDelay(delay)
-            .SetTarget(group);
+        platform::Tween::Fade(group, 1.0f, FadeSeconds()).SetDelay(delay).SetTarget(group);
     }
 }
 

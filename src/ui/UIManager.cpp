@@ -20,6 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/text/Utf8Walk.h"
 #include "platform/tween/Tween.h"
 #include "platform/views/MasterCanvas.h"
 #include "platform/views/UIPopup.h"
@@ -421,16 +422,6 @@ platform::RectTransform* UIManager::RaycastFirstUIInPos(platform::Vector3 uiWorl
     return hit ? platform::RectTransform::Of(hit) : nullptr;
 }
 
-namespace {
-// Characters, not bytes: layout indices count code points.
-size_t CodePoints(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-}  // namespace
-
 bool UIManager::IsCanHoverBtnEndTurn() const {
     UIBtnEndTurn* button = UIBtnEndTurn::Instance();
     return button && button->IsNoUIOverlap();
@@ -440,7 +431,7 @@ platform::Vector3 UIManager::GetPosAtText(const platform::Canvas*, const platfor
     if (!text) return {};
     platform::Vector2 local;
     const platform::TextInfo& info = text->textInfo();
-    int length = static_cast<int>(CodePoints(text->text()));
+    int length = static_cast<int>(platform::CharacterCount(text->text()));
     if (charIndex >= 1 && charIndex <= length && charIndex - 1 < static_cast<int>(info.characterInfo.size())) {
         // Layout is in the label's own units already, so the canvas scale needs no undoing here.
         const platform::TextCharacterInfo& c = info.characterInfo[static_cast<size_t>(charIndex - 1)];
@@ -453,8 +444,8 @@ platform::Vector3 UIManager::GetPosAtText(const platform::Label* text, const std
     if (!text) return {};
     auto at = text->text().find(strFragment);
     if (strFragment.empty() || at == std::string::npos) return GetPosAtText(platform::MasterCanvas::Get(), text, -1);
-    int i = static_cast<int>(CodePoints(text->text().substr(0, at)));
-    int n = static_cast<int>(CodePoints(strFragment));
+    int i = static_cast<int>(platform::CharacterCount(text->text().substr(0, at)));
+    int n = static_cast<int>(platform::CharacterCount(strFragment));
     platform::Vector3 a = GetPosAtText(platform::MasterCanvas::Get(), text, i + 1);
     platform::Vector3 b = GetPosAtText(platform::MasterCanvas::Get(), text, i + n);
     return (a + b) * 0.5f;

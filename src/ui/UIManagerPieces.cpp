@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/WorldState.h"
 #include "platform/views/UIView.h"
 #include "platform/widgets/RectTransform.h"
 #include "starmap/StarNode.h"
@@ -52,12 +53,7 @@ std::string TextOf(const TranslatedStringPtr& text) {
 }
 
 std::unordered_set<std::string>& WarnedSideMessageIDs() {
-    static std::unordered_set<std::string> ids;
-    static const bool hooked = [] {
-        platform::Engine::Get().AddResetHook([] { ids.clear(); });
-        return true;
-    }();
-    (void)hooked;
+    static auto& ids = platform::WorldState::Static<std::unordered_set<std::string>>();
     return ids;
 }
 }  // namespace

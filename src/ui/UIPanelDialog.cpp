@@ -24,6 +24,7 @@
 #include "data/tables/StarMapTables.h"
 #include "frontend/UIPanelESC.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/WorldState.h"
 #include "platform/tween/Tween.h"
 #include "platform/views/UIView.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -95,7 +96,7 @@ bool IsBossStageRunning() {
 }  // namespace
 
 std::vector<std::shared_ptr<SFXPlayer>>& UIPanelDialog::PlayingAmbSFX() {
-    static std::vector<std::shared_ptr<SFXPlayer>> list;
+    static auto& list = platform::WorldState::Static<std::vector<std::shared_ptr<SFXPlayer>>>();
     return list;
 }
 
@@ -276,8 +277,7 @@ void UIPanelDialog::SlideIn() {
     Dialog->SetAnchoredPosition(InScreenPos());
     DialogCG->SetAlpha(0);
     platform::CanvasGroup* cg = DialogCG;
-    SlideInTweener = platform::Tween::To([cg] { return cg->alpha(); }, [cg](float a) { cg->SetAlpha(a); },
-                                         1.0f, SettingOf(&ItemConfigGlobalSetting::DialogSlideDuration))
+    SlideInTweener = platform::Tween::Fade(cg, 1.0f, SettingOf(&ItemConfigGlobalSetting::DialogSlideDuration))
                          .SetEase(platform::Ease::Linear)
                          .SetKeepAlive(true)
                          .OnComplete([this] { SetInScreen(); });
@@ -292,11 +292,11 @@ void UIPanelDialog::SlideOut() {
     Dialog->SetAnchoredPosition(UIOutOfScreenOffset);
     DialogCG->SetAlpha(1);
     platform::CanvasGroup* cg = DialogCG;
-    SlideOutTweener = platform::Tween::To([cg] { return cg->alpha(); }, [cg](float a) { cg->SetAlpha(a); },
-                                          0.0f, SettingOf(&ItemConfigGlobalSetting::DialogSlideDuration))
-                          .SetEase(platform::Ease::Linear)
-                          .SetKeepAlive(true)
-                          .OnComplete([this] { SetOutOfScreen(); });
+    SlideOutTweener =
+        platform::Tween::Fade(cg, 0.0f, SettingOf(&ItemConfigGlobalSetting::DialogSlideDuration))
+            .SetEase(platform::Ease::Linear)
+            .SetKeepAlive(true)
+            .OnComplete([this] { SetOutOfScreen(); });
 }
 
 void UIPanelDialog::StopSlideIn() {
@@ -661,8 +661,8 @@ void UIPanelDialog::OnCommunicationTextScrollFinish() {
     ExtendFunc::TrySetActive(SelectionArea->gameObject(), true);
     SelectionAreaCG->SetAlpha(0);
     platform::CanvasGroup* cg = SelectionAreaCG;
-    platform::Tween::To([cg] { return cg->alpha(); }, [cg](float a) { cg->SetAlpha(a); }, 1.0f,
-                        SettingOf(&ItemConfigGlobalSetting::BattleResultRewardTitleFadeInDuration))
+    platform::Tween::Fade(cg, 1.0f,
+                          SettingOf(&ItemConfigGlobalSetting::BattleResultRewardTitleFadeInDuration))
         .SetTarget(cg);
     ReleaseUILock();
     UIPanelESC::AddBlock();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/WorldState.h"
 #include "platform/tween/TweenHandle.h"
 #include "ui/UIPanelBase.h"
 
@@ -49,8 +50,8 @@ public:
     platform::Image* BlackScreen = nullptr;
     platform::Image* BlackScreenClickMask = nullptr;
     int Block = 0;
-    static inline bool IsCommuniFinish = false;
-    static inline bool Is6SecFinish = false;
+    static inline bool& IsCommuniFinish = platform::WorldState::Static(false);
+    static inline bool& Is6SecFinish = platform::WorldState::Static(false);
 
     // ---- conversation ----
     platform::RectTransform* Communication = nullptr;

@@ -9,6 +9,7 @@
 #include "core/TimerManager.h"
 #include "data/ConfigManager.h"
 #include "data/ImagePath.h"
+#include "data/MyValue.h"
 #include "data/QuestionSet.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/StarMapTables.h"
@@ -46,11 +47,8 @@ protected:
 
 std::vector<std::string> Texts(const std::vector<MyStringPtr>& list) {
     std::vector<std::string> out;
-    for (const auto& v : list) out.push_back(v ? v->Value() : std::string{});
+    for (const auto& v : list) out.push_back(ValueOr(v));
     return out;
-}
-bool B(const MyBoolPtr& v) {
-    return v && v->Value();
 }
 std::string T(const TranslatedStringPtr& v) {
     return v ? v->ToString() : std::string{};
@@ -58,8 +56,7 @@ std::string T(const TranslatedStringPtr& v) {
 
 void FadeTo(platform::CanvasGroup* cg, float to, float time) {
     platform::Tween::Kill(cg);
-    platform::Tween::To([cg] { return cg->alpha(); }, [cg](float a) { cg->SetAlpha(a); }, to, time)
-        .SetTarget(cg);
+    platform::Tween::Fade(cg, to, time).SetTarget(cg);
 }
 }  // namespace
 
@@ -230,7 +227,7 @@ void UIPanelEvent::ShowSelection(const std::vector<std::string>& list, Action ca
             UIItemEventSelect* it = weak.Get();
             if (!it || !it->gameObject()->activeInHierarchy() || !it->ConfigLine) return;
             FadeTo(it->CanvasGroup, 1, interval);
-            if (B(it->ConfigLine->IsShowMoney)) FadeInMoney(interval);
+            if (ValueOr(it->ConfigLine->IsShowMoney)) FadeInMoney(interval);
         });
     }
     const bool any = !list.empty();
@@ -325,7 +322,7 @@ void UIPanelEvent::OnPlayerSelectEvent(ItemConfigEventSelection* config) {
 
 void UIPanelEvent::OnEventFinish(const std::shared_ptr<ItemConfigEvent>& config) {
     if (!config) return;
-    if (B(config->IsMetOverlord)) {
+    if (ValueOr(config->IsMetOverlord)) {
         if (SaveData::Data) SaveData::Data->IsMetOverlord = true;
         GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_OverlordConfirmed, false);
     }

@@ -1,10 +1,13 @@
 #include "ui/UIPieces.h"
 
 #include "data/MyFloat.h"
+#include "data/MyValue.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/pool/PoolManager.h"
+#include "platform/tween/Tween.h"
 #include "platform/views/UIView.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
@@ -118,5 +121,14 @@ platform::Image* UIPieces::AddImage(platform::Transform* parent, std::string_vie
 }
 
 float UIPieces::Seconds(const std::shared_ptr<MyFloat>& value) {
-    return value ? value->Value() : 0.0f;
+    return ValueOr(value);
+}
+
+void UIPieces::FadeIn(platform::CanvasGroup* group, platform::TweenHandle& tweener, float seconds) {
+    group->SetAlpha(0);
+    if (tweener.IsActive()) {
+        tweener.Restart();
+        return;
+    }
+    tweener = platform::Tween::Fade(group, 1.0f, seconds).SetTarget(group).SetKeepAlive(true);
 }

@@ -10,11 +10,13 @@
 
 class MyFloat;
 namespace platform {
+class CanvasGroup;
 class GameObject;
 class Image;
 class Label;
 class RectTransform;
 class Transform;
+class TweenHandle;
 }  // namespace platform
 
 class UIPieces {
@@ -35,4 +37,7 @@ public:
                                      platform::Vector2 size = {32, 32});
     // A global setting in seconds; 0 when unset.
     static float Seconds(const std::shared_ptr<MyFloat>& value);
+    // Fades the group in from transparent. The tween is kept in `tweener` and restarted by later
+    // calls, so a box shown again fades in again.
+    static void FadeIn(platform::CanvasGroup* group, platform::TweenHandle& tweener, float seconds);
 };

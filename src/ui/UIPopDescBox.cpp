@@ -137,18 +137,9 @@ void UIPopDescBox::Refresh(Vector3 pos, Vector3 offset) {
     transform()->SetPosition(pos);
     FitAndRebuild(transform());
     if (Canvas) {
-        Canvas->SetAlpha(0);
-        if (FadeTweener.IsActive()) {
-            FadeTweener.Restart();
-        } else {
-            auto setting = ConfigGlobalSetting::GetConfig();
-            platform::CanvasGroup* group = Canvas;
-            FadeTweener = platform::Tween::To(
-                              [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); },
-                              1.0f, UIPieces::Seconds(setting ? setting->BuffDescBoxFadeInDuration : nullptr))
-                              .SetTarget(group)
-                              .SetKeepAlive(true);
-        }
+        auto setting = ConfigGlobalSetting::GetConfig();
+        UIPieces::FadeIn(Canvas, FadeTweener,
+                         UIPieces::Seconds(setting ? setting->BuffDescBoxFadeInDuration : nullptr));
     }
     platform::Weak<UIPopDescBox> self(this);
     RefreshPosition(pos, offset, true, [self] {

@@ -71,8 +71,8 @@ void UISideMessage::FadeIn() {
     auto setting = ConfigGlobalSetting::GetConfig();
     platform::CanvasGroup* group = CanvasGroup;
     FadeInTweener =
-        platform::Tween::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); },
-                            1.0f, UIPieces::Seconds(setting ? setting->SideMessageFadeInDuration : nullptr))
+        platform::Tween::Fade(group, 1.0f,
+                              UIPieces::Seconds(setting ? setting->SideMessageFadeInDuration : nullptr))
             .SetTarget(group)
             .SetKeepAlive(true);
 }
@@ -87,8 +87,8 @@ void UISideMessage::FadeOut() {
     auto setting = ConfigGlobalSetting::GetConfig();
     platform::CanvasGroup* group = CanvasGroup;
     platform::Weak<UISideMessage> self(this);
-    platform::Tween::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 0.0f,
-                        UIPieces::Seconds(setting ? setting->SideMessageFadeOutDuration : nullptr))
+    platform::Tween::Fade(group, 0.0f,
+                          UIPieces::Seconds(setting ? setting->SideMessageFadeOutDuration : nullptr))
         .SetTarget(group)
         .OnComplete([self] {
             if (UISideMessage* me = self.Get()) Factory::Instance().Destroy(me->transform());

@@ -16,9 +16,6 @@
 #include "platform/widgets/UIFactory.h"
 
 namespace {
-[[maybe_unused]] const bool g_resetHooked =
-    (platform::Engine::Get().AddResetHook([] { UITransition::IsTransition = false; }), true);
-
 float SettingOf(column::MyFloat_t ItemConfigGlobalSetting::*field) {
     auto config = ConfigGlobalSetting::GetConfig();
     if (!config || !((*config).*field)) return 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/WorldState.h"
 #include "ui/UIPanelBase.h"
 
 namespace platform {
@@ -34,7 +35,7 @@ public:
     bool IsFadeOutBlackMaskFirst = false;
 
     // True from the start of the panel's show to the end of its hide.
-    static inline bool IsTransition = false;
+    static inline bool& IsTransition = platform::WorldState::Static(false);
 
     void StartTransition(const std::string& msg, const std::string& title, WorkCall startCall,
                          WorkCall endCall, bool isShowHourglass, bool isInstantly, int showGuideIndex,

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                      WriteFile(d / "Localization/zh_CN/LocalizationFile.zqf", "{\"Menu\": ");
                  },
                  0,
-                 {{"[Error] ", "本地化文件 zh_CN 不存在！"},
+                 {{"[Error] ", "zh_CN/LocalizationFile.zqf:1:10", "not valid JSON"},
                   {"FinishLoadScene----MainScene"},
                   {"stopped after 600 frames"}},
                  {"[Exception] "}}),

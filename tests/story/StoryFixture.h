@@ -28,9 +28,6 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         SetDelta(0.1f);
-        UIPanelESC::Blocks = 0;
-        UIPanelDialog::IsCommuniFinish = UIPanelDialog::Is6SecFinish = false;
-        UIPanelDialog::ClearAllAmbSFX();
         SaveData::Data = std::make_unique<SaveDataStruct>();
         UserData::Data = std::make_unique<UserDataStruct>();
         // The hosts of game-time timers: the root for lasting ones, the main scene for the others.
@@ -50,11 +47,6 @@ protected:
             ->gameObject()
             ->AddComponent<UITransition>();
         Frame();
-    }
-    void TearDown() override {
-        SaveData::Data.reset();
-        UserData::Data.reset();
-        WorldFixture::TearDown();
     }
     // A left click anywhere: press in one frame, release in the next.
     void ClickAnywhere() {

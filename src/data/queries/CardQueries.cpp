@@ -5,6 +5,7 @@
 #include "data/records/Profession.h"
 #include "core/Util.h"
 #include "data/ConfigManager.h"
+#include "data/MyValue.h"
 #include "data/RandomInt.h"
 #include "data/StringIntPair.h"
 #include "data/StringRandomIntPair.h"
@@ -47,7 +48,7 @@ bool ItemConfigCard::IsCannotGet() const {
     if (IsCannotObtain && IsCannotObtain->Value()) return true;
     if (!GameHooks::IsInStageOrStrategy || !GameHooks::IsInStageOrStrategy()) return false;
     const int explored = SaveData::Data ? SaveData::Data->ExploredStarNodeCount : 0;
-    return (NeedExploration ? NeedExploration->Value() : 0) > explored;
+    return ValueOr(NeedExploration) > explored;
 }
 
 bool ItemConfigCard::IsWarheadKeyword(const std::string& id) {

@@ -9,6 +9,7 @@
 #include "data/CellConvert.h"
 #include "core/GameHooks.h"
 #include "data/ConfigManager.h"
+#include "data/MyValue.h"
 #include "data/StringIntPair.h"
 #include "data/StringStringArray.h"
 #include "data/queries/QueryText.h"
@@ -23,7 +24,6 @@
 using query_text::Key;
 using query_text::Of;
 using query_text::Pun;
-using query_text::IntOf;
 using query_text::Table;
 
 namespace {
@@ -50,7 +50,7 @@ bool Approximately(float a, float b) {
 
 int ItemConfigItem::GetForceUpgradeNeedStrangelet(int nowLV) const {
     if (nowLV >= 1 && !ForceUpgradeNeed.empty() && ForceUpgradeNeed.size() >= static_cast<std::size_t>(nowLV))
-        return IntOf(ForceUpgradeNeed[static_cast<std::size_t>(nowLV - 1)]);
+        return ValueOr(ForceUpgradeNeed[static_cast<std::size_t>(nowLV - 1)]);
     return -1;
 }
 
@@ -90,7 +90,7 @@ std::string ItemConfigItem::GetUnlockNeedAndDesc() const {
 std::string ItemConfigItem::GetEffectsDesc(int exp, int& nextEXP, bool isPrimary) const {
     nextEXP = -1;
     if (ItemEffects.empty()) return {};
-    const int k = IntOf(isPrimary ? TriggerEffectCountIfPrimary : TriggerEffectCountIfSecondary);
+    const int k = ValueOr(isPrimary ? TriggerEffectCountIfPrimary : TriggerEffectCountIfSecondary);
     int rest = k == 0 ? 999 : k;
     int reached = 0;
     // Its own buffer: GetDesc calls this while the shared one holds its text.
@@ -125,7 +125,7 @@ std::string ItemConfigItem::GetEffectsDesc(int exp, int& nextEXP, bool isPrimary
         --rest;
     }
     sb += "\n";
-    const int secondary = IntOf(TriggerEffectCountIfSecondary);
+    const int secondary = ValueOr(TriggerEffectCountIfSecondary);
     if (!isPrimary && reached > secondary) {
         sb += Formatted("ItemEffect|Is_Not_Primary", std::any(secondary));
         sb += "\n\n";
@@ -205,9 +205,9 @@ std::shared_ptr<PairList> ItemConfigStructure::GetCost() const {
     for (const auto& entry : Cost) {
         if (!entry) continue;
         const std::string id = MyString::ToText(entry->Str);
-        int amount = IntOf(entry->Int);
+        int amount = ValueOr(entry->Int);
         for (const auto& r : reductions)
-            if (r && MyString::ToText(r->Str) == id) amount -= IntOf(r->Int);
+            if (r && MyString::ToText(r->Str) == id) amount -= ValueOr(r->Int);
         if (!Approximately(discount, 1)) amount = Util::Float2Int(static_cast<float>(amount) * discount);
         result->push_back(PairOf(entry->Str, amount));
     }
@@ -223,7 +223,7 @@ std::shared_ptr<PairList> ItemConfigStructure::GetDemolishRefund() const {
     for (const auto& entry : DemolishRefund)
         if (entry)
             result->push_back(
-                PairOf(entry->Str, Util::Float2Int(static_cast<float>(IntOf(entry->Int)) * discount)));
+                PairOf(entry->Str, Util::Float2Int(static_cast<float>(ValueOr(entry->Int)) * discount)));
     return result;
 }
 
@@ -256,7 +256,7 @@ std::string ItemConfigStructure::GetPrerequisiteDesc(const StarNode* node) const
         if (!p) continue;
         const std::string id = MyString::ToText(p->Str);
         const int count = GameHooks::StructureCountExceptNode ? GameHooks::StructureCountExceptNode(id, node) : 0;
-        if (count < IntOf(p->Int)) missing.push_back(id);
+        if (count < ValueOr(p->Int)) missing.push_back(id);
     }
     const std::string names = JoinNames(missing, IsPrerequisitesLogicOr && IsPrerequisitesLogicOr->Value());
     const std::string opening = Key("Strategy|Prerequisite_Structures_Are");
@@ -268,12 +268,12 @@ std::string ItemConfigStructure::GetPrerequisiteDesc(const StarNode* node) const
 std::string ItemConfigStructure::GetDesc() const {
     const std::string p = GetPurePrequisite();
     auto type = Table<ConfigStructureType>()->GetItem(MyString::ToText(Type));
-    const int need = IntOf(NeedFinishMissionCount);
+    const int need = ValueOr(NeedFinishMissionCount);
     // Every piece is turned into text before the shared builder is filled.
     const std::string pieces[] = {Key("Menu|Structures_Type_Title"),
                                   type ? Of(type->Name) : std::string(),
                                   Key("Menu|Structures_Tier_Title"),
-                                  Formatted("Menu|Structures_Tier_Is_X", std::any(IntOf(Tier))),
+                                  Formatted("Menu|Structures_Tier_Is_X", std::any(ValueOr(Tier))),
                                   Key("Menu|Prerequisite_Structures_Title"),
                                   Key("Menu|Structure_Desc_Title"),
                                   Of(Desc),

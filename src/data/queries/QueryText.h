@@ -1,5 +1,6 @@
 #pragma once
-// Small text helpers shared by the row queries: texts of keys and columns, and the shared builder.
+// Small helpers shared by the row queries: the loaded tables, texts of keys and columns, and the
+// shared builder.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -21,13 +22,6 @@ namespace query_text {
 template <class TConfig>
 TConfig* Table() {
     return ConfigManager::Instance().GetConfig<TConfig>();
-}
-
-inline int IntOf(const MyIntPtr& v) {
-    return v ? v->Value() : 0;
-}
-inline bool FlagOf(const MyBoolPtr& v) {
-    return v && v->Value();
 }
 
 // One of an entry's texts, at random; empty for an empty entry.

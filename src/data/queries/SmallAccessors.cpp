@@ -7,6 +7,7 @@
 
 #include "data/ConfigManager.h"
 #include "data/ImagePath.h"
+#include "data/MyValue.h"
 #include "data/StringStringArray.h"
 #include "data/TernaryBool.h"
 #include "data/tables/CardTables.h"
@@ -16,14 +17,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/WorldState.h"
+#include "ui/UIManager.h"
 
 namespace {
-bool IsSet(const MyBoolPtr& flag) {
-    return flag && flag->Value();
-}
-std::string TextOf(const MyStringPtr& text) {
-    return text ? text->Value() : std::string();
-}
 const platform::Sprite* SpriteOf(const std::shared_ptr<ImagePath>& path) {
     return path ? path->Sprite() : nullptr;
 }
@@ -47,7 +44,7 @@ const platform::Sprite* ItemConfigPhotograph::GetMood(const std::string& moodKey
             }
         if (!entry || entry->Array.empty()) break;
         const auto& pick = entry->Array[platform::Random::Range(0, static_cast<int>(entry->Array.size()))];
-        std::shared_ptr<ItemConfigPhotograph> next = table->GetItem(TextOf(pick));
+        std::shared_ptr<ItemConfigPhotograph> next = table->GetItem(ValueOr(pick));
         // A row already visited would start the same walk again: stay on the current row.
         if (!next || !visited.insert(next.get()).second) break;
         current = next.get();
@@ -76,7 +73,7 @@ const platform::Sprite* ConfigRolePortrait::GetPortraitSprite(const std::string&
 std::shared_ptr<ItemConfigConfigDialog> ConfigDialog::GetRandomItemOfType(const std::string& type) {
     std::vector<std::shared_ptr<ItemConfigConfigDialog>> rows;
     for (const auto& [rowID, row] : GetAllItems())
-        if (row && TextOf(row->Type) == type) rows.push_back(row);
+        if (row && ValueOr(row->Type) == type) rows.push_back(row);
     if (rows.empty()) return nullptr;
     if (rows.size() == 1) return rows.front();
     return rows[platform::Random::Range(0, static_cast<int>(rows.size()))];
@@ -88,8 +85,8 @@ bool ItemConfigCommunication::IsHaveSelection() const {
 
 bool ItemConfigSFX::IsUseEventAudio() const {
     auto setting = ConfigGlobalSetting::GetConfig();
-    return setting && IsSet(setting->IsOpenEventAudio) && IsSet(IsAudioEvent) &&
-           !TextOf(AudioEventName).empty();
+    return setting && ValueOr(setting->IsOpenEventAudio) && ValueOr(IsAudioEvent) &&
+           !ValueOr(AudioEventName).empty();
 }
 
 std::shared_ptr<ItemConfigSelector> ItemConfigSelector::GetSingleCellConfig(

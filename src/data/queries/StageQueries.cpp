@@ -10,6 +10,7 @@
 #include "data/CellConvert.h"
 #include "data/ConfigManager.h"
 #include "data/JsonStruct.h"
+#include "data/MyValue.h"
 #include "data/OperatorString.h"
 #include "data/RandomInt.h"
 #include "data/TernaryBool.h"
@@ -25,13 +26,10 @@
 #include "save/SaveData.h"
 #include "save/UserData.h"
 
-using query_text::FlagOf;
-using query_text::IntOf;
 using query_text::Table;
 using query_text::Texts;
 
 namespace {
-
 std::string LowerTag(const MyStringPtr& text) {
     std::string t = MyString::ToText(text);
     std::transform(t.begin(), t.end(), t.begin(),
@@ -144,7 +142,7 @@ std::shared_ptr<ItemConfigStage> ConfigStage::GetStage(const std::vector<std::st
     for (const auto& id : ids) rows.push_back(table->GetItem(id));
     std::shared_ptr<ItemConfigStage> lead;
     for (const auto& row : rows)
-        if (row && (!lead || IntOf(row->Difficulty) >= IntOf(lead->Difficulty))) lead = row;
+        if (row && (!lead || ValueOr(row->Difficulty) >= ValueOr(lead->Difficulty))) lead = row;
 
     auto hybrid = std::make_shared<ItemConfigStage>();
     for (std::size_t i = 0; i < ids.size(); ++i) hybrid->ID += (i ? "|" : "") + ids[i];
@@ -171,7 +169,7 @@ std::shared_ptr<ItemConfigStage> ConfigStage::GetStage(const std::vector<std::st
         hybrid->BGMBus = lead->BGMBus;
     }
     hybrid->Difficulty =
-        MyInt::From(IntOf(lead ? lead->Difficulty : nullptr) + IntOf(settings->HybridStageThreshold));
+        MyInt::From(ValueOr(lead ? lead->Difficulty : nullptr) + ValueOr(settings->HybridStageThreshold));
     hybrid->DifficultyName = TranslatedString::Get("Stage|Stage_Insane");
     hybrid->DifficultyColor = platform::Color32{255, 76, 76, 255}.ToColor();
     hybrid->CanNotBeHybrid = std::make_shared<MyBool>(true);
@@ -191,7 +189,7 @@ std::string ConfigStage::GetStageName(const std::vector<std::string>& ids) {
 // ---- units
 
 bool ItemConfigUnit::IsHPAvailable() const {
-    return IntOf(Health) > 1;
+    return ValueOr(Health) > 1;
 }
 
 // ---- techs, galaxies and overlords

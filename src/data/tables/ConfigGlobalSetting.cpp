@@ -11,11 +11,13 @@
 #include "platform/engine/Engine.h"
 #include "data/cells/SFXPlayer.h"
 #include "data/cells/WarheadInfo.h"
+#include "platform/engine/WorldState.h"
 
 #define COLUMN_LIST "data/columns/GlobalSettingColumns.def"
 #include "data/columns/ReflectColumns.inc"
 
-std::shared_ptr<ItemConfigGlobalSetting> ConfigGlobalSetting::s_config;
+std::shared_ptr<ItemConfigGlobalSetting>& ConfigGlobalSetting::s_config =
+    platform::WorldState::Static<std::shared_ptr<ItemConfigGlobalSetting>>();
 
 void ItemConfigGlobalSetting::Reflect(ClassBuilder<ItemConfigGlobalSetting>& r) {
     ItemConfigGlobalSettingColumns::Reflect(r);
@@ -30,8 +32,6 @@ bool ItemConfigGlobalSetting::IsCanMultiSelectCards(const std::string& id) const
 
 std::shared_ptr<ItemConfigGlobalSetting> ConfigGlobalSetting::GetConfig() {
     if (s_config) return s_config;
-    static const bool resetHooked = (platform::Engine::Get().AddResetHook([] { s_config.reset(); }), true);
-    (void)resetHooked;
     s_config = ConfigManager::Instance().GetConfig<ConfigGlobalSetting>()->GetItem(MainRowID);
     return s_config;
 }

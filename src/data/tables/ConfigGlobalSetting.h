@@ -29,5 +29,5 @@ public:
     static std::shared_ptr<ItemConfigGlobalSetting> GetConfig();
 
 private:
-    static std::shared_ptr<ItemConfigGlobalSetting> s_config;
+    static std::shared_ptr<ItemConfigGlobalSetting>& s_config;
 };

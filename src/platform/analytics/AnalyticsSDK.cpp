@@ -8,6 +8,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/WorldState.h"
 
 namespace platform::analytics {
 namespace {
@@ -17,9 +18,7 @@ struct State {
     std::string channel;
 };
 State& S() {
-    static State state;
-    static const bool hooked = (Engine::Get().AddResetHook([] { state = State{}; }), true);
-    (void)hooked;
+    static State& state = WorldState::Static<State>();
     return state;
 }
 }  // namespace

@@ -6,21 +6,16 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/WorldState.h"
 
 namespace platform {
 
 namespace {
+// Destroyed cameras leave through OnDisable already; belonging to the world guards against a reset
+// mid-frame.
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> list;
+    static auto& list = WorldState::Static<std::vector<Camera*>>();
     return list;
-}
-
-void EnsureResetHook() {
-    static bool added = false;
-    if (added) return;
-    added = true;
-    // Destroyed cameras leave through OnDisable already; this guards against a reset mid-frame.
-    Engine::Get().AddResetHook([] { Enabled().clear(); });
 }
 }  // namespace
 
@@ -41,7 +36,6 @@ std::vector<Camera*> Camera::SortedByDepth() {
 }
 
 void Camera::OnEnable() {
-    EnsureResetHook();
     Enabled().push_back(this);
 }
 

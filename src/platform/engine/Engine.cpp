@@ -11,6 +11,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WorldState.h"
 #include "platform/render/Backend.h"
 
 namespace platform {
@@ -426,6 +427,8 @@ void Engine::Reset() {
     // Layers drop their state once the objects that used it are gone.
     auto hooks = m_resetHooks;
     for (auto& h : hooks) Guarded("reset hook", "engine", h);
+    // Last, so that whatever the layers still call while they let go finds the old world's owners.
+    WorldState::Reset();
     SceneManager::Get().Reset();
     Time::Reset();
     Input::Reset();

@@ -6,6 +6,7 @@
 #include "platform/engine/IColliderPointerHandler.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/WorldState.h"
 
 namespace platform {
 
@@ -18,7 +19,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
+    static State& s = WorldState::Static<State>();
     return s;
 }
 
@@ -61,7 +62,6 @@ void PointerOnColliders::Ensure() {
     if (installed) return;
     installed = true;
     Engine::Get().AddFrameHook(FramePhase::BeforeUpdate, [] { Tick(); });
-    Engine::Get().AddResetHook([] { S() = State{}; });
 }
 
 void PointerOnColliders::SetPointerOverInterface(std::function<bool()> predicate) {

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "platform/engine/Log.h"
+#include "platform/text/Utf8Walk.h"
 
 namespace platform {
 
@@ -121,12 +122,6 @@ std::shared_ptr<const Regex::Compiled> CompileNew(std::string_view pattern, Rege
     }
     c->names = std::move(names);
     return c;
-}
-
-std::size_t NextCharacter(std::string_view s, std::size_t at) {
-    ++at;
-    while (at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) ++at;
-    return at;
 }
 
 // A replacement template, split once per call into literal text and group references.

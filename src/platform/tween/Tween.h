@@ -2,7 +2,7 @@
 // Tweens of values and transforms and sequences of them, advanced once a frame after the routines
 // (scaled time unless a tween asks for real time). Options chain on the returned handle.
 //
-//   Tween::To([&] { return group->alpha(); }, [&](float a) { group->SetAlpha(a); }, 0.0f, 0.3f)
+//   Tween::Fade(group, 0.0f, 0.3f)
 //       .SetEase(Ease::OutQuad).SetTarget(group).OnComplete([&] { Hide(); });
 #include <concepts>
 #include <functional>
@@ -38,6 +38,17 @@ public:
     static TweenHandle To(G getter, S setter, std::type_identity_t<T> end, float duration) {
         return ToImpl(std::function<T()>(std::move(getter)), std::function<void(T)>(std::move(setter)), end,
                       duration);
+    }
+    // The alpha of anything that has one (a canvas group, an image, a label). Not targeted: callers
+    // that kill it by its target set one.
+    template <class A>
+    requires requires(A* a) {
+        { a->alpha() } -> std::convertible_to<float>;
+        a->SetAlpha(1.0f);
+    }
+    static TweenHandle Fade(A* target, float end, float duration) {
+        return To([target] { return target->alpha(); }, [target](float a) { target->SetAlpha(a); }, end,
+                  duration);
     }
     // A value with no owner: onUpdate receives it every frame.
     static TweenHandle Value(float from, float to, float duration, std::function<void(float)> onUpdate);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WorldState.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasScaler.h"
 #include "platform/widgets/UIFactory.h"
@@ -9,12 +10,7 @@
 namespace platform {
 namespace {
 Weak<Canvas>& Current() {
-    static Weak<Canvas> c;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::Get().AddResetHook([] { Current().Reset(); });
-    }
+    static Weak<Canvas>& c = WorldState::Static<Weak<Canvas>>();
     return c;
 }
 }  // namespace

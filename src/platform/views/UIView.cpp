@@ -133,10 +133,7 @@ void UIView::Show(bool instant) {
     seq.AppendInterval(a.duration);
     Transform* t = transform();
     RectTransform* r = rectTransform();
-    if (a.fade)
-        seq.Insert(0,
-                   Tween::To([g] { return g->alpha(); }, [g](float v) { g->SetAlpha(v); }, 1.0f, a.duration)
-                       .SetEase(a.ease));
+    if (a.fade) seq.Insert(0, Tween::Fade(g, 1.0f, a.duration).SetEase(a.ease));
     if (a.scale) seq.Insert(0, Tween::Scale(t, m_homeScale, a.duration).SetEase(a.ease));
     if (a.slide)
         seq.Insert(0, Tween::To([r] { return r->anchoredPosition(); },
@@ -190,10 +187,7 @@ void UIView::Hide(bool instant) {
     seq.AppendInterval(a.duration);
     Transform* t = transform();
     RectTransform* r = rectTransform();
-    if (a.fade)
-        seq.Insert(0,
-                   Tween::To([g] { return g->alpha(); }, [g](float v) { g->SetAlpha(v); }, 0.0f, a.duration)
-                       .SetEase(a.ease));
+    if (a.fade) seq.Insert(0, Tween::Fade(g, 0.0f, a.duration).SetEase(a.ease));
     if (a.scale)
         seq.Insert(0, Tween::Scale(t, Vector3::Scale(m_homeScale, a.scaleFrom), a.duration).SetEase(a.ease));
     if (a.slide)
