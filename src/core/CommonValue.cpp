@@ -2,7 +2,10 @@
 
 #include "core/FieldRegistry.h"
 #include "data/MyString.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
+#include "platform/views/MasterCanvas.h"
+#include "platform/widgets/Canvas.h"
 
 const std::shared_ptr<MyString> CommonValue::Empty = std::make_shared<MyString>();
 const std::vector<int> CommonValue::EmptyIntArray;
@@ -29,4 +32,13 @@ const std::vector<CommonValue::EventInfo>& CommonValue::AllGameEvents() {
 platform::Vector2 CommonValue::CenterOfScreen() {
     return {static_cast<float>(platform::Screen::width() / 2),
             static_cast<float>(platform::Screen::height() / 2)};
+}
+
+platform::Vector3 CommonValue::CenterOfScreenInUICameraWorldPos() {
+    platform::Vector2 centre = CenterOfScreen();
+    // The interface camera is the master canvas's, as the UI facade sees it.
+    platform::Canvas* canvas = platform::MasterCanvas::Get();
+    platform::Camera* camera = canvas ? canvas->worldCamera() : nullptr;
+    if (!camera) return {centre.x, centre.y, 0};
+    return camera->ScreenToWorldPoint({centre.x, centre.y, canvas->planeDistance()});
 }

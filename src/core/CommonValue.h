@@ -363,6 +363,9 @@ public:
 
     // Half the screen size in whole pixels.
     static platform::Vector2 CenterOfScreen();
+    // CenterOfScreen as a world position of the interface camera, on the canvas plane; the screen
+    // position itself while there is no interface camera.
+    static platform::Vector3 CenterOfScreenInUICameraWorldPos();
 
     // Names of the audio middleware's global parameters.
     struct RTPC {

@@ -293,6 +293,13 @@ std::string Util::GetVariableNameByExpr(std::string_view expression) {
     return std::string(member);
 }
 
+std::string Util::FirstMemberName(const TypeDesc* type) {
+    if (!type) return {};
+    for (const MemberDesc* m : type->AllMembers())
+        if (m->kind != MemberKind::Method && m->readable) return m->name;
+    return {};
+}
+
 std::any Util::MyChangeType(const std::any& value, const TypeDesc& type, const std::string& id) {
     return CellConvert::MyChangeType(value, type, id);
 }

@@ -249,6 +249,12 @@ public:
     // The member named by a member-access expression's text ("a.b->Name" gives "Name"); anything
     // else throws. UTIL_NAMEOF(expr) checks the expression at build time and passes its text.
     static std::string GetVariableNameByExpr(std::string_view expression);
+    // The name of the first field or property the registry lists for the item's type, in declared
+    // order (a record of one member gives that member's name); empty when it lists none.
+    template <class T>
+    static std::string GetVariableName(const T&) {
+        return FirstMemberName(FieldRegistry::Get().Of<T>());
+    }
 
     // ---- cell conversion entry points (the rules are installed by the data layer) ----
     static std::any MyChangeType(const std::any& value, const TypeDesc& type, const std::string& id = "");
@@ -278,6 +284,7 @@ public:
     static std::vector<std::string> Split(std::string_view text, char separator);
 
 private:
+    static std::string FirstMemberName(const TypeDesc* type);
     template <class Dict, class Less>
     static void DictionarySortBy(Dict& dictionary, Less less) {
         if (dictionary.begin() == dictionary.end()) return;

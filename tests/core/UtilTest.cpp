@@ -12,10 +12,13 @@
 #include "core/FlagsManager.h"
 #include "core/Util.h"
 #include "data/DataError.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/views/MasterCanvas.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
 #include "support/CaseName.h"
 #include "support/WorldFixture.h"
@@ -407,5 +410,42 @@ INSTANTIATE_TEST_SUITE_P(FlagsManager, FlagFilters,
                                     (c.relation == R::Or ? "Or" : "And") +
                                     (c.inclusive == I::Inclusive ? "Inclusive" : "Exclusive");
                          });
+
+struct OneMember {
+    REFLECTED(OneMember);
+    int Health = 0;
+};
+void OneMember::Reflect(ClassBuilder<OneMember>& r) {
+    REFLECT_FIELDS(r, Health);
+}
+struct Several {
+    REFLECTED(Several);
+    int Speed = 0;
+    std::string Title;
+    int Twice() const { return Speed * 2; }
+};
+void Several::Reflect(ClassBuilder<Several>& r) {
+    r.Method("Twice", &Several::Twice);
+    REFLECT_FIELDS(r, Speed, Title);
+}
+
+TEST(Util, VariableNameIsTheFirstMemberDeclared) {
+    EXPECT_EQ(Util::GetVariableName(OneMember{}), "Health");
+    EXPECT_EQ(Util::GetVariableName(Several{}), "Speed");
+}
+
+TEST_F(UtilScene, CentreOfTheScreenSeenByTheInterfaceCamera) {
+    platform::Screen::SetWindowSize(1921, 1081);
+    EXPECT_EQ(CommonValue::CenterOfScreenInUICameraWorldPos(), platform::Vector3(960, 540, 0)) << "no camera";
+    platform::Screen::SetWindowSize(1920, 1080);  // a centre pixel exactly in the middle
+    auto* uiCamera = platform::GameObject::Create("UICamera")->AddComponent<platform::Camera>();
+    uiCamera->transform()->SetPosition({3, 4, -500});
+    platform::MasterCanvas::Create(uiCamera);
+    // Straight ahead of the camera, on the canvas plane.
+    platform::Vector3 centre = CommonValue::CenterOfScreenInUICameraWorldPos();
+    EXPECT_NEAR(centre.x, 3, 0.01f);
+    EXPECT_NEAR(centre.y, 4, 0.01f);
+    EXPECT_NEAR(centre.z, -500 + platform::MasterCanvas::Get()->planeDistance(), 0.01f);
+}
 
 }  // namespace

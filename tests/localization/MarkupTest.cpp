@@ -220,11 +220,6 @@ const TagCase kTagEdgeCases[] = {
     {"[D:1[D:2]] [KW:kw_plain", "[D:12] [KW:kw_plain"},
     {"[n][n] [n", "\n\n [n"},
 };
-class MarkupTagEdges : public Markup, public ::testing::WithParamInterface<TagCase> {};
-TEST_P(MarkupTagEdges, MatchOnlyWholeTags) {
-    EXPECT_EQ(Plain(GetParam().text).ToString(), GetParam().expected);
-    EXPECT_EQ(Errors(), 0);
-}
-INSTANTIATE_TEST_SUITE_P(Texts, MarkupTagEdges, ::testing::ValuesIn(kTagEdgeCases));
+INSTANTIATE_TEST_SUITE_P(TagEdges, MarkupTags, ::testing::ValuesIn(kTagEdgeCases));
 
 }  // namespace
