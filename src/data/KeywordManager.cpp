@@ -17,9 +17,6 @@
 #include "platform/views/UIView.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
-#include "ui/UIKeywordBox.h"
-#include "ui/UIKeywordContent.h"
-#include "ui/UIManager.h"
 
 namespace {
 bool IsSet(const MyStringPtr& text) {
