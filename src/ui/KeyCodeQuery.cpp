@@ -12,7 +12,8 @@
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/PresentationTables.h"
 #include "data/tables/SmallTables.h"
-#include "platform/engine/Engine.h"
+#include "data/MyValue.h"
+#include "platform/engine/WorldState.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "ui/UIManager.h"
@@ -20,12 +21,7 @@
 namespace {
 // Ids already warned about; a binding is asked every frame, so one line per id is enough.
 std::unordered_set<std::string>& WarnedKeyCodeIDs() {
-    static std::unordered_set<std::string> ids;
-    static const bool hooked = [] {
-        platform::Engine::Get().AddResetHook([] { ids.clear(); });
-        return true;
-    }();
-    (void)hooked;
+    static auto& ids = platform::WorldState::Static<std::unordered_set<std::string>>();
     return ids;
 }
 }  // namespace
@@ -40,6 +36,6 @@ std::string ConfigKeyCode::GetKeyCode(const std::string& id) {
             platform::Log::Warning("ConfigKeyCode has no row \"" + id + "\" and no default row: no binding");
         return {};
     }
-    if (row->IsInStage && row->IsInStage->Value() && !StageManager::Instance().IsInStage) return {};
-    return MyString::ToText(row->KeyCode);
+    if (ValueOr(row->IsInStage) && !StageManager::Instance().IsInStage) return {};
+    return ValueOr(row->KeyCode);
 }

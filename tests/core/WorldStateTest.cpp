@@ -7,7 +7,7 @@
 
 #include "campaign/TechEffect.h"
 #include "cards/Card.h"
-#include "core/CancelKeyManager.h"
+#include "input/CancelKeyManager.h"
 #include "core/SingletonMono.h"
 #include "core/TimeUtil.h"
 #include "frontend/UIPanelESC.h"

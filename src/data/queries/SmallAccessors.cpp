@@ -18,7 +18,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/WorldState.h"
-#include "ui/UIManager.h"
 
 namespace {
 const platform::Sprite* SpriteOf(const std::shared_ptr<ImagePath>& path) {
