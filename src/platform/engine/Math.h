@@ -349,16 +349,7 @@ struct Matrix4x4 {
     float Get(int row, int col) const { return m[col][row]; }
     void Set(int row, int col, float v) { m[col][row] = v; }
     static Matrix4x4 Identity() { return {}; }
-    Matrix4x4 operator*(const Matrix4x4& o) const {
-        Matrix4x4 r;
-        for (int row = 0; row < 4; ++row)
-            for (int col = 0; col < 4; ++col) {
-                float s = 0;
-                for (int k = 0; k < 4; ++k) s += Get(row, k) * o.Get(k, col);
-                r.Set(row, col, s);
-            }
-        return r;
-    }
+    Matrix4x4 operator*(const Matrix4x4& o) const;
     Vector4 operator*(const Vector4& v) const {
         float in[4] = {v.x, v.y, v.z, v.w}, out[4];
         for (int row = 0; row < 4; ++row) {
@@ -385,36 +376,8 @@ struct Matrix4x4 {
         r.m[3][0] = t.x; r.m[3][1] = t.y; r.m[3][2] = t.z; r.m[3][3] = 1;
         return r;
     }
+    // The identity when the matrix cannot be inverted.
     Matrix4x4 Inverse() const;
 };
-
-inline Matrix4x4 Matrix4x4::Inverse() const {
-    // Gauss-Jordan on a row-major copy.
-    float a[4][8];
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) {
-            a[r][c] = Get(r, c);
-            a[r][c + 4] = r == c ? 1.0f : 0.0f;
-        }
-    for (int c = 0; c < 4; ++c) {
-        int piv = c;
-        for (int r = c + 1; r < 4; ++r)
-            if (std::fabs(a[r][c]) > std::fabs(a[piv][c])) piv = r;
-        if (std::fabs(a[piv][c]) < 1e-12f) return Matrix4x4{};
-        if (piv != c)
-            for (int k = 0; k < 8; ++k) std::swap(a[c][k], a[piv][k]);
-        float d = a[c][c];
-        for (int k = 0; k < 8; ++k) a[c][k] /= d;
-        for (int r = 0; r < 4; ++r) {
-            if (r == c) continue;
-            float f = a[r][c];
-            for (int k = 0; k < 8; ++k) a[r][k] -= f * a[c][k];
-        }
-    }
-    Matrix4x4 out;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) out.Set(r, c, a[r][c + 4]);
-    return out;
-}
 
 }  // namespace platform
