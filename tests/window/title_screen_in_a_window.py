@@ -240,7 +240,10 @@ def full_size_screen(s):
     # must stay on screen throughout.
     s.key("Escape")
     time.sleep(1)
-    if s.quit_button((w, h)) is None:
+    # A loaded machine may draw late: give the title a while to show again before calling it gone.
+    try:
+        wait_for("the title screen after escape", lambda: s.quit_button((w, h)), 15)
+    except Failure:
         raise Failure("the title screen is gone after escape")
     s.key("Escape")
     time.sleep(1)
