@@ -18,6 +18,9 @@ void CheckShape(const JsonStruct& json, const std::string& path) {
     if (!datas.IsObject())
         throw DataError(fmt::format("{}: \"Datas\" is {}, not an object of rows", path,
                                     platform::JsonKindName(datas.Kind())));
+    // The column list is what a reader of the file, and the table editor, go by.
+    if (!json.Node.Has("Heads"))
+        throw DataError(fmt::format("{}: the table file has no \"Heads\" member", path));
 }
 
 // The reader keeps the last of two rows under one key; the first would be lost without a word.

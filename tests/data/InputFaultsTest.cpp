@@ -2,6 +2,8 @@
 // where (file, row, column), instead of loading silently or blaming a constant reference.
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include <string>
 #include <vector>
 
@@ -32,6 +34,9 @@ const FaultCase kFaults[] = {
     {"no Datas",
      R"({"ConfigName": "ConfigSample", "Heads": ["ID"], "Comments": {}})",
      {"ConfigSample.zqf", "no \"Datas\" member"}},
+    {"no Heads",
+     R"({"ConfigName": "ConfigSample", "Comments": {}, "Datas": {}})",
+     {"ConfigSample.zqf", "no \"Heads\" member"}},
     {"neither Heads nor Datas", "{}", {"ConfigSample.zqf", "no \"Heads\" and no \"Datas\" member"}},
     {"letters in an int column",
      Rows(R"("r1": {"ID": "r1", "Plain": "abc"})"),
@@ -78,7 +83,8 @@ TEST_P(RefusedTable, WithAnErrorSayingWhatAndWhere) {
     EXPECT_FALSE(ConfigManager::Instance().IsRegistered("ConfigSample"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, RefusedTable, ::testing::ValuesIn(kFaults));
+INSTANTIATE_TEST_SUITE_P(Files, RefusedTable, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return testing_support::CaseName(info.param.what); });
 
 class TypedColumns : public data_test::DataFixture {};
 

@@ -32,6 +32,7 @@ protected:
         }
         platform::JsonNode file = platform::JsonNode::Object();
         file.Set("ConfigName", "ConfigGlobalSetting");
+        file.Set("Heads", platform::JsonNode::Array());
         file.Set("Datas", datas);
         std::filesystem::create_directories(m_data.path() / "Config");
         std::ofstream(m_data.path() / "Config" / "ConfigGlobalSetting.zqf") << file.ToJson();

@@ -340,7 +340,8 @@ INSTANTIATE_TEST_SUITE_P(JsonNode, JsonNulBytes,
                          ::testing::Values(NulCase{"garbage after a NUL", std::string("{}\0 x", 5), 1, 3},
                                            NulCase{"NUL then whitespace", std::string("[1]\n\0\n", 6), 2, 1},
                                            NulCase{"a second document", std::string("{}\0{}", 5), 1, 3},
-                                           NulCase{"inside a string", std::string("[\"a\0\"]", 6), 1, 4}));
+                                           NulCase{"inside a string", std::string("[\"a\0\"]", 6), 1, 4}),
+                         [](const auto& info) { return testing_support::CaseName(info.param.what); });
 
 TEST(JsonNode, TrailingWhitespaceIsStillFine) {
     EXPECT_TRUE(JsonNode::Parse("{} \n\t\r\n").Ok());

@@ -220,6 +220,9 @@ const TagCase kTagEdgeCases[] = {
     {"[D:1[D:2]] [KW:kw_plain", "[D:12] [KW:kw_plain"},
     {"[n][n] [n", "\n\n [n"},
 };
-INSTANTIATE_TEST_SUITE_P(TagEdges, MarkupTags, ::testing::ValuesIn(kTagEdgeCases));
+INSTANTIATE_TEST_SUITE_P(TagEdges, MarkupTags, ::testing::ValuesIn(kTagEdgeCases),
+                         [](const auto& info) {
+                             return testing_support::CaseNameOf("{}_{}", info.index, info.param.text);
+                         });
 
 }  // namespace

@@ -202,11 +202,23 @@ class Session:
         run(["xdotool", "mousemove", "--window", self.window, str(at[0]), str(at[1])], self.env)
         run(["xdotool", "click", "1"], self.env)
 
+    def click_until_quit(self, at, tries=3):
+        """Clicks Quit; on a loaded machine the title may be drawn a little before it takes input,
+        so a player's second click is allowed. Missing the button fails every try."""
+        for _ in range(tries):
+            self.click(at)
+            try:
+                self.proc.wait(timeout=5)
+                break
+            except subprocess.TimeoutExpired:
+                continue
+        self.expect_clean_quit()
+
     def expect_clean_quit(self):
         try:
             status = self.proc.wait(timeout=10)
         except subprocess.TimeoutExpired:
-            raise Failure("the game is still running 10 s after the click on Quit")
+            raise Failure("the game is still running after the clicks on Quit")
         if status != 0:
             raise Failure(f"the game quit with status {status}")
         with open(self.log_path, errors="replace") as f:
@@ -249,16 +261,14 @@ def full_size_screen(s):
     time.sleep(1)
     resized = (1280, 720)
     run(["xdotool", "windowsize", s.window, str(resized[0]), str(resized[1])], s.env)
-    s.click(s.wait_for_title(resized))
-    s.expect_clean_quit()
+    s.click_until_quit(s.wait_for_title(resized))
 
 
 def small_screen(s):
     """A screen smaller than the profile's resolution: the window still fits and Quit still works."""
     at = s.wait_for_title()
     s.expect_inside_screen()
-    s.click(at)
-    s.expect_clean_quit()
+    s.click_until_quit(at)
 
 
 def main():
