@@ -16,6 +16,7 @@
 #include "core/TimeUtil.h"
 #include "core/TimerManager.h"
 #include "data/ConfigManager.h"
+#include "data/MyValue.h"
 #include "data/ImagePath.h"
 #include "data/TernaryBool.h"
 #include "data/tables/ConfigGlobalSetting.h"
@@ -47,33 +48,16 @@
 #include "ui/UIManager.h"
 
 namespace {
-float F(const MyFloatPtr& v) {
-    return v ? v->Value() : 0.0f;
-}
-bool B(const MyBoolPtr& v) {
-    return v && v->Value();
-}
-int I(const MyIntPtr& v) {
-    return v ? v->Value() : 0;
-}
-std::string S(const MyStringPtr& v) {
-    return v ? v->Value() : std::string{};
-}
 std::string T(const TranslatedStringPtr& v) {
     return v ? v->ToString() : std::string{};
 }
 std::vector<std::string> Texts(const std::vector<MyStringPtr>& list) {
     std::vector<std::string> out;
-    for (const auto& v : list) out.push_back(S(v));
+    for (const auto& v : list) out.push_back(ValueOr(v));
     return out;
 }
 std::string BeforeBar(const std::string& s) {
     return s.substr(0, s.find('|'));
-}
-
-float SettingOf(MyFloatPtr ItemConfigGlobalSetting::*field) {
-    auto settings = ConfigGlobalSetting::GetConfig();
-    return settings ? F((*settings).*field) : 0.0f;
 }
 
 std::shared_ptr<ItemConfigCommunication> CommunicationRow(const std::string& id) {
@@ -191,13 +175,13 @@ void UIPanelDialog::StartDialog(const std::string& id, Action callback, bool isN
         if (cb) cb();
         return;
     }
-    ShowBlackScreen(B(ConfigLine->IsShowBlackScreen), F(ConfigLine->BlackScreenFadeTime));
+    ShowBlackScreen(ValueOr(ConfigLine->IsShowBlackScreen), ValueOr(ConfigLine->BlackScreenFadeTime));
     Portrait->SetSprite(ConfigLine->Portrait ? ConfigLine->Portrait->RelativePath : std::string{});
     ExtendFunc::SetText(Name, T(ConfigLine->Name), true);
     ExtendFunc::SetText(Desc, T(ConfigLine->Desc), true);
-    ExtendFunc::FadeInText(Desc, SettingOf(&ItemConfigGlobalSetting::DialogFadeInDuration));
-    if (B(ConfigLine->IsForbidPlayerInput) || B(ConfigLine->IsOpenMovieUI)) ForbidInput();
-    if (B(ConfigLine->IsOpenMovieUI)) {
+    ExtendFunc::FadeInText(Desc, ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::DialogFadeInDuration));
+    if (ValueOr(ConfigLine->IsForbidPlayerInput) || ValueOr(ConfigLine->IsOpenMovieUI)) ForbidInput();
+    if (ValueOr(ConfigLine->IsOpenMovieUI)) {
         // A chained movie line keeps the state recorded by the first line of the chain; recording
         // anew would take the chain's own movie mode for one that was open before it.
         if (m_movieKeptByChain)
@@ -222,8 +206,8 @@ void UIPanelDialog::StartScroll(bool isNeedSlideIn) {
     else
         SetInScreen();
     Scroll->ScrollToTop();
-    const float delay = F(ConfigLine->DelayTime), scroll = F(ConfigLine->ScrollTime),
-                wait = F(ConfigLine->WaitTime);
+    const float delay = ValueOr(ConfigLine->DelayTime), scroll = ValueOr(ConfigLine->ScrollTime),
+                wait = ValueOr(ConfigLine->WaitTime);
     ScrollSeq = platform::Tween::Sequence();
     ScrollSeq.AppendInterval(delay);
     platform::RectTransform* content = Scroll->content();
@@ -244,13 +228,13 @@ void UIPanelDialog::StartScroll(bool isNeedSlideIn) {
 
 void UIPanelDialog::CompleteScroll(bool isPlayFollowingDialog, bool isSlideOut) {
     if (!ConfigLine) return;
-    const std::string following = S(ConfigLine->FollowingDialog);
+    const std::string following = ValueOr(ConfigLine->FollowingDialog);
     if (isPlayFollowingDialog && !following.empty()) {
         auto next = ConfigManager::Instance().GetConfig<ConfigDialog>()->GetItem(following);
         UnCheckForbid();
-        const bool keepMovie = next && B(next->IsOpenMovieUI) == B(ConfigLine->IsOpenMovieUI);
+        const bool keepMovie = next && ValueOr(next->IsOpenMovieUI) == ValueOr(ConfigLine->IsOpenMovieUI);
         if (!keepMovie) UncheckMovieUI();
-        m_movieKeptByChain = keepMovie && B(ConfigLine->IsOpenMovieUI);
+        m_movieKeptByChain = keepMovie && ValueOr(ConfigLine->IsOpenMovieUI);
         ConfigLine = nullptr;
         Action cb = std::move(Callback);
         Callback = nullptr;
@@ -277,7 +261,7 @@ void UIPanelDialog::SlideIn() {
     Dialog->SetAnchoredPosition(InScreenPos());
     DialogCG->SetAlpha(0);
     platform::CanvasGroup* cg = DialogCG;
-    SlideInTweener = platform::Tween::Fade(cg, 1.0f, SettingOf(&ItemConfigGlobalSetting::DialogSlideDuration))
+    SlideInTweener = platform::Tween::Fade(cg, 1.0f, ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::DialogSlideDuration))
                          .SetEase(platform::Ease::Linear)
                          .SetKeepAlive(true)
                          .OnComplete([this] { SetInScreen(); });
@@ -293,7 +277,7 @@ void UIPanelDialog::SlideOut() {
     DialogCG->SetAlpha(1);
     platform::CanvasGroup* cg = DialogCG;
     SlideOutTweener =
-        platform::Tween::Fade(cg, 0.0f, SettingOf(&ItemConfigGlobalSetting::DialogSlideDuration))
+        platform::Tween::Fade(cg, 0.0f, ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::DialogSlideDuration))
             .SetEase(platform::Ease::Linear)
             .SetKeepAlive(true)
             .OnComplete([this] { SetOutOfScreen(); });
@@ -345,7 +329,7 @@ void UIPanelDialog::UnforbidInput() {
     ReleaseUILock();
 }
 void UIPanelDialog::UnCheckForbid() {
-    if (ConfigLine && (B(ConfigLine->IsForbidPlayerInput) || B(ConfigLine->IsOpenMovieUI))) UnforbidInput();
+    if (ConfigLine && (ValueOr(ConfigLine->IsForbidPlayerInput) || ValueOr(ConfigLine->IsOpenMovieUI))) UnforbidInput();
 }
 
 void UIPanelDialog::OpenMovieUI(bool isShowTopBlackBanner, bool isShowBottomBlackBanner) {
@@ -361,7 +345,7 @@ void UIPanelDialog::CloseMovieUI() {
         UIManager::Instance().OpenMovieUI(false);
 }
 void UIPanelDialog::UncheckMovieUI() {
-    if (ConfigLine && B(ConfigLine->IsOpenMovieUI)) {
+    if (ConfigLine && ValueOr(ConfigLine->IsOpenMovieUI)) {
         MovePanelToBattleOrStrategy();
         CloseMovieUI();
     }
@@ -433,7 +417,7 @@ bool UIPanelDialog::IsHaveSelectionNow() const {
     return CommunicationConfigLine && HasSelection(*CommunicationConfigLine);
 }
 bool UIPanelDialog::IsForceAutoPush() const {
-    return CommunicationConfigLine && B(CommunicationConfigLine->IsForceAutoPush);
+    return CommunicationConfigLine && ValueOr(CommunicationConfigLine->IsForceAutoPush);
 }
 
 void UIPanelDialog::ClearSelections() {
@@ -476,12 +460,12 @@ void UIPanelDialog::StartCommunication(const std::string& id, Action callback, b
         CommunicationConfigLine->ID = id;
     }
     const ItemConfigCommunication& row = *CommunicationConfigLine;
-    CommunicationNext = S(row.Next);
-    ShowBlackScreen(B(row.IsShowBlackScreen), F(row.BlackScreenFadeTime));
+    CommunicationNext = ValueOr(row.Next);
+    ShowBlackScreen(ValueOr(row.IsShowBlackScreen), ValueOr(row.BlackScreenFadeTime));
 
     if (StrategyManager::Instance().IsInStrategy()) {
         auto& nodes = StarNodeManager::Instance();
-        if (B(row.IsFocusCameraToFirstClueStarNode)) {
+        if (ValueOr(row.IsFocusCameraToFirstClueStarNode)) {
             StarNode* found = nullptr;
             auto* events = ConfigManager::Instance().GetConfig<ConfigEvent>();
             for (const auto& list : nodes.StarNodes)
@@ -489,13 +473,13 @@ void UIPanelDialog::StartCommunication(const std::string& id, Action callback, b
                     if (!found && node && node->Status == EStarNodeStatus::Exposed && node->IsLocked &&
                         !node->EventID.empty()) {
                         auto ev = events->GetItem(node->EventID);
-                        if (ev && !S(ev->ClueDialog).empty()) found = node;
+                        if (ev && !ValueOr(ev->ClueDialog).empty()) found = node;
                     }
             if (found)
                 GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_ClickStarNode,
                                                          found);
         }
-        if (B(row.IsFocusCameraToStartStarNode))
+        if (ValueOr(row.IsFocusCameraToStartStarNode))
             for (const auto& list : nodes.StarNodes)
                 for (StarNode* node : list)
                     if (node && node->Index == 0)
@@ -538,22 +522,22 @@ void UIPanelDialog::StartCommunication(const std::string& id, Action callback, b
     ExtendFunc::TrySetActive(LeftNameBG->gameObject(), !LeftNameText->text().empty());
     ExtendFunc::TrySetActive(RightNameBG->gameObject(), !RightNameText->text().empty());
 
-    if (F(row.AutoPushTime) > 0 && !HasSelection(row))
+    if (ValueOr(row.AutoPushTime) > 0 && !HasSelection(row))
         AutoPushTimer = TimerManager::Instance().SetTimer(
-            F(row.AutoPushTime), [this] { PushCommunication(); }, false, false);
+            ValueOr(row.AutoPushTime), [this] { PushCommunication(); }, false, false);
 }
 
 void UIPanelDialog::FillSide(bool isLeft) {
     const ItemConfigCommunication& row = *CommunicationConfigLine;
     const auto& entries = isLeft ? row.LeftPhotographs : row.RightPhotographs;
-    const int speaking = I(isLeft ? row.LeftSpeakingIndex : row.RightSpeakingIndex);
-    const bool mirror = B(isLeft ? row.IsLeftMirror : row.IsRightMirror);
+    const int speaking = ValueOr(isLeft ? row.LeftSpeakingIndex : row.RightSpeakingIndex);
+    const bool mirror = ValueOr(isLeft ? row.IsLeftMirror : row.IsRightMirror);
     const std::vector<std::string> shock =
         Texts(isLeft ? row.LeftShockPortraitBox : row.RightShockPortraitBox);
     platform::RectTransform* content = isLeft ? LeftContent : RightContent;
     platform::Label* nameLabel = isLeft ? LeftNameText : RightNameText;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string entry = S(entries[i]);
+        const std::string entry = ValueOr(entries[i]);
         auto* rect = platform::UIFactory::CreateObject("UIItemCharacter", content->transform());
         if (isLeft) rect->transform()->SetAsFirstSibling();
         auto* item = rect->gameObject()->AddComponent<UIItemCharacter>();
@@ -578,7 +562,7 @@ bool UIPanelDialog::IsTheSameAsLastLeft(std::size_t index) const {
     const auto& last = LastCommunicationConfigLine->LeftPhotographs;
     const auto& now = CommunicationConfigLine->LeftPhotographs;
     return !last.empty() && last.size() > index && index < now.size() &&
-           BeforeBar(S(last[index])) == BeforeBar(S(now[index]));
+           BeforeBar(ValueOr(last[index])) == BeforeBar(ValueOr(now[index]));
 }
 
 bool UIPanelDialog::IsTheSameAsLastRight(std::size_t index) const {
@@ -586,7 +570,7 @@ bool UIPanelDialog::IsTheSameAsLastRight(std::size_t index) const {
     const auto& last = LastCommunicationConfigLine->RightPhotographs;
     const auto& now = CommunicationConfigLine->RightPhotographs;
     return !last.empty() && last.size() > index && index < now.size() &&
-           BeforeBar(S(last[index])) == BeforeBar(S(now[index]));
+           BeforeBar(ValueOr(last[index])) == BeforeBar(ValueOr(now[index]));
 }
 
 void UIPanelDialog::ClearCommunicationPhotographs() {
@@ -662,7 +646,7 @@ void UIPanelDialog::OnCommunicationTextScrollFinish() {
     SelectionAreaCG->SetAlpha(0);
     platform::CanvasGroup* cg = SelectionAreaCG;
     platform::Tween::Fade(cg, 1.0f,
-                          SettingOf(&ItemConfigGlobalSetting::BattleResultRewardTitleFadeInDuration))
+                          ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::BattleResultRewardTitleFadeInDuration))
         .SetTarget(cg);
     ReleaseUILock();
     UIPanelESC::AddBlock();
@@ -677,7 +661,7 @@ void UIPanelDialog::OnCommunicationTextScrollFinish() {
     };
     if (!row.Selection.empty()) {
         for (std::size_t i = 0; i < row.Selection.size(); ++i)
-            add(static_cast<int>(i))->Init(S(row.Selection[i]));
+            add(static_cast<int>(i))->Init(ValueOr(row.Selection[i]));
     } else {
         for (std::size_t i = 0; i < row.SelectionWithTextOnly.size(); ++i)
             add(static_cast<int>(i))->InitWithTextOnly(T(row.SelectionWithTextOnly[i]));
@@ -705,7 +689,7 @@ void UIPanelDialog::InputStep() {
         // A chain of lines may come back on itself; the walk stops at a line it has already seen.
         std::set<std::string> seen;
         if (CommunicationConfigLine) seen.insert(CommunicationConfigLine->ID);
-        std::string next = CommunicationConfigLine ? S(CommunicationConfigLine->Next) : std::string{};
+        std::string next = CommunicationConfigLine ? ValueOr(CommunicationConfigLine->Next) : std::string{};
         while (!next.empty() && seen.insert(next).second) {
             auto row = CommunicationRow(next);
             if (!row) break;
@@ -714,7 +698,7 @@ void UIPanelDialog::InputStep() {
                 StartCommunication(row->ID, std::move(Callback), false);
                 return;
             }
-            next = S(row->Next);
+            next = ValueOr(row->Next);
         }
         StopCommunication();
         AudioManager::Instance().StopAllGuidePrologues();
@@ -822,9 +806,9 @@ void UIPanelDialog::ExecuteEffects(const ItemConfigEventSelection& config) {
     if (SaveData::Data) {
         StarNode* node = StarNodeManager::Instance().GetNode(SaveData::Data->StarNodeSelected);
         if (node) {
-            if (!S(config.BuildStructure).empty())
-                node->BuildStructure(S(config.BuildStructure), true, true, true);
-            if (!S(config.RemoveStructure).empty()) node->RemoveStructure(true, false);
+            if (!ValueOr(config.BuildStructure).empty())
+                node->BuildStructure(ValueOr(config.BuildStructure), true, true, true);
+            if (!ValueOr(config.RemoveStructure).empty()) node->RemoveStructure(true, false);
         }
     }
     const std::vector<std::string> effects = Texts(config.Effects);
@@ -845,7 +829,7 @@ void UIPanelDialog::ResetBlocks() {
 void UIPanelDialog::OnFinishSelectCommunicationSelection(int index) {
     const auto& next = CommunicationConfigLine->NextWithSelection;
     CommunicationNext =
-        index >= 0 && static_cast<std::size_t>(index) < next.size() ? S(next[index]) : std::string{};
+        index >= 0 && static_cast<std::size_t>(index) < next.size() ? ValueOr(next[index]) : std::string{};
     PushCommunication();
 }
 
@@ -863,7 +847,7 @@ void UIPanelDialog::StopAmbSFX(const std::shared_ptr<SFXPlayer>& sfx) {
     if (!sfx) return;
     auto& list = PlayingAmbSFX();
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (*it && S((*it)->SFXID) == S(sfx->SFXID)) {
+        if (*it && ValueOr((*it)->SFXID) == ValueOr(sfx->SFXID)) {
             list.erase(std::next(it).base());
             return;
         }

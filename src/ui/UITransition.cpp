@@ -16,12 +16,6 @@
 #include "platform/widgets/UIFactory.h"
 
 namespace {
-float SettingOf(column::MyFloat_t ItemConfigGlobalSetting::*field) {
-    auto config = ConfigGlobalSetting::GetConfig();
-    if (!config || !((*config).*field)) return 0;
-    return ((*config).*field)->Value();
-}
-
 void SetActive(platform::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
@@ -44,11 +38,11 @@ void FadeGraphic(platform::Graphic* g, float from, float to, float duration) {
 }  // namespace
 
 float UITransition::FadeInDuration() {
-    return SettingOf(&ItemConfigGlobalSetting::TransitionFadeInDuraion);
+    return ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::TransitionFadeInDuraion);
 }
 
 float UITransition::HoldDuration() {
-    return SettingOf(&ItemConfigGlobalSetting::TransitionDuraion);
+    return ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::TransitionDuraion);
 }
 
 void UITransition::BuildUI() {
