@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "core/FieldRegistry.h"
 #include "data/CellValueTypes.h"
 #include "data/ConfigBase.h"
 #include "data/ConfigManager.h"

@@ -46,16 +46,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/Reflected.h"
 #include "platform/engine/Object.h"
 
-struct JsonStruct;  // a parsed cell; defined by the data layer
-class TypeDesc;
-class FieldRegistry;
-template <class T>
-class ClassBuilder;
-
-// Declares the registration hook inside a class body.
-#define REFLECTED(T) static void Reflect(::ClassBuilder<T>& reflect)
 // Registers T when the program starts; put it beside Reflect in the class's .cpp so that classes
 // only ever met through a base pointer are still found by their run-time type.
 #define REGISTER_REFLECTED(T) \

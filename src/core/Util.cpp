@@ -1,12 +1,12 @@
 #include "core/Util.h"
 
+#include "core/FieldRegistry.h"
 #include "platform/text/Format.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 
-#include "core/CommonValue.h"
 #include "core/ExtendFunc.h"
 #include "data/MyInt.h"
 #include "data/MyString.h"

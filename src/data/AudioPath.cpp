@@ -1,5 +1,6 @@
 #include "data/AudioPath.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 #include "platform/engine/WorldState.h"
 

@@ -1,5 +1,6 @@
 #include "data/CellConvert.h"
 
+#include "core/FieldRegistry.h"
 #include "platform/text/Format.h"
 
 #include <cctype>

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyBool.h"
 #include "data/MyFloat.h"
 #include "data/MyInt.h"

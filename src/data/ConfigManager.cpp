@@ -1,5 +1,6 @@
 #include "data/ConfigManager.h"
 
+#include "core/FieldRegistry.h"
 #include "platform/text/Format.h"
 
 #include <utility>

@@ -1,5 +1,6 @@
 #include "data/ConfigVal.h"
 
+#include "core/FieldRegistry.h"
 #include "platform/text/Format.h"
 
 #include "core/Logger.h"

@@ -1,5 +1,6 @@
 #include "data/CustomPos.h"
 
+#include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/JsonStruct.h"
 #include "platform/engine/Random.h"

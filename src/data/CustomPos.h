@@ -3,7 +3,7 @@
 // up axis, scattered in a sphere, in world coordinates or ("L") relative to a point and a direction.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyBool.h"
 #include "data/MyFloat.h"
 #include "data/MyString.h"

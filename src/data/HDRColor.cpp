@@ -1,5 +1,6 @@
 #include "data/HDRColor.h"
 
+#include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/JsonStruct.h"
 

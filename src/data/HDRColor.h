@@ -2,7 +2,7 @@
 // A colour with an intensity, used as a material colour that may glow.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyFloat.h"
 #include "platform/engine/Math.h"
 

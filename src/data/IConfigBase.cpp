@@ -1,5 +1,6 @@
 #include "data/IConfigBase.h"
 
+#include "core/FieldRegistry.h"
 #include "data/ConfigManager.h"
 
 void IConfigBase::Reflect(ClassBuilder<IConfigBase>&) {}

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 
 class ItemConfigBase;
 

@@ -1,5 +1,6 @@
 #include "data/ImagePath.h"
 
+#include "core/FieldRegistry.h"
 #include "platform/text/Format.h"
 
 #include "core/Logger.h"

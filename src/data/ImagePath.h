@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/WWWManager.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/SpriteRenderer.h"

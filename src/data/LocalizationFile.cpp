@@ -1,5 +1,7 @@
 #include "data/LocalizationFile.h"
 
+#include "core/FieldRegistry.h"
+
 void LocalizationFile::Reflect(ClassBuilder<LocalizationFile>& r) {
     REFLECT_FIELDS(r, Dict);
     r.Create(&LocalizationFile::__Create);

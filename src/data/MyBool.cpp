@@ -1,5 +1,6 @@
 #include "data/MyBool.h"
 
+#include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/ConfigVal.h"
 #include "data/DataError.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/ConfigVal.h"
 #include "data/DataError.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyInt.h"
 #include "data/MyValue.h"
 

@@ -1,5 +1,6 @@
 #include "data/MyInt.h"
 
+#include "core/FieldRegistry.h"
 #include "platform/text/Format.h"
 
 #include <limits>

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyValue.h"
 
 struct JsonStruct;

@@ -1,5 +1,7 @@
 #include "data/MyOpeBool.h"
 
+#include "core/FieldRegistry.h"
+
 void MyOpeBool::Reflect(ClassBuilder<MyOpeBool>& r) {
     r.Base<MyBool>();
     REFLECT_FIELDS(r, MyBoolValue, Ope);

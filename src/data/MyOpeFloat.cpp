@@ -1,5 +1,6 @@
 #include "data/MyOpeFloat.h"
 
+#include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/OperatorString.h"
 

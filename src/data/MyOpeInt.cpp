@@ -1,5 +1,6 @@
 #include "data/MyOpeInt.h"
 
+#include "core/FieldRegistry.h"
 #include "platform/text/Format.h"
 
 #include "data/OperatorString.h"

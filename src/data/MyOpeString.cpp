@@ -1,5 +1,6 @@
 #include "data/MyOpeString.h"
 
+#include "core/FieldRegistry.h"
 #include "platform/text/Format.h"
 
 #include "data/CellConvert.h"

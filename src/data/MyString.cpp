@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/ConfigVal.h"
 #include "data/JsonStruct.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyValue.h"
 
 struct JsonStruct;

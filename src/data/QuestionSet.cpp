@@ -1,5 +1,6 @@
 #include "data/QuestionSet.h"
 
+#include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/JsonStruct.h"
 

@@ -2,7 +2,7 @@
 // A question shown by the event screen: its text and an optional icon.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/ImagePath.h"
 #include "data/TranslatedString.h"
 

@@ -1,5 +1,6 @@
 #include "data/RandomFloat.h"
 
+#include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/JsonStruct.h"
 #include "platform/engine/Random.h"

@@ -2,7 +2,7 @@
 // A float range drawn from at each use: [min, max], [value], or a single value.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyFloat.h"
 
 struct JsonStruct;

@@ -2,7 +2,7 @@
 // A text paired with a number.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyFloat.h"
 #include "data/MyString.h"
 

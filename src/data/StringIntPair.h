@@ -2,7 +2,7 @@
 // A text paired with an integer; arrays of them are the weighted lists of the tables.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyInt.h"
 #include "data/MyString.h"
 

@@ -2,7 +2,7 @@
 // A text paired with an integer range.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyString.h"
 #include "data/RandomInt.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyString.h"
 #include "data/StringIntPair.h"
 

@@ -1,5 +1,6 @@
 #include "data/TernaryBool.h"
 
+#include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/ConfigVal.h"
 #include "data/JsonStruct.h"

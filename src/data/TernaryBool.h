@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyBool.h"
 
 struct JsonStruct;

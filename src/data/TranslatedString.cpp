@@ -1,5 +1,6 @@
 #include "data/TranslatedString.h"
 
+#include "core/FieldRegistry.h"
 #include "platform/text/Format.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <cmath>
 #include <exception>
 
-#include "core/CommonValue.h"
 #include "core/GameHooks.h"
 #include "core/Logger.h"
 #include "core/Util.h"

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 
 class TranslatedString;
 using TranslatedStringPtr = std::shared_ptr<TranslatedString>;
@@ -50,9 +50,10 @@ public:
     // The text with "[Ref:path]" read from obj (only members the field registry lists as readable)
     // and "[D:n]" as a card object's predicted damage (n itself for any other object).
     std::string ToStringWithObject(const std::any& obj) const;
-    template <class T>
+    // The registry is named through a parameter so that only callers need its full header.
+    template <class T, class Registry = FieldRegistry>
     std::string ToStringWithObject(T* obj) const {
-        if constexpr (std::is_class_v<T>) FieldRegistry::Get().Of<std::remove_cv_t<T>>();
+        if constexpr (std::is_class_v<T>) Registry::Get().template Of<std::remove_cv_t<T>>();
         return ToStringWithObject(std::any(obj));
     }
 

@@ -1,5 +1,6 @@
 #include "data/VideoPath.h"
 
+#include "core/FieldRegistry.h"
 #include "core/Logger.h"
 #include "data/FilePathAndExtensionManager.h"
 #include "data/JsonStruct.h"

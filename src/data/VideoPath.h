@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 
 struct JsonStruct;
 

@@ -9,6 +9,7 @@
 #include "cards/Card.h"
 #include "core/CommonValue.h"
 #include "core/ExtendFunc.h"
+#include "core/FieldRegistry.h"
 #include "core/FlagsManager.h"
 #include "core/Util.h"
 #include "data/DataError.h"

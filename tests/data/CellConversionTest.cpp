@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DataTestSupport.h"
+#include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/CellValueTypes.h"
 #include "data/ConfigManager.h"

@@ -7,6 +7,7 @@
 
 #include "DataTestSupport.h"
 #include "SampleTables.h"
+#include "core/FieldRegistry.h"
 #include "data/ConfigManager.h"
 #include "data/ConfigVal.h"
 #include "data/DataError.h"

@@ -1,5 +1,7 @@
 #include "SampleTables.h"
 
+#include "core/FieldRegistry.h"
+
 void ItemConfigSample::Reflect(ClassBuilder<ItemConfigSample>& r) {
     r.Base<ItemConfigBase>();
     REFLECT_FIELDS(r, Cost, Speed, Enabled, Tag, Plain, Ratio, Flag, Text, Costs, Range, __Hidden);

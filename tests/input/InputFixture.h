@@ -9,7 +9,6 @@
 
 #include "battle/PlayerManager.h"
 #include "battle/StageManager.h"
-#include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "input/InputManager.h"
 #include "input/MouseManager.h"

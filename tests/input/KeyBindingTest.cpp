@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "InputFixture.h"
+#include "core/CommonValue.h"
 #include "input/CancelKeyManager.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/SmallTables.h"

@@ -11,6 +11,7 @@
 #include "battle/TurnManager.h"
 #include "battlefield/HexCell.h"
 #include "cards/Card.h"
+#include "core/CommonValue.h"
 #include "input/CancelKeyManager.h"
 #include "data/tables/BattleTables.h"
 #include "platform/engine/BoxCollider.h"

@@ -5,7 +5,6 @@
 #include "campaign/TechEffect.h"
 #include "data/records/OneCard.h"
 #include "input/CancelKeyManager.h"
-#include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
 #include "data/tables/StarMapTables.h"

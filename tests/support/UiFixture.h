@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "input/CancelKeyManager.h"
-#include "core/CommonValue.h"
 #include "app/Driver.h"
 #include "core/GameEventDispatcher.h"
 #include "data/LocalizationManager.h"

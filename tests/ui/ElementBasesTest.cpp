@@ -1,6 +1,7 @@
 // The pooled interface elements come back from the pool clean.
 #include <gtest/gtest.h>
 
+#include "core/CommonValue.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/views/UIViewButton.h"
 #include "platform/widgets/Button.h"

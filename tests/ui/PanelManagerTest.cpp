@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/StageManager.h"
+#include "core/CommonValue.h"
 #include "platform/engine/Input.h"
 #include "platform/views/UIViewButton.h"
 #include "platform/views/UIViews.h"

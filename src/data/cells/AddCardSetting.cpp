@@ -1,5 +1,6 @@
 #include "data/cells/AddCardSetting.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 
 void AddCardSetting::Reflect(ClassBuilder<AddCardSetting>& r) {

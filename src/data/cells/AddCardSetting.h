@@ -2,7 +2,7 @@
 // Cards of one id to add somewhere (a pile or the deck), as effect cells name them.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyBool.h"
 #include "data/MyInt.h"
 #include "data/MyString.h"

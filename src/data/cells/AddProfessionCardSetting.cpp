@@ -1,5 +1,6 @@
 #include "data/cells/AddProfessionCardSetting.h"
 
+#include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/JsonStruct.h"
 #include "data/RandomInt.h"

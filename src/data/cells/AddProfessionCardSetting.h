@@ -2,7 +2,7 @@
 // A random number of cards of one profession to add somewhere, as effect cells name them.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyBool.h"
 #include "data/MyString.h"
 

@@ -1,5 +1,6 @@
 #include "data/cells/BuffAndStacks.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 
 void BuffAndStacks::Reflect(ClassBuilder<BuffAndStacks>& r) {

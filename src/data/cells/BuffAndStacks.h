@@ -2,7 +2,7 @@
 // A buff id with a stack count, as cells name buffs to attach to units or sides, or to test for.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyBool.h"
 #include "data/MyString.h"
 

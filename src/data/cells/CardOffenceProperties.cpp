@@ -1,5 +1,6 @@
 #include "data/cells/CardOffenceProperties.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 
 void CardOffenceProperties::Reflect(ClassBuilder<CardOffenceProperties>& r) {

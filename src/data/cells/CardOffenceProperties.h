@@ -3,7 +3,7 @@
 // card row, cloning and the arithmetic belong with the units code.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyFloat.h"
 #include "data/MyInt.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyInt.h"
 #include "data/MyString.h"
 

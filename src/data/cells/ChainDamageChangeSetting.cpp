@@ -1,5 +1,6 @@
 #include "data/cells/ChainDamageChangeSetting.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 
 void ChainDamageChangeSetting::Reflect(ClassBuilder<ChainDamageChangeSetting>& r) {

@@ -3,7 +3,7 @@
 // to the chain calculator's values.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyString.h"
 
 struct JsonStruct;

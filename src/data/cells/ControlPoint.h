@@ -3,7 +3,7 @@
 // it may wander at random.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyFloat.h"
 #include "platform/engine/Math.h"
 

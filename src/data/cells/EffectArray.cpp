@@ -1,5 +1,6 @@
 #include "data/cells/EffectArray.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 
 void EffectArray::Reflect(ClassBuilder<EffectArray>& r) {

@@ -1,5 +1,6 @@
 #include "data/cells/EnhanceCardOffenceProperties.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 
 void EnhanceCardOffenceProperties::Reflect(ClassBuilder<EnhanceCardOffenceProperties>& r) {

@@ -3,7 +3,7 @@
 // combines it field by field with the target. Applying it belongs with the units code.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyString.h"
 #include "data/cells/CardOffenceProperties.h"
 

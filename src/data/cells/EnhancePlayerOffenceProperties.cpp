@@ -1,5 +1,6 @@
 #include "data/cells/EnhancePlayerOffenceProperties.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 
 void EnhancePlayerOffenceProperties::Reflect(ClassBuilder<EnhancePlayerOffenceProperties>& r) {

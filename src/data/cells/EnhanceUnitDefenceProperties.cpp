@@ -1,5 +1,6 @@
 #include "data/cells/EnhanceUnitDefenceProperties.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 
 void EnhanceUnitDefenceProperties::Reflect(ClassBuilder<EnhanceUnitDefenceProperties>& r) {

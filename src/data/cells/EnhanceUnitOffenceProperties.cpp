@@ -1,5 +1,6 @@
 #include "data/cells/EnhanceUnitOffenceProperties.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 
 void EnhanceUnitOffenceProperties::Reflect(ClassBuilder<EnhanceUnitOffenceProperties>& r) {

@@ -1,5 +1,6 @@
 #include "data/cells/EventReduceStacks.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 
 void EventReduceStacks::Reflect(ClassBuilder<EventReduceStacks>& r) {

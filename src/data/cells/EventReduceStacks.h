@@ -2,7 +2,7 @@
 // How many stacks a buff loses when a named event happens.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyBool.h"
 #include "data/MyString.h"
 

@@ -1,5 +1,6 @@
 #include "data/cells/PlayerOffenceProperties.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 
 void PlayerOffenceProperties::Reflect(ClassBuilder<PlayerOffenceProperties>& r) {

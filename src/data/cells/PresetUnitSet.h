@@ -3,7 +3,7 @@
 // the preset-unit columns of battlefield rows hold them.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyString.h"
 #include "platform/engine/Math.h"
 

@@ -2,7 +2,7 @@
 // A tint drawn between two colours, as projectile rows give it.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "platform/engine/Math.h"
 
 struct JsonStruct;

@@ -1,5 +1,6 @@
 #include "data/cells/SFXPlayer.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 
 void SFXPlayer::Reflect(ClassBuilder<SFXPlayer>& r) {

@@ -4,7 +4,7 @@
 // package.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyString.h"
 
 struct JsonStruct;

@@ -1,5 +1,6 @@
 #include "data/cells/SFXPlayerIntPair.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 
 void SFXPlayerIntPair::Reflect(ClassBuilder<SFXPlayerIntPair>& r) {

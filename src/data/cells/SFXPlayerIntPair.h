@@ -2,7 +2,7 @@
 // A sound reference paired with a number (for example a health percentage below which it plays).
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyInt.h"
 #include "data/cells/SFXPlayer.h"
 

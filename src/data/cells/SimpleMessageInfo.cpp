@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/JsonStruct.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyFloat.h"
 #include "data/TranslatedString.h"
 

@@ -1,5 +1,6 @@
 #include "data/cells/TemporaryWeapon.h"
 
+#include "core/FieldRegistry.h"
 #include "data/CustomPos.h"
 #include "data/JsonStruct.h"
 

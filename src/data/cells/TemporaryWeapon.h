@@ -2,7 +2,7 @@
 // A weapon that an effect hands out for one use: the weapon row and, optionally, where it fires from.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyString.h"
 
 struct JsonStruct;

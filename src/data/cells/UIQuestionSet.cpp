@@ -1,5 +1,6 @@
 #include "data/cells/UIQuestionSet.h"
 
+#include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/ImagePath.h"
 #include "data/JsonStruct.h"

@@ -1,5 +1,6 @@
 #include "data/cells/UnitDefenceProperties.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 
 void UnitDefenceProperties::Reflect(ClassBuilder<UnitDefenceProperties>& r) {

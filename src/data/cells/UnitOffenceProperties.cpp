@@ -1,5 +1,6 @@
 #include "data/cells/UnitOffenceProperties.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 #include "data/StringIntPair.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyFloat.h"
 #include "data/MyInt.h"
 

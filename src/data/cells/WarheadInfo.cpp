@@ -1,5 +1,6 @@
 #include "data/cells/WarheadInfo.h"
 
+#include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 
 void WarheadInfo::Reflect(ClassBuilder<WarheadInfo>& r) {

@@ -2,7 +2,7 @@
 // The damage an effect or a rule deals: which warhead carries it and how much.
 #include <memory>
 
-#include "core/FieldRegistry.h"
+#include "core/Reflected.h"
 #include "data/MyString.h"
 
 struct JsonStruct;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FieldRegistry.h"
 #include "data/ConfigManager.h"
 #include "data/ImagePath.h"
 #include "data/RandomFloat.h"
