@@ -18,15 +18,12 @@
 #include "tools/Test.h"
 #include "ui/UILoading.h"
 
-namespace {
-// The "en-US" default date and time format, "12/26/2024 5:03:07 AM".
 std::string NowText() {
     platform::LocalDateTime t = platform::Application::Now();
     int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
     return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", t.month, t.day, t.year, hour12, t.minute, t.second,
                        t.hour < 12 ? "AM" : "PM");
 }
-}  // namespace
 
 void Driver::Awake() {
     SingletonMono<Driver>::Awake();

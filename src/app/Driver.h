@@ -18,6 +18,9 @@ class Button;
 class GameObject;
 }  // namespace platform
 
+// The current local time in the "en-US" default format, "12/26/2024 5:03:07 AM".
+std::string NowText();
+
 class Driver : public SingletonMono<Driver> {
 public:
     // ---- scene wiring ----

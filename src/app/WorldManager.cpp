@@ -59,14 +59,6 @@ void WorldManager::QuitGame() {
 }
 
 namespace {
-// The "en-US" default date and time format, "12/26/2024 5:03:07 AM".
-std::string LaunchTimeText() {
-    platform::LocalDateTime t = platform::Application::Now();
-    int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
-    return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", t.month, t.day, t.year, hour12, t.minute, t.second,
-                       t.hour < 12 ? "AM" : "PM");
-}
-
 void Report(const std::string& label) {
     if (UILoading* loading = UILoading::Instance()) loading->AppendText(label);
 }
@@ -87,7 +79,7 @@ std::shared_ptr<platform::AsyncOperation> LoadSceneReplacing(const std::string& 
 
 void WorldManager::Awake() {
     ChangeGameStatus(EGameStatus::Run);
-    Report(fmt::format("\n\n\n\n========Launch Game At: {}========", LaunchTimeText()));
+    Report(fmt::format("\n\n\n\n========Launch Game At: {}========", NowText()));
     WWWManager::Instance();
     Report("WWWManager");
     ConfigManager::Instance().Awake();
