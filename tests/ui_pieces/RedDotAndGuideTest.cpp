@@ -107,7 +107,7 @@ class CountingSide : public Player {
 public:
     std::vector<std::string> events;
     void TriggerWorldEnhancementToSelfOnly(const std::string& eventName,
-                                           std::function<void()> callback) override {
+                                           std::function<void()> callback, TriggerArgs) override {
         events.push_back(eventName);
         if (callback) callback();
     }
