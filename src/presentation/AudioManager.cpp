@@ -1,9 +1,19 @@
 #include "presentation/AudioManager.h"
 
+#include <algorithm>
+
 #include "core/CommonValue.h"
+#include "data/MyValue.h"
+#include "data/cells/SFXPlayer.h"
 
 void AudioManager::LateUpdate() {
     SoundsPlayedInFrame.clear();
+}
+
+void AudioManager::PlaySFX(const SFXPlayer& sfx) {
+    std::string id = ValueOr(sfx.SFXID);
+    if (id.empty() || std::ranges::find(SoundsPlayedInFrame, id) != SoundsPlayedInFrame.end()) return;
+    SoundsPlayedInFrame.push_back(std::move(id));
 }
 
 void AudioManager::SetState(const std::string& group, const std::string& state) {

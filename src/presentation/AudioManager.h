@@ -7,12 +7,16 @@
 
 #include "core/Singleton.h"
 
+class SFXPlayer;
+
 class AudioManager : public Singleton<AudioManager> {
 public:
     // Sound ids started during the current frame.
     std::vector<std::string> SoundsPlayedInFrame;
 
     void LateUpdate();
+    // Plays a sound row; a row already started this frame is not started again.
+    void PlaySFX(const SFXPlayer& sfx);
     // Stops the story-prologue voices; counts the calls until the voices are played.
     void StopAllGuidePrologues() { ++GuidePrologueStops; }
     int GuidePrologueStops = 0;

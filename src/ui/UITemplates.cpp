@@ -2,7 +2,10 @@
 
 #include "ui/UIPieces.h"
 
+#include "battle/UIAlertLevelIcon.h"
+#include "battle/UIAlertLevelInfo.h"
 #include "battle/UIPanelUnitInfo.h"
+#include "battle/UIPlayerBandwidth.h"
 #include "battle/UIRoundCountdown.h"
 #include "battle/UIStageObjectives.h"
 #include "battle/UIUnitInfo.h"
@@ -98,6 +101,7 @@ void BuildBattleInfo(platform::Transform* layer) {
     auto* count = Widget("Count", info);
     Widget("Countdown", count->transform())->AddComponent<UIRoundCountdown>();
     UICounter::BuildTemplate(*Widget("Counter", count->transform()));
+    UIAlertLevelInfo::Build(info);
 }
 }  // namespace
 
@@ -111,8 +115,12 @@ void UITemplates::BuildScreenPanels() {
     // The dialog panel comes back to this child position in battle.
     UIPanelDialog::Create(main);
     BuildBattleInfo(main);
-    for (const char* name : {"PanelPlayerDiscard", "PanelPlayerDraw", "PanelBandwidth"})
-        HostPanel(name, main);
+    for (const char* name : {"PanelPlayerDiscard", "PanelPlayerDraw"}) HostPanel(name, main);
+    // The human side's pips sit by its hand at the bottom, the other sides' at the top.
+    UIPlayerBandwidth::Build(HostPanel("PanelBandwidth", main)->transform(), {-560, -300});
+    UIPlayerBandwidth::Build(HostPanel("PanelOpponentBandwidth", main)->transform(), {560, 420});
+    if (!pools.HasTemplate("AlertLevelIcon"))
+        pools.RegisterTemplate(std::string("AlertLevelIcon"), platform::PoolFiller(UIAlertLevelIcon::BuildTemplate));
     UIPanelShowTeches::Create(mid);
     platform::UIView::Create("Panel", "PanelTechesAcquired", mid, false)
         ->gameObject()
