@@ -118,7 +118,10 @@ void UITemplates::BuildScreenPanels() {
     for (const char* name : {"PanelPlayerDiscard", "PanelPlayerDraw"}) HostPanel(name, main);
     // The human side's pips sit by its hand at the bottom, the other sides' at the top.
     UIPlayerBandwidth::Build(HostPanel("PanelBandwidth", main)->transform(), {-560, -300});
-    UIPlayerBandwidth::Build(HostPanel("PanelOpponentBandwidth", main)->transform(), {560, 420});
+    // No card panel set shows the other sides' one: it shows with the battle's layers.
+    platform::UIView* opponentBandwidth = HostPanel("PanelOpponentBandwidth", main);
+    opponentBandwidth->ResetTo(platform::ViewState::Visible);
+    UIPlayerBandwidth::Build(opponentBandwidth->transform(), {560, 420});
     if (!pools.HasTemplate("AlertLevelIcon"))
         pools.RegisterTemplate(std::string("AlertLevelIcon"), platform::PoolFiller(UIAlertLevelIcon::BuildTemplate));
     UIPanelShowTeches::Create(mid);

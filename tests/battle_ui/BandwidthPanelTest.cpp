@@ -24,7 +24,7 @@ protected:
                             {"What_Is_Bandwidth", "Limit {0}, now {1}"},
                             {"Need_Discard_X", "Discard {0}"}});
         human = MakeSide(EPlayerOwnership::Player);
-        for (const char* name : {"PanelBandwidth", "PanelOpponentBandwidth"}) UI().ShowPanel(name, false);
+        UI().ShowPanel("PanelBandwidth", false);
         ui.Frames(2);
     }
     static UIPlayerBandwidth* Panel(const char* name) {
