@@ -66,7 +66,8 @@ platform::Transform* BandwidthManager::BandwidthContent(const Player* side) {
     return panel ? panel->Find("BandwidthContent") : nullptr;
 }
 
-Bandwidth* BandwidthManager::CreateBandwidth(Player* side, const std::string& id, bool isShort, bool isEmpty) {
+Bandwidth* BandwidthManager::CreateBandwidth(Player* side, const std::string& id, bool isShort,
+                                             bool isEmpty) {
     UIPlayerBandwidth* panel = PanelOf(*this, side);
     return panel ? panel->CreateOneBandwidth(side, id, isShort, isEmpty) : nullptr;
 }
@@ -81,7 +82,8 @@ void BandwidthManager::RefreshLongBandwidthLimit(Player* side) {
     int d = side->LongBandwidthLimit - static_cast<int>(list.size());
     for (int i = 0; i < d; ++i)
         if (!CreateBandwidth(side, PipRowID(side), false, true)) return;
-    for (int i = static_cast<int>(list.size()) - 1; i >= side->LongBandwidthLimit; --i) RemoveBandwidth(side, list[i]);
+    for (int i = static_cast<int>(list.size()) - 1; i >= side->LongBandwidthLimit; --i)
+        RemoveBandwidth(side, list[i]);
 }
 
 void BandwidthManager::RefreshLongBandwidth(Player* side) {

@@ -25,12 +25,10 @@ void UIAlertLevelIcon::BuildTemplate(platform::GameObject& go) {
 void UIAlertLevelIcon::Awake() {
     BaseUI::Awake();
     auto* relay = UIPointerEnterExit::Get(gameObject());
-    relay->EventOnPointerEnter.AddListener([this](platform::GameObject*, platform::PointerEventData*) {
-        OnPointerEnter();
-    });
-    relay->EventOnPointerExit.AddListener([this](platform::GameObject*, platform::PointerEventData*) {
-        OnPointerExit();
-    });
+    relay->EventOnPointerEnter.AddListener(
+        [this](platform::GameObject*, platform::PointerEventData*) { OnPointerEnter(); });
+    relay->EventOnPointerExit.AddListener(
+        [this](platform::GameObject*, platform::PointerEventData*) { OnPointerExit(); });
 }
 
 void UIAlertLevelIcon::Init(ItemConfigAlertLevel* config) {
@@ -47,7 +45,8 @@ void UIAlertLevelIcon::ShowArrow(bool isShow, bool isInstantly) {
         return;
     }
     auto setting = ConfigGlobalSetting::GetConfig();
-    UIPieces::FadeIn(Arrow, FadeTweener, UIPieces::Seconds(setting ? setting->KeywordBoxFadeInDuration : nullptr));
+    UIPieces::FadeIn(Arrow, FadeTweener,
+                     UIPieces::Seconds(setting ? setting->KeywordBoxFadeInDuration : nullptr));
 }
 
 void UIAlertLevelIcon::OnPointerEnter() {
@@ -55,8 +54,8 @@ void UIAlertLevelIcon::OnPointerEnter() {
     auto* rect = platform::RectTransform::Of(gameObject());
     platform::Vector2 half = rect->rect().size() * 0.5f;
     Box = UIManager::Instance().PopDescBoxAtPos(transform()->position(), {half.x, half.y, 0}, "",
-                                                AlertLevelTexts::Name(*ConfigLine), AlertLevelTexts::Desc(*ConfigLine),
-                                                "", 0, 0);
+                                                AlertLevelTexts::Name(*ConfigLine),
+                                                AlertLevelTexts::Desc(*ConfigLine), "", 0, 0);
 }
 
 void UIAlertLevelIcon::OnPointerExit() {

@@ -56,12 +56,14 @@ void UIAlertLevelInfo::Awake() {
     bus.AddListener(CommonValue::GameEvent_GamePlay_AlertLevelInit, this, &UIAlertLevelInfo::Init);
     bus.AddListener(CommonValue::GameEvent_GamePlay_AlertLevelProgressChanged, this,
                     &UIAlertLevelInfo::OnAlertProgressChanged);
-    bus.AddListener(CommonValue::GameEvent_GamePlay_ShowHighlightOfAlertLevel, this, &UIAlertLevelInfo::ShowNotify);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_ShowHighlightOfAlertLevel, this,
+                    &UIAlertLevelInfo::ShowNotify);
     bus.AddListener(CommonValue::GameEvent_GamePlay_ShowGuideOfAlertLevel, this,
                     &UIAlertLevelInfo::ShowGuideOfAlertLevel);
     bus.AddListener(CommonValue::GameEvent_GamePlay_AlertLevelProgressAdded, this,
                     &UIAlertLevelInfo::OnAlertProgressAdded);
-    bus.AddListener(CommonValue::GameEvent_UI_PlayerClickBtnEndTurn, this, &UIAlertLevelInfo::OnClickBtnEndTurn);
+    bus.AddListener(CommonValue::GameEvent_UI_PlayerClickBtnEndTurn, this,
+                    &UIAlertLevelInfo::OnClickBtnEndTurn);
 }
 
 void UIAlertLevelInfo::OnDestroy() {
@@ -76,7 +78,8 @@ void UIAlertLevelInfo::OnDestroy() {
                        &UIAlertLevelInfo::ShowGuideOfAlertLevel);
     bus.RemoveListener(CommonValue::GameEvent_GamePlay_AlertLevelProgressAdded, this,
                        &UIAlertLevelInfo::OnAlertProgressAdded);
-    bus.RemoveListener(CommonValue::GameEvent_UI_PlayerClickBtnEndTurn, this, &UIAlertLevelInfo::OnClickBtnEndTurn);
+    bus.RemoveListener(CommonValue::GameEvent_UI_PlayerClickBtnEndTurn, this,
+                       &UIAlertLevelInfo::OnClickBtnEndTurn);
     BaseUI::OnDestroy();
 }
 
@@ -113,7 +116,8 @@ void UIAlertLevelInfo::PlayDeltaNumberScaleInAnim() {
     auto setting = ConfigGlobalSetting::GetConfig();
     platform::Vector3 from = setting ? setting->AlertDeltaNumberScaleIn : platform::Vector3::one();
     float seconds = UIPieces::Seconds(setting ? setting->AlertDeltaNumberScaleInDuration : nullptr);
-    DeltaNumberScaleTweener = platform::Tween::ScaleFrom(DeltaNumber->transform(), from, seconds).SetKeepAlive(true);
+    DeltaNumberScaleTweener =
+        platform::Tween::ScaleFrom(DeltaNumber->transform(), from, seconds).SetKeepAlive(true);
 }
 
 void UIAlertLevelInfo::ShowNotify(bool isShow) {
@@ -140,18 +144,17 @@ void UIAlertLevelInfo::OnPointerEnterNumber() {
     std::string text = CurrentDeltaNumber <= 0 || !NextAlertConfig
                            ? TranslatedString::Get("Battle|Max_Alert_Level_Reached")->ToString()
                            : AlertLevelTexts::PlaysToNextLevel(*NextAlertConfig, CurrentDeltaNumber);
-    platform::Vector2 half = ClickArea->rect().size() * 0.5f;
-    Box = UIManager::Instance().PopDescBoxAtPos(ClickArea->transform()->position(), {half.x, half.y, 0}, "", "", text,
-                                                "", 0, 0);
+    platform::Vector2 half = DeltaNumber->rectTransform()->rect().size() * 0.5f;
+    Box = UIManager::Instance().PopDescBoxAtPos(DeltaNumber->transform()->position(), {half.x, half.y, 0}, "",
+                                                "", text, "", 0, 0);
 }
 
 void UIAlertLevelInfo::OnPointerEnterIcon() {
     if (Box || !NextAlertConfig) return;
     platform::Vector2 half = Icon->rectTransform()->rect().size() * 0.5f;
-    Box = UIManager::Instance().PopDescBoxAtPos(Icon->transform()->position(), {half.x, half.y, 0},
-                                                AlertLevelTexts::IconPath(NextAlertConfig),
-                                                AlertLevelTexts::Name(*NextAlertConfig),
-                                                AlertLevelTexts::Desc(*NextAlertConfig), "", 0, 0);
+    Box = UIManager::Instance().PopDescBoxAtPos(
+        Icon->transform()->position(), {half.x, half.y, 0}, AlertLevelTexts::IconPath(NextAlertConfig),
+        AlertLevelTexts::Name(*NextAlertConfig), AlertLevelTexts::Desc(*NextAlertConfig), "", 0, 0);
 }
 
 void UIAlertLevelInfo::OnPointerExit() {

@@ -31,7 +31,8 @@ public:
     UIPopDescBox* Box = nullptr;
 
     void Init(std::vector<ItemConfigAlertLevel*> configs, bool isShow);
-    void OnAlertProgressChanged(ItemConfigAlertLevel* config, int needToNext, ItemConfigAlertLevel* nextConfig);
+    void OnAlertProgressChanged(ItemConfigAlertLevel* config, int needToNext,
+                                ItemConfigAlertLevel* nextConfig);
     void ShowNotify(bool isShow);
     void ShowGuideOfAlertLevel(bool isShow);
     void OnAlertProgressAdded(int now);

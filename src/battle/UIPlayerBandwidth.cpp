@@ -1,7 +1,7 @@
 #include "battle/UIPlayerBandwidth.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "battle/Bandwidth.h"
 #include "battle/BandwidthManager.h"
@@ -63,8 +63,8 @@ void UIPlayerBandwidth::Start() {
 
 void UIPlayerBandwidth::OnDestroy() {
     OnPointerExitCenter();
-    GameEventDispatcher::Instance().RemoveListener(CommonValue::GameEvent_GamePlay_PlayerBandwidthChanged, this,
-                                                   &UIPlayerBandwidth::OnPlayerBandwidthChanged);
+    GameEventDispatcher::Instance().RemoveListener(CommonValue::GameEvent_GamePlay_PlayerBandwidthChanged,
+                                                   this, &UIPlayerBandwidth::OnPlayerBandwidthChanged);
     BaseUI::OnDestroy();
 }
 
@@ -87,8 +87,8 @@ Bandwidth* UIPlayerBandwidth::CreateOneBandwidth(Player* player, const std::stri
 
 void UIPlayerBandwidth::RemoveOneBandwidth(Player* player, Bandwidth* bandwidth) {
     auto& manager = BandwidthManager::Instance();
-    auto& list =
-        bandwidth->IsShortBandWidth ? manager.GetShortBandwidthList(player) : manager.GetLongBandwidthLimitList(player);
+    auto& list = bandwidth->IsShortBandWidth ? manager.GetShortBandwidthList(player)
+                                             : manager.GetLongBandwidthLimitList(player);
     std::erase(list, bandwidth);
     Factory::Instance().Destroy(bandwidth->transform());
     Refresh(player->LongBandwidth);
@@ -133,9 +133,9 @@ void UIPlayerBandwidth::OnPointerEnterCenter() {
                                 TranslatedString::Get("Battle|Need_Discard_X")->ToStringFormat(excess));
     }
     platform::Vector2 half = BandwidthCenter->rect().size() * 0.5f;
-    DescBox = UIManager::Instance().PopDescBoxAtPos(BandwidthCenter->transform()->position(), {half.x, half.y, 0},
-                                                    "", TranslatedString::Get("Battle|Bandwidth_Name")->ToString(),
-                                                    desc, "", 0, 0);
+    DescBox = UIManager::Instance().PopDescBoxAtPos(
+        BandwidthCenter->transform()->position(), {half.x, half.y, 0}, "",
+        TranslatedString::Get("Battle|Bandwidth_Name")->ToString(), desc, "", 0, 0);
 }
 
 void UIPlayerBandwidth::OnPointerExitCenter() {

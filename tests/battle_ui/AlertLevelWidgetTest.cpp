@@ -32,13 +32,15 @@ protected:
         AddTexts("Common", {{"Max", "MAX"}});
         AddTexts("Battle", {{"Max_Alert_Level_Reached", "Highest level reached"},
                             {"Play_X_Cards_To_Push_W_Alert_Level_Y_Z", "{1} plays to {0}. {2}: {3}"}});
-        AddTexts("Alert", {{"Calm", "Calm"}, {"Calm_Desc", "Nothing happens"},
-                           {"Alarm", "Alarm"}, {"Alarm_Desc", "Reinforcements arrive"}});
+        AddTexts("Alert", {{"Calm", "Calm"},
+                           {"Calm_Desc", "Nothing happens"},
+                           {"Alarm", "Alarm"},
+                           {"Alarm_Desc", "Reinforcements arrive"}});
         auto* table = ConfigManager::Instance().GetConfig<ConfigAlertLevel>();
         calm = table->GetItem("alert_1").get();
         alarm = table->GetItem("alert_2").get();
-        Bus().Dispatch(CommonValue::GameEvent_GamePlay_AlertLevelInit, std::vector<ItemConfigAlertLevel*>{calm, alarm},
-                       true);
+        Bus().Dispatch(CommonValue::GameEvent_GamePlay_AlertLevelInit,
+                       std::vector<ItemConfigAlertLevel*>{calm, alarm}, true);
         ui.Frames(1);
         widget = ui.Find("PanelBattleInfo/AlertLevelInfo")->GetComponent<UIAlertLevelInfo>();
     }
@@ -62,9 +64,11 @@ protected:
 TEST_F(AlertLevelWidget, ShowsOnlyForMapsWithAlertLevels) {
     EXPECT_TRUE(ui.IsVisible("PanelBattleInfo/AlertLevelInfo"));
     EXPECT_TRUE(ui.IsVisible(kIcon)) << "the second level's icon";
-    Bus().Dispatch(CommonValue::GameEvent_GamePlay_AlertLevelInit, std::vector<ItemConfigAlertLevel*>{calm}, true);
+    Bus().Dispatch(CommonValue::GameEvent_GamePlay_AlertLevelInit, std::vector<ItemConfigAlertLevel*>{calm},
+                   true);
     EXPECT_FALSE(widget->Icon->gameObject()->activeSelf()) << "one level has no next icon";
-    Bus().Dispatch(CommonValue::GameEvent_GamePlay_AlertLevelInit, std::vector<ItemConfigAlertLevel*>{calm}, false);
+    Bus().Dispatch(CommonValue::GameEvent_GamePlay_AlertLevelInit, std::vector<ItemConfigAlertLevel*>{calm},
+                   false);
     EXPECT_FALSE(ui.IsVisible("PanelBattleInfo/AlertLevelInfo"));
 }
 
@@ -76,7 +80,8 @@ TEST_F(AlertLevelWidget, BeforeAnyProgressTheNumberHoverSaysTheHighestLevelIsRea
 TEST_F(AlertLevelWidget, ProgressShowsThePlaysStillNeededAndExplainsTheNextLevel) {
     Bus().Dispatch(CommonValue::GameEvent_GamePlay_AlertLevelProgressChanged, calm, 3, alarm);
     EXPECT_EQ(ui.Text("PanelBattleInfo/AlertLevelInfo/ClickArea/DeltaNumber"), "3");
-    EXPECT_EQ(widget->DeltaNumber->transform()->localScale().x, 2.0f) << "the number grows in from its scale-in";
+    EXPECT_EQ(widget->DeltaNumber->transform()->localScale().x, 2.0f)
+        << "the number grows in from its scale-in";
     ui.Frames(10);
     EXPECT_EQ(widget->DeltaNumber->transform()->localScale().x, 1.0f);
     EXPECT_EQ(Hover(kNumber), "|3 plays to Alarm. Alarm: Reinforcements arrive");
@@ -106,7 +111,8 @@ TEST_F(AlertLevelWidget, TheHighlightAndTheTutorialPointerFollowTheirEvents) {
             Bus().Dispatch(CommonValue::GameEvent_UI_PlayerClickBtnEndTurn);
         else
             Bus().Dispatch(CommonValue::GameEvent_GamePlay_AlertLevelProgressAdded, 1);
-        EXPECT_FALSE(ui.IsVisible("PanelBattleInfo/AlertLevelInfo/GuideAlertLevel")) << "end turn: " << byEndTurn;
+        EXPECT_FALSE(ui.IsVisible("PanelBattleInfo/AlertLevelInfo/GuideAlertLevel"))
+            << "end turn: " << byEndTurn;
     }
 }
 

@@ -52,8 +52,11 @@ TEST_F(BandwidthPanel, PipsPastTheShownCountGoOffScreenAndTheCountShows) {
     platform::Transform* content = panel->Content->transform();
     ASSERT_EQ(content->childCount(), 12);
     for (int child : {0, 1})
-        EXPECT_EQ(platform::RectTransform::Of(content->GetChild(child))->anchoredPosition(), CommonValue::OutOfWorldPosUI);
-    auto at = [&](int child) { return platform::RectTransform::Of(content->GetChild(child))->anchoredPosition(); };
+        EXPECT_EQ(platform::RectTransform::Of(content->GetChild(child))->anchoredPosition(),
+                  CommonValue::OutOfWorldPosUI);
+    auto at = [&](int child) {
+        return platform::RectTransform::Of(content->GetChild(child))->anchoredPosition();
+    };
     EXPECT_EQ(at(11), (platform::Vector2{0, 0}));
     EXPECT_EQ(at(10), (platform::Vector2{panel->Offset.x, panel->Offset.y}));
     EXPECT_EQ(at(9), (platform::Vector2{panel->Offset.x * 2, 0}));
@@ -84,9 +87,11 @@ TEST_F(BandwidthPanel, ShortPipsLeadTheRowAndLongPipsFollowThem) {
     };
     EXPECT_TRUE(isShort(0));
     EXPECT_TRUE(isShort(1));
-    EXPECT_EQ(content->GetChild(1)->gameObject()->GetComponent<Bandwidth>(), manager.PlayerShortBandwidthList.front());
+    EXPECT_EQ(content->GetChild(1)->gameObject()->GetComponent<Bandwidth>(),
+              manager.PlayerShortBandwidthList.front());
     EXPECT_FALSE(isShort(2));
-    EXPECT_EQ(content->GetChild(2)->gameObject()->GetComponent<Bandwidth>(), manager.PlayerLongBandwidthLimitList.back());
+    EXPECT_EQ(content->GetChild(2)->gameObject()->GetComponent<Bandwidth>(),
+              manager.PlayerLongBandwidthLimitList.back());
 }
 
 TEST_F(BandwidthPanel, AChangeOfTheHumanSidesPoolsShowsItsTotal) {
@@ -100,7 +105,8 @@ TEST_F(BandwidthPanel, AChangeOfTheHumanSidesPoolsShowsItsTotal) {
     Player* opponent = MakeSide(EPlayerOwnership::Opponent);
     opponent->AddLongBandwidthLimit(1);
     opponent->AddLongBandwidth(1, false);
-    EXPECT_EQ(ui.Text("PanelBandwidth/BandwidthContent/CountText"), "6/4") << "another side's change is not shown";
+    EXPECT_EQ(ui.Text("PanelBandwidth/BandwidthContent/CountText"), "6/4")
+        << "another side's change is not shown";
 }
 
 TEST_F(BandwidthPanel, TheHoverExplainsTheHumanSidesBandwidthOnEitherPanel) {
@@ -125,6 +131,7 @@ TEST_F(BandwidthPanel, TheHoverAsksForDiscardsOverTheHandLimit) {
     ui.Frames(1);
     human->ExtraHandLimit = -2;
     human->Hand.assign(1, nullptr);
-    EXPECT_EQ(HoverText("PanelBandwidth"), "Limit 0, now 0\n\n<align=right>Discard 1") << "a negative limit counts as 0";
+    EXPECT_EQ(HoverText("PanelBandwidth"), "Limit 0, now 0\n\n<align=right>Discard 1")
+        << "a negative limit counts as 0";
 }
 }  // namespace

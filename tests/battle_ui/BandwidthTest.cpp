@@ -23,15 +23,17 @@ protected:
     void SetUp() override {
         BattleUiFixture::SetUp();
         side = MakeSide(EPlayerOwnership::Player);
-        GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_PlayerBandwidthChanged, this,
-                                                    [this](Player* p, int total) { events.emplace_back(p, total); });
+        GameEventDispatcher::Instance().AddListener(
+            CommonValue::GameEvent_GamePlay_PlayerBandwidthChanged, this,
+            [this](Player* p, int total) { events.emplace_back(p, total); });
     }
     // Short and long pools with a long limit; the short pips are waited for.
     void Fill(int shortCount, int longCount, int limit) {
         side->AddLongBandwidthLimit(limit);
         side->AddLongBandwidth(longCount, false);
         side->AddShortBandwidth(shortCount);
-        ASSERT_TRUE(RunUntil([&] { return static_cast<int>(Manager().GetShortBandwidthList(side).size()) == shortCount; }));
+        ASSERT_TRUE(RunUntil(
+            [&] { return static_cast<int>(Manager().GetShortBandwidthList(side).size()) == shortCount; }));
         events.clear();
     }
     static BandwidthManager& Manager() { return BandwidthManager::Instance(); }
@@ -94,7 +96,8 @@ TEST_F(BandwidthPools, ShortPipsAppearOneByOneTheRowsIntervalApart) {
     side->AddShortBandwidth(3);
     std::vector<float> appeared;
     ASSERT_TRUE(RunUntil([&] {
-        while (appeared.size() < Manager().GetShortBandwidthList(side).size()) appeared.push_back(platform::Time::time());
+        while (appeared.size() < Manager().GetShortBandwidthList(side).size())
+            appeared.push_back(platform::Time::time());
         return appeared.size() == 3;
     }));
     EXPECT_NEAR(appeared[1] - appeared[0], 0.1f, 0.001f);

@@ -26,7 +26,8 @@ protected:
         auto side = std::make_unique<Player>();
         side->PlayerOwnership = kind;
         auto profession = std::make_shared<Profession>();
-        profession->ConfigLine = ConfigManager::Instance().GetConfig<ConfigProfession>()->GetItem("test_profession");
+        profession->ConfigLine =
+            ConfigManager::Instance().GetConfig<ConfigProfession>()->GetItem("test_profession");
         side->ProfessionList.push_back(profession);
         if (kind == EPlayerOwnership::Player) PlayerManager::Instance().MainPlayer = side.get();
         m_sides.push_back(std::move(side));
