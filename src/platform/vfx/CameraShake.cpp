@@ -35,12 +35,6 @@ void CameraShake::NextSwing(Running& shake) {
     shake.turn = Random::onUnitSphere();
 }
 
-void CameraShake::CancelShake() {
-    m_shakes.clear();
-    Apply({}, {}, {});
-    m_ui = {};
-}
-
 void CameraShake::LateUpdate() {
     if (m_shakes.empty()) return;
     Vector3 local, world, rotation, ui;

@@ -1,7 +1,7 @@
 #pragma once
 // Shakes a set of cameras: each shake is a number of swings whose size falls by the decay after
 // every swing. Shakes may overlap; their offsets add up. Each shake calls its end callback once,
-// from a later frame, after it has left the active list.
+// from a later frame, after it has left the active list; a destroyed component calls none.
 #include <functional>
 #include <vector>
 
@@ -39,8 +39,6 @@ public:
                float speed, float decay, float uiShakeModifier, bool multiplyByTimeScale,
                std::function<void()> callback);
     bool IsShaking() const { return !m_shakes.empty(); }
-    // Drops every running shake without calling back and puts the cameras back where they were.
-    void CancelShake();
 
     // Offsets applied to the cameras this frame, and the interface's share of the position offset.
     Vector3 positionOffset() const { return m_local + m_world; }
