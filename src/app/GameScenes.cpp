@@ -2,8 +2,10 @@
 
 #include "app/Driver.h"
 #include "app/ExceptionDialogPanel.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/vfx/CameraShake.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
@@ -22,6 +24,18 @@
 
 using platform::GameObject;
 using platform::UIFactory;
+
+namespace {
+void BuildBattleCamera(MainScene* scene) {
+    // The rig shakes; the camera sits at its origin, off until a battle shows it.
+    auto* rig = GameObject::Create("BattleCamera", scene->transform());
+    scene->BattleCameraShake = rig->AddComponent<platform::CameraShake>();
+    auto* cameraGo = GameObject::Create("MainBattleCamera", rig->transform());
+    auto* camera = cameraGo->AddComponent<platform::Camera>();
+    camera->SetEnabled(false);
+    scene->BattleCameraShake->cameras.emplace_back(camera);
+}
+}  // namespace
 
 void GameScenes::Register() {
     auto& scenes = platform::SceneManager::Get();
@@ -92,6 +106,7 @@ void GameScenes::BuildMainScene() {
     sceneGo->SetActive(false);
     auto* scene = sceneGo->AddComponent<MainScene>();
     scene->DontDestroyCrossScenes = false;
+    BuildBattleCamera(scene);
     sceneGo->SetActive(true);
     auto* cameraGo = GameObject::Create("CameraController");
     cameraGo->SetActive(false);

@@ -9,6 +9,7 @@
 
 namespace platform {
 class GameObject;
+class CameraShake;
 }
 
 class PostEffectCamera;
@@ -32,4 +33,6 @@ public:
     platform::Weak<platform::GameObject> BottomMovieBlackBanner;
     // The interface-effects layer, off during movie mode.
     platform::Weak<platform::GameObject> UIVFXLayer;
+    // The shake of the battle camera rig; it lists the battle camera.
+    platform::CameraShake* BattleCameraShake = nullptr;
 };

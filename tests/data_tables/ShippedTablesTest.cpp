@@ -3,7 +3,9 @@
 // tables load through the resumable path, and the rows the settings name are there.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/FieldRegistry.h"
@@ -150,6 +152,38 @@ TEST_F(ShippedSettings, KeyBindingsAndWarheadsTheSettingsNameExist) {
     ASSERT_NE(settings->NoShipPylonDamagePerTurn, nullptr);
     EXPECT_TRUE(ConfigManager::Instance().GetConfig<ConfigWarhead>()->IsIDExist(
         settings->NoShipPylonDamagePerTurn->WarheadID->Value()));
+}
+
+// Units name their weapons, armour and features by id, and a wrong id would silently give the
+// default row; the round's unit kinds and command-point kinds are all shipped.
+TEST_F(ShippedSettings, UnitsNameRowsThatExistAndEveryKindOfUnitAndCommandPointShips) {
+    auto& configs = ConfigManager::Instance();
+    auto* weapons = configs.GetConfig<ConfigWeapon>();
+    auto* armours = configs.GetConfig<ConfigArmor>();
+    auto* features = configs.GetConfig<ConfigFeature>();
+    bool pylon = false, ship = false, passableFeature = false;
+    for (const auto& [id, unit] : configs.GetConfig<ConfigUnit>()->GetAllItems()) {
+        if (id == "default") continue;
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(armours->IsIDExist(ValueOr(unit->Armor)));
+        for (const MyStringPtr& weapon : unit->Weapons) EXPECT_TRUE(weapons->IsIDExist(ValueOr(weapon)));
+        if (ValueOr(unit->IsFeature)) {
+            EXPECT_TRUE(features->IsIDExist(ValueOr(unit->Feature)));
+        }
+        int passCost = ValueOr(unit->PassCost);
+        pylon |= ValueOr(unit->IsPylon) && passCost < 0;
+        ship |= ValueOr(unit->IsShip) && passCost < 0 && !unit->Weapons.empty();
+        passableFeature |= ValueOr(unit->IsFeature) && passCost >= 0;
+    }
+    EXPECT_TRUE(pylon);
+    EXPECT_TRUE(ship);
+    EXPECT_TRUE(passableFeature);
+
+    std::set<std::pair<bool, bool>> kinds;  // (can move, can attack)
+    for (const auto& [id, point] : configs.GetConfig<ConfigCommandPoint>()->GetAllItems())
+        if (id != "default") kinds.emplace(ValueOr(point->CanMove), ValueOr(point->CanAttack));
+    EXPECT_EQ(kinds, (std::set<std::pair<bool, bool>>{{true, false}, {false, true}, {true, true}}));
+    EXPECT_EQ(Errors(), 0);
 }
 
 }  // namespace

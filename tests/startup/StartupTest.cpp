@@ -22,11 +22,14 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/vfx/CameraShake.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "app/GameScenes.h"
 #include "presentation/LogoSFX.h"
 #include "presentation/MainScene.h"
+#include "presentation/VFXManager.h"
 #include "save/UserData.h"
 #include "support/WorldFixture.h"
 #include "tools/InGameEditorManager.h"
@@ -197,6 +200,31 @@ TEST_F(Startup, HelloGreetsThePlatformGivesTheItemsAndShowsTheMainMenu) {
     EXPECT_EQ(hello->RunningRoutineCount(), 1);
     Frames(70);
     EXPECT_EQ(hello->RunningRoutineCount(), 0);
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(Startup, TheBattleCameraShakesWhileTheOptionIsOnAndComesHomeAfterTheLastShake) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return UIPanelMainMenu::Get() && UIPanelMainMenu::Get()->IsShow(); }, 900));
+    platform::CameraShake* shake = MainScene::Instance()->BattleCameraShake;
+    ASSERT_NE(shake, nullptr);
+    ASSERT_EQ(shake->cameras.size(), 1u);
+    platform::Transform* camera = shake->cameras[0]->transform();
+    auto& vfx = VFXManager::Instance();
+    ASSERT_TRUE(vfx.IsOpenCameraShake) << "a new profile shakes";
+
+    vfx.ShakeCamera(3, {1, 1, 0}, {0, 0, 2}, 0.3f, 5, 0.1f);
+    Frames(4);
+    EXPECT_TRUE(shake->IsShaking());
+    EXPECT_GT(camera->localPosition().Magnitude(), 0.01f);
+    vfx.ShakeCamera(6, {1, 1, 0}, {0, 0, 2}, 0.3f, 5, 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return !shake->IsShaking(); }, 600));
+    EXPECT_EQ(camera->localPosition(), platform::Vector3::zero());
+    EXPECT_EQ(camera->localRotation(), platform::Quaternion::identity());
+
+    vfx.IsOpenCameraShake = false;
+    vfx.ShakeCamera(3, {1, 1, 0}, {0, 0, 2}, 0.3f, 5, 0.1f);
+    EXPECT_FALSE(shake->IsShaking());
     EXPECT_EQ(Errors(), 0);
 }
 
