@@ -1,11 +1,36 @@
 #pragma once
-// The visual-effects service. So far only the camera-shake switch the options set.
+// The visual-effects service: looping effects by row id and the camera-shake switch the options set.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/Singleton.h"
+#include "platform/engine/Math.h"
+
+// One looping effect of a visual-effect row, playing at a world position until removed.
+struct LoopVFX {
+    std::string ID;
+    platform::Vector3 Position;
+};
 
 class VFXManager : public Singleton<VFXManager> {
 public:
     // When false, camera shakes do nothing.
     bool IsOpenCameraShake = true;
+
+    // None for an empty id. The effect lives until RemoveLoopVFX.
+    LoopVFX* PlayVFXAtPosLoop(const std::string& id, platform::Vector3 pos);
+    // At once, or once its particles have ended; either way the object is gone on return.
+    void RemoveLoopVFX(LoopVFX* effect, bool isInstantly);
+
+    // The looping effects now playing, oldest first.
+    std::vector<std::unique_ptr<LoopVFX>> PlayingLoopVFXs;
+    struct RemovedLoopVFX {
+        std::string ID;
+        bool IsInstantly = false;
+    };
+    // Every removal, in order: what the screen stopped showing and how.
+    std::vector<RemovedLoopVFX> RemovedLoopVFXs;
 
 private:
     friend class Singleton<VFXManager>;
