@@ -53,6 +53,8 @@ struct UnitSpec {
     bool IsObsolutelyImpassable = false;
     bool IsPylon = false;
     std::string ID = "unit_plain";
+    bool IsFeature = false;
+    std::string Feature = "";
 };
 
 class BattlefieldFixture : public testing_support::WorldFixture {
@@ -106,6 +108,8 @@ protected:
         row->PassCost = MyInt::From(spec.PassCost);
         row->IsObsolutelyImpassable = MyBool::From(spec.IsObsolutelyImpassable);
         row->IsPylon = MyBool::From(spec.IsPylon);
+        row->IsFeature = MyBool::From(spec.IsFeature);
+        row->Feature = MyString::From(spec.Feature);
         unit->ConfigLine = row;
         unit->Owner = owner;
         unit->Cell = cell;

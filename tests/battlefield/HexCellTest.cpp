@@ -5,6 +5,7 @@
 #include "BattlefieldFixture.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "data/LocalizationManager.h"
 #include "effects/Buff.h"
 #include "platform/engine/LineRenderer.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -263,6 +264,19 @@ TEST_F(HexCells, ReturnedToThePoolTheCellForgetsItsUnitsAndTacticalFlag) {
     EXPECT_FALSE(cell->IsTacticalLocation);
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(VFXManager::Instance().PlayingLoopVFXs.empty());
+}
+
+TEST_F(HexCells, PlacingAFeatureThatReactsWithTheOneHereIsDescribed) {
+    bool loaded = false;
+    LocalizationManager::Instance().LoadLocalizationFileAsync("en_US", [&] { loaded = true; });
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    BuildField(1);
+    EXPECT_EQ(Cell(0, 0)->GetFeatureDesc("feat_fire"), "");
+    AddUnit("oil", &neutral, Cell(0, 0), {.PassCost = 0, .IsFeature = true, .Feature = "feat_oil"});
+    AddUnit("fire", &neutral, Cell(1, 0), {.PassCost = 0, .IsFeature = true, .Feature = "feat_fire"});
+    EXPECT_EQ(Cell(0, 0)->GetFeatureDesc("feat_fire"), "Fire reacts with Oil");
+    EXPECT_EQ(Cell(1, 0)->GetFeatureDesc("feat_oil"), "Oil reacts with Fire");
+    EXPECT_EQ(Cell(0, 0)->GetFeatureDesc("feat_water"), "");
 }
 
 TEST_F(HexCells, GeometryBetweenCells) {
