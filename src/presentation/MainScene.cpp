@@ -1,6 +1,10 @@
 #include "presentation/MainScene.h"
 
+#include <string>
+
 #include "core/GameHooks.h"
+#include "platform/engine/GameObject.h"
+#include "platform/hexgrid/HexLayout.h"
 
 namespace {
 const bool g_hooked = [] {
@@ -12,3 +16,14 @@ const bool g_hooked = [] {
     return true;
 }();
 }  // namespace
+
+void MainScene::Awake() {
+    SingletonMono<MainScene>::Awake();
+    auto* cells = platform::GameObject::Create("CellsLayer", transform());
+    // Cells are one unit wide: the corner distance of a pointy-top hex of width 1.
+    cells->AddComponent<platform::hexgrid::HexGrid>()->SetCellSize(0.57735f);
+    CellsLayer = platform::Weak<platform::GameObject>(cells);
+    BlueNumbers.assign(8, platform::Sprite{});
+    for (int i = 1; i <= 6; ++i) BlueNumbers[static_cast<size_t>(i)].name = "BlueNumber_" + std::to_string(i);
+    BlueNumbers[7].name = "BlueNumber_Mine";
+}

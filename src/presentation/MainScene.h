@@ -6,6 +6,7 @@
 
 #include "core/SingletonMono.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SpriteRenderer.h"
 
 namespace platform {
 class GameObject;
@@ -35,4 +36,11 @@ public:
     platform::Weak<platform::GameObject> UIVFXLayer;
     // The shake of the battle camera rig; it lists the battle camera.
     platform::CameraShake* BattleCameraShake = nullptr;
+    // Carries the battlefield's hex grid; every cell is created under it.
+    platform::Weak<platform::GameObject> CellsLayer;
+    // Entries 1 to 6 are the mine-count numbers, entry 7 the mine; entry 0 is unused.
+    std::vector<platform::Sprite> BlueNumbers;
+
+protected:
+    void Awake() override;
 };

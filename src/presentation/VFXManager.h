@@ -1,7 +1,18 @@
 #pragma once
-// The visual-effects service: the camera-shake switch the options set and the camera shake.
+// The visual-effects service: looping effects by row id, the camera-shake switch the options set and
+// the camera shake.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/Singleton.h"
 #include "platform/engine/Math.h"
+
+// One looping effect of a visual-effect row, playing at a world position until removed.
+struct LoopVFX {
+    std::string ID;
+    platform::Vector3 Position;
+};
 
 class VFXManager : public Singleton<VFXManager> {
 public:
@@ -10,8 +21,22 @@ public:
 
     // Shakes the battle camera's local position; once the last running shake ends the cameras go
     // back to their rig's origin.
-    void ShakeCamera(int shakeNum, platform::Vector3 amount, platform::Vector3 rotation, float distance, float speed,
-                     float decay);
+    void ShakeCamera(int shakeNum, platform::Vector3 amount, platform::Vector3 rotation, float distance,
+                     float speed, float decay);
+
+    // None for an empty id. The effect lives until RemoveLoopVFX.
+    LoopVFX* PlayVFXAtPosLoop(const std::string& id, platform::Vector3 pos);
+    // At once, or once its particles have ended; either way the object is gone on return.
+    void RemoveLoopVFX(LoopVFX* effect, bool isInstantly);
+
+    // The looping effects now playing, oldest first.
+    std::vector<std::unique_ptr<LoopVFX>> PlayingLoopVFXs;
+    struct RemovedLoopVFX {
+        std::string ID;
+        bool IsInstantly = false;
+    };
+    // Every removal, in order: what the screen stopped showing and how.
+    std::vector<RemovedLoopVFX> RemovedLoopVFXs;
 
 private:
     friend class Singleton<VFXManager>;

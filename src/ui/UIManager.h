@@ -254,6 +254,8 @@ public:
                                  platform::Transform* followTarget, EBillboardSide side,
                                  platform::Vector2 offset, float fadeInTime);
     void RemoveBillboard(platform::Transform* target);
+    // Removes every predicted-effect billboard.
+    void ClearAllPredictBillboards();
     UIItemIconTips* ShowItemIconTips(const std::string& id);
     void ClearItemIconTips();
 

@@ -190,6 +190,13 @@ void UIManager::RemoveBillboard(platform::Transform* target) {
     BillboardManager::Instance().RemoveBillboard(target);
 }
 
+void UIManager::ClearAllPredictBillboards() {
+    auto billboards = std::move(PredictBillboardList);
+    PredictBillboardList.clear();
+    for (UIBillboard* billboard : billboards)
+        if (billboard) BillboardManager::Instance().RemoveBillboard(billboard);
+}
+
 UIItemIconTips* UIManager::ShowItemIconTips(const std::string& id) {
     UIIconTipsContent* content = UIIconTipsContent::Instance();
     return content ? content->ShowTips(id) : nullptr;

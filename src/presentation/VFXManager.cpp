@@ -1,0 +1,17 @@
+#include "presentation/VFXManager.h"
+
+#include <algorithm>
+
+LoopVFX* VFXManager::PlayVFXAtPosLoop(const std::string& id, platform::Vector3 pos) {
+    if (id.empty()) return nullptr;
+    PlayingLoopVFXs.push_back(std::make_unique<LoopVFX>(LoopVFX{id, pos}));
+    return PlayingLoopVFXs.back().get();
+}
+
+void VFXManager::RemoveLoopVFX(LoopVFX* effect, bool isInstantly) {
+    auto it = std::find_if(PlayingLoopVFXs.begin(), PlayingLoopVFXs.end(),
+                           [effect](const auto& playing) { return playing.get() == effect; });
+    if (it == PlayingLoopVFXs.end()) return;
+    RemovedLoopVFXs.push_back({(*it)->ID, isInstantly});
+    PlayingLoopVFXs.erase(it);
+}
