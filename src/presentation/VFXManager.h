@@ -10,8 +10,8 @@ public:
 
     // Shakes the battle camera's local position; once the last running shake ends the cameras go
     // back to their rig's origin.
-    void ShakeCamera(int shakeNum, platform::Vector3 amount, platform::Vector3 rotation, float distance, float speed,
-                     float decay);
+    void ShakeCamera(int shakeNum, platform::Vector3 amount, platform::Vector3 rotation, float distance,
+                     float speed, float decay);
 
 private:
     friend class Singleton<VFXManager>;

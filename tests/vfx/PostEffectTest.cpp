@@ -94,7 +94,7 @@ TEST_F(PostEffectTest, ABlurRunsItsPassesInOrderAndGivesItsTexturesBack) {
     std::string image = blits[0].sourceName;
     EXPECT_EQ(blits[0].source->width(), 1920) << "the camera's image is the target's size";
     EXPECT_EQ(Steps(), (std::vector<std::string>{image + ">" + a, a + ">" + b + "*", b + ">" + a + "*",
-                                                  a + ">" + b + "*", b + ">" + a + "*", a + ">FogMask"}));
+                                                 a + ">" + b + "*", b + ">" + a + "*", a + ">FogMask"}));
     EXPECT_EQ(blits[1].material->GetVector("_offsets"), Vector4(0, 1, 0, 0));
     EXPECT_EQ(blits[2].material->GetVector("_offsets"), Vector4(1, 0, 0, 0));
     EXPECT_EQ(TemporaryRenderTextures::LiveCount(), 0);

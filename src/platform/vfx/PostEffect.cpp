@@ -42,8 +42,9 @@ bool Render(Camera& camera) {
         TemporaryRenderTextures::Get(camera.pixelWidth(), camera.pixelHeight(), 24, target.format());
     for (size_t i = 0; i < effects.size(); ++i) {
         bool last = i + 1 == effects.size();
-        RenderTexture* next = last ? &target : TemporaryRenderTextures::Get(image->width(), image->height(), 24,
-                                                                           image->format());
+        RenderTexture* next =
+            last ? &target
+                 : TemporaryRenderTextures::Get(image->width(), image->height(), 24, image->format());
         effects[i]->OnRenderImage(*image, *next);
         TemporaryRenderTextures::Release(image);
         image = next;
