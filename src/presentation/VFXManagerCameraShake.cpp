@@ -4,21 +4,22 @@
 #include "presentation/MainScene.h"
 #include "presentation/VFXManager.h"
 
-void VFXManager::ShakeCamera(int shakeNum, platform::Vector3 amount, platform::Vector3 rotation, float distance,
-                             float speed, float decay) {
+void VFXManager::ShakeCamera(int shakeNum, platform::Vector3 amount, platform::Vector3 rotation,
+                             float distance, float speed, float decay) {
     if (!IsOpenCameraShake) return;
     MainScene* scene = MainScene::Instance();
     platform::CameraShake* shake = scene ? scene->BattleCameraShake : nullptr;
     if (!platform::IsAlive(shake)) return;
     platform::Weak<platform::CameraShake> weak(shake);
-    shake->Shake(platform::ShakeType::LocalPosition, shakeNum, amount, rotation, distance, speed, decay, 1, true, [weak] {
-        platform::CameraShake* ended = weak.Get();
-        // A later shake still runs: it puts the cameras back when it ends.
-        if (!ended || ended->IsShaking()) return;
-        for (const auto& camera : ended->cameras)
-            if (platform::Camera* c = camera.Get()) {
-                c->transform()->SetLocalPosition(platform::Vector3::zero());
-                c->transform()->SetLocalRotation(platform::Quaternion::identity());
-            }
-    });
+    shake->Shake(platform::ShakeType::LocalPosition, shakeNum, amount, rotation, distance, speed, decay, 1,
+                 true, [weak] {
+                     platform::CameraShake* ended = weak.Get();
+                     // A later shake still runs: it puts the cameras back when it ends.
+                     if (!ended || ended->IsShaking()) return;
+                     for (const auto& camera : ended->cameras)
+                         if (platform::Camera* c = camera.Get()) {
+                             c->transform()->SetLocalPosition(platform::Vector3::zero());
+                             c->transform()->SetLocalRotation(platform::Quaternion::identity());
+                         }
+                 });
 }

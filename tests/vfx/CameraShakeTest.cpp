@@ -79,13 +79,12 @@ TEST_P(ShakeEnds, CallsBackOnceAndPutsTheCameraBack) {
     ExpectNear(camera->transform()->localEulerAngles(), Vector3::zero());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CameraShake, ShakeEnds,
-    ::testing::Values(EndCase{"ThreeSwingsAtTenASecond", 3, 10, 0, 30, 31},
-                      EndCase{"FullDecayStopsAfterTheFirstSwing", 5, 10, 1, 10, 11},
-                      EndCase{"NoSwings", 0, 10, 0, 1, 1},
-                      EndCase{"NoSpeed", 4, 0, 0, 1, 1}),
-    testing_support::ByName());
+INSTANTIATE_TEST_SUITE_P(CameraShake, ShakeEnds,
+                         ::testing::Values(EndCase{"ThreeSwingsAtTenASecond", 3, 10, 0, 30, 31},
+                                           EndCase{"FullDecayStopsAfterTheFirstSwing", 5, 10, 1, 10, 11},
+                                           EndCase{"NoSwings", 0, 10, 0, 1, 1},
+                                           EndCase{"NoSpeed", 4, 0, 0, 1, 1}),
+                         testing_support::ByName());
 
 TEST_F(CameraShakeTest, MovesAndTurnsTheCameraWhileShakingAndGivesTheInterfaceItsShare) {
     auto s = Settings(4, 10, 0.1f);

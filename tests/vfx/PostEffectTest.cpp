@@ -90,13 +90,13 @@ TEST_F(PostEffectTest, ABlurRunsItsPassesInOrderAndGivesItsTexturesBack) {
     EXPECT_NE(a, b);
     EXPECT_EQ(blur->taken[0]->width(), 480);
     const auto& blits = Graphics::Blits();
-    ASSERT_EQ(blits.size(), 7u);  // the camera's image, into a, two rounds of two, out
-    std::string image = blits[0].destinationName;
-    EXPECT_EQ(Steps(), (std::vector<std::string>{"Screen>" + image, image + ">" + a, a + ">" + b + "*",
-                                                  b + ">" + a + "*", a + ">" + b + "*", b + ">" + a + "*",
-                                                  a + ">FogMask"}));
-    EXPECT_EQ(blits[2].material->GetVector("_offsets"), Vector4(0, 1, 0, 0));
-    EXPECT_EQ(blits[3].material->GetVector("_offsets"), Vector4(1, 0, 0, 0));
+    ASSERT_EQ(blits.size(), 6u);  // into a, two rounds of two, out
+    std::string image = blits[0].sourceName;
+    EXPECT_EQ(blits[0].source->width(), 1920) << "the camera's image is the target's size";
+    EXPECT_EQ(Steps(), (std::vector<std::string>{image + ">" + a, a + ">" + b + "*", b + ">" + a + "*",
+                                                 a + ">" + b + "*", b + ">" + a + "*", a + ">FogMask"}));
+    EXPECT_EQ(blits[1].material->GetVector("_offsets"), Vector4(0, 1, 0, 0));
+    EXPECT_EQ(blits[2].material->GetVector("_offsets"), Vector4(1, 0, 0, 0));
     EXPECT_EQ(TemporaryRenderTextures::LiveCount(), 0);
 
     // Next frame reuses the same textures instead of making new ones.

@@ -23,10 +23,10 @@ void CameraShake::Shake(const ShakeSettings& settings, std::function<void()> cal
 }
 
 void CameraShake::Shake(ShakeType type, int numberOfShakes, Vector3 shakeAmount, Vector3 rotationAmount,
-                        float distance, float speed, float decay, float uiShakeModifier, bool multiplyByTimeScale,
-                        std::function<void()> callback) {
-    Shake(ShakeSettings{type, numberOfShakes, shakeAmount, rotationAmount, distance, speed, decay, uiShakeModifier,
-                        multiplyByTimeScale},
+                        float distance, float speed, float decay, float uiShakeModifier,
+                        bool multiplyByTimeScale, std::function<void()> callback) {
+    Shake(ShakeSettings{type, numberOfShakes, shakeAmount, rotationAmount, distance, speed, decay,
+                        uiShakeModifier, multiplyByTimeScale},
           std::move(callback));
 }
 

@@ -35,8 +35,8 @@ public:
     std::vector<Weak<Camera>> cameras;
 
     void Shake(const ShakeSettings& settings, std::function<void()> callback = nullptr);
-    void Shake(ShakeType type, int numberOfShakes, Vector3 shakeAmount, Vector3 rotationAmount, float distance,
-               float speed, float decay, float uiShakeModifier, bool multiplyByTimeScale,
+    void Shake(ShakeType type, int numberOfShakes, Vector3 shakeAmount, Vector3 rotationAmount,
+               float distance, float speed, float decay, float uiShakeModifier, bool multiplyByTimeScale,
                std::function<void()> callback);
     bool IsShaking() const { return !m_shakes.empty(); }
 

@@ -17,7 +17,9 @@ std::vector<BlitRecord>& Record() {
     return record;
 }
 
-std::string NameOf(const RenderTexture* t) { return t ? t->name() : std::string("Screen"); }
+std::string NameOf(const RenderTexture* t) {
+    return t ? t->name() : std::string("Screen");
+}
 }  // namespace
 
 void Blit(const RenderTexture* source, RenderTexture* destination, const Material* material, int pass) {
@@ -26,6 +28,8 @@ void Blit(const RenderTexture* source, RenderTexture* destination, const Materia
     Record().push_back(std::move(blit));
 }
 
-const std::vector<BlitRecord>& Blits() { return Record(); }
+const std::vector<BlitRecord>& Blits() {
+    return Record();
+}
 
 }  // namespace platform::Graphics

@@ -19,6 +19,7 @@ struct BlitRecord {
     int pass = -1;                     // -1: every pass of the material
 };
 
+// A null destination is the screen.
 void Blit(const RenderTexture* source, RenderTexture* destination, const Material* material = nullptr,
           int pass = -1);
 const std::vector<BlitRecord>& Blits();

@@ -5,7 +5,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
-#include "platform/vfx/Graphics.h"
 #include "platform/vfx/TemporaryRenderTextures.h"
 
 namespace platform {
@@ -41,11 +40,11 @@ bool Render(Camera& camera) {
     // What the camera drew, before any effect.
     RenderTexture* image =
         TemporaryRenderTextures::Get(camera.pixelWidth(), camera.pixelHeight(), 24, target.format());
-    Graphics::Blit(nullptr, image);
     for (size_t i = 0; i < effects.size(); ++i) {
         bool last = i + 1 == effects.size();
-        RenderTexture* next = last ? &target : TemporaryRenderTextures::Get(image->width(), image->height(), 24,
-                                                                           image->format());
+        RenderTexture* next =
+            last ? &target
+                 : TemporaryRenderTextures::Get(image->width(), image->height(), 24, image->format());
         effects[i]->OnRenderImage(*image, *next);
         TemporaryRenderTextures::Release(image);
         image = next;

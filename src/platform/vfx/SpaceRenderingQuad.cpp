@@ -5,7 +5,9 @@
 
 namespace platform {
 
-Renderer* SpaceRenderingQuad::renderer() const { return GetComponent<Renderer>(); }
+Renderer* SpaceRenderingQuad::renderer() const {
+    return GetComponent<Renderer>();
+}
 
 void SpaceRenderingQuad::RefreshMaterial() {
     Renderer* target = renderer();

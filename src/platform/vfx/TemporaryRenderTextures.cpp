@@ -38,7 +38,8 @@ RenderTexture* Get(int width, int height, int depthBits, RenderTextureFormat for
             return slot.texture.get();
         }
     auto name = fmt::format("TempBuffer {} {}x{}", slots.size(), width, height);
-    slots.push_back({std::make_unique<RenderTexture>(width, height, depthBits, format, std::move(name)), true});
+    slots.push_back(
+        {std::make_unique<RenderTexture>(width, height, depthBits, format, std::move(name)), true});
     return slots.back().texture.get();
 }
 
