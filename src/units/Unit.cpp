@@ -1,20 +1,49 @@
 #include "units/Unit.h"
 
-#include <utility>
-
+#include "data/MyInt.h"
+#include "data/tables/UnitWeaponTables.h"
 #include "effects/BuffContainer.h"
+#include "units/Durable.h"
+#include "units/Speed.h"
+#include "units/ViewRadius.h"
+#include "units/Weapon.h"
+#include "units/CommandPoint.h"
 
 Unit::Unit() = default;
 Unit::~Unit() = default;
+
+void Unit::PresetConfigLine(const std::string&) {}
+void Unit::Init(std::function<void()> callback, Card*, bool) {
+    if (callback) callback();
+}
+void Unit::BindCardToUnit(std::shared_ptr<OneCard> card) {
+    SourceCards.push_back(std::move(card));
+}
 
 bool Unit::IsDead() const {
     return !Pointer || !Pointer->Target || !Cell || !Owner;
 }
 
-void Unit::TriggerBuff(const std::string& eventName, std::function<void()> callback, Buff::TriggerArgs args) {
-    if (!BuffContainer) {
-        if (callback) callback();
-        return;
-    }
-    BuffContainer->TryTrigger(eventName, std::move(callback), std::move(args));
+bool Unit::IsPassableUnit() const {
+    return ConfigLine && MyInt::ToInt(ConfigLine->PassCost) >= 0;
 }
+
+bool Unit::IsCoveredByFog(Player*) const {
+    return false;
+}
+bool Unit::IsPlayerSeeMe(Player*) const {
+    return true;
+}
+Weapon* Unit::GetFirstWeapon() const {
+    return nullptr;
+}
+bool Unit::IsHaveWeapon() const {
+    return false;
+}
+int Unit::GetFirstWeaponAttackRange() const {
+    return 0;
+}
+bool Unit::CanAttack(Unit*, bool, bool) const {
+    return false;
+}
+void Unit::Remove(bool, Unit*, Player*) {}

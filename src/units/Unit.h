@@ -1,44 +1,118 @@
 #pragma once
-// A unit on a cell: a pooled scene object. So far what the interface and the cells ask of it.
+// A unit on a cell: ships, pylons, traps, features, ruins and miracles, told apart only by the flags
+// of their row. A pooled scene object the unit manager spawns, places and sets up.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/ActionContainer.h"
 #include "core/BaseGO.h"
 #include "effects/Buff.h"
 
+class BaseUnitBar;
 class BuffContainer;
+class CommandPoint;
+class CommandPointBar;
+class Durable;
 class HexCell;
 class ItemConfigUnit;
+class OneCard;
 class Player;
+class Speed;
+class ViewRadius;
+class Weapon;
+
+// How a unit moves: along a path, or straight to the cell.
+enum class EUnitMoveType { Walk = 0, Teleport = 1 };
 
 class Unit : public BaseGO<Unit> {
 public:
     Unit();
     ~Unit() override;
 
+    // ---- model ----
+    // The side that created the unit; mind control returns to it.
+    Player* OriginalOwner = nullptr;
     // The side the unit fights for; none outside a battle.
     Player* Owner = nullptr;
     // The unit's row.
     std::shared_ptr<ItemConfigUnit> ConfigLine;
     // The cell the unit stands on; none while it moves between two cells.
     HexCell* Cell = nullptr;
-    // The unit's buffs; none before the unit is set up.
+    // Cards bound to the unit (played onto it or that created it).
+    std::vector<std::shared_ptr<OneCard>> SourceCards;
+    // Hit points and shield; made by the first Init.
+    std::unique_ptr<Durable> Health;
+    std::unique_ptr<Durable> Shield;
+    // Sorted by the rows' priority, lowest first.
+    std::vector<std::shared_ptr<CommandPoint>> CommandPointList;
+    std::unique_ptr<Speed> UnitSpeed;
+    // The unit's weapons in row order.
+    std::vector<std::shared_ptr<Weapon>> WeaponList;
+    // While not 0 the unit counts as having no weapon.
+    int IsHideWeapon = 0;
+    std::unique_ptr<ViewRadius> UnitViewRadius;
+    // The unit's bars, made and removed by the unit manager.
+    BaseUnitBar* UIHealthBar = nullptr;
+    CommandPointBar* UICommandPointBar = nullptr;
+    BaseUnitBar* UIPropertyBar = nullptr;
+    BaseUnitBar* UIBuffBar = nullptr;
+    BaseUnitBar* UIBuffAttachTextBar = nullptr;
+    // Queue of the unit's move and teleport actions.
+    ::ActionContainer ActionContainer;
+    // The unit's buffs; replaced by each Init.
     std::unique_ptr<::BuffContainer> BuffContainer;
+    EUnitMoveType MoveType = EUnitMoveType::Walk;
+    // The card the unit stands for, and the card that created it.
+    std::shared_ptr<OneCard> BindOneCard;
+    std::shared_ptr<OneCard> CreatedByOneCard;
 
+    // The unit manager gives the row before Init; a missing id takes the table's default row.
+    void PresetConfigLine(const std::string& id);
+    // Puts the unit into its starting state for its row and owner; the callback runs once the
+    // creation chain has finished. createUnitCard is the hand card that created it, or none.
+    void Init(std::function<void()> callback, class Card* createUnitCard, bool isPlayCreateSFX);
+    void BindCardToUnit(std::shared_ptr<OneCard> card);
     // No handle, no cell or no owner: a unit whose health ran out stays alive until it is removed.
     bool IsDead() const;
-    // Whether fog of war hides the unit from the side; no fog exists yet.
-    virtual bool IsCoveredByFog(Player* player) const {
-        (void)player;
-        return false;
-    }
+    bool IsPassableUnit() const;
+    // Whether fog of war hides the unit from the side.
+    virtual bool IsCoveredByFog(Player* player) const;
     // Whether the side sees the unit (owns it, or it is not stealthed, or it is exposed).
-    virtual bool IsPlayerSeeMe(Player* player) const {
-        (void)player;
-        return true;
-    }
-    // Raises a buff event on the unit's own buffs through the trigger queue; without buffs the
-    // callback runs at once.
+    virtual bool IsPlayerSeeMe(Player* player) const;
+    // None without weapons or while weapons are hidden.
+    Weapon* GetFirstWeapon() const;
+    bool IsHaveWeapon() const;
+    int GetFirstWeaponAttackRange() const;
+    // Whether the unit could attack the target now.
+    bool CanAttack(Unit* target, bool isIgnoreAttackPoint, bool isIgnoreDisarmed) const;
+    // Removal without death; no completion.
+    void Remove(bool isReclaimCards, Unit* remover, Player* caster);
+    // ---- end model ----
+
+    // ---- buffs and properties ----
+    // Raises a buff event on the unit's own buffs through the trigger queue, holding the side in
+    // the wait state meanwhile; a dead unit calls back at once.
     void TriggerBuff(const std::string& eventName, std::function<void()> callback, Buff::TriggerArgs args = {});
+    void AddBuff(Player* giver, const std::string& id, int stack, std::function<void()> callback);
+    void ReduceBuff(Player* giver, const std::string& id, int stack, std::function<void()> callback);
+    int GetBuffStacks(const std::string& id) const;
+    void AddProperty(const std::string& name, bool isAdd);
+    void RemoveProperty(const std::string& name);
+    bool IsPropertyExist(const std::string& name) const;
+    void ClearProperties();
+    void HideBuffInfoAsideUnit();
+    // ---- end buffs and properties ----
+
+    // ---- command points ----
+    void AddCommandPoint(const std::string& id, int count, std::function<void()> callback);
+    // Removes every icon from the bar and empties the list; no events.
+    void ClearCommandPoint();
+    int GetMovePointCount() const;
+    int GetAttackPointCount() const;
+    // Speed times move points: how far the path finder lets the unit go.
+    int GetMoveDistance() const;
+    // ---- end command points ----
 };
