@@ -89,6 +89,7 @@ TEST_F(DataFixture, CustomPosTurnsAroundForSidesOtherThanThePlayers) {
     EXPECT_TRUE(pos->DependOnPlayer->Value());
     EXPECT_FALSE(pos->IsRotateWithCastAxis->Value());
     Player human, opponent;
+    human.PlayerOwnership = EPlayerOwnership::Player;
     opponent.PlayerOwnership = EPlayerOwnership::Opponent;
     ExpectNear(pos->GetValue({}, {0, 0, 1}, &human), {0, 0, 1});
     ExpectNear(pos->GetValue({}, {0, 0, 1}, &opponent), {0, 0, -1});
