@@ -128,6 +128,9 @@ TEST_F(Sides, SortingFollowsTheStageOrderAndDropsUnnamedSides) {
 // ---- check-in ----
 
 TEST_F(Sides, CheckInSetsHealthFromTheRunRecordOrTheComputerFormula) {
+    SaveData::Data->ExtraPlayerBandwidthLimit = -2;
+    SaveData::Data->ExtraOpponentBandwidthLimit = 1;
+    SaveData::Data->ExtraOpponentBandwidthLimitIfInHybridStage = 2;
     StartBattle({"human", "enemy"});
     Player* human = Registry().GetMainPlayer();
     Player* enemy = Registry().GetOpponentPlayer();
@@ -143,6 +146,9 @@ TEST_F(Sides, CheckInSetsHealthFromTheRunRecordOrTheComputerFormula) {
     EXPECT_EQ(enemy->GetPrimaryProfession()->ConfigLine->ID, "raider");
     // Hand limit and long limit from the side row and the primary profession.
     EXPECT_EQ(human->ExtraHandLimit, 5);
+    // The run's extra is kept even when it adds nothing.
+    EXPECT_EQ(human->ExtraLongBandwidthLimit, -2);
+    EXPECT_EQ(enemy->ExtraLongBandwidthLimit, 3);
     EXPECT_TRUE(panelReports.empty());
 
     // The health bar is kept and set again by the next check-in.
