@@ -358,3 +358,45 @@ TEST_F(Sides, TriggersRunOnTheStarterThenTheOtherParticipantsInsideTheWaitBracke
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Sides, FlameTagsCountEachAdditionAndAnnounceEveryChange) {
+    Player side;
+    int checks = 0;
+    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_CheckCardFlame, this,
+                                                [&] { ++checks; });
+    EXPECT_FALSE(side.IsShowFlame("c_plain"));
+    side.AddShowFlameTag("cold");
+    side.AddShowFlameTag("cold");
+    side.RemoveShowFlameTag("cold");
+    EXPECT_TRUE(side.IsShowFlame("c_plain")) << "one of the two additions is left";
+    EXPECT_FALSE(side.IsShowFlame("c_ship")) << "a card without tags shows none";
+    side.RemoveShowFlameTag("cold");
+    EXPECT_FALSE(side.IsShowFlame("c_plain"));
+    EXPECT_EQ(checks, 4);
+}
+
+TEST_F(Sides, RoundStartsAndBattleEndsReachEveryRegisteredSide) {
+    SaveData::Data->PlayerDeck = {OneCard::Create("c_ship")};
+    StartBattle({"human", "enemy"});
+    SaveData::Data->PlayerDeck[0]->IsDeadLastTurnIfShip = true;
+    Round round;
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_RoundStart, &round);
+    EXPECT_FALSE(SaveData::Data->PlayerDeck[0]->IsDeadLastTurnIfShip);
+
+    Player* enemy = Registry().GetOpponentPlayer();
+    enemy->AddWorldEnhancement("we_armor", 1, nullptr);
+    Registry().AllPlayersExitBattle();
+    EXPECT_EQ(enemy->GetWorldEnhancementStacks("we_armor"), 0);
+    EXPECT_TRUE(enemy->GetPrimaryProfession()) << "professions stay until the next check-in";
+
+    SaveData::Data->ProfessionsList = {"engineer", "pilot"};
+    Registry().ResetMainPlayerProfessions();
+    const auto& professions = Registry().GetMainPlayer()->ProfessionList;
+    ASSERT_EQ(professions.size(), 2u);
+    EXPECT_EQ(professions[0]->ConfigLine->ID, "engineer");
+    EXPECT_EQ(professions[1]->ConfigLine->ID, "pilot");
+}
+
+}  // namespace
