@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "battle/Player.h"
+#include "campaign/StrategyManager.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "core/Util.h"
 #include "data/ConfigManager.h"
+#include "data/StringStringArray.h"
 #include "data/records/OneCard.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/PresentationTables.h"
@@ -26,7 +28,22 @@ void Player::OnCheckInInitOpponentDeck() {
     if (ConfigLine)
         for (const auto& id : ConfigLine->ExtraCardInDeck)
             if (Util::IsValid(id)) cards.push_back(OneCard::Create(MyString::ToText(id)));
+    const auto& strategy = StrategyManager::Instance();
+    for (const auto& [id, count] : strategy.OpponentExtraCards)
+        for (int i = 0; i < count; ++i) cards.push_back(OneCard::Create(id));
+    for (const auto& key : strategy.OpponentBonusCardsKeys) AddBonusCardSetToDeck(key, false, false, false);
     AddCardsToDeck(cards, false, false, true);
+}
+
+void Player::AddBonusCardSetToDeck(const std::string& key, bool isAlsoAddToDrawPile, bool isRandomInsert,
+                                   bool isPlayAnim) {
+    OneCardList cards;
+    for (const auto& profession : ProfessionList)
+        if (profession && profession->ConfigLine)
+            for (const auto& set : profession->ConfigLine->BonusCardsSet)
+                if (set && MyString::ToText(set->Str) == key)
+                    for (const auto& id : set->Array) cards.push_back(OneCard::Create(MyString::ToText(id)));
+    if (!cards.empty()) AddCardsToDeck(std::move(cards), isAlsoAddToDrawPile, isRandomInsert, isPlayAnim);
 }
 
 void Player::AddCardsToDeck(std::vector<std::shared_ptr<OneCard>> oneCards, bool isAlsoAddToDrawPile,
@@ -112,7 +129,6 @@ void Player::OnDownTheFlipAllHandKeyCode() {}
 void Player::OnUpTheFlipAllHandKeyCode() {}
 void Player::OnDownThePlaySelectedCardsKeyCode() {}
 void Player::OnUpThePlaySelectedCardsKeyCode() {}
-void Player::AddBonusCardSetToDeck(const std::string&, bool, bool, bool) {}
 bool Player::IsSelectCard(Card*) {
     return false;
 }

@@ -400,3 +400,19 @@ TEST_F(Sides, RoundStartsAndBattleEndsReachEveryRegisteredSide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Sides, ComputerDeckGathersProfessionRowAndRunCards) {
+    StrategyManager::Instance().OpponentExtraCards = {{"c_plain", 2}};
+    StrategyManager::Instance().OpponentBonusCardsKeys = {"elite"};
+    StartBattle({"human", "enemy"});
+    std::vector<std::string> deck;
+    for (const auto& card : Registry().GetOpponentPlayer()->Deck()) deck.push_back(card->ID);
+    // The bonus set first, then the professions' cards, the row's extras and the run's extras.
+    EXPECT_EQ(deck, (std::vector<std::string>{"c_ship_rank2", "c_ship", "c_plain", "c_plain", "c_plain", "c_plain"}));
+    EXPECT_EQ(Registry().GetOpponentPlayer()->DrawPile.size(), 6u);
+    EXPECT_EQ(Registry().GetOpponentPlayer()->DrawPile.front()->ID, "c_ship");
+}
+
+}  // namespace
