@@ -1,17 +1,629 @@
 #include "battle/Player.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+#include <memory>
+
+#include "ai/AIBase.h"
+#include "ai/AIManager.h"
+#include "battle/PlayerOwnershipText.h"
+#include "battle/Round.h"
+#include "battle/StageManager.h"
+#include "battle/Turn.h"
+#include "battle/TurnManager.h"
+#include "campaign/StrategyManager.h"
+#include "core/CommonValue.h"
+#include "core/ExtendFunc.h"
+#include "core/GameEventDispatcher.h"
+#include "core/Util.h"
+#include "data/ConfigManager.h"
+#include "data/TranslatedString.h"
+#include "data/cells/BuffAndStacks.h"
+#include "data/cells/PlayerOffenceProperties.h"
+#include "data/records/OneCard.h"
+#include "data/tables/BattleTables.h"
+#include "data/tables/CardTables.h"
+#include "data/tables/ConfigGlobalSetting.h"
+#include "data/tables/PresentationTables.h"
+#include "data/tables/StarMapTables.h"
+#include "effects/WorldEnhancementContainer.h"
+#include "platform/engine/Log.h"
+#include "save/AchievementManager.h"
+#include "save/SaveData.h"
+#include "save/UserData.h"
+
+namespace {
+
+// The global setting naming one of the three shared player states; empty without settings.
+std::string GlobalStateID(MyStringPtr ItemConfigGlobalSetting::*field) {
+    auto settings = ConfigGlobalSetting::GetConfig();
+    return settings ? MyString::ToText((*settings).*field) : std::string();
+}
+
+// The id of the first card in `cards` that is a ship card of the basic rank, which goes on top of
+// the draw pile so that it is drawn first.
+constexpr const char* kFirstDrawCardType = "main_cardtype_2";
+constexpr const char* kFirstDrawCardRank = "main_cardrank_1";
+
+bool IsFirstDrawCard(const OneCard& card) {
+    if (card.RankID != kFirstDrawCardRank) return false;
+    auto row = ConfigManager::Instance().GetConfig<ConfigCard>()->GetItem(card.ID);
+    return row && MyString::ToText(row->Type) == kFirstDrawCardType;
+}
+
+}  // namespace
+
+Player::Player(const std::string& id)
+    : ConfigLine(id.empty() ? nullptr : ConfigManager::Instance().GetConfig<ConfigPlayer>()->GetItem(id)) {
+    SetOffencePropertiesDefault();
+}
+
+Player::~Player() {
+    UnsubscribeEvents();
+}
+
+std::shared_ptr<ItemConfigPlayerState> Player::GetLastState() const {
+    return ConfigManager::Instance().GetConfig<ConfigPlayerState>()->GetItem(LastPlayerStateID);
+}
+
+Player::OneCardList& Player::Deck() {
+    if (PlayerOwnership == EPlayerOwnership::Player && SaveData::Data) return SaveData::Data->PlayerDeck;
+    return m_deck;
+}
+
+// ---- events ----
+
+void Player::SubscribeEvents() {
+    if (m_isSubscribed) return;
+    m_isSubscribed = true;
+    auto& bus = GameEventDispatcher::Instance();
+    bus.AddListener(CommonValue::GameEvent_GamePlay_PlayerCheckIn, this, &Player::OnCheckIn);
+    bus.AddListener(CommonValue::GameEvent_UI_PanelShowed, this, &Player::OnPanelShowed);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_PlayerStateChanged, this, &Player::OnPlayerStateChanged);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_PhaseWillChange, this, &Player::OnPhaseWillChange);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_PhaseExecuted, this, &Player::OnPhaseExecuted);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_UnitWillDestroy, this, &Player::OnUnitWillDestroy);
+    bus.AddListener(CommonValue::GameEvent_Input_PlayerMouseScrollWheelRaw, this, &Player::OnRotateSelectorAxis);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_RoundStart, this, &Player::OnRoundStart);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_DownTheDrawPileKeyCode, this, &Player::OnDownTheDrawPileKeyCode);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_DownThePlayHandKeyCode, this, &Player::OnDownThePlayHandKeyCode);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_UpThePlayHandKeyCode, this, &Player::OnUpThePlayHandKeyCode);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_DownTheFlipHandKeyCode, this, &Player::OnDownTheFlipHandKeyCode);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_UpTheFlipHandKeyCode, this, &Player::OnUpTheFlipHandKeyCode);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_DownTheFlipAllHandKeyCode, this,
+                    &Player::OnDownTheFlipAllHandKeyCode);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_UpTheFlipAllHandKeyCode, this, &Player::OnUpTheFlipAllHandKeyCode);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_DownThePlaySelectedCardsKeyCode, this,
+                    &Player::OnDownThePlaySelectedCardsKeyCode);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_UpThePlaySelectedCardsKeyCode, this,
+                    &Player::OnUpThePlaySelectedCardsKeyCode);
+}
+
+// A side is subscribed for as long as it lives; one that goes away must not be called again.
+void Player::UnsubscribeEvents() {
+    if (!m_isSubscribed || !GameEventDispatcher::HasInstance()) return;
+    m_isSubscribed = false;
+    auto& bus = GameEventDispatcher::Instance();
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_PlayerCheckIn, this, &Player::OnCheckIn);
+    bus.RemoveListener(CommonValue::GameEvent_UI_PanelShowed, this, &Player::OnPanelShowed);
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_PlayerStateChanged, this, &Player::OnPlayerStateChanged);
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_PhaseWillChange, this, &Player::OnPhaseWillChange);
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_PhaseExecuted, this, &Player::OnPhaseExecuted);
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_UnitWillDestroy, this, &Player::OnUnitWillDestroy);
+    bus.RemoveListener(CommonValue::GameEvent_Input_PlayerMouseScrollWheelRaw, this, &Player::OnRotateSelectorAxis);
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_RoundStart, this, &Player::OnRoundStart);
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_DownTheDrawPileKeyCode, this,
+                       &Player::OnDownTheDrawPileKeyCode);
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_DownThePlayHandKeyCode, this,
+                       &Player::OnDownThePlayHandKeyCode);
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_UpThePlayHandKeyCode, this, &Player::OnUpThePlayHandKeyCode);
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_DownTheFlipHandKeyCode, this,
+                       &Player::OnDownTheFlipHandKeyCode);
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_UpTheFlipHandKeyCode, this, &Player::OnUpTheFlipHandKeyCode);
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_DownTheFlipAllHandKeyCode, this,
+                       &Player::OnDownTheFlipAllHandKeyCode);
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_UpTheFlipAllHandKeyCode, this,
+                       &Player::OnUpTheFlipAllHandKeyCode);
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_DownThePlaySelectedCardsKeyCode, this,
+                       &Player::OnDownThePlaySelectedCardsKeyCode);
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_UpThePlaySelectedCardsKeyCode, this,
+                       &Player::OnUpThePlaySelectedCardsKeyCode);
+}
+
+// ---- set-up and reuse ----
+
+void Player::AwakePlayerOwnerShip() {
+    PlayerOwnership = EPlayerOwnership::Player;
+}
+
+void Player::Recover() {
+    PlayerTurn = std::make_unique<Turn>(this);
+    Idle();
+    LastPlayerStateID = PlayerStateID;
+    AwakePlayerOwnerShip();
+    if (WorldEnhancementContainer)
+        WorldEnhancementContainer->Owner = this;
+    else
+        WorldEnhancementContainer = std::make_unique<::WorldEnhancementContainer>(this);
+}
+
+void Player::ResetForReuse() {
+    if (WorldEnhancementContainer) WorldEnhancementContainer->ClearWithCheckingSilent(nullptr);
+    ClearLongBandwidthLimit();
+    ExtraLongBandwidthLimit = 0;
+    for (auto i = Hand.size(); i-- > 0;) RemoveCardInHandSilently(Hand[i]);
+    SetOffencePropertiesDefault();
+    Idle();
+    PlayerTurn.reset();
+    PlayerOwnership = EPlayerOwnership::Neutral;
+    AIManager::Instance().RemoveAllAI(this);
+    ClearProfessions();
+}
+
+void Player::ExitBattle() {
+    if (WorldEnhancementContainer) WorldEnhancementContainer->ClearWithCheckingSilent(nullptr);
+    for (auto i = Hand.size(); i-- > 0;) RemoveCardInHandSilently(Hand[i]);
+    SetOffencePropertiesDefault();
+}
+
+void Player::SetOffencePropertiesDefault() {
+    if (!OffenceProperties) OffenceProperties = std::make_shared<PlayerOffenceProperties>();
+    OffenceProperties->Owner = this;
+    // The side row's values are shared, so a change of the row's cells reaches the side.
+    const PlayerOffenceProperties* row = ConfigLine ? ConfigLine->OffenceProperties.get() : nullptr;
+    OffenceProperties->ExtraDamage = row ? row->ExtraDamage : nullptr;
+    OffenceProperties->DamageMultiplier = row ? row->DamageMultiplier : nullptr;
+    OffenceProperties->CriticalChance = row ? row->CriticalChance : nullptr;
+    OffenceProperties->CriticalDamageMultiplier = row ? row->CriticalDamageMultiplier : nullptr;
+    OffenceProperties->MultiCastCount = row ? row->MultiCastCount : nullptr;
+    OffenceProperties->MultiCastChance = row ? row->MultiCastChance : nullptr;
+}
+
+void Player::OnRoundStart(Round*) {
+    for (const auto& card : Deck())
+        if (card) card->IsDeadLastTurnIfShip = false;
+}
+
+bool Player::IsShowFlame(const std::string& id) const {
+    auto row = ConfigManager::Instance().GetConfig<ConfigCard>()->GetItem(id);
+    if (!row) return false;
+    for (const auto& tag : row->Tags)
+        if (std::find(ShowFlameTagsList.begin(), ShowFlameTagsList.end(), MyString::ToText(tag)) !=
+            ShowFlameTagsList.end())
+            return true;
+    return false;
+}
+
+void Player::AddShowFlameTag(const std::string& tag) {
+    ShowFlameTagsList.push_back(tag);
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_CheckCardFlame);
+}
+
+void Player::RemoveShowFlameTag(const std::string& tag) {
+    auto it = std::find(ShowFlameTagsList.begin(), ShowFlameTagsList.end(), tag);
+    if (it != ShowFlameTagsList.end()) ShowFlameTagsList.erase(it);
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_CheckCardFlame);
+}
+
+// ---- check-in ----
+
+void Player::ReportCheckInError(const std::string& text) const {
+    std::string row = ConfigLine ? ConfigLine->ID : std::string();
+    std::string message = fmt::format("ConfigPlayer row \"{}\": {}; the side does not check in", row, text);
+    platform::Log::Error(message);
+    // The error panel shows it; the other sides still check in.
+    platform::Log::Exception(message, "Player.OnCheckIn");
+}
+
+void Player::OnCheckIn() {
+    Idle();
+    m_deck.clear();
+    RefundBandwidthCardIDList.clear();
+    FindBandwidthTran();
+    TrySelectUnit = nullptr;
+    NextSelectUnit = nullptr;
+    if (ConfigLine && Util::IsValid(ConfigLine->PlayerOwnership)) {
+        std::string text = MyString::ToText(ConfigLine->PlayerOwnership);
+        auto kind = ParsePlayerOwnership(text);
+        if (!kind) {
+            ReportCheckInError(fmt::format("PlayerOwnership \"{}\" names no side kind", text));
+            return;
+        }
+        PlayerOwnership = *kind;
+    }
+    const char* nameKey = PlayerOwnership == EPlayerOwnership::Player     ? "Battle|Player"
+                          : PlayerOwnership == EPlayerOwnership::Neutral ? "Battle|Neutral"
+                                                                         : "Battle|Opponent";
+    PlayerName = TranslatedString::Get(nameKey)->ToString();
+    IsWaitingWinLose = false;
+    if (!CheckInProfessions()) return;
+    SetOffencePropertiesDefault();
+    AIManager::Instance().RemoveAllAI(this);
+    if (ConfigLine && MyBool::ToBool(ConfigLine->IsUseAI)) AIManager::Instance().InitAI(this);
+    CheckInHealth();
+    DiscardPile.clear();
+    DrawPile.clear();
+    ExhaustPile.clear();
+    CheckInBandwidthAndHand();
+    OnCheckInInitDrawPile();
+    if (PlayerOwnership == EPlayerOwnership::Player)
+        OnCheckInLoadDeck();
+    else
+        OnCheckInInitOpponentDeck();
+    CheckInDrawPile();
+}
+
+bool Player::CheckInProfessions() {
+    ClearProfessions();
+    std::vector<std::string> ids;
+    if (PlayerOwnership == EPlayerOwnership::Player) {
+        if (SaveData::Data) ids = SaveData::Data->ProfessionsList;
+        if (ids.empty()) {
+            ReportCheckInError("the run record's ProfessionsList is empty");
+            return false;
+        }
+    } else {
+        auto stage = StageManager::Instance().ConfigLine;
+        if (stage)
+            for (const auto& id : stage->OpponentProfessions) ids.push_back(MyString::ToText(id));
+        if (ids.empty()) {
+            ReportCheckInError(fmt::format("the stage \"{}\" has no OpponentProfessions", stage ? stage->ID : ""));
+            return false;
+        }
+    }
+    SetPrimaryProfession(ids.front());
+    for (std::size_t i = 1; i < ids.size(); ++i) AddSubProfession(ids[i]);
+    return true;
+}
+
+int Player::ComputerSideHealth() const {
+    auto primary = GetPrimaryProfession();
+    float h = static_cast<float>(primary && primary->ConfigLine ? MyInt::ToInt(primary->ConfigLine->Health) : 0);
+    float f = SaveData::Data ? SaveData::Data->OpponentHealthFactor : 1.0f;
+    float t = 1.0f;
+    float n = 1.0f;
+    auto& stages = StageManager::Instance();
+    bool checkTier = SaveData::Data && !StrategyManager::Instance().IsInGuideGalaxy && stages.IsInStage &&
+                     !(stages.StageMapPackConfigLine &&
+                       MyBool::ToBool(stages.StageMapPackConfigLine->IsNotCheckDynamicBattleTier));
+    if (checkTier) {
+        if (SaveData::Data->DBT) t = SaveData::Data->DBT->HPFactor();
+        if (UserData::Data) n = UserData::Data->GetNextGameHPFct();
+    }
+    return ExtendFunc::ToInt(t * (n * (h * f)));
+}
+
+void Player::CheckInHealth() {
+    int value = 0;
+    int max = 0;
+    if (PlayerOwnership == EPlayerOwnership::Player) {
+        if (SaveData::Data) {
+            value = SaveData::Data->PlayerHealth;
+            max = SaveData::Data->PlayerMaxHealth;
+        }
+    } else {
+        value = max = ComputerSideHealth();
+    }
+    if (!Health) {
+        Health = std::make_unique<Durable>();
+        Health->MaxValue(max);
+        Health->EventOnValueChanged.AddListener(
+            {GameEventListenerKey::Of(this, &Player::OnHealthChanged),
+             [this](const int& now, const int& last, const int& m, const int& delta) {
+                 OnHealthChanged(now, last, m, delta);
+             },
+             {},
+             false});
+        Health->EventOnValueExhausted.AddListener(
+            {GameEventListenerKey::Of(this, &Player::OnKilled), [this](const int& now) { OnKilled(now); }, {}, false});
+        Health->EventOnRecover.AddListener(
+            {GameEventListenerKey::Of(this, &Player::OnRecover), [this](const int& now) { OnRecover(now); }, {}, false});
+    } else {
+        Health->MaxValue(max);
+    }
+    Health->SetValue(value);
+}
+
+void Player::CheckInBandwidthAndHand() {
+    auto primary = GetPrimaryProfession();
+    auto professionRow = primary ? primary->ConfigLine : nullptr;
+    AddLongBandwidthLimit(ConfigLine ? MyInt::ToInt(ConfigLine->StartExtraBandwidthLimit) : 0);
+    AddLongBandwidthLimit(professionRow ? MyInt::ToInt(professionRow->StartExtraBandwidthLimit) : 0);
+    int extra = 0;
+    if (SaveData::Data)
+        extra = PlayerOwnership == EPlayerOwnership::Player
+                    ? SaveData::Data->ExtraPlayerBandwidthLimit
+                    : SaveData::Data->ExtraOpponentBandwidthLimitIfInHybridStage +
+                          SaveData::Data->ExtraOpponentBandwidthLimit;
+    ExtraLongBandwidthLimit = extra;
+    if (extra >= 1) AddLongBandwidthLimit(extra);
+    ExtraHandLimit = (ConfigLine ? MyInt::ToInt(ConfigLine->StartExtraHandLimit) : 0) +
+                     (professionRow ? MyInt::ToInt(professionRow->StartExtraHandLimit) : 0);
+}
+
+void Player::CheckInDrawPile() {
+    OneCardList cards = Deck();
+    Util::Shuffle(cards);
+    auto first = std::find_if(cards.begin(), cards.end(), [](const auto& c) { return c && IsFirstDrawCard(*c); });
+    if (first != cards.end()) std::iter_swap(first, cards.end() - 1);
+    AddCardsToDrawPile(cards, false, false);
+}
+
+void Player::OnInitProfessionFreeWorldEnhancements(std::function<void()> finishCall) {
+    std::vector<std::shared_ptr<BuffAndStacks>> entries;
+    for (const auto& profession : ProfessionList)
+        if (profession && profession->ConfigLine)
+            for (const auto& entry : profession->ConfigLine->InitialWorldEnhancements)
+                if (entry) entries.push_back(entry);
+    if (entries.empty()) {
+        if (finishCall) finishCall();
+        return;
+    }
+    auto remaining = std::make_shared<std::size_t>(entries.size());
+    auto done = [remaining, finishCall] {
+        if (--*remaining == 0 && finishCall) finishCall();
+    };
+    for (const auto& entry : entries) {
+        std::string id = MyString::ToText(entry->BuffID);
+        AddWorldEnhancement(id, entry->CalculateIncreasedStacks(GetWorldEnhancementStacks(id), 1), done);
+    }
+}
+
+// ---- professions ----
+
+void Player::SetPrimaryProfession(const std::string& id) {
+    auto profession = std::make_shared<Profession>(id, this);
+    if (ProfessionList.empty())
+        ProfessionList.push_back(std::move(profession));
+    else
+        ProfessionList.front() = std::move(profession);
+}
+
 std::shared_ptr<Profession> Player::GetPrimaryProfession() const {
     return ProfessionList.empty() ? nullptr : ProfessionList.front();
 }
 
+void Player::AddSubProfession(const std::string& id) {
+    ProfessionList.push_back(std::make_shared<Profession>(id, this));
+}
+
+void Player::RemoveSubProfession(const std::string& id) {
+    auto it = std::find_if(ProfessionList.begin(), ProfessionList.end(),
+                           [&](const auto& p) { return p && p->ConfigLine && p->ConfigLine->ID == id; });
+    if (it != ProfessionList.end()) ProfessionList.erase(it);
+}
+
+void Player::ClearProfessions() {
+    ProfessionList.clear();
+}
+
+// ---- player state ----
+
+void Player::ChangePlayerState(const std::string& id) {
+    if (IsWaitingWinLose || id.empty()) return;
+    LastPlayerStateID = PlayerStateID;
+    PlayerStateID = id;
+    State = ConfigManager::Instance().GetConfig<ConfigPlayerState>()->GetItem(id);
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_PlayerStateChanged, this, State.get());
+}
+
+void Player::ChangePlayerToLastState() {
+    ChangePlayerState(LastPlayerStateID);
+}
+
+bool Player::IsWaitingOrIdle() const {
+    return PlayerStateID == GlobalStateID(&ItemConfigGlobalSetting::PlayerWaitState) ||
+           PlayerStateID == GlobalStateID(&ItemConfigGlobalSetting::PlayerIdleState);
+}
+
+void Player::Wait() {
+    ChangePlayerState(GlobalStateID(&ItemConfigGlobalSetting::PlayerWaitState));
+}
+
+void Player::Idle() {
+    ChangePlayerState(GlobalStateID(&ItemConfigGlobalSetting::PlayerIdleState));
+}
+
+void Player::Reward() {
+    ChangePlayerState(GlobalStateID(&ItemConfigGlobalSetting::PlayerRewardState));
+}
+
+void Player::StopAI() {
+    for (auto it = AIList.rbegin(); it != AIList.rend(); ++it) (*it)->Shutdown();
+}
+
+void Player::PauseAI() {
+    for (auto it = AIList.rbegin(); it != AIList.rend(); ++it) (*it)->Pause();
+}
+
+void Player::ResumeAI() {
+    for (auto it = AIList.rbegin(); it != AIList.rend(); ++it) (*it)->Resume();
+}
+
+// ---- world enhancements ----
+
+std::string Player::EnterWaitBracket() {
+    if (IsWaitingOrIdle()) return {};
+    std::string remembered = PlayerStateID;
+    Wait();
+    return remembered;
+}
+
+int Player::GetWorldEnhancementStacks(const std::string& id) const {
+    return WorldEnhancementContainer ? WorldEnhancementContainer->GetWorldEnhancementStacks(id) : 0;
+}
+
+void Player::AddWorldEnhancement(const std::string& id, int stack, std::function<void()> callback) {
+    if (stack == 0) {
+        if (callback) callback();
+        return;
+    }
+    if (stack < 0) {
+        ReduceWorldEnhancement(id, -stack, std::move(callback));
+        return;
+    }
+    if (!WorldEnhancementContainer) WorldEnhancementContainer = std::make_unique<::WorldEnhancementContainer>(this);
+    std::string remembered = EnterWaitBracket();
+    WorldEnhancementContainer->AddWorldEnhancement(id, stack, [this, id, remembered, callback] {
+        if (PlayerOwnership == EPlayerOwnership::Player)
+            AchievementManager::Instance().CheckAchievements(EAchievement::WorldenhancementStackMoreThan,
+                                                             {id, GetWorldEnhancementStacks(id)});
+        ChangePlayerState(remembered);
+        if (callback) callback();
+    });
+}
+
+void Player::ReduceWorldEnhancement(const std::string& id, int stack, std::function<void()> callback) {
+    if (stack == 0 || !WorldEnhancementContainer) {
+        if (callback) callback();
+        return;
+    }
+    std::string remembered = EnterWaitBracket();
+    WorldEnhancementContainer->RemoveWorldEnhancement(id, stack, [this, remembered, callback] {
+        ChangePlayerState(remembered);
+        if (callback) callback();
+    });
+}
+
 void Player::TriggerWorldEnhancement(const std::string& eventName, std::function<void()> callback,
                                      TriggerArgs args) {
-    TriggerWorldEnhancementToSelfOnly(eventName, std::move(callback), std::move(args));
+    // This side first, then every other participant of the round in turn order.
+    auto next = std::make_shared<std::function<void(std::size_t)>>();
+    *next = [this, eventName, callback, args, next](std::size_t index) {
+        Round* round = TurnManager::Instance().CurrentRound;
+        const std::vector<Player*> none;
+        const auto& participants = round ? round->ParticipantList : none;
+        while (index < participants.size() && (!participants[index] || participants[index] == this)) ++index;
+        if (index >= participants.size()) {
+            auto finished = callback;
+            auto keep = next;
+            *next = nullptr;  // breaks the cycle through the captured handle; no capture is read after
+            if (finished) finished();
+            return;
+        }
+        participants[index]->TryTriggerWorldEnhancementDirectly(eventName, [next, index] { (*next)(index + 1); },
+                                                                args);
+    };
+    TryTriggerWorldEnhancementDirectly(eventName, [next] { (*next)(0); }, std::move(args));
 }
 
 void Player::TriggerWorldEnhancementToSelfOnly(const std::string& eventName, std::function<void()> callback,
                                                TriggerArgs args) {
-    (void)eventName;
-    (void)args;
-    if (callback) callback();
+    TryTriggerWorldEnhancementDirectly(eventName, std::move(callback), std::move(args));
 }
+
+void Player::TryTriggerWorldEnhancementDirectly(const std::string& eventName, std::function<void()> callback,
+                                                TriggerArgs args) {
+    // The global trigger queue runs a call at once while nothing else is being triggered.
+    TriggerWorldEnhancementDirectly(eventName, std::move(callback), std::move(args));
+}
+
+void Player::TriggerWorldEnhancementDirectly(const std::string& eventName, std::function<void()> callback,
+                                             TriggerArgs args) {
+    if (!WorldEnhancementContainer) {
+        if (callback) callback();
+        return;
+    }
+    std::string remembered = EnterWaitBracket();
+    // Enhancements added while the trigger runs are not triggered by it.
+    int n = WorldEnhancementContainer->Count();
+    auto* container = WorldEnhancementContainer.get();
+    TriggerWorldEnhancementWorld(
+        eventName,
+        [this, container, n, eventName, args, remembered, callback] {
+            container->Trigger(
+                n, eventName,
+                [this, container, n, eventName, remembered, callback] {
+                    container->TriggerReduceStack(n, eventName + "|World", [this, container, n, eventName, remembered,
+                                                                             callback] {
+                        container->TriggerReduceStack(n, eventName, [this, remembered, callback] {
+                            ChangePlayerState(remembered);
+                            if (callback) callback();
+                        });
+                    });
+                },
+                args);
+        },
+        args);
+}
+
+void Player::TriggerWorldEnhancementWorld(const std::string& eventName, std::function<void()> callback,
+                                          TriggerArgs args) {
+    if (!WorldEnhancementContainer) {
+        if (callback) callback();
+        return;
+    }
+    WorldEnhancementContainer->Trigger(WorldEnhancementContainer->Count(), eventName + "|World", std::move(callback),
+                                       std::move(args));
+}
+
+// ---- relations ----
+
+Player* Player::GetOpponentPlayer() const {
+    Round* round = TurnManager::Instance().CurrentRound;
+    return round ? round->GetOpponentOfPlayer(this) : nullptr;
+}
+
+bool Player::IsOpponent(const Player* other) const {
+    if (!other) return false;
+    auto a = PlayerOwnership;
+    auto b = other->PlayerOwnership;
+    return (a == EPlayerOwnership::Opponent && b == EPlayerOwnership::Player) ||
+           (a == EPlayerOwnership::Player && b == EPlayerOwnership::Opponent);
+}
+
+// ---- operations of later steps of the battle flow: they complete at once until then ----
+void Player::OnHealthChanged(int, int, int, int) {}
+void Player::OnKilled(int) {}
+void Player::OnRecover(int) {}
+void Player::OnRotateSelectorAxis(float) {}
+void Player::OnPanelShowed(platform::UIView*) {}
+void Player::OnPlayerStateChanged(Player*, ItemConfigPlayerState*) {}
+void Player::OnPhaseWillChange(Phase*, Phase*) {}
+void Player::OnPhaseExecuted(Phase*) {}
+void Player::OnUnitWillDestroy(Player*, Unit*) {}
+void Player::PushPhase() {}
+void Player::PushPhase(float) {}
+void Player::WinLose() {}
+bool Player::IsSelectUnit(Unit*) {
+    return false;
+}
+void Player::SelectUnit(Unit*) {}
+void Player::DeselectUnit(bool) {}
+bool Player::MoveUnit(Unit*, HexCell*, std::function<void(bool)> callback) {
+    if (callback) callback(false);
+    return false;
+}
+bool Player::IsUnitBelongToMe(Unit*) {
+    return false;
+}
+bool Player::IsUnitDisarmed(Unit*) {
+    return false;
+}
+bool Player::IsUnitCannotMove(Unit*) {
+    return false;
+}
+bool Player::CanCommandThisUnitAttack(Unit*) {
+    return false;
+}
+bool Player::CanCommandThisUnitMove(Unit*) {
+    return false;
+}
+bool Player::IsReadyToMakeUnitAttack(Unit*) {
+    return false;
+}
+bool Player::IsReadyToMakeUnitMove(Unit*) {
+    return false;
+}
+bool Player::AttackUnit(Unit*, Unit*, std::function<void(bool)> callback) {
+    if (callback) callback(false);
+    return false;
+}
+void Player::ClearAllUnitsCommandPoints() {}
+int Player::GetMoney(const std::string&) {
+    return 0;
+}
+void Player::SetMoney(const std::string&, int) {}
+void Player::AddMoney(const std::string&, int) {}
+void Player::RefreshMouseHoveringCell() {}
+void Player::RefreshMouseHoveringCell(HexCell*) {}

@@ -37,13 +37,6 @@ namespace {
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 constexpr const char* MoveBeaconUnitID = "main_unit_new_guide_move_beacon_1";
 
-// The side whose units are the mines: the first registered opponent.
-Player* MineOwner() {
-    for (Player* side : PlayerManager::Instance().Players)
-        if (side && side->PlayerOwnership == EPlayerOwnership::Opponent) return side;
-    return nullptr;
-}
-
 const platform::Sprite* BlueNumber(size_t index) {
     MainScene* scene = MainScene::Instance();
     if (!scene || index >= scene->BlueNumbers.size()) return nullptr;
@@ -387,11 +380,13 @@ bool HexCell::IsCoveredByFog(Player* player) const {
 
 void HexCell::OnRefreshAllMineCountNumber() {
     if (!IsMineKillerStage || !MineCountRenderer) return;
-    Player* mineOwner = MineOwner();
-    if (!PlayerManager::Instance().GetMainPlayer()) {
+    Player* human = PlayerManager::Instance().GetMainPlayer();
+    if (!human) {
         MineCountRenderer->SetSprite(std::nullopt);
         return;
     }
+    // The mines are the units of the side the human side faces this round.
+    Player* mineOwner = human->GetOpponentPlayer();
     auto show = [this](size_t entry) {
         const platform::Sprite* sprite = BlueNumber(entry);
         MineCountRenderer->SetSprite(sprite ? std::optional<platform::Sprite>(*sprite) : std::nullopt);

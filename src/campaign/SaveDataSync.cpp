@@ -27,8 +27,11 @@ void SaveData::SyncFrom(int index) {
     auto& bus = GameEventDispatcher::Instance();
     if (index != 1) {
         if (Player* player = PlayerManager::Instance().GetMainPlayer()) {
-            Data->PlayerHealth = player->Health.GetValue();
-            Data->PlayerMaxHealth = player->Health.MaxValue();
+            // A side that has not checked in yet has no health bar: the record keeps its values.
+            if (player->Health) {
+                Data->PlayerHealth = player->Health->GetValue();
+                Data->PlayerMaxHealth = player->Health->MaxValue();
+            }
             Data->ExtraPlayerBandwidthLimit = player->ExtraLongBandwidthLimit;
         }
         if (index == 0) {

@@ -36,6 +36,9 @@ public:
     std::map<std::string, int> StructureCounts;
     // The run's count of structure `id`, less the one standing on `node`.
     int GetStructureCountExceptNode(const std::string& id, const StarNode* node) const;
+    // Cards (id and count) and bonus card sets the run adds to the opponent's deck.
+    std::map<std::string, int> OpponentExtraCards;
+    std::vector<std::string> OpponentBonusCardsKeys;
 
 private:
     friend class Singleton<StrategyManager>;

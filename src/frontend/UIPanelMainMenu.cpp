@@ -1,5 +1,6 @@
 #include "frontend/UIPanelMainMenu.h"
 
+#include "battle/PlayerManager.h"
 #include "core/AppRoot.h"
 #include "platform/views/UIViewButton.h"
 #include "platform/widgets/Label.h"
@@ -19,6 +20,8 @@ void UIPanelMainMenu::OnShowViewStart() {
     // leave an empty screen; it opens the pause panel instead.
     if (AppRoot* app = AppRoot::Get()) app->ChangeGameStatus(EGameStatus::MainMenu);
     UIManager::Instance().SwitchPanels(2);
+    // Every side exists before a run starts.
+    PlayerManager::Instance().PrecreatePlayers();
 }
 
 void UIPanelMainMenu::OnHideViewStart() {

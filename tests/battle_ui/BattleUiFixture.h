@@ -29,13 +29,13 @@ protected:
         profession->ConfigLine =
             ConfigManager::Instance().GetConfig<ConfigProfession>()->GetItem("test_profession");
         side->ProfessionList.push_back(profession);
-        if (kind == EPlayerOwnership::Player) PlayerManager::Instance().MainPlayer = side.get();
+        PlayerManager::Instance().PlayerList.push_back(side.get());
         m_sides.push_back(std::move(side));
         return m_sides.back().get();
     }
 
     void TearDown() override {
-        PlayerManager::Instance().MainPlayer = nullptr;
+        PlayerManager::Instance().PlayerList.clear();
         UiFixture::TearDown();
         m_sides.clear();
     }

@@ -10,6 +10,8 @@
 
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
+#include "battle/Round.h"
+#include "battle/TurnManager.h"
 #include "battlefield/CellManager.h"
 #include "battlefield/HexCell.h"
 #include "core/Factory.h"
@@ -75,8 +77,9 @@ protected:
         opponent.Name = "opponent";
         opponent.Log = &log;
         neutral.PlayerOwnership = EPlayerOwnership::Neutral;
-        PlayerManager::Instance().Players = {&human, &opponent, &neutral};
-        PlayerManager::Instance().MainPlayer = &human;
+        PlayerManager::Instance().PlayerList = {&human, &opponent, &neutral};
+        battleRound.ParticipantList = PlayerManager::Instance().PlayerList;
+        TurnManager::Instance().CurrentRound = &battleRound;
         CellManager::Instance().InitBattleFieldCells();
     }
 
@@ -128,6 +131,7 @@ protected:
     MainScene* scene = nullptr;
     std::vector<std::string> log;
     RecordingPlayer human, opponent, neutral;
+    Round battleRound;
 };
 
 }  // namespace battlefield_test

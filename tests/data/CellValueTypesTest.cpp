@@ -10,6 +10,7 @@
 #include "data/CellValueTypes.h"
 #include "data/ConfigManager.h"
 #include "data/ConfigVal.h"
+#include "data/cells/BuffAndStacks.h"
 #include "platform/engine/Random.h"
 
 using data_test::DataFixture;
@@ -89,6 +90,7 @@ TEST_F(DataFixture, CustomPosTurnsAroundForSidesOtherThanThePlayers) {
     EXPECT_TRUE(pos->DependOnPlayer->Value());
     EXPECT_FALSE(pos->IsRotateWithCastAxis->Value());
     Player human, opponent;
+    human.PlayerOwnership = EPlayerOwnership::Player;
     opponent.PlayerOwnership = EPlayerOwnership::Opponent;
     ExpectNear(pos->GetValue({}, {0, 0, 1}, &human), {0, 0, 1});
     ExpectNear(pos->GetValue({}, {0, 0, 1}, &opponent), {0, 0, -1});
@@ -111,5 +113,33 @@ TEST_F(DataFixture, PairsAreArrayCellsOnly) {
     EXPECT_EQ(made.Str->Value(), "");
     EXPECT_EQ(made.Int->Value(), 0);
 }
+
+}  // namespace
+
+namespace {
+
+struct IncreasedStacksCase {
+    const char* cell;
+    int current;
+    float efficiency;
+    int expected;
+};
+
+class IncreasedStacks : public DataFixture, public ::testing::WithParamInterface<IncreasedStacksCase> {};
+
+// The stacks text is a change of the stacks held; only a flagged entry scales with efficiency.
+TEST_P(IncreasedStacks, AreTheOperatorsChangeScaledWhenFlagged) {
+    auto c = GetParam();
+    auto entry = Cell<BuffAndStacks>(c.cell);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->CalculateIncreasedStacks(c.current, c.efficiency), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuffAndStacks, IncreasedStacks,
+                         ::testing::Values(IncreasedStacksCase{"[\"we\",\"3\"]", 5, 2.0f, 3},
+                                           IncreasedStacksCase{"[\"we\",\"*2\"]", 3, 1.0f, 3},
+                                           IncreasedStacksCase{"[\"we\",\"Set1\"]", 4, 1.0f, -3},
+                                           IncreasedStacksCase{"[\"we\",\"3\",true]", 0, 0.5f, 1},
+                                           IncreasedStacksCase{"[\"we\",\"\"]", 2, 1.0f, 0}));
 
 }  // namespace

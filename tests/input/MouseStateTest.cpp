@@ -74,7 +74,8 @@ protected:
         GameObject* cardGo = MakeRect("HandCard", {700, -300}, false);
         m_card = cardGo->AddComponent<Card>();
         m_player.Hand.push_back(m_card);
-        PlayerManager::Instance().MainPlayer = &m_player;
+        m_player.PlayerOwnership = EPlayerOwnership::Player;
+        PlayerManager::Instance().PlayerList = {&m_player};
         TurnManager::Instance().CurrentRound = &m_round;
 
         auto& bus = GameEventDispatcher::Instance();
@@ -92,7 +93,7 @@ protected:
         });
     }
     void TearDown() override {
-        PlayerManager::Instance().MainPlayer = nullptr;
+        PlayerManager::Instance().PlayerList.clear();
         TurnManager::Instance().CurrentRound = nullptr;
         InputFixture::TearDown();
     }

@@ -25,7 +25,8 @@ const char* const kCodeKeys[] = {
     "Punctuation|BracketLeft", "Punctuation|BracketRight",
     "Punctuation|Star",        "Menu|Relaunch_Game_To_Change_Language",
     "Menu|Mod_Is_Active",      "Menu|Mod_Is_Disactive",
-    "Menu|Mod_Needs_X",
+    "Menu|Mod_Needs_X",        "Battle|Player",
+    "Battle|Opponent",         "Battle|Neutral",
 };
 
 class ShippedData : public testing_support::WorldFixture {

@@ -62,6 +62,7 @@ TEST_F(RowQueries, Cases) {
     Player opponent;
     opponent.PlayerOwnership = EPlayerOwnership::Opponent;
     Player human;
+    human.PlayerOwnership = EPlayerOwnership::Player;
     auto& stage = StageManager::Instance();
     auto hp = [](const char* unit, const Player* owner, bool ironMan) {
         return std::to_string(Row<ConfigUnit>(unit)->GetHealth(owner, ironMan));

@@ -15,7 +15,7 @@ protected:
         WorldFixture::SetUp();
         UseDataFolder("Data");
         neutral.PlayerOwnership = EPlayerOwnership::Neutral;
-        PlayerManager::Instance().Players = {&neutral};
+        PlayerManager::Instance().PlayerList = {&neutral};
     }
     std::shared_ptr<ItemConfigWhiteHole> Row(const std::string& id) {
         return ConfigManager::Instance().GetConfig<ConfigWhiteHole>()->GetItem(id);

@@ -213,10 +213,12 @@ TEST_P(RunSync, CopiesWhatTheIndexAsksFor) {
 
     CreateRun({"pilot"});
     Player player;
-    player.Health.MaxValue(50);
-    player.Health.SetValue(33);
+    player.PlayerOwnership = EPlayerOwnership::Player;
+    player.Health = std::make_unique<Durable>();
+    player.Health->MaxValue(50);
+    player.Health->SetValue(33);
     player.ExtraLongBandwidthLimit = 2;
-    PlayerManager::Instance().MainPlayer = &player;
+    PlayerManager::Instance().PlayerList = {&player};
     auto* node = platform::GameObject::Create("node")->AddComponent<StarNode>();
     node->Index = 7;
     node->StageIDs = {"s"};
@@ -232,7 +234,7 @@ TEST_P(RunSync, CopiesWhatTheIndexAsksFor) {
     if (c.copiesNodes) {
         EXPECT_EQ(d.StarNodeData[0]->Index, 7);
     }
-    PlayerManager::Instance().MainPlayer = nullptr;
+    PlayerManager::Instance().PlayerList.clear();
     StarNodeManager::Instance().StarNodes.clear();
 }
 

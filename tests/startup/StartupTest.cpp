@@ -14,6 +14,8 @@
 #include "app/WorldManager.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationManager.h"
+#include "battle/Player.h"
+#include "battle/PlayerManager.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -96,6 +98,11 @@ TEST_F(Startup, RunsFromTheRootToTheTitleScreenReportingEachStepOnce) {
     EXPECT_EQ(statuses, (std::vector<EGameStatus>{EGameStatus::Run, EGameStatus::Init, EGameStatus::Op,
                                                   EGameStatus::MainMenu}));
     EXPECT_EQ(CountOf("OptionManager"), 2);  // set-up step and start step
+    // The menu has made a side for every shipped side row before a run starts.
+    std::vector<EPlayerOwnership> kinds;
+    for (Player* side : PlayerManager::Instance().PlayerList) kinds.push_back(side->PlayerOwnership);
+    EXPECT_EQ(kinds, (std::vector<EPlayerOwnership>{EPlayerOwnership::Player, EPlayerOwnership::Opponent,
+                                                    EPlayerOwnership::Neutral}));
     for (const auto& step : kSteps) {
         if (step != "OptionManager") {
             EXPECT_EQ(CountOf(step), 1) << step;

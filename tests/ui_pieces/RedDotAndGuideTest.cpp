@@ -115,7 +115,8 @@ public:
 
 TEST_F(Guides, AnExplanationBoxHoldsThePausePanelUntilConfirmed) {
     CountingSide side;
-    PlayerManager::Instance().MainPlayer = &side;
+    side.PlayerOwnership = EPlayerOwnership::Player;
+    PlayerManager::Instance().PlayerList = {&side};
     int blocks = UIPanelESC::Blocks;
     platform::Transform* t = Factory::Instance().Create(
         "GuideRankInfo", UIManager::Instance().GetPanel("PanelStarNode")->transform());
@@ -126,6 +127,6 @@ TEST_F(Guides, AnExplanationBoxHoldsThePausePanelUntilConfirmed) {
     EXPECT_EQ(side.events, (std::vector<std::string>{"OnPlayerReadGuideRankInfo"}));
     EXPECT_FALSE(platform::PoolManager::Get().IsSpawned(t->gameObject()));
     EXPECT_EQ(UIPanelESC::Blocks, blocks);
-    PlayerManager::Instance().MainPlayer = nullptr;
+    PlayerManager::Instance().PlayerList.clear();
 }
 }  // namespace

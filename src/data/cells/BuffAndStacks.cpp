@@ -1,6 +1,8 @@
 #include "data/cells/BuffAndStacks.h"
 
+#include "core/ExtendFunc.h"
 #include "core/FieldRegistry.h"
+#include "core/Util.h"
 #include "data/JsonStruct.h"
 
 void BuffAndStacks::Reflect(ClassBuilder<BuffAndStacks>& r) {
@@ -16,4 +18,10 @@ std::shared_ptr<BuffAndStacks> BuffAndStacks::__Create(const JsonStruct& info) {
     v->Stacks = MyString::__Create(info[1]);
     v->IsMultipleByEfficiency = info.Count() > 2 ? MyBool::__Create(info[2]) : MyBool::From(false);
     return v;
+}
+
+int BuffAndStacks::CalculateIncreasedStacks(int currentStacks, float efficiency) const {
+    float delta = Util::GetDeltaNumber(MyString::ToText(Stacks), static_cast<float>(currentStacks));
+    if (MyBool::ToBool(IsMultipleByEfficiency)) delta *= efficiency;
+    return ExtendFunc::ToInt(delta);
 }

@@ -18,4 +18,8 @@ public:
 
     // [buff id, stacks, is multiple by efficiency (optional, false)]; none when the cell is no array.
     static std::shared_ptr<BuffAndStacks> __Create(const JsonStruct& info);
+
+    // The stacks to add to `currentStacks`: Stacks read as a change of them, scaled by `efficiency`
+    // when IsMultipleByEfficiency is set, made whole.
+    int CalculateIncreasedStacks(int currentStacks, float efficiency) const;
 };

@@ -12,6 +12,8 @@ public:
     // -1 while the card's unit has not been damaged.
     int HealthIfUnit = -1;
     float Efficiency = 1;
+    // Set when the card's ship was removed; cleared at every round start.
+    bool IsDeadLastTurnIfShip = false;
     // One entry per attachment slot of the card; an empty id is a free slot.
     std::vector<std::string> AttachmentSlots;
 
