@@ -27,6 +27,13 @@ std::shared_ptr<EffectExecution> EffectManager::CreateEffect(
     e->Efficiency = efficiency;
     e->FinishCallback = std::move(finishCallback);
     Running.push_back(e);
+    Created.push_back(e);
     if (afterSelectNFilterCallback) afterSelectNFilterCallback();
+    e->Finish();
     return e;
+}
+
+void EffectManager::ClearAllEffects() {
+    Running.clear();
+    Created.clear();
 }

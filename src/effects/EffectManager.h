@@ -1,7 +1,7 @@
 #pragma once
 // Starts effect executions of effect rows. The effect pipeline (selection, filtering, one execution
-// per target) comes with the effects subsystem; until then an execution is kept as started and
-// finishes when that pipeline (or a test) calls Finish.
+// per target) comes with the effects subsystem; until then an execution is recorded and finishes at
+// once, so every chain waiting on an effect goes on.
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +31,11 @@ class EffectManager : public Singleton<EffectManager> {
 public:
     // Executions started and not finished yet, oldest first.
     std::vector<std::shared_ptr<EffectExecution>> Running;
+    // Every execution started since the last ClearAllEffects, oldest first.
+    std::vector<std::shared_ptr<EffectExecution>> Created;
+
+    // Stops and forgets every execution.
+    void ClearAllEffects();
 
     // Nothing starts (none is returned) with an empty effect id or no caster.
     std::shared_ptr<EffectExecution> CreateEffect(const std::string& selectorID, const std::string& filterID,
