@@ -13,6 +13,7 @@
 #include "platform/hexgrid/CoordinateMap.h"
 
 class HexCell;
+class PathFindStruct;
 class Player;
 class Unit;
 
@@ -85,6 +86,51 @@ public:
     void SetSelectorSelectArea(Player* player, HexCell* center, Unit* attacker, const std::string& selectorID,
                                bool isShow);
     void RemoveAllSelectorSelectArea();
+
+    // ---- paths and ranges ----
+    // Stepping into b: +infinity when b is missing or b's pass cost for the side forbids it.
+    float GetHexCost(Player* player, HexCell* a, HexCell* b, bool isIgnoreUnit,
+                     bool isIgnoreObsolutelyImpassableUnit) const;
+    float GetHexCost(Player* player, AxialCoordinates a, AxialCoordinates b, bool isIgnoreUnit,
+                     bool isIgnoreObsolutelyImpassableUnit) const;
+    // As GetHexCost, but any unit on b forbids it.
+    float GetHexCostEmptyOnly(Player* player, HexCell* a, HexCell* b, bool isIgnoreUnit,
+                              bool isIgnoreObsolutelyImpassableUnit) const;
+    float GetHexCostEmptyOnly(Player* player, AxialCoordinates a, AxialCoordinates b, bool isIgnoreUnit,
+                              bool isIgnoreObsolutelyImpassableUnit) const;
+    // The step costs into every cell of path; +infinity for none or an empty one.
+    float CalculatePathCost(Player* player, HexCell* start, const std::vector<HexCell*>* path, bool isIgnoreUnit,
+                            bool isIgnoreObsolutelyImpassableUnit) const;
+    // Always a record; a path around units is taken over one through them when it is no longer.
+    std::shared_ptr<PathFindStruct> PathFind(Player* player, HexCell* start, HexCell* end, bool isIgnoreUnit,
+                                             bool isIgnoreObsolutelyImpassableUnit) const;
+    int GetPathFindDistance(Player* player, HexCell* a, HexCell* b, bool isIgnoreUnit,
+                            bool isIgnoreObsolutelyImpassableUnit) const;
+    // The nearest listed cell by path distance to cell; targetCell is left alone when none has one.
+    int GetDistanceBetweenCellAndCells(Player* player, const std::vector<HexCell*>& cells, HexCell* cell,
+                                       HexCell*& targetCell, bool isIgnoreUnit,
+                                       bool isIgnoreObsolutelyImpassableUnit) const;
+    int GetDistanceBetweenMyBaseline(Player* player, HexCell* cell, HexCell*& targetCell, bool isIgnoreUnit,
+                                     bool isIgnoreObsolutelyImpassableUnit) const;
+    int GetDistanceBetweenOpponentBaseline(Player* player, HexCell* cell, HexCell*& targetCell, bool isIgnoreUnit,
+                                           bool isIgnoreObsolutelyImpassableUnit) const;
+    int GetDistanceBetweenMyPylon(Player* player, HexCell* cell, HexCell*& targetCell, bool isIgnoreUnit,
+                                  bool isIgnoreObsolutelyImpassableUnit) const;
+    int GetDistanceBetweenOpponentPylon(Player* player, HexCell* cell, HexCell*& targetCell, bool isIgnoreUnit,
+                                        bool isIgnoreObsolutelyImpassableUnit) const;
+    // Whether a walk from a ends on b.
+    bool CanReach(Player* player, HexCell* a, HexCell* b) const;
+    bool IsPlayerCanReachOpponentBaselineFromMyBaseline(Player* player) const;
+    // None when nothing qualifies (steps of 0 or less among others). A walk never enters fog or an
+    // impassable unit's cell; a teleport ignores fog.
+    std::unique_ptr<std::vector<HexCell*>> GetPossibleMoveCells(Player* player, HexCell* hexCell, int steps,
+                                                                bool isTeleport) const;
+    std::unique_ptr<std::vector<HexCell*>> GetPossibleMoveCells(Unit* unit) const;
+    // The cells the unit's first weapon reaches, the unit's own cell left out.
+    std::vector<HexCell*> GetAttackRangeCells(Unit* unit) const;
+    // The cells of the units it could attack now, one entry per way it finds them; none when nobody.
+    std::unique_ptr<std::vector<HexCell*>> GetPossibleAttackCells(Unit* unit, bool isIgnoreAttackPoint,
+                                                                  bool isIgnoreDisarmed) const;
 
 private:
     friend class Singleton<CellManager>;

@@ -1,0 +1,292 @@
+// The cell manager's paths, distances and ranges.
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <unordered_set>
+#include <utility>
+
+#include "battle/Player.h"
+#include "battlefield/CellManager.h"
+#include "battlefield/HexCell.h"
+#include "battlefield/PathFindStruct.h"
+#include "core/Util.h"
+#include "data/MyBool.h"
+#include "data/MyString.h"
+#include "data/tables/UnitWeaponTables.h"
+#include "effects/Selector.h"
+#include "platform/hexgrid/AStar.h"
+#include "units/Unit.h"
+#include "units/Weapon.h"
+
+using platform::hexgrid::AxialCoordinates;
+
+namespace {
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+constexpr int NoDistance = std::numeric_limits<int>::max();
+
+const platform::hexgrid::AStarSettings& SearchSettings() {
+    static const platform::hexgrid::AStarSettings settings{1.0f, 0.5f, 10000, {}};
+    return settings;
+}
+
+// STAND-IN for the unit manager's lists: the units standing on the cells, cell by cell in creation
+// order, the blocking unit first. Units between two cells are missing. Switch these to
+// UnitManager::AllUnits, GetMyUnits and GetOpponentUnits once the unit manager is in.
+std::vector<Unit*> UnitsOnCells(const CellManager& cells) {
+    std::vector<Unit*> units;
+    if (!cells.AllCells) return units;
+    for (auto& [c, cell] : *cells.AllCells)
+        if (cell)
+            if (auto onCell = cell->AllUnits()) units.insert(units.end(), onCell->begin(), onCell->end());
+    return units;
+}
+std::vector<Unit*> MyUnits(const CellManager& cells, Player* player) {
+    std::vector<Unit*> units;
+    for (Unit* unit : UnitsOnCells(cells))
+        if (unit->Owner == player && !unit->IsDead()) units.push_back(unit);
+    return units;
+}
+std::vector<Unit*> OpponentUnitsSeen(const CellManager& cells, Player* player) {
+    std::vector<Unit*> units;
+    for (Unit* unit : UnitsOnCells(cells))
+        if (unit->Owner != player && unit->IsPlayerSeeMe(player)) units.push_back(unit);
+    return units;
+}
+// ---- end of the stand-in ----
+
+std::vector<HexCell*> PylonCells(const std::vector<Unit*>& units) {
+    std::vector<HexCell*> cells;
+    for (Unit* unit : units)
+        if (unit->ConfigLine && MyBool::ToBool(unit->ConfigLine->IsPylon)) cells.push_back(unit->Cell);
+    return cells;
+}
+
+const ItemConfigWeapon* FirstWeaponRow(const Unit* unit) {
+    const Weapon* weapon = unit->GetFirstWeapon();
+    return weapon ? weapon->ConfigLine.get() : nullptr;
+}
+
+std::unique_ptr<std::vector<HexCell*>> NoneIfEmpty(std::vector<HexCell*> cells) {
+    if (cells.empty()) return nullptr;
+    return std::make_unique<std::vector<HexCell*>>(std::move(cells));
+}
+}  // namespace
+
+// ---- step and path costs ----
+
+float CellManager::GetHexCost(Player* player, HexCell*, HexCell* b, bool isIgnoreUnit,
+                              bool isIgnoreObsolutelyImpassableUnit) const {
+    if (!b) return Infinity;
+    return b->GetPassCost(player, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+}
+
+float CellManager::GetHexCost(Player* player, AxialCoordinates a, AxialCoordinates b, bool isIgnoreUnit,
+                              bool isIgnoreObsolutelyImpassableUnit) const {
+    return GetHexCost(player, GetCell(a), GetCell(b), isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+}
+
+float CellManager::GetHexCostEmptyOnly(Player* player, HexCell* a, HexCell* b, bool isIgnoreUnit,
+                                       bool isIgnoreObsolutelyImpassableUnit) const {
+    if (!b || !b->IsEmpty()) return Infinity;
+    return GetHexCost(player, a, b, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+}
+
+float CellManager::GetHexCostEmptyOnly(Player* player, AxialCoordinates a, AxialCoordinates b, bool isIgnoreUnit,
+                                       bool isIgnoreObsolutelyImpassableUnit) const {
+    return GetHexCostEmptyOnly(player, GetCell(a), GetCell(b), isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+}
+
+float CellManager::CalculatePathCost(Player* player, HexCell* start, const std::vector<HexCell*>* path,
+                                     bool isIgnoreUnit, bool isIgnoreObsolutelyImpassableUnit) const {
+    if (!path || path->empty()) return Infinity;
+    float cost = 0;
+    HexCell* from = start;
+    for (HexCell* cell : *path) {
+        cost += GetHexCost(player, from, cell, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+        from = cell;
+    }
+    return cost;
+}
+
+// ---- path search ----
+
+std::shared_ptr<PathFindStruct> CellManager::PathFind(Player* player, HexCell* start, HexCell* end,
+                                                      bool isIgnoreUnit,
+                                                      bool isIgnoreObsolutelyImpassableUnit) const {
+    auto result = std::make_shared<PathFindStruct>();
+    result->Start = start;
+    result->End = end;
+    result->PathCost = Infinity;
+    if (!start || !end) return result;
+
+    // Only the entered cell matters, so the search looks up that one alone.
+    auto throughUnits = [&](AxialCoordinates, AxialCoordinates to) {
+        return GetHexCost(player, nullptr, GetCell(to), isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+    };
+    auto aroundUnits = [&](AxialCoordinates, AxialCoordinates to) {
+        return GetHexCostEmptyOnly(player, nullptr, GetCell(to), isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+    };
+    namespace hexgrid = platform::hexgrid;
+    hexgrid::AStarResult first = hexgrid::FindPath(start->Coordinates, end->Coordinates, throughUnits,
+                                                   SearchSettings());
+    const std::vector<AxialCoordinates>* chosen = &first.Path;
+    hexgrid::AStarResult second;
+    if (first.Arrived) {
+        second = hexgrid::FindPath(start->Coordinates, end->Coordinates, aroundUnits, SearchSettings());
+        if (second.Arrived && second.Path.size() <= first.Path.size()) chosen = &second.Path;
+    }
+    result->Path.reserve(chosen->size());
+    for (AxialCoordinates c : *chosen) result->Path.push_back(GetCell(c));
+    result->PathCost = CalculatePathCost(player, start, &result->Path, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+    return result;
+}
+
+// ---- distances ----
+
+int CellManager::GetPathFindDistance(Player* player, HexCell* a, HexCell* b, bool isIgnoreUnit,
+                                     bool isIgnoreObsolutelyImpassableUnit) const {
+    return PathFind(player, a, b, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit)->GetPathCostInt();
+}
+
+int CellManager::GetDistanceBetweenCellAndCells(Player* player, const std::vector<HexCell*>& cells, HexCell* cell,
+                                                HexCell*& targetCell, bool isIgnoreUnit,
+                                                bool isIgnoreObsolutelyImpassableUnit) const {
+    if (std::find(cells.begin(), cells.end(), cell) != cells.end()) {
+        targetCell = cell;
+        return 0;
+    }
+    int best = NoDistance;
+    for (HexCell* from : cells) {
+        const int d = GetPathFindDistance(player, from, cell, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+        if (d >= 0 && d < best) {
+            best = d;
+            targetCell = from;
+        }
+    }
+    return best;
+}
+
+int CellManager::GetDistanceBetweenMyBaseline(Player* player, HexCell* cell, HexCell*& targetCell,
+                                              bool isIgnoreUnit, bool isIgnoreObsolutelyImpassableUnit) const {
+    return GetDistanceBetweenCellAndCells(player, GetPlayerBaseline(player), cell, targetCell, isIgnoreUnit,
+                                          isIgnoreObsolutelyImpassableUnit);
+}
+
+int CellManager::GetDistanceBetweenOpponentBaseline(Player* player, HexCell* cell, HexCell*& targetCell,
+                                                    bool isIgnoreUnit, bool isIgnoreObsolutelyImpassableUnit) const {
+    return GetDistanceBetweenCellAndCells(player, GetOpponentOfPlayerBaseline(player), cell, targetCell,
+                                          isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+}
+
+int CellManager::GetDistanceBetweenMyPylon(Player* player, HexCell* cell, HexCell*& targetCell, bool isIgnoreUnit,
+                                           bool isIgnoreObsolutelyImpassableUnit) const {
+    const std::vector<HexCell*> pylons = PylonCells(MyUnits(*this, player));
+    if (pylons.empty()) return NoDistance;
+    return GetDistanceBetweenCellAndCells(player, pylons, cell, targetCell, isIgnoreUnit,
+                                          isIgnoreObsolutelyImpassableUnit);
+}
+
+int CellManager::GetDistanceBetweenOpponentPylon(Player* player, HexCell* cell, HexCell*& targetCell,
+                                                 bool isIgnoreUnit, bool isIgnoreObsolutelyImpassableUnit) const {
+    const std::vector<HexCell*> pylons = PylonCells(OpponentUnitsSeen(*this, player));
+    if (pylons.empty()) return NoDistance;
+    return GetDistanceBetweenCellAndCells(player, pylons, cell, targetCell, isIgnoreUnit,
+                                          isIgnoreObsolutelyImpassableUnit);
+}
+
+// ---- reachability ----
+
+bool CellManager::CanReach(Player* player, HexCell* a, HexCell* b) const {
+    if (a == b) return true;
+    if (!a || !b) return false;
+    // A search that does not arrive still returns a path with a finite cost, toward the nearest
+    // cell it reached; only a path that ends on b counts.
+    const auto path = PathFind(player, a, b, false, false);
+    return !path->Path.empty() && path->Path.back() == b;
+}
+
+bool CellManager::IsPlayerCanReachOpponentBaselineFromMyBaseline(Player* player) const {
+    const std::vector<HexCell*> mine = GetPlayerBaseline(player);
+    const std::vector<HexCell*> theirs = GetOpponentOfPlayerBaseline(player);
+    for (HexCell* c : mine)
+        for (HexCell* o : theirs)
+            if (!CanReach(player, c, o)) return false;
+    return true;
+}
+
+// ---- move range ----
+
+std::unique_ptr<std::vector<HexCell*>> CellManager::GetPossibleMoveCells(Player* player, HexCell* hexCell,
+                                                                         int steps, bool isTeleport) const {
+    if (steps <= 0 || !hexCell) return nullptr;
+    std::vector<HexCell*> cells;
+    if (isTeleport) {
+        for (HexCell* cell : GetCellsInRadius(hexCell, steps))
+            if (cell && cell != hexCell && cell->IsPassable()) cells.push_back(cell);
+        return NoneIfEmpty(std::move(cells));
+    }
+    std::unordered_set<const HexCell*> listed;
+    std::deque<std::pair<HexCell*, int>> queue{{hexCell, 1}};
+    while (!queue.empty()) {
+        auto [at, depth] = queue.front();
+        queue.pop_front();
+        if (depth > steps) continue;
+        for (const AxialCoordinates& dir : platform::hexgrid::Directions) {
+            HexCell* next = GetCell(at->Coordinates + dir);
+            if (!next || next == hexCell || !next->IsPassable() || next->IsCoveredByFog(player)) continue;
+            if (!listed.insert(next).second) continue;
+            cells.push_back(next);
+            queue.emplace_back(next, depth + 1);
+        }
+    }
+    return NoneIfEmpty(std::move(cells));
+}
+
+std::unique_ptr<std::vector<HexCell*>> CellManager::GetPossibleMoveCells(Unit* unit) const {
+    if (!unit || !unit->Cell) return nullptr;
+    return GetPossibleMoveCells(unit->Owner, unit->Cell, unit->GetMoveDistance(),
+                                unit->MoveType == EUnitMoveType::Teleport);
+}
+
+// ---- attack range ----
+
+std::vector<HexCell*> CellManager::GetAttackRangeCells(Unit* unit) const {
+    std::vector<HexCell*> cells;
+    if (!unit) return cells;
+    const int range = unit->GetFirstWeaponAttackRange();
+    const ItemConfigWeapon* weapon = FirstWeaponRow(unit);
+    const std::string customArea = weapon ? MyString::ToText(weapon->UseCustomAttackArea) : std::string();
+    if (Util::IsValid(customArea)) {
+        cells = Selector(customArea).SelectCells(unit->Owner, unit->Cell, unit);
+        if (range >= 0)
+            for (size_t i = cells.size(); i-- > 0;)
+                if (GetDirectDistance(cells[i], unit->Cell) > range) cells.erase(cells.begin() + static_cast<long>(i));
+    } else if (range < 0) {
+        if (AllCells)
+            for (auto& [c, cell] : *AllCells)
+                if (cell) cells.push_back(cell);
+    } else if (range > 0) {
+        cells = GetCellsInRadius(unit->Cell, range);
+    }
+    if (auto own = std::find(cells.begin(), cells.end(), unit->Cell); own != cells.end()) cells.erase(own);
+    return cells;
+}
+
+std::unique_ptr<std::vector<HexCell*>> CellManager::GetPossibleAttackCells(Unit* unit, bool isIgnoreAttackPoint,
+                                                                           bool isIgnoreDisarmed) const {
+    if (!unit) return nullptr;
+    std::vector<Unit*> candidates;
+    for (HexCell* cell : GetAttackRangeCells(unit)) {
+        if (cell == unit->Cell || !cell || cell->IsEmpty()) continue;
+        Unit* target = cell->GetUnit();
+        if (!target->IsDead()) candidates.push_back(target);
+    }
+    const ItemConfigWeapon* weapon = FirstWeaponRow(unit);
+    if (weapon && !MyBool::ToBool(weapon->IsIgnoreSniperSign))
+        for (Unit* other : UnitsOnCells(*this))
+            if (other != unit && other->IsPropertyExist("IsCanBeAttackedAtAnyDistance")) candidates.push_back(other);
+    std::vector<HexCell*> cells;
+    for (Unit* candidate : candidates)
+        if (unit->CanAttack(candidate, isIgnoreAttackPoint, isIgnoreDisarmed)) cells.push_back(candidate->Cell);
+    return NoneIfEmpty(std::move(cells));
+}
