@@ -149,6 +149,27 @@ TEST_F(UnitManagerFixture, CreatingCardBindsItsCardsAndStartsItsTriplesOnTheCell
     ASSERT_EQ(created->SourceCards.size(), 1u);
 }
 
+TEST_F(UnitManagerFixture, UnitRemovedDuringItsCreationStillCompletesIt) {
+    auto* cardGo = platform::GameObject::Create("card");
+    Card* card = cardGo->AddComponent<Card>();
+    card->ThisOneCard = std::make_shared<OneCard>();
+    card->ThisOneCard->SFEWhenCreateUnit = {"sel_a", "fil_a", "eff_a"};
+    int calls = 0;
+    Unit* created = nullptr;
+    UnitManager::Instance().CreateUnitAtCell("unit_carrier", Cell(0, 0), &human, card, nullptr, false, [&](Unit* u) {
+        created = u;
+        ++calls;
+    });
+    ASSERT_EQ(UnitManager::Instance().AllUnits.size(), 1u);
+    Unit* carrier = UnitManager::Instance().AllUnits[0];
+    UnitManager::Instance().RemoveUnit(carrier, true, nullptr);
+    FinishEffects();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(created, carrier);
+    // The dead carrier brings no debris.
+    EXPECT_TRUE(UnitManager::Instance().AllUnits.empty());
+}
+
 TEST_F(UnitManagerFixture, CreatingCardsBuffsDoNotHoldTheCreationBack) {
     auto* cardGo = platform::GameObject::Create("card");
     Card* card = cardGo->AddComponent<Card>();

@@ -2,7 +2,10 @@
 // the side queries over the units that remain.
 #include "data/ConfigManager.h"
 #include "data/records/OneCard.h"
+#include "core/CommonValue.h"
+#include "core/GameEventDispatcher.h"
 #include "data/tables/BattleTables.h"
+#include "data/tables/StarMapTables.h"
 #include "units/Unit.h"
 #include "units/UnitManagerFixture.h"
 
@@ -85,6 +88,24 @@ TEST_F(UnitManagerFixture, RemovedShipMarksItsShipCardOnly) {
     EXPECT_TRUE(ship->IsDeadLastTurnIfShip);
     EXPECT_FALSE(mine->IsDeadLastTurnIfShip);
     EXPECT_EQ(BattleManager::Instance().DestroyedOpponentUnitsCount, 2);
+}
+
+// Cells recount their mine numbers after every creation and removal of a mine stage only.
+TEST_F(UnitManagerFixture, MineStageRecountsMinesOnCreationAndRemoval) {
+    int recounts = 0;
+    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_RefreshAllMineCountNumber, this,
+                                                [&recounts] { ++recounts; });
+    auto& stage = StageManager::Instance();
+    stage.IsInStage = true;
+    stage.ConfigLine = std::make_shared<ItemConfigStage>();
+    stage.ConfigLine->PossibleInDepth = MyString::From("normal");
+    UnitManager::Instance().RemoveUnit(Create("unit_ship", Cell(0, 0), &human), true, nullptr);
+    EXPECT_EQ(recounts, 0);
+    stage.ConfigLine->PossibleInDepth = MyString::From("Mine");
+    Unit* ship = Create("unit_ship", Cell(0, 0), &human);
+    EXPECT_EQ(recounts, 1);
+    UnitManager::Instance().RemoveUnit(ship, true, nullptr);
+    EXPECT_EQ(recounts, 2);
 }
 
 TEST_F(UnitManagerFixture, RemovingNoneOnlyCallsBack) {
