@@ -28,3 +28,9 @@ void BattleManager::SetBattleSpeed(float speed) {
         TimeUtil::SetTimeScale(speed);
     }
 }
+
+void BattleManager::PlayerLose(Player* losePlayer) {
+    if (IsWinLose) return;
+    IsWinLose = true;
+    LosePlayer = losePlayer;
+}

@@ -2,6 +2,8 @@
 // The running battle.
 #include "core/Singleton.h"
 
+class Player;
+
 class BattleManager : public Singleton<BattleManager> {
 public:
     // Counts down the save-and-load grace time while not negative (real time).
@@ -15,6 +17,19 @@ public:
     // The chosen battle speed; a running stage takes it as its battle time scale.
     float BattleSpeed = 1;
     void SetBattleSpeed(float speed);
+
+    // Units made and removed this battle: the Player counters for the human side, the Opponent
+    // counters for every other side.
+    int CreatedPlayerUnitsCount = 0;
+    int CreatedOpponentUnitsCount = 0;
+    int DestroyedPlayerUnitsCount = 0;
+    int DestroyedOpponentUnitsCount = 0;
+    // Set by the first PlayerLose of a battle; later calls change nothing.
+    bool IsWinLose = false;
+    Player* LosePlayer = nullptr;
+    // Decides the battle once with that side as the loser; the result screen comes with the battle
+    // end.
+    void PlayerLose(Player* losePlayer);
 
 private:
     friend class Singleton<BattleManager>;

@@ -309,6 +309,10 @@ public:
     // One side is the opponent and the other the human side; the neutral side is nobody's opponent.
     bool IsOpponent(const Player* other) const;
 
+    // ---- units ----
+    // How many living units of this side are pylons.
+    int GetPylonCount() const;
+
 protected:
     // The check-in's steps after the kind is known; false when the side cannot check in.
     bool CheckInProfessions();

@@ -1,11 +1,14 @@
 #pragma once
 // The current battle stage.
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/Singleton.h"
 
 class ItemConfigStage;
 class ItemConfigStageMapPack;
+class ItemConfigStageObjective;
 
 class StageManager : public Singleton<StageManager> {
 public:
@@ -13,6 +16,15 @@ public:
     // The rows of the running stage; none outside a stage.
     std::shared_ptr<ItemConfigStage> ConfigLine;
     std::shared_ptr<ItemConfigStageMapPack> StageMapPackConfigLine;
+    // The objectives of the running stage, in the order they were given.
+    std::vector<std::shared_ptr<ItemConfigStageObjective>> StageObjectives;
+
+    // A stage runs, it has a row, and the row's depth names a mine stage.
+    bool IsMineKillerStage() const;
+    // Re-checks every unfinished objective, then the callback. The objectives panel does the
+    // checking; until it exists the check finds nothing new and is only counted.
+    void CheckAllStageObjectives(std::function<void()> callback);
+    int StageObjectivesChecks = 0;
 
 private:
     friend class Singleton<StageManager>;

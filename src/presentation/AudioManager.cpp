@@ -16,6 +16,18 @@ void AudioManager::PlaySFX(const SFXPlayer& sfx) {
     SoundsPlayedInFrame.push_back(std::move(id));
 }
 
+void AudioManager::PlaySFXOn(const SFXPlayer& sfx, const platform::GameObject* target) {
+    std::string id = ValueOr(sfx.SFXID);
+    if (id.empty() || !target) return;
+    PlaySFX(sfx);
+    SoundsOnObjects.push_back({std::move(id), target});
+}
+
+void AudioManager::StopSFXOn(const SFXPlayer& sfx, const platform::GameObject* target) {
+    std::string id = ValueOr(sfx.SFXID);
+    std::erase_if(SoundsOnObjects, [&](const SoundOnObject& s) { return s.ID == id && s.Target == target; });
+}
+
 void AudioManager::SetState(const std::string& group, const std::string& state) {
     States[group] = state;
 }

@@ -8,6 +8,9 @@
 #include "core/Singleton.h"
 
 class SFXPlayer;
+namespace platform {
+class GameObject;
+}
 
 class AudioManager : public Singleton<AudioManager> {
 public:
@@ -17,6 +20,14 @@ public:
     void LateUpdate();
     // Plays a sound row; a row already started this frame is not started again.
     void PlaySFX(const SFXPlayer& sfx);
+    // A sound kept on a scene object (an emitter) until stopped there.
+    struct SoundOnObject {
+        std::string ID;
+        const platform::GameObject* Target = nullptr;
+    };
+    std::vector<SoundOnObject> SoundsOnObjects;
+    void PlaySFXOn(const SFXPlayer& sfx, const platform::GameObject* target);
+    void StopSFXOn(const SFXPlayer& sfx, const platform::GameObject* target);
     // Stops the story-prologue voices; counts the calls until the voices are played.
     void StopAllGuidePrologues() { ++GuidePrologueStops; }
     int GuidePrologueStops = 0;

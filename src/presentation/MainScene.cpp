@@ -23,6 +23,9 @@ void MainScene::Awake() {
     // Cells are one unit wide: the corner distance of a pointy-top hex of width 1.
     cells->AddComponent<platform::hexgrid::HexGrid>()->SetCellSize(0.57735f);
     CellsLayer = platform::Weak<platform::GameObject>(cells);
+    UnitsLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("UnitsLayer", transform()));
+    ProjectileLayer =
+        platform::Weak<platform::GameObject>(platform::GameObject::Create("ProjectileLayer", transform()));
     BlueNumbers.assign(8, platform::Sprite{});
     for (int i = 1; i <= 6; ++i) BlueNumbers[static_cast<size_t>(i)].name = "BlueNumber_" + std::to_string(i);
     BlueNumbers[7].name = "BlueNumber_Mine";

@@ -38,6 +38,9 @@ public:
     platform::CameraShake* BattleCameraShake = nullptr;
     // Carries the battlefield's hex grid; every cell is created under it.
     platform::Weak<platform::GameObject> CellsLayer;
+    // Units, and everything that flies over the battlefield (shots, beams, air drops, links).
+    platform::Weak<platform::GameObject> UnitsLayer;
+    platform::Weak<platform::GameObject> ProjectileLayer;
     // Entries 1 to 6 are the mine-count numbers, entry 7 the mine; entry 0 is unused.
     std::vector<platform::Sprite> BlueNumbers;
 

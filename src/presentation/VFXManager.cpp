@@ -15,3 +15,8 @@ void VFXManager::RemoveLoopVFX(LoopVFX* effect, bool isInstantly) {
     RemovedLoopVFXs.push_back({(*it)->ID, isInstantly});
     PlayingLoopVFXs.erase(it);
 }
+
+void VFXManager::PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos) {
+    if (id.empty()) return;
+    PlayedOneShotVFXs.push_back(LoopVFX{id, pos});
+}

@@ -29,6 +29,11 @@ public:
     // At once, or once its particles have ended; either way the object is gone on return.
     void RemoveLoopVFX(LoopVFX* effect, bool isInstantly);
 
+    // Plays a visual-effect row once at a world position; an empty id plays nothing.
+    void PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos);
+    // Every one-shot effect played, in order.
+    std::vector<LoopVFX> PlayedOneShotVFXs;
+
     // The looping effects now playing, oldest first.
     std::vector<std::unique_ptr<LoopVFX>> PlayingLoopVFXs;
     struct RemovedLoopVFX {

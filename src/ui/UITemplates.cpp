@@ -34,6 +34,7 @@
 #include "ui/UIPanelEvent.h"
 #include "ui/UIPanelMask.h"
 #include "ui/UITransition.h"
+#include "units/UnitManager.h"
 
 const std::vector<std::string_view> UITemplates::LayerNames = {
     "BackgroundLayer", "MainLayer", "MidLayer",   "UpLayer", "StrategyLayer",
@@ -131,6 +132,10 @@ void UITemplates::BuildScreenPanels() {
     UIPanelUnitInfo::Create(up);
     UIPanelSelectSupply::Create(up);
     UIPanelBattleResult::Create(up);
+    // The unit bars and damage numbers show over the battlefield whenever units have them.
+    UnitManager::RegisterTemplates();
+    for (const char* name : {"PanelHealthBar", "PanelCommandPoint", "PanelBuff", "PanelDamageNumber"})
+        HostPanel(name, main)->ResetTo(platform::ViewState::Visible);
     UIPanelShowCards::Create(Layer("ForeLayer"));
     UIPanelEvent::Create(Layer("StrategyLayer"));
 }

@@ -8,6 +8,8 @@
 #include "units/ViewRadius.h"
 #include "units/Weapon.h"
 #include "units/CommandPoint.h"
+#include "battle/Player.h"
+#include "units/UnitManager.h"
 
 Unit::Unit() = default;
 Unit::~Unit() = default;
@@ -46,4 +48,12 @@ int Unit::GetFirstWeaponAttackRange() const {
 bool Unit::CanAttack(Unit*, bool, bool) const {
     return false;
 }
-void Unit::Remove(bool, Unit*, Player*) {}
+// Father and child links come with unit parentage; nothing else waits between the steps.
+void Unit::Remove(bool isReclaimCards, Unit*, Player*) {
+    if (IsDead()) return;
+    UnitManager::Instance().RemoveAllLinksLinkedWithUnit(this);
+    if (BuffContainer) BuffContainer->ClearSilently();
+    if (isReclaimCards && OriginalOwner) OriginalOwner->ReclaimCardFromUnitToDiscardPile(this, false);
+    ActionContainer.Clear();
+    UnitManager::Instance().RemoveUnit(this, true, nullptr);
+}

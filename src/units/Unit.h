@@ -17,6 +17,7 @@ class CommandPoint;
 class CommandPointBar;
 class Durable;
 class HexCell;
+class LinkRayRenderer;
 class ItemConfigUnit;
 class OneCard;
 class Player;
@@ -115,4 +116,21 @@ public:
     // Speed times move points: how far the path finder lets the unit go.
     int GetMoveDistance() const;
     // ---- end command points ----
+
+    // ---- unit manager ----
+    // Selection highlights and the cell image, called when a unit is removed. They belong to
+    // selection and look; until those exist they show nothing.
+    void HighlightAttackCells();
+    void HighlightMoveCells();
+    void HighlightAttackRange(bool isShow);
+    void HideCellImage();
+    // ---- end unit manager ----
+
+    // ---- links ----
+    // The other ends of this unit's links of row id (any row for "" or "-"), in link order.
+    std::vector<Unit*> GetAllLinkedUnits(const std::string& id) const;
+    std::vector<HexCell*> GetAllLinkedCells(const std::string& id) const;
+    // Destroys every link touching the unit, of any row, one after another.
+    void DestroyAllLinks(std::function<void()> callback);
+    // ---- end links ----
 };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class BuffAndStacks;
+
 class OneCard {
 public:
     std::string ID;
@@ -23,4 +25,14 @@ public:
                                            bool isAttachFreeAttachmentsIfPossible = false);
     bool CompareID(const std::string& id) const { return id == ID; }
     std::vector<std::string> GetAllAttachments() const;
+
+    // What the card's attachments give a unit the card creates: buffs with stacks, and
+    // (selector, filter, effect) id triples. The attachment rows fill these once attachments carry
+    // such effects; until then they stay as set here, empty by default.
+    std::vector<std::shared_ptr<BuffAndStacks>> AttachBuffsWhenCreateUnit;
+    std::vector<std::string> SFEWhenCreateUnit;
+    const std::vector<std::shared_ptr<BuffAndStacks>>& GetAttachBuffsWhenCreateUnit() const {
+        return AttachBuffsWhenCreateUnit;
+    }
+    const std::vector<std::string>& GetSFEWhenCreateUnit() const { return SFEWhenCreateUnit; }
 };

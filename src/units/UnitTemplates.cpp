@@ -1,0 +1,45 @@
+// The pool templates of what the unit manager spawns: the shipped units' models, the bars and the
+// link ray. Their looks come with the units, the bars and the presentation.
+#include "units/UnitManager.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/pool/PoolManager.h"
+#include "platform/widgets/RectTransform.h"
+#include "presentation/LinkRayRenderer.h"
+#include "units/BuffAttachTextBar.h"
+#include "units/BuffBar.h"
+#include "units/CommandPointBar.h"
+#include "units/DamageNumberBar.h"
+#include "units/HealthBar.h"
+#include "units/PropertyBar.h"
+#include "units/Unit.h"
+
+namespace {
+template <class T>
+void RegisterScene(const char* name) {
+    auto& pools = platform::PoolManager::Get();
+    if (!pools.HasTemplate(name))
+        pools.RegisterTemplate(std::string(name), [](platform::GameObject& go) { go.AddComponent<T>(); });
+}
+
+template <class T>
+void RegisterWidget(const char* name) {
+    auto& pools = platform::PoolManager::Get();
+    if (!pools.HasTemplate(name))
+        pools.RegisterTemplate(std::string(name), [](platform::GameObject& go) {
+            platform::RectTransform::GetOrAdd(&go);
+            go.AddComponent<T>();
+        });
+}
+}  // namespace
+
+void UnitManager::RegisterTemplates() {
+    for (const char* model : {"Pylon_1", "Ship_1", "Feature_1"}) RegisterScene<Unit>(model);
+    RegisterScene<LinkRayRenderer>("LinkRay");
+    RegisterWidget<HealthBar>("HealthBar");
+    RegisterWidget<CommandPointBar>("CommandPointBar");
+    RegisterWidget<BuffBar>("BuffBar");
+    RegisterWidget<BuffAttachTextBar>("BuffAttachTextBar");
+    RegisterWidget<PropertyBar>("PropertyBar");
+    RegisterWidget<DamageNumberBar>("DamageNumberBar");
+}
