@@ -29,7 +29,7 @@ std::shared_ptr<EffectExecution> EffectManager::CreateEffect(
     Running.push_back(e);
     Created.push_back(e);
     if (afterSelectNFilterCallback) afterSelectNFilterCallback();
-    e->Finish();
+    if (!IsHoldingExecutions) e->Finish();
     return e;
 }
 

@@ -31,6 +31,9 @@ class EffectManager : public Singleton<EffectManager> {
 public:
     // Executions started and not finished yet, oldest first.
     std::vector<std::shared_ptr<EffectExecution>> Running;
+    // While set, executions wait for Finish instead of finishing at once, so a caller can step
+    // through a chain that waits on effects.
+    bool IsHoldingExecutions = false;
     // Every execution started since the last ClearAllEffects, oldest first.
     std::vector<std::shared_ptr<EffectExecution>> Created;
 

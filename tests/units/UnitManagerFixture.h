@@ -20,6 +20,7 @@ protected:
         BattlefieldFixture::SetUp();
         UseDataFolder("unitmanager");
         UnitManager::RegisterTemplates();
+        EffectManager::Instance().IsHoldingExecutions = true;
         auto& pools = platform::PoolManager::Get();
         pools.RegisterTemplate("Beam", [](platform::GameObject&) {});
         pools.RegisterTemplate("Shell", [](platform::GameObject&) {});
