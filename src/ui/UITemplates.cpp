@@ -9,6 +9,7 @@
 #include "battle/UIRoundCountdown.h"
 #include "battle/UIStageObjectives.h"
 #include "battle/UIUnitInfo.h"
+#include "battle/UIUnitInfoContent.h"
 #include "cards/UIPanelShowCards.h"
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelMainMenu.h"
@@ -34,6 +35,8 @@
 #include "ui/UIPanelEvent.h"
 #include "ui/UIPanelMask.h"
 #include "ui/UITransition.h"
+#include "units/CommandPointBar.h"
+#include "units/CommandPointIcon.h"
 
 const std::vector<std::string_view> UITemplates::LayerNames = {
     "BackgroundLayer", "MainLayer", "MidLayer",   "UpLayer", "StrategyLayer",
@@ -124,6 +127,13 @@ void UITemplates::BuildScreenPanels() {
     UIPlayerBandwidth::Build(opponentBandwidth->transform(), {560, 420});
     if (!pools.HasTemplate("AlertLevelIcon"))
         pools.RegisterTemplate(std::string("AlertLevelIcon"), platform::PoolFiller(UIAlertLevelIcon::BuildTemplate));
+    // The unit's command point bar with its icons, and its buff column beside it.
+    const std::pair<const char*, void (*)(platform::GameObject&)> unitPieces[] = {
+        {"CommandPointBar", CommandPointBar::BuildTemplate},
+        {"CommandPointIcon", CommandPointIcon::BuildTemplate},
+        {"UnitInfoContent", UIUnitInfoContent::BuildTemplate}};
+    for (auto [name, build] : unitPieces)
+        if (!pools.HasTemplate(name)) pools.RegisterTemplate(std::string(name), platform::PoolFiller(build));
     UIPanelShowTeches::Create(mid);
     platform::UIView::Create("Panel", "PanelTechesAcquired", mid, false)
         ->gameObject()
