@@ -12,12 +12,17 @@
 #include "effects/BuffContainer.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/widgets/GridLayoutGroup.h"
+#include "units/CommandPoint.h"
 #include "units/CommandPointBar.h"
 #include "units/CommandPointIcon.h"
 #include "units/Speed.h"
 #include "units/Unit.h"
 
 namespace units_test {
+
+inline bool AllowsMoveMatch(const CommandPoint& point) {
+    return point.ConfigLine && MyBool::ToBool(point.ConfigLine->CanMove);
+}
 
 // A unit whose visibility to other sides a test decides.
 class SeenUnit : public Unit {
