@@ -60,8 +60,6 @@ void CommandPointBar::Add(const CommandPoint& point) {
     platform::Transform* t = Factory::Instance().Create(PrefabName, Content->transform());
     auto* icon = t ? t->gameObject()->GetComponent<CommandPointIcon>() : nullptr;
     if (!icon) return;
-    // A reused icon may still carry the fade of its last removal.
-    platform::Tween::Kill(icon->gameObject());
     ExtendFunc::TrySetSprite(icon->Icon, IconPath(point));
     const auto& row = point.ConfigLine;
     float duration = row ? Seconds(row->FadeInDuration) : 0.0f;

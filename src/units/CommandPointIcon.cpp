@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
+#include "platform/tween/Tween.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 
@@ -16,6 +17,10 @@ void CommandPointIcon::StopNotify(bool isInstant) {
     if (!Notify) return;
     Notify->gameObject()->SetActive(!isInstant);
     Notify->Stop(true);
+}
+
+void CommandPointIcon::OnDespawned() {
+    platform::Tween::Kill(gameObject());
 }
 
 void CommandPointIcon::BuildTemplate(platform::GameObject& go) {
