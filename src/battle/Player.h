@@ -299,6 +299,9 @@ public:
     void ResumeAI();
 
     // ---- world enhancements ----
+    // Opens the wait bracket of an asynchronous world-enhancement or buff step: the id to return to, or
+    // none when the side was waiting or idle already.
+    std::string EnterWaitBracket();
     // Queues this side's four-pass trigger behind the trigger that is running, if any.
     void TryTriggerWorldEnhancementDirectly(const std::string& eventName, std::function<void()> callback,
                                             TriggerArgs args = {});
@@ -321,9 +324,6 @@ protected:
     void CheckInDrawPile();
     // The computed health of a computer side.
     int ComputerSideHealth() const;
-    // Opens the wait bracket of an asynchronous world-enhancement step: the id to return to, or
-    // none when the side was waiting or idle already.
-    std::string EnterWaitBracket();
     void ReportCheckInError(const std::string& text) const;
     // The discard pile, shuffled, goes under the draw pile and the discard pile is emptied.
     void RecycleDiscardPileUnderDrawPile();

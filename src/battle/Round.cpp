@@ -10,3 +10,9 @@ Player* Round::GetOpponentOfPlayer(const Player* player) const {
         if (p && p->PlayerOwnership == wanted) return p;
     return nullptr;
 }
+
+Player* Round::GetPlayerPlayer() const {
+    for (Player* p : ParticipantList)
+        if (p && p->PlayerOwnership == EPlayerOwnership::Player) return p;
+    return nullptr;
+}

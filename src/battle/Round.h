@@ -15,4 +15,6 @@ public:
     // For the human or the neutral side the first opponent participant; for the opponent the first
     // human participant; none when no participant qualifies.
     Player* GetOpponentOfPlayer(const Player* player) const;
+    // The first participant that is the human side, or none.
+    Player* GetPlayerPlayer() const;
 };

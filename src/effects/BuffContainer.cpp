@@ -28,7 +28,7 @@ int BuffContainer::GetBuffStacks(const std::string& id) const {
     return total;
 }
 
-void BuffContainer::AddBuff(Unit* giver, const std::string& id, int count, std::function<void()> finish) {
+void BuffContainer::AddBuff(Player* giver, const std::string& id, int count, std::function<void()> finish) {
     (void)giver;
     auto row = ConfigManager::Instance().GetConfig<ConfigBuff>()->GetItem(id);
     if (IsOwnerAlive() && row && count > 0) {
@@ -47,7 +47,7 @@ void BuffContainer::AddBuff(Unit* giver, const std::string& id, int count, std::
     if (finish) finish();
 }
 
-void BuffContainer::RemoveBuff(Unit* giver, const std::string& id, int count, std::function<void()> finish) {
+void BuffContainer::RemoveBuff(Player* giver, const std::string& id, int count, std::function<void()> finish) {
     (void)giver;
     if (IsOwnerAlive() && count > 0) {
         if (auto held = Find(id); held && !MyBool::ToBool(held->ConfigLine->IsCannotBeRemoved)) {

@@ -8,6 +8,7 @@
 #include "core/MonoPointer.h"
 #include "effects/Buff.h"
 
+class Player;
 class Unit;
 
 class BuffContainer {
@@ -21,8 +22,8 @@ public:
 
     int GetBuffStacks(const std::string& id) const;
     // Both call finish exactly once, at once (changing nothing) for a dead or vanished unit.
-    void AddBuff(Unit* giver, const std::string& id, int count, std::function<void()> finish);
-    void RemoveBuff(Unit* giver, const std::string& id, int count, std::function<void()> finish);
+    void AddBuff(Player* giver, const std::string& id, int count, std::function<void()> finish);
+    void RemoveBuff(Player* giver, const std::string& id, int count, std::function<void()> finish);
     // Runs the buffs listening to the event as one item of the global trigger queue, then callback.
     void TryTrigger(const std::string& eventName, std::function<void()> callback, Buff::TriggerArgs args = {});
     void ShowAllBuffVFXsAttached(bool isShow);

@@ -9,6 +9,7 @@
 #include "battle/UIRoundCountdown.h"
 #include "battle/UIStageObjectives.h"
 #include "battle/UIUnitInfo.h"
+#include "battle/UIUnitInfoContent.h"
 #include "cards/UIPanelShowCards.h"
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelMainMenu.h"
@@ -125,6 +126,9 @@ void UITemplates::BuildScreenPanels() {
     UIPlayerBandwidth::Build(opponentBandwidth->transform(), {560, 420});
     if (!pools.HasTemplate("AlertLevelIcon"))
         pools.RegisterTemplate(std::string("AlertLevelIcon"), platform::PoolFiller(UIAlertLevelIcon::BuildTemplate));
+    // The buff column beside a unit.
+    if (!pools.HasTemplate("UnitInfoContent"))
+        pools.RegisterTemplate(std::string("UnitInfoContent"), platform::PoolFiller(UIUnitInfoContent::BuildTemplate));
     UIPanelShowTeches::Create(mid);
     platform::UIView::Create("Panel", "PanelTechesAcquired", mid, false)
         ->gameObject()

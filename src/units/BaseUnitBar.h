@@ -1,18 +1,52 @@
 #pragma once
 // The base of every bar that follows a unit on screen: fades in, shows for a time or for good, fades
 // out.
+#include "platform/engine/Math.h"
+#include "platform/tween/TweenHandle.h"
 #include "ui/BaseUI.h"
 
+namespace platform {
+class CanvasGroup;
+}
 class Unit;
 
 class BaseUnitBar : public BaseUI {
 public:
+    platform::CanvasGroup* CanvasGroup = nullptr;
+    // Made on first use and kept for the next show or hide.
+    platform::TweenHandle FadeInTweener;
+    platform::TweenHandle FadeOutTweener;
     // 0 hidden, 1 fading in, 2 shown with a countdown, 3 fading out, 4 shown for good.
     int Status = 0;
+    // Seconds of display left in status 2.
     float ShowTimer = 0;
     Unit* Owner = nullptr;
+    // Screen offset from the unit's projected position.
+    platform::Vector3 UIOffset;
+    // Alpha of the shown bar.
     float MaxAlpha = 1;
 
     virtual void OnCanvasGroupFadeOut() {}
-    virtual void RefreshPos() {}
+    // Follows the owner; a bar over a unit hidden by fog is pushed off screen.
+    virtual void RefreshPos();
+
+    void Show(float time);
+    void Show(bool isForever, float time);
+    void ShowForever();
+    // A bar shown for good stays.
+    void Hide();
+    void ForceHideInstantly();
+    void SetAlpha(float alpha);
+    // Ends running fades at once without their completion steps.
+    void CompleteAllAnimInstantly();
+    float Alpha() const;
+
+    void OnSpawned() override;
+    void OnDespawned() override;
+
+protected:
+    void Update() override;
+
+private:
+    void SetGroupAlpha(float alpha);
 };

@@ -10,6 +10,7 @@
 #include "core/ActionContainer.h"
 #include "core/BaseGO.h"
 #include "effects/Buff.h"
+#include "save/OrderedMap.h"
 
 class BaseUnitBar;
 class BuffContainer;
@@ -22,6 +23,7 @@ class ItemConfigUnit;
 class OneCard;
 class Player;
 class Speed;
+class UIUnitInfoContent;
 class ViewRadius;
 class Weapon;
 
@@ -94,27 +96,73 @@ public:
     // ---- end model ----
 
     // ---- buffs and properties ----
+    // Named counters, in the order names were first entered; a name exists while above 0. A lookup
+    // of a missing name enters it, so even the read-only queries may add to it.
+    mutable OrderedMap<int> PropertiesDict;
+    // Buffs may be added only while true; the death chain clears it.
+    bool IsReadyToAddBuff = true;
+    // The buff information shown beside the unit, and the countdown that opens it.
+    UIUnitInfoContent* UnitInfoContent = nullptr;
+    float UnitInfoContentTimer = -999;
+
     // Raises a buff event on the unit's own buffs through the trigger queue, holding the side in
     // the wait state meanwhile; a dead unit calls back at once.
     void TriggerBuff(const std::string& eventName, std::function<void()> callback, Buff::TriggerArgs args = {});
+    // A negative stack reduces instead; refused (calling back at once) for a dead unit, a unit not
+    // ready for buffs or a buff kind its properties forbid.
     void AddBuff(Player* giver, const std::string& id, int stack, std::function<void()> callback);
+    // A negative stack adds instead; neither readiness nor the add-buff properties are asked.
     void ReduceBuff(Player* giver, const std::string& id, int stack, std::function<void()> callback);
+    // Reduces every buff that passes the check by all its stacks; calls back once at the end.
+    void DispelAllSpecificBuffs(Player* giver, std::function<bool(const Buff&)> check,
+                                std::function<void()> callback);
     int GetBuffStacks(const std::string& id) const;
+    bool IsCanAddSpecificBuff(const std::string& id) const;
+    bool IsCanAddBuff() const;
+    bool IsCanAddDebuff() const;
+    // Buffs in container order with a tag list, a name and a description, carrying every tag.
+    std::vector<std::shared_ptr<Buff>> GetBuffsContainAllTags(const std::vector<std::string>& tags,
+                                                              Unit* target);
     void AddProperty(const std::string& name, bool isAdd);
     void RemoveProperty(const std::string& name);
+    void AddProperties(const std::string& name, int count);
+    void RemoveProperties(const std::string& name, int count);
+    // The count before it was set to 0.
+    int RemoveAllSpecificProperties(const std::string& name);
+    // Looking a missing name up enters it with 0.
     bool IsPropertyExist(const std::string& name) const;
     void ClearProperties();
+    // The first name in map order with a count above 0 that starts with the prefix; empty if none.
+    std::string GetPropertyStartWith(const std::string& prefix) const;
     void HideBuffInfoAsideUnit();
+    void ShowBuffInfoAsideUnit();
+    void ShowBuffInfoAsideUnitInstantly();
+    // The frame hook's part: counts the timer down and opens the panel when it runs out.
+    void UpdateBuffInfoCountdown(float deltaTime);
     // ---- end buffs and properties ----
 
     // ---- command points ----
+    using CommandPointMatch = std::function<bool(const CommandPoint&)>;
+    // A negative count removes points of the row instead; calls back once every new point's
+    // events have run.
     void AddCommandPoint(const std::string& id, int count, std::function<void()> callback);
+    // Removes up to count matching points, the highest priority first; calls back once.
+    void RemoveFirstMatchedCommandPoint(CommandPointMatch match, int count, std::function<void()> callback);
+    std::shared_ptr<CommandPoint> GetCommandPoint(const CommandPointMatch& match) const;
+    std::vector<std::shared_ptr<CommandPoint>> GetMatchedCommandPoints(const CommandPointMatch& match) const;
+    int GetMatchedCommandPointsCount(const CommandPointMatch& match) const;
+    int GetCommandPointsCount() const;
+    int GetCommandPointsCount(const std::string& id) const;
     // Removes every icon from the bar and empties the list; no events.
     void ClearCommandPoint();
     int GetMovePointCount() const;
     int GetAttackPointCount() const;
     // Speed times move points: how far the path finder lets the unit go.
     int GetMoveDistance() const;
+    int GetMoveDistanceOneStep() const;
+    int GetMoveDistanceWithSteps(int steps) const;
+    // Walking: the path cost; teleporting: the straight cell distance.
+    float GetMoveCost(HexCell* target) const;
     // ---- end command points ----
 
     // ---- unit manager ----

@@ -9,6 +9,7 @@
 #include "units/BuffAttachTextBar.h"
 #include "units/BuffBar.h"
 #include "units/CommandPointBar.h"
+#include "units/CommandPointIcon.h"
 #include "units/DamageNumberBar.h"
 #include "units/HealthBar.h"
 #include "units/PropertyBar.h"
@@ -37,7 +38,11 @@ void UnitManager::RegisterTemplates() {
     for (const char* model : {"Pylon_1", "Ship_1", "Feature_1"}) RegisterScene<Unit>(model);
     RegisterScene<LinkRayRenderer>("LinkRay");
     RegisterWidget<HealthBar>("HealthBar");
-    RegisterWidget<CommandPointBar>("CommandPointBar");
+    auto& pools = platform::PoolManager::Get();
+    if (!pools.HasTemplate("CommandPointBar"))
+        pools.RegisterTemplate(std::string("CommandPointBar"), platform::PoolFiller(CommandPointBar::BuildTemplate));
+    if (!pools.HasTemplate("CommandPointIcon"))
+        pools.RegisterTemplate(std::string("CommandPointIcon"), platform::PoolFiller(CommandPointIcon::BuildTemplate));
     RegisterWidget<BuffBar>("BuffBar");
     RegisterWidget<BuffAttachTextBar>("BuffAttachTextBar");
     RegisterWidget<PropertyBar>("PropertyBar");

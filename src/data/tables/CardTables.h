@@ -12,6 +12,7 @@
 #include "data/columns/DeclareColumns.inc"
 
 class Player;
+class Unit;
 
 // A card.
 class ItemConfigCard : public ItemConfigCardColumns {
@@ -82,7 +83,13 @@ public:
 };
 
 // A buff of a unit; also the columns every world enhancement has.
-class ItemConfigBuff : public ItemConfigBuffColumns {};
+class ItemConfigBuff : public ItemConfigBuffColumns {
+public:
+    // The tags that hold for the unit (and a target): "tag|filter" needs the unit to pass the
+    // filter, "tag|filterA|filterB" the unit to pass A (when given) and the target B. None for a
+    // dead or missing unit. Defined with the effects, which own the filters.
+    std::vector<std::string> GetTags(Unit* unit, Unit* target) const;
+};
 class ConfigBuff : public ConfigBase<ItemConfigBuff> {};
 
 // A choice of cells.
