@@ -572,6 +572,10 @@ bool Player::IsOpponent(const Player* other) const {
            (a == EPlayerOwnership::Player && b == EPlayerOwnership::Opponent);
 }
 
+std::vector<Unit*> Player::GetPylonList() const {
+    return {};
+}
+
 // ---- operations of later steps of the battle flow: they complete at once until then ----
 void Player::OnHealthChanged(int, int, int, int) {}
 void Player::OnKilled(int) {}

@@ -16,6 +16,19 @@ void AudioManager::PlaySFX(const SFXPlayer& sfx) {
     SoundsPlayedInFrame.push_back(std::move(id));
 }
 
+void AudioManager::PlaySFX(const SFXPlayer& sfx, platform::GameObject*) {
+    PlaySFX(sfx);
+}
+
+void AudioManager::StopSFX(const SFXPlayer& sfx, platform::GameObject*) {
+    std::string id = ValueOr(sfx.SFXID);
+    if (!id.empty()) StoppedSFX.push_back(std::move(id));
+}
+
+void AudioManager::SetSwitch(const std::string& group, const std::string& value, platform::GameObject* target) {
+    Switches[target][group] = value;
+}
+
 void AudioManager::SetState(const std::string& group, const std::string& state) {
     States[group] = state;
 }

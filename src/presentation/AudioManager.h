@@ -8,6 +8,9 @@
 #include "core/Singleton.h"
 
 class SFXPlayer;
+namespace platform {
+class GameObject;
+}
 
 class AudioManager : public Singleton<AudioManager> {
 public:
@@ -17,6 +20,14 @@ public:
     void LateUpdate();
     // Plays a sound row; a row already started this frame is not started again.
     void PlaySFX(const SFXPlayer& sfx);
+    // The same on an object's emitter.
+    void PlaySFX(const SFXPlayer& sfx, platform::GameObject* target);
+    // Stops the row's sound on the object; the stops are noted by sound id.
+    void StopSFX(const SFXPlayer& sfx, platform::GameObject* target);
+    std::vector<std::string> StoppedSFX;
+    // Sets a sound switch on the object's emitter; the last value of each group is kept per object.
+    void SetSwitch(const std::string& group, const std::string& value, platform::GameObject* target);
+    std::map<const platform::GameObject*, std::map<std::string, std::string>> Switches;
     // Stops the story-prologue voices; counts the calls until the voices are played.
     void StopAllGuidePrologues() { ++GuidePrologueStops; }
     int GuidePrologueStops = 0;

@@ -8,6 +8,10 @@ LoopVFX* VFXManager::PlayVFXAtPosLoop(const std::string& id, platform::Vector3 p
     return PlayingLoopVFXs.back().get();
 }
 
+void VFXManager::PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos) {
+    if (!id.empty()) PlayedOneShotVFXs.push_back(LoopVFX{id, pos});
+}
+
 void VFXManager::RemoveLoopVFX(LoopVFX* effect, bool isInstantly) {
     auto it = std::find_if(PlayingLoopVFXs.begin(), PlayingLoopVFXs.end(),
                            [effect](const auto& playing) { return playing.get() == effect; });

@@ -14,5 +14,18 @@ public:
     float MaxAlpha = 1;
 
     virtual void OnCanvasGroupFadeOut() {}
+    // Shows for time seconds; ShowForever keeps it up.
+    virtual void Show(float time) {
+        Status = 1;
+        ShowTimer = time;
+    }
+    virtual void ShowForever() { Status = 4; }
+    virtual void Hide() { Status = Status == 0 ? 0 : 3; }
+    virtual void ForceHideInstantly() {
+        Status = 0;
+        ShowTimer = 0;
+    }
+    // The alpha of the shown bar.
+    virtual void SetAlpha(float alpha) { MaxAlpha = alpha; }
     virtual void RefreshPos() {}
 };

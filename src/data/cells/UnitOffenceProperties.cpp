@@ -36,3 +36,17 @@ std::shared_ptr<UnitOffenceProperties> UnitOffenceProperties::__Create(const Jso
     p->PercentageOfLifeDrain = number(9);
     return p;
 }
+
+void UnitOffenceProperties::SetDefault(Unit* owner, int baseAttack) {
+    Owner = owner;
+    BaseAttack = MyInt::From(baseAttack);
+    Might = MyInt::From(0);
+    ExtraAttack = MyInt::From(0);
+    Multiplier = MyFloat::From(1);
+    CriticalChance = MyFloat::From(0);
+    CriticalDamageMultiplier = MyFloat::From(1);
+    ExtraDamageInDistance.clear();
+    ExtraDamageInDistanceMultiplier = MyFloat::From(1);
+    FixedValueOfLifeDrain = MyInt::From(0);
+    PercentageOfLifeDrain = MyFloat::From(0);
+}

@@ -33,4 +33,6 @@ public:
     //  optionally distance bonuses ([[key, int], ...]), their multiplier, fixed life drain, life drain
     //  share]; values left out at the end stay unset. Not an array: none.
     static std::shared_ptr<UnitOffenceProperties> __Create(const JsonStruct& info);
+    // The unit's own values: its base attack, no bonuses, multipliers 1.
+    void SetDefault(Unit* owner, int baseAttack);
 };
