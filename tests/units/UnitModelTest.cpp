@@ -14,7 +14,14 @@
 #include "battlefield/FogOfWarManager.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "cards/Card.h"
 #include "data/MyFloat.h"
+#include "data/cells/SFXPlayer.h"
+#include "presentation/AudioManager.h"
+#include "presentation/DissolveManager.h"
+#include "presentation/VFXManager.h"
+#include "save/SaveData.h"
+#include "units/UnitMaterialController.h"
 #include "data/records/OneCard.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/Log.h"
@@ -324,6 +331,101 @@ TEST_F(Units, AUnitReturnedToItsPoolStandsOnNoCellAndHearsNoPhase) {
     Phase phase("phase_play", &turn);
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_PhaseExecuted, &phase);
     EXPECT_TRUE(side.Events.empty());
+}
+
+std::shared_ptr<SFXPlayer> Sound(const std::string& id) {
+    auto sfx = std::make_shared<SFXPlayer>();
+    sfx->SFXID = MyString::From(id);
+    return sfx;
+}
+
+TEST_F(Units, AUnitBackInItsPoolLetsGoAndIsSetUpFreshWhenTakenAgain) {
+    auto row = Row();
+    row->Weapons = {MyString::From("weapon_gun")};
+    row->Shield = MyInt::From(5);
+    row->MovingSFX = Sound("sfx_engine");
+    Unit* unit = Made(&opponent, Cell(0, 0), row);
+    std::shared_ptr<Weapon> weapon = unit->WeaponList.at(0);
+    unit->SetStealth(true);
+    unit->BindOneCard = std::make_shared<OneCard>();
+    Factory::Instance().Destroy(unit->transform());
+    EXPECT_EQ(weapon->Owner, nullptr);
+    EXPECT_TRUE(unit->WeaponList.empty());
+    EXPECT_EQ(unit->Shield->GetValue(), 0);
+    EXPECT_EQ(unit->BindOneCard, nullptr);
+    EXPECT_EQ(unit->UnitMaterialController->RestoreMaterialCount, 1);
+    EXPECT_EQ(unit->UnitMaterialController->RestoreMainColorCount, 1);
+    EXPECT_EQ(AudioManager::Instance().StoppedSFX, std::vector<std::string>{"sfx_engine"});
+
+    Unit* again = Made(&opponent, Cell(1, 0), row);
+    ASSERT_EQ(again, unit);
+    EXPECT_FALSE(again->IsNowStealth());
+    EXPECT_TRUE(again->IsPlayerSeeMe(&human));
+    EXPECT_EQ(again->Shield->GetValue(), 5);
+    EXPECT_EQ(again->WeaponList.size(), 1u);
+    EXPECT_EQ(Cell(1, 0)->GetUnit(), again);
+}
+
+TEST_F(Units, AnIronManUnitTakesTheRunsFactorAndKeepsItsHealthOnItsCard) {
+    SaveData::Data = std::make_unique<SaveDataStruct>();
+    SaveData::Data->IsIronManMode = true;
+    SaveData::Data->IronManMaxHPFactor = 2;
+    auto row = Row(10);
+    row->IsBenefitFromIronMode = MyBool::From(true);
+    auto oneCard = std::make_shared<OneCard>();
+    Card* card = GameObject::Create("Card")->AddComponent<Card>();
+    card->ThisOneCard = oneCard;
+    Unit* unit = Spawn(&human, Cell(0, 0), row);
+    unit->BindOneCard = oneCard;
+    unit->BindCardToUnit(oneCard);
+    unit->Init(nullptr, card, false);
+    EXPECT_EQ(unit->Health->MaxValue(), 20);
+    EXPECT_EQ(unit->Health->GetValue(), 20);
+    EXPECT_EQ(oneCard->HealthIfUnit, 20);
+
+    oneCard->HealthIfUnit = 7;
+    unit->Init(nullptr, card, false);
+    EXPECT_EQ(unit->Health->GetValue(), 7);
+    unit->Init(nullptr, nullptr, false);
+    EXPECT_EQ(unit->Health->MaxValue(), 10);
+    EXPECT_EQ(unit->Health->GetValue(), 10);
+}
+
+TEST_F(Units, CreatedWithEffectsAUnitDissolvesInAndPlaysItsRowsSoundsAndStates) {
+    auto row = Row();
+    row->IsDissolveIn = MyBool::From(true);
+    row->CreateVFX = MyString::From("vfx_warp");
+    row->AudioExploLevel = MyString::From("big");
+    row->AudioState = MyString::From("battle");
+    row->AudioStateWhenCreated = {MyString::From("boss"), MyString::From("awake")};
+    Unit* unit = Spawn(&opponent, Cell(0, 0), row);
+    unit->Init(nullptr, nullptr, true);
+    ASSERT_EQ(DissolveManager::Instance().Dissolves.size(), 1u);
+    EXPECT_EQ(DissolveManager::Instance().Dissolves[0].Target, unit);
+    EXPECT_TRUE(DissolveManager::Instance().Dissolves[0].IsIn);
+    ASSERT_EQ(VFXManager::Instance().PlayedOneShotVFXs.size(), 1u);
+    EXPECT_EQ(VFXManager::Instance().PlayedOneShotVFXs[0].ID, "vfx_warp");
+    auto& audio = AudioManager::Instance();
+    EXPECT_EQ(audio.Switches[unit->gameObject()]["explolevel"], "big");
+    EXPECT_EQ(audio.Switches[unit->gameObject()]["shiplevel"], "lv1");
+    EXPECT_EQ(audio.States["node"], "battle");
+    EXPECT_EQ(audio.States["boss"], "awake");
+
+    unit->Init(nullptr, nullptr, false);
+    EXPECT_EQ(DissolveManager::Instance().Dissolves.size(), 1u);
+    EXPECT_EQ(VFXManager::Instance().PlayedOneShotVFXs.size(), 1u);
+}
+
+TEST_F(Units, AFixedRotationHoldsTheActiveChildrensYawEveryFrame) {
+    auto row = Row();
+    row->FixedRotate = MyFloat::From(45);
+    Unit* unit = Made(&human, Cell(0, 0), row);
+    unit->transform()->SetRotation(Quaternion::Euler(0, 120, 0));
+    Frame();
+    Vector3 expected = Quaternion::AngleAxis(45, Vector3::up()) * Vector3::forward();
+    Vector3 forward = unit->transform()->GetChild(0)->forward();
+    EXPECT_NEAR(forward.x, expected.x, 1e-2f);
+    EXPECT_NEAR(forward.z, expected.z, 1e-2f);
 }
 
 TEST_F(Units, AnExecutedPhaseOfTheOwnerRaisesTheUnitsPhaseEventUnderAPushBlock) {
