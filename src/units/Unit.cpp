@@ -21,6 +21,7 @@
 #include "core/CommonValue.h"
 #include "core/Factory.h"
 #include "core/GameEventDispatcher.h"
+#include "core/TimeUtil.h"
 #include "data/ConfigManager.h"
 #include "data/HDRColor.h"
 #include "data/MyBool.h"
@@ -127,11 +128,16 @@ void Unit::OnSpawned() {
 
 void Unit::Update() {
     BaseGO<Unit>::Update();
-    if (!ConfigLine) return;
-    float fixedRotate = ValueOr(ConfigLine->FixedRotate, -1.0f);
-    if (fixedRotate == -1.0f) return;
-    for (platform::Transform* child : transform()->children())
-        if (child->gameObject()->activeSelf()) child->SetRotation(Quaternion::Euler(0, fixedRotate, 0));
+    float fixedRotate = ConfigLine ? ValueOr(ConfigLine->FixedRotate, -1.0f) : -1.0f;
+    if (fixedRotate != -1.0f)
+        for (platform::Transform* child : transform()->children())
+            if (child->gameObject()->activeSelf()) child->SetRotation(Quaternion::Euler(0, fixedRotate, 0));
+    if (UnitInfoContentTimer > 0) {
+        UnitInfoContentTimer -= TimeUtil::DeltaTime();
+    } else if (UnitInfoContentTimer > -100) {
+        UnitInfoContentTimer = -999;
+        ShowBuffInfoAsideUnitInstantly();
+    }
 }
 
 void Unit::OnDespawned() {
@@ -849,6 +855,8 @@ void Unit::EnterCell(HexCell*, std::function<void()> callback, bool) {
 void Unit::FinishMove(std::shared_ptr<MonoPointer<HexCell>>, bool, std::function<void()> callback) {
     if (callback) callback();
 }
+
+void Unit::ShowBuffInfoAsideUnitInstantly() {}
 
 void Unit::ChangeCellInstantly(HexCell* target) {
     if (Cell) Cell->RemoveUnit(this);

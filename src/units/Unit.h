@@ -33,6 +33,7 @@ class TemporaryWeapon;
 class UnitDefenceProperties;
 class UnitMaterialController;
 class UnitOffenceProperties;
+class UIUnitInfoContent;
 class ViewRadius;
 class Weapon;
 struct LoopVFX;
@@ -145,7 +146,7 @@ public:
     // HP thresholds whose effects already ran.
     std::vector<int> TriggeredHPBelowPercentageList;
     // Buff information shown beside the unit, and its countdown.
-    platform::Component* UnitInfoContent = nullptr;
+    UIUnitInfoContent* UnitInfoContent = nullptr;
     float UnitInfoContentTimer = -999;
 
     // ---- set-up and hooks ----
@@ -260,6 +261,8 @@ public:
                     std::function<void()> callback);
     // Without events: off the current cell, onto the target (none leaves it without a cell).
     void ChangeCellInstantly(HexCell* target);
+    // Buff information beside the unit, opened when its countdown runs out.
+    void ShowBuffInfoAsideUnitInstantly();
 protected:
     void Awake() override;
     void Update() override;
