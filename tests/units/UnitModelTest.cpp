@@ -574,3 +574,27 @@ TEST_F(Units, AUnitWalledInByImpassableUnitsKnowsIt) {
 
 }  // namespace
 }  // namespace units_test
+
+namespace units_test {
+namespace {
+
+TEST_F(Units, EveryShippedUnitRowSetsUpWithoutAnError) {
+    platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+    auto table = ConfigManager::Instance().GetConfig<ConfigUnit>();
+    platform::Log::ResetCounts();
+    ASSERT_GT(table->Count(), 0u);
+    for (const auto& [id, row] : table->GetAllItems()) {
+        Unit* unit = Spawn(&human, Cell(0, 0));
+        unit->PresetConfigLine(id);
+        int calls = 0;
+        unit->Init([&] { ++calls; }, nullptr, true);
+        EXPECT_EQ(calls, 1) << id;
+        EXPECT_EQ(unit->Health->MaxValue(), ValueOr(row->Health)) << id;
+        EXPECT_EQ(unit->WeaponList.size(), row->Weapons.size()) << id;
+        Factory::Instance().Destroy(unit->transform());
+    }
+    EXPECT_EQ(Errors(), 0);
+}
+
+}  // namespace
+}  // namespace units_test
