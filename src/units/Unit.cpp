@@ -721,6 +721,13 @@ bool Unit::IsFirstWeaponCanAttackAtDistance(int dist, HexCell* target, float& ef
     return true;
 }
 
+int Unit::GetDamagePerAttack() const {
+    bool isCrit = false;
+    int damage = OffenceProperties->Calculate(0, true, isCrit, true, 0, 1);
+    int hits = GetFirstWeaponDamageTimes();
+    return damage * (hits < 2 ? 1 : hits);
+}
+
 void Unit::IncreaseWeaponAttackRange(const std::vector<std::shared_ptr<MyFloat>>& values) {
     ExtraAttackRange.insert(ExtraAttackRange.end(), values.begin(), values.end());
 }

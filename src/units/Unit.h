@@ -216,6 +216,8 @@ public:
     int GetFirstWeaponAttackRange() const;
     int GetFirstWeaponDamageTimes() const;
     bool IsFirstWeaponCanAttackAtDistance(int dist, HexCell* target, float& eff) const;
+    // The plain damage of one attack of the first weapon, times its hits.
+    int GetDamagePerAttack() const;
     void IncreaseWeaponAttackRange(const std::vector<std::shared_ptr<MyFloat>>& values);
     void ReduceWeaponAttackRange(int count);
     void SetWeaponAttackRange(const std::vector<std::shared_ptr<MyFloat>>& values);

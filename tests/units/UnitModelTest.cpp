@@ -339,6 +339,28 @@ std::shared_ptr<SFXPlayer> Sound(const std::string& id) {
     return sfx;
 }
 
+struct DamageCase {
+    const char* name;
+    int attack;
+    bool isArmed;
+    int expected;
+};
+
+class DamagePerAttack : public Units, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagePerAttack, IsTheAttackTimesTheFirstWeaponsHits) {
+    auto row = Row();
+    row->Attack = MyInt::From(GetParam().attack);
+    if (GetParam().isArmed) row->Weapons = {MyString::From("weapon_gun")};
+    Unit* unit = Made(&human, Cell(0, 0), row);
+    EXPECT_EQ(unit->GetDamagePerAttack(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, DamagePerAttack,
+                         ::testing::Values(DamageCase{"TwoHits", 5, true, 10}, DamageCase{"Unarmed", 5, false, 5},
+                                           DamageCase{"NoAttackStillHitsForOne", 0, false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Units, AUnitBackInItsPoolLetsGoAndIsSetUpFreshWhenTakenAgain) {
     auto row = Row();
     row->Weapons = {MyString::From("weapon_gun")};
