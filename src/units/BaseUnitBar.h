@@ -25,6 +25,11 @@ public:
         Status = 0;
         ShowTimer = 0;
     }
+    // The colours of the owner's side; the health and property bars have them.
+    virtual void SetBarColor() {}
+    // The property bar's weapon icon and values.
+    virtual void RefreshWeaponIcon() {}
+    virtual void Refresh() {}
     // The alpha of the shown bar.
     virtual void SetAlpha(float alpha) { MaxAlpha = alpha; }
     virtual void RefreshPos() {}

@@ -554,6 +554,8 @@ void Unit::MindControl(Player* caster, std::function<void()> callback) {
         return;
     }
     Owner = caster;
+    if (UIHealthBar) UIHealthBar->SetBarColor();
+    if (UIPropertyBar) UIPropertyBar->SetBarColor();
     ResetMaterialColor();
     RefreshViewRadius();
     MindControlAllChildren(caster, std::move(callback));
@@ -676,7 +678,7 @@ void Unit::SetWeapons(const std::vector<std::string>* ids) {
     for (const std::string& id : *ids)
         WeaponList.push_back(Weapon::Get(id, this, Cell, transform()->position(), Owner, nullptr, 1,
                                          EWeaponBindType::BindToOwner, false));
-    RefreshUIProperty();
+    if (UIPropertyBar) UIPropertyBar->RefreshWeaponIcon();
     if (Owner && Owner->SelectedUnit == this) {
         HideAttackCells();
         ShowAttackCells();
@@ -834,7 +836,9 @@ void Unit::SetBarsAlpha(float alpha) {
     ForEachBar(*this, [alpha](BaseUnitBar& bar) { bar.SetAlpha(alpha); });
 }
 
-void Unit::RefreshUIProperty() {}
+void Unit::RefreshUIProperty() {
+    if (UIPropertyBar) UIPropertyBar->Refresh();
+}
 
 void Unit::ResetMaterialColor() {
     if (!ConfigLine) return;

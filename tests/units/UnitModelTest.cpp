@@ -56,6 +56,14 @@ public:
     }
 };
 
+// A bar that counts what the unit asks of it.
+class CountingBar : public BaseUnitBar {
+public:
+    int ColorCalls = 0, IconCalls = 0;
+    void SetBarColor() override { ++ColorCalls; }
+    void RefreshWeaponIcon() override { ++IconCalls; }
+};
+
 class Units : public BattlefieldFixture {
 protected:
     void SetUp() override {
@@ -67,7 +75,7 @@ protected:
             model->AddComponent<platform::MeshRenderer>();
             model->AddComponent<platform::Light>();
         });
-        pools.RegisterTemplate("Bar", [](GameObject& go) { go.AddComponent<BaseUnitBar>(); });
+        pools.RegisterTemplate("Bar", [](GameObject& go) { go.AddComponent<CountingBar>(); });
         BuildField(2);
     }
 
@@ -100,8 +108,8 @@ protected:
         return unit;
     }
 
-    BaseUnitBar* Bar() {
-        return Factory::Instance().Create("Bar", nullptr)->gameObject()->GetComponent<BaseUnitBar>();
+    CountingBar* Bar() {
+        return Factory::Instance().Create("Bar", nullptr)->gameObject()->GetComponent<CountingBar>();
     }
 
     static void ExpectFacing(const Unit* unit, float yaw) {
@@ -243,6 +251,20 @@ TEST_F(Units, MindControlTakesTheChildrenAndCallsBackOnceAfterBoth) {
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(father->Owner, &opponent);
     EXPECT_EQ(second->Owner, &opponent);
+}
+
+TEST_F(Units, AMindControlledUnitRecoloursItsBarsAndNewWeaponsRefreshTheIcon) {
+    Unit* unit = Made(&opponent, Cell(0, 0));
+    CountingBar* health = Bar();
+    CountingBar* property = Bar();
+    unit->UIHealthBar = health;
+    unit->UIPropertyBar = property;
+    unit->MindControl(&human, nullptr);
+    EXPECT_EQ(health->ColorCalls, 1);
+    EXPECT_EQ(property->ColorCalls, 1);
+    std::vector<std::string> ids{"weapon_gun"};
+    unit->SetWeapons(&ids);
+    EXPECT_EQ(property->IconCalls, 1);
 }
 
 TEST_F(Units, AChildThatIsGoneIsCountedAtOnce) {
