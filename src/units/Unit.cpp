@@ -180,6 +180,12 @@ void Unit::PresetConfigLine(const std::string& id) {
 }
 
 void Unit::Init(std::function<void()> callback, Card* createUnitCard, bool isPlayCreateSFX) {
+    if (!ConfigLine) {
+        // A unit table without a default row leaves an unknown id with no row at all.
+        platform::Log::Error("a unit without a row cannot be set up");
+        if (callback) callback();
+        return;
+    }
     const ItemConfigUnit& row = *ConfigLine;
     auto& audio = AudioManager::Instance();
 
