@@ -1,4 +1,8 @@
 #include "battle/Player.h"
+#include "units/UnitManager.h"
+#include "units/Unit.h"
+#include "data/MyBool.h"
+#include "data/tables/UnitWeaponTables.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -570,6 +574,13 @@ bool Player::IsOpponent(const Player* other) const {
     auto b = other->PlayerOwnership;
     return (a == EPlayerOwnership::Opponent && b == EPlayerOwnership::Player) ||
            (a == EPlayerOwnership::Player && b == EPlayerOwnership::Opponent);
+}
+
+std::vector<Unit*> Player::GetPylonList() const {
+    std::vector<Unit*> pylons;
+    for (Unit* unit : UnitManager::Instance().GetMyUnits(const_cast<Player*>(this)))
+        if (unit->ConfigLine && MyBool::ToBool(unit->ConfigLine->IsPylon)) pylons.push_back(unit);
+    return pylons;
 }
 
 // ---- operations of later steps of the battle flow: they complete at once until then ----

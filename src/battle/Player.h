@@ -311,6 +311,8 @@ public:
     Player* GetOpponentPlayer() const;
     // One side is the opponent and the other the human side; the neutral side is nobody's opponent.
     bool IsOpponent(const Player* other) const;
+    // The side's pylon units; the unit registry fills it in.
+    std::vector<Unit*> GetPylonList() const;
 
     // ---- units ----
     // How many living units of this side are pylons.

@@ -6,8 +6,5 @@
 #include "units/UnitManager.h"
 
 int Player::GetPylonCount() const {
-    int count = 0;
-    for (Unit* unit : UnitManager::Instance().GetMyUnits(const_cast<Player*>(this)))
-        if (unit->ConfigLine && MyBool::ToBool(unit->ConfigLine->IsPylon)) ++count;
-    return count;
+    return static_cast<int>(GetPylonList().size());
 }

@@ -16,6 +16,7 @@
 #include "effects/Selector.h"
 #include "platform/hexgrid/AStar.h"
 #include "units/Unit.h"
+#include "units/UnitManager.h"
 #include "units/Weapon.h"
 
 using platform::hexgrid::AxialCoordinates;
@@ -28,31 +29,6 @@ const platform::hexgrid::AStarSettings& SearchSettings() {
     static const platform::hexgrid::AStarSettings settings{1.0f, 0.5f, 10000, {}};
     return settings;
 }
-
-// STAND-IN for the unit manager's lists: the units standing on the cells, cell by cell in creation
-// order, the blocking unit first. Units between two cells are missing. Switch these to
-// UnitManager::AllUnits, GetMyUnits and GetOpponentUnits once the unit manager is in.
-std::vector<Unit*> UnitsOnCells(const CellManager& cells) {
-    std::vector<Unit*> units;
-    if (!cells.AllCells) return units;
-    for (auto& [c, cell] : *cells.AllCells)
-        if (cell)
-            if (auto onCell = cell->AllUnits()) units.insert(units.end(), onCell->begin(), onCell->end());
-    return units;
-}
-std::vector<Unit*> MyUnits(const CellManager& cells, Player* player) {
-    std::vector<Unit*> units;
-    for (Unit* unit : UnitsOnCells(cells))
-        if (unit->Owner == player && !unit->IsDead()) units.push_back(unit);
-    return units;
-}
-std::vector<Unit*> OpponentUnitsSeen(const CellManager& cells, Player* player) {
-    std::vector<Unit*> units;
-    for (Unit* unit : UnitsOnCells(cells))
-        if (unit->Owner != player && unit->IsPlayerSeeMe(player)) units.push_back(unit);
-    return units;
-}
-// ---- end of the stand-in ----
 
 std::vector<HexCell*> PylonCells(const std::vector<Unit*>& units) {
     std::vector<HexCell*> cells;
@@ -180,7 +156,7 @@ int CellManager::GetDistanceBetweenOpponentBaseline(Player* player, HexCell* cel
 
 int CellManager::GetDistanceBetweenMyPylon(Player* player, HexCell* cell, HexCell*& targetCell, bool isIgnoreUnit,
                                            bool isIgnoreObsolutelyImpassableUnit) const {
-    const std::vector<HexCell*> pylons = PylonCells(MyUnits(*this, player));
+    const std::vector<HexCell*> pylons = PylonCells(UnitManager::Instance().GetMyUnits(player));
     if (pylons.empty()) return NoDistance;
     return GetDistanceBetweenCellAndCells(player, pylons, cell, targetCell, isIgnoreUnit,
                                           isIgnoreObsolutelyImpassableUnit);
@@ -188,7 +164,7 @@ int CellManager::GetDistanceBetweenMyPylon(Player* player, HexCell* cell, HexCel
 
 int CellManager::GetDistanceBetweenOpponentPylon(Player* player, HexCell* cell, HexCell*& targetCell,
                                                  bool isIgnoreUnit, bool isIgnoreObsolutelyImpassableUnit) const {
-    const std::vector<HexCell*> pylons = PylonCells(OpponentUnitsSeen(*this, player));
+    const std::vector<HexCell*> pylons = PylonCells(UnitManager::Instance().GetOpponentUnits(player, false));
     if (pylons.empty()) return NoDistance;
     return GetDistanceBetweenCellAndCells(player, pylons, cell, targetCell, isIgnoreUnit,
                                           isIgnoreObsolutelyImpassableUnit);
@@ -283,7 +259,7 @@ std::unique_ptr<std::vector<HexCell*>> CellManager::GetPossibleAttackCells(Unit*
     }
     const ItemConfigWeapon* weapon = FirstWeaponRow(unit);
     if (weapon && !MyBool::ToBool(weapon->IsIgnoreSniperSign))
-        for (Unit* other : UnitsOnCells(*this))
+        for (Unit* other : UnitManager::Instance().AllUnits)
             if (other != unit && other->IsPropertyExist("IsCanBeAttackedAtAnyDistance")) candidates.push_back(other);
     std::vector<HexCell*> cells;
     for (Unit* candidate : candidates)

@@ -28,6 +28,24 @@ void AudioManager::StopSFXOn(const SFXPlayer& sfx, const platform::GameObject* t
     std::erase_if(SoundsOnObjects, [&](const SoundOnObject& s) { return s.ID == id && s.Target == target; });
 }
 
+void AudioManager::PlaySFX(const SFXPlayer& sfx, platform::GameObject* target) {
+    if (target)
+        PlaySFXOn(sfx, target);
+    else
+        PlaySFX(sfx);
+}
+
+void AudioManager::StopSFX(const SFXPlayer& sfx, platform::GameObject* target) {
+    std::string id = ValueOr(sfx.SFXID);
+    if (id.empty()) return;
+    StopSFXOn(sfx, target);
+    StoppedSFX.push_back(std::move(id));
+}
+
+void AudioManager::SetSwitch(const std::string& group, const std::string& value, platform::GameObject* target) {
+    Switches[target][group] = value;
+}
+
 void AudioManager::SetState(const std::string& group, const std::string& state) {
     States[group] = state;
 }

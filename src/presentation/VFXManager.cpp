@@ -8,6 +8,10 @@ LoopVFX* VFXManager::PlayVFXAtPosLoop(const std::string& id, platform::Vector3 p
     return PlayingLoopVFXs.back().get();
 }
 
+void VFXManager::PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos) {
+    if (!id.empty()) PlayedOneShotVFXs.push_back(LoopVFX{id, pos});
+}
+
 void VFXManager::RemoveLoopVFX(LoopVFX* effect, bool isInstantly) {
     auto it = std::find_if(PlayingLoopVFXs.begin(), PlayingLoopVFXs.end(),
                            [effect](const auto& playing) { return playing.get() == effect; });
@@ -16,7 +20,3 @@ void VFXManager::RemoveLoopVFX(LoopVFX* effect, bool isInstantly) {
     PlayingLoopVFXs.erase(it);
 }
 
-void VFXManager::PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos) {
-    if (id.empty()) return;
-    PlayedOneShotVFXs.push_back(LoopVFX{id, pos});
-}

@@ -26,13 +26,11 @@ public:
 
     // None for an empty id. The effect lives until RemoveLoopVFX.
     LoopVFX* PlayVFXAtPosLoop(const std::string& id, platform::Vector3 pos);
+    // Plays a row once at a position; the plays are noted in order.
+    void PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos);
+    std::vector<LoopVFX> PlayedOneShotVFXs;
     // At once, or once its particles have ended; either way the object is gone on return.
     void RemoveLoopVFX(LoopVFX* effect, bool isInstantly);
-
-    // Plays a visual-effect row once at a world position; an empty id plays nothing.
-    void PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos);
-    // Every one-shot effect played, in order.
-    std::vector<LoopVFX> PlayedOneShotVFXs;
 
     // The looping effects now playing, oldest first.
     std::vector<std::unique_ptr<LoopVFX>> PlayingLoopVFXs;

@@ -40,6 +40,11 @@ public:
     // Ends running fades at once without their completion steps.
     void CompleteAllAnimInstantly();
     float Alpha() const;
+    // The colours of the owner's side; the health and property bars have them.
+    virtual void SetBarColor() {}
+    // The property bar's weapon icon and values.
+    virtual void RefreshWeaponIcon() {}
+    virtual void Refresh() {}
 
     void OnSpawned() override;
     void OnDespawned() override;

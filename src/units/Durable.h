@@ -5,5 +5,11 @@
 
 class Durable : public IntContainer {
 public:
+    Durable() = default;
+    // Full: the value starts at the maximum.
+    explicit Durable(int maxValue) {
+        m_maxValue = maxValue;
+        m_value = maxValue;
+    }
     int MinValue() const override { return 0; }
 };

@@ -13,35 +13,63 @@
 #include "save/OrderedMap.h"
 
 class BaseUnitBar;
+class BattleEXPContainer;
 class BuffContainer;
+class Card;
 class CommandPoint;
 class CommandPointBar;
 class Durable;
+class FogSweeper;
 class HexCell;
 class LinkRayRenderer;
+class ItemConfigBattleEXP;
 class ItemConfigUnit;
+class HDRColor;
+class MyFloat;
 class OneCard;
+class Phase;
 class Player;
 class Speed;
+class StringFloatPair;
+class TemporaryWeapon;
+class UnitDefenceProperties;
+class UnitMaterialController;
+class UnitOffenceProperties;
 class UIUnitInfoContent;
 class ViewRadius;
 class Weapon;
+struct LoopVFX;
+namespace platform {
+class Outline;
+class Renderer;
+}  // namespace platform
 
 // How a unit moves: along a path, or straight to the cell.
 enum class EUnitMoveType { Walk = 0, Teleport = 1 };
 
 class Unit : public BaseGO<Unit> {
 public:
+    using UnitHandle = std::shared_ptr<MonoPointer<Unit>>;
+
     Unit();
     ~Unit() override;
 
     // ---- model ----
+    // When set, the next right-button release on a cell opens no unit panel; the cell clears it.
+    static inline bool& IsDoNotShowUnitPanelNext = platform::WorldState::Static(false);
+    // Factor of every unit's time scale; nothing changes it.
+    static inline float& UnitTimeScale = platform::WorldState::Static(1.0f);
+    // The one looping effect marking the selected unit.
+    static inline LoopVFX*& SelectingVFX = platform::WorldState::Static<LoopVFX*>(nullptr);
+
+    // Every renderer in the unit's tree, taken when the object is made.
+    std::vector<platform::Renderer*> UnitRendererArr;
+    // The unit's row.
+    std::shared_ptr<ItemConfigUnit> ConfigLine;
     // The side that created the unit; mind control returns to it.
     Player* OriginalOwner = nullptr;
     // The side the unit fights for; none outside a battle.
     Player* Owner = nullptr;
-    // The unit's row.
-    std::shared_ptr<ItemConfigUnit> ConfigLine;
     // The cell the unit stands on; none while it moves between two cells.
     HexCell* Cell = nullptr;
     // Cards bound to the unit (played onto it or that created it).
@@ -61,49 +89,206 @@ public:
     BaseUnitBar* UIHealthBar = nullptr;
     CommandPointBar* UICommandPointBar = nullptr;
     BaseUnitBar* UIPropertyBar = nullptr;
-    BaseUnitBar* UIBuffBar = nullptr;
-    BaseUnitBar* UIBuffAttachTextBar = nullptr;
+    // Cells the unit has highlighted.
+    std::vector<HexCell*> PossibleMoveCellList;
+    std::vector<HexCell*> PossibleAttackCellList;
+    std::vector<HexCell*> AttackRangeCellList;
+    std::vector<HexCell*> MoveRangeCellList;
     // Queue of the unit's move and teleport actions.
     ::ActionContainer ActionContainer;
     // The unit's buffs; replaced by each Init.
     std::unique_ptr<::BuffContainer> BuffContainer;
+    BaseUnitBar* UIBuffBar = nullptr;
+    BaseUnitBar* UIBuffAttachTextBar = nullptr;
+    // True while the death chain runs.
+    bool IsProcessingDeath = false;
+    std::shared_ptr<UnitOffenceProperties> OffenceProperties;
+    std::shared_ptr<UnitDefenceProperties> DefenceProperties;
+    // The model variant shown now.
+    std::string NowModelName;
+    // The layer of the object when it was made; Init puts the whole tree back on it.
+    int OriginalLayer = 0;
     EUnitMoveType MoveType = EUnitMoveType::Walk;
-    // The card the unit stands for, and the card that created it.
-    std::shared_ptr<OneCard> BindOneCard;
-    std::shared_ptr<OneCard> CreatedByOneCard;
-
-    // The unit manager gives the row before Init; a missing id takes the table's default row.
-    void PresetConfigLine(const std::string& id);
-    // Puts the unit into its starting state for its row and owner; the callback runs once the
-    // creation chain has finished. createUnitCard is the hand card that created it, or none.
-    void Init(std::function<void()> callback, class Card* createUnitCard, bool isPlayCreateSFX);
-    void BindCardToUnit(std::shared_ptr<OneCard> card);
-    // No handle, no cell or no owner: a unit whose health ran out stays alive until it is removed.
-    bool IsDead() const;
-    bool IsPassableUnit() const;
-    // Whether fog of war hides the unit from the side.
-    virtual bool IsCoveredByFog(Player* player) const;
-    // Whether the side sees the unit (owns it, or it is not stealthed, or it is exposed).
-    virtual bool IsPlayerSeeMe(Player* player) const;
-    // None without weapons or while weapons are hidden.
-    Weapon* GetFirstWeapon() const;
-    bool IsHaveWeapon() const;
-    int GetFirstWeaponAttackRange() const;
-    // Whether the unit could attack the target now.
-    bool CanAttack(Unit* target, bool isIgnoreAttackPoint, bool isIgnoreDisarmed) const;
-    // Removal without death; no completion.
-    void Remove(bool isReclaimCards, Unit* remover, Player* caster);
-    // ---- end model ----
-
-    // ---- buffs and properties ----
+    // Range-efficiency override set and cleared by effects; none when unset.
+    std::shared_ptr<StringFloatPair> CustomWeaponAttackRangeEff;
+    std::vector<UnitHandle> FatherUnitList;
+    std::vector<UnitHandle> ChildUnitList;
+    // Stealthy while above 0, exposed while above 0; exposure wins.
+    int IsStealthCount = 0;
+    int IsExposedCount = 0;
+    bool IsHideDamageNumber = false;
     // Named counters, in the order names were first entered; a name exists while above 0. A lookup
     // of a missing name enters it, so even the read-only queries may add to it.
     mutable OrderedMap<int> PropertiesDict;
     // Buffs may be added only while true; the death chain clears it.
     bool IsReadyToAddBuff = true;
-    // The buff information shown beside the unit, and the countdown that opens it.
+    // Fired from the unit's cell at its side's living pylons when its health runs out.
+    std::vector<std::shared_ptr<TemporaryWeapon>> PylonFeedbackWeapons;
+    std::unique_ptr<BattleEXPContainer> EXPContainer;
+    std::vector<std::function<void()>> GainEXPCallbackList;
+    std::shared_ptr<ItemConfigBattleEXP> CurrentEXPConfig;
+    std::shared_ptr<ItemConfigBattleEXP> NextEXPConfig;
+    ::UnitMaterialController* UnitMaterialController = nullptr;
+    bool IsAttacking = false;
+    // Only ever cleared.
+    bool IsDefending = false;
+    // Added to the row's move and turn velocities.
+    float ExtraMoveVelocity = 0;
+    float ExtraAngleVelocity = 0;
+    // Replacement and additional weapon ranges.
+    std::vector<std::shared_ptr<MyFloat>> CustomAttackRange;
+    std::vector<std::shared_ptr<MyFloat>> ExtraAttackRange;
+    bool IsUnlimitedAttackRange = false;
+    // Made on first use.
+    platform::Outline* OutlineComponent = nullptr;
+    // The card the unit stands for, and the card that created it.
+    std::shared_ptr<OneCard> BindOneCard;
+    std::shared_ptr<OneCard> CreatedByOneCard;
+    LoopVFX* ShieldLoopVFX = nullptr;
+    std::string ShieldLoopVFXID;
+    // HP thresholds whose effects already ran.
+    std::vector<int> TriggeredHPBelowPercentageList;
+    // Buff information shown beside the unit, and its countdown.
     UIUnitInfoContent* UnitInfoContent = nullptr;
     float UnitInfoContentTimer = -999;
+
+    // ---- set-up and hooks ----
+    float TimeScale() const override;
+    void OnSpawned() override;
+    void OnDespawned() override;
+    // The unit manager gives the row before Init; a missing id takes the table's default row.
+    void PresetConfigLine(const std::string& id);
+    // Puts the unit into its starting state for its row and owner; the callback runs once the
+    // creation chain has finished. createUnitCard is the hand card that created it, or none.
+    void Init(std::function<void()> callback, Card* createUnitCard, bool isPlayCreateSFX);
+    void OnPhaseExecuted(Phase* phase);
+
+    // ---- sides and tests ----
+    bool IsAllied(const Unit* unit) const;
+    bool IsFriend(const Unit* unit) const;
+    bool IsHostile(const Unit* unit) const;
+    bool IsEnemy(const Player* seePlayer) const;
+    // No handle, no cell or no owner: a unit whose health ran out stays alive until it is removed.
+    bool IsDead() const;
+    bool IsPassableUnit() const;
+    bool IsIronMan() const;
+    bool IsAllAdjacentCellsAreImpassable() const;
+    // Whether the side sees the unit (owns it, or it is not stealthed, or it is exposed).
+    virtual bool IsPlayerSeeMe(Player* player) const;
+    bool IsNowStealth() const { return IsStealthCount > 0; }
+    bool IsNowExposed() const { return IsExposedCount > 0; }
+    FogSweeper* GetSweeper(const Player* seePlayer) const;
+    // Whether fog of war hides the unit from the side.
+    virtual bool IsCoveredByFog(Player* player) const;
+
+    // ---- view radius and speed ----
+    void SetViewRadius(int radius);
+    void AddViewRadius(int delta);
+    void RefreshViewRadius();
+
+    // ---- stealth and exposure ----
+    void SetStealth(bool isStealth);
+    void SetExposed(bool isExposed);
+    void ForceStealth(bool isStealth);
+    void ForceExposed(bool isExposed);
+    void HideModelAndBars(bool isHide);
+
+    // ---- mind control ----
+    void MindControl(Player* caster, std::function<void()> callback);
+    void MindControlAllChildren(Player* caster, std::function<void()> callback);
+    void DispelMindControl(std::function<void()> callback);
+
+    // ---- turning; each returns the turn's duration and calls back exactly once ----
+    float TurnAroundToFaceAngle(float angle, std::function<void()> callback, bool isInstantly);
+    float TurnAroundToFacePlayer(const Player* player, std::function<void()> callback, bool isInstantly);
+    float TurnAroundToBackPylon(std::function<void()> callback, bool isInstantly);
+    float TurnAroundToFaceOpponentPylon(std::function<void()> callback, bool isInstantly);
+    float TurnAround(const HexCell* cell, std::function<void()> callback);
+    float TurnAround(const Unit* unit, std::function<void()> callback);
+    float GetUnitAngleVelocity() const;
+    float GetUnitMoveVelocity() const;
+
+    // ---- weapons ----
+    // The ids default to the row's weapons.
+    void SetWeapons(const std::vector<std::string>* ids = nullptr);
+    void ClearWeapons();
+    // None without weapons or while weapons are hidden.
+    Weapon* GetFirstWeapon() const;
+    bool IsHaveWeapon() const;
+    bool IsDisarmed() const;
+    int GetFirstWeaponAttackRange() const;
+    int GetFirstWeaponDamageTimes() const;
+    bool IsFirstWeaponCanAttackAtDistance(int dist, HexCell* target, float& eff) const;
+    // The plain damage of one attack of the first weapon, times its hits.
+    int GetDamagePerAttack() const;
+    void IncreaseWeaponAttackRange(const std::vector<std::shared_ptr<MyFloat>>& values);
+    void ReduceWeaponAttackRange(int count);
+    void SetWeaponAttackRange(const std::vector<std::shared_ptr<MyFloat>>& values);
+    void RestoreAttackRange();
+    // An unknown name is reported as an exception and changes nothing.
+    void ChangeMoveType(const std::string& name);
+    // Whether the unit could attack the target now.
+    bool CanAttack(Unit* target, bool isIgnoreAttackPoint, bool isIgnoreDisarmed) const;
+
+    // ---- bound cards ----
+    void BindCardToUnit(std::shared_ptr<OneCard> card);
+    void RemoveBindCard(const std::shared_ptr<OneCard>& card);
+    void ClearBindCards();
+
+    // Removal without death; no completion.
+    void Remove(bool isReclaimCards, Unit* remover, Player* caster);
+
+    // ---- of later steps, called by the set-up; they complete at once until then ----
+    // Selection and range display.
+    void CancelSelect();
+    void HighlightMoveCells();
+    void HideAttackCells();
+    void ShowAttackCells();
+    void DisactiveOutline();
+    // Bars.
+    void ShowBars(float time = -1);
+    void HideBars(bool isForced);
+    void SetBarsAlpha(float alpha);
+    void RefreshUIProperty();
+    // Look.
+    void ResetMaterialColor();
+    void SetAllMaterialColor(const std::shared_ptr<HDRColor>& hdrColor);
+    // Health, shield and experience listeners.
+    void OnHealthChanged(int now, int last, int max, int delta);
+    void OnKilled(int now);
+    void OnShieldChanged(int now, int last, int max, int delta);
+    void OnShieldExhausted(int now);
+    void OnLevelsUp(BattleEXPContainer* container, std::vector<std::shared_ptr<ItemConfigBattleEXP>> reached,
+                    std::shared_ptr<ItemConfigBattleEXP> next);
+    // Cell entry and exit.
+    void EnterCell(HexCell* target, std::function<void()> callback, bool isMoveUnitLocation);
+    void FinishMove(std::shared_ptr<MonoPointer<HexCell>> destination, bool isPlayFinishMoveSFX,
+                    std::function<void()> callback);
+    // Without events: off the current cell, onto the target (none leaves it without a cell).
+    void ChangeCellInstantly(HexCell* target);
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnSpeedChanged(int now, int last, int max, int delta);
+    void OnViewRadiusChanged(int now, int last, int max, int delta);
+    void InitHealth(Card* createUnitCard);
+    void InitShield();
+    void InitExperience();
+    // Makes or removes each bar as the row's bar flags say.
+    void RefreshBars();
+    void RefreshBuffBars();
+    void StartCreationChain(std::function<void()> callback);
+    float TurnAroundToPylonOf(const Player* pylonSide, bool isBack, std::function<void()> callback, bool isInstantly);
+    void ShowBuffVFXs(bool isShow);
+
+public:
+    // ---- end model ----
+
+    // ---- buffs and properties ----
 
     // Raises a buff event on the unit's own buffs through the trigger queue, holding the side in
     // the wait state meanwhile; a dead unit calls back at once.
@@ -169,7 +354,6 @@ public:
     // Selection highlights and the cell image, called when a unit is removed. They belong to
     // selection and look; until those exist they show nothing.
     void HighlightAttackCells();
-    void HighlightMoveCells();
     void HighlightAttackRange(bool isShow);
     void HideCellImage();
     // ---- end unit manager ----

@@ -29,6 +29,7 @@
 #include "presentation/MainScene.h"
 #include "support/WorldFixture.h"
 #include "units/Unit.h"
+#include "units/UnitManager.h"
 
 namespace battlefield_test {
 
@@ -118,6 +119,8 @@ protected:
         unit->Cell = cell;
         unit->BuffContainer = std::make_unique<BuffContainer>(unit->Pointer);
         if (cell) cell->SetUnit(unit);
+        // Registered as the unit manager would, so side and any-distance queries find it.
+        UnitManager::Instance().AllUnits.push_back(unit);
         return unit;
     }
 

@@ -1,7 +1,9 @@
 #include "data/cells/UnitDefenceProperties.h"
 
 #include "core/FieldRegistry.h"
+#include "data/ConfigManager.h"
 #include "data/JsonStruct.h"
+#include "data/tables/UnitWeaponTables.h"
 
 void UnitDefenceProperties::Reflect(ClassBuilder<UnitDefenceProperties>& r) {
     REFLECT_FIELDS(r, Armor, Shield, DamageReduction, Multiplier, FixedValueOfHealEnhance,
@@ -27,4 +29,19 @@ std::shared_ptr<UnitDefenceProperties> UnitDefenceProperties::__Create(const Jso
     p->FixedValueOfShieldEnhance = integer(7);
     p->PercentageOfShieldEnhance = number(8);
     return p;
+}
+
+void UnitDefenceProperties::SetDefault(Unit* owner, const std::string& armorID) {
+    Owner = owner;
+    ConfigLine = ConfigManager::Instance().GetConfig<ConfigArmor>()->GetItem(armorID);
+    if (!ConfigLine) return;
+    Armor = ConfigLine->Armor;
+    Shield = ConfigLine->Shield;
+    DamageReduction = ConfigLine->DamageReduction;
+    Multiplier = ConfigLine->Multiplier;
+    FixedValueOfHealEnhance = ConfigLine->FixedValueOfHealEnhance;
+    PercentageOfHealEnhance = ConfigLine->PercentageOfHealEnhance;
+    Invincible = ConfigLine->Invincible;
+    FixedValueOfShieldEnhance = ConfigLine->FixedValueOfShieldEnhance;
+    PercentageOfShieldEnhance = ConfigLine->PercentageOfShieldEnhance;
 }

@@ -2,6 +2,7 @@
 // A unit's defence statistics. Here: the fields and their reading from a cell (the value half of an
 // enhancement); defaults from the armour row and the arithmetic belong with the units code.
 #include <memory>
+#include <string>
 
 #include "core/Reflected.h"
 #include "data/MyFloat.h"
@@ -31,4 +32,6 @@ public:
     //  enhancement, invincible, fixed and share of shield enhancement]; values left out at the end
     // stay unset. Not an array: none.
     static std::shared_ptr<UnitDefenceProperties> __Create(const JsonStruct& info);
+    // Every value shared from the armour row of that id (the table's default row for an id it lacks).
+    void SetDefault(Unit* owner, const std::string& armorID);
 };

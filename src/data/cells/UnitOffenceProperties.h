@@ -2,6 +2,7 @@
 // A unit's attack statistics. Here: the fields and their reading from a cell (the value half of an
 // enhancement); defaults, arithmetic and the attack formula belong with the units code.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Reflected.h"
@@ -33,4 +34,11 @@ public:
     //  optionally distance bonuses ([[key, int], ...]), their multiplier, fixed life drain, life drain
     //  share]; values left out at the end stay unset. Not an array: none.
     static std::shared_ptr<UnitOffenceProperties> __Create(const JsonStruct& info);
+    // The unit's own values: its base attack, no bonuses, multipliers 1.
+    void SetDefault(Unit* owner, int baseAttack);
+    // The unit step of the damage formula: dmg plus the attack values, the distance bonus, the
+    // multiplier, a critical strike and the efficiency; at least 1. isIgnoreCrit none rolls only
+    // for a sure critical strike. Chain damage of the owner's weapon is applied by the weapon.
+    int Calculate(int dmg, std::optional<bool> isIgnoreCrit, bool& isCrit, bool isIgnoreDist, int dist,
+                  float efficiency) const;
 };

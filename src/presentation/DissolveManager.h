@@ -1,0 +1,25 @@
+#pragma once
+// Dissolves of unit models in and out. The dissolve look comes with the presentation; until then a
+// dissolve is only noted and never completes, as for a unit without renderers.
+#include <functional>
+#include <vector>
+
+#include "core/Singleton.h"
+
+class Unit;
+
+class DissolveManager : public Singleton<DissolveManager> {
+public:
+    struct Dissolve {
+        Unit* Target = nullptr;
+        bool IsIn = false;
+    };
+    // Every dissolve asked for, in order.
+    std::vector<Dissolve> Dissolves;
+
+    void DissolveUnit(Unit* unit, bool isIn, std::function<void()> completion);
+
+private:
+    friend class Singleton<DissolveManager>;
+    DissolveManager() = default;
+};
