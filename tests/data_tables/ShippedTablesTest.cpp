@@ -13,6 +13,7 @@
 #include "data/tables/CardTables.h"
 #include "data/tables/ConfigEffect.h"
 #include "data/tables/ConfigGlobalSetting.h"
+#include "data/tables/PresentationTables.h"
 #include "data/tables/SmallTables.h"
 #include "data/tables/StarMapTables.h"
 #include "data/tables/UnitWeaponTables.h"
@@ -183,6 +184,19 @@ TEST_F(ShippedSettings, UnitsNameRowsThatExistAndEveryKindOfUnitAndCommandPointS
     for (const auto& [id, point] : configs.GetConfig<ConfigCommandPoint>()->GetAllItems())
         if (id != "default") kinds.emplace(ValueOr(point->CanMove), ValueOr(point->CanAttack));
     EXPECT_EQ(kinds, (std::set<std::pair<bool, bool>>{{true, false}, {false, true}, {true, true}}));
+
+    // Every profession places pylons and units that exist, pylons being pylons.
+    auto* units = configs.GetConfig<ConfigUnit>();
+    for (const auto& [id, profession] : configs.GetConfig<ConfigProfession>()->GetAllItems()) {
+        if (id == "default") continue;
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(profession->PylonUnits.empty());
+        for (const MyStringPtr& pylonId : profession->PylonUnits) {
+            ASSERT_TRUE(units->IsIDExist(ValueOr(pylonId)));
+            EXPECT_TRUE(ValueOr(units->GetItem(ValueOr(pylonId))->IsPylon));
+        }
+        for (const MyStringPtr& unitId : profession->InitialUnits) EXPECT_TRUE(units->IsIDExist(ValueOr(unitId)));
+    }
     EXPECT_EQ(Errors(), 0);
 }
 
