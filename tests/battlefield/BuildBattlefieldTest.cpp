@@ -166,3 +166,89 @@ INSTANTIATE_TEST_SUITE_P(Build, BadBattlefieldRows,
 
 }  // namespace
 }  // namespace battlefield_test
+
+namespace battlefield_test {
+namespace {
+
+// A side whose world enhancements wait until the test lets them finish.
+class HoldingSide : public RecordingPlayer {
+public:
+    std::vector<std::string> Added;
+    std::vector<std::function<void()>> Pending;
+    void AddWorldEnhancement(const std::string& id, int stack, std::function<void()> callback) override {
+        Added.push_back(Name + ":" + id + " " + std::to_string(stack));
+        Pending.push_back(std::move(callback));
+    }
+};
+
+class BuildWorldEnhancements : public BuildFixture {
+protected:
+    void SetUp() override {
+        BuildFixture::SetUp();
+        holdingHuman.PlayerOwnership = EPlayerOwnership::Player;
+        holdingHuman.Name = "human";
+        holdingOpponent.PlayerOwnership = EPlayerOwnership::Opponent;
+        holdingOpponent.Name = "opponent";
+        PlayerManager::Instance().PlayerList = {&holdingHuman, &holdingOpponent, &neutral};
+        battleRound.ParticipantList = PlayerManager::Instance().PlayerList;
+    }
+    // Lets the oldest waiting enhancement of the side finish.
+    static void Release(HoldingSide& side) {
+        ASSERT_FALSE(side.Pending.empty());
+        auto call = std::move(side.Pending.front());
+        side.Pending.erase(side.Pending.begin());
+        call();
+    }
+    HoldingSide holdingHuman, holdingOpponent;
+};
+
+TEST_F(BuildWorldEnhancements, TheBuildWaitsForEachSidesChainInTurn) {
+    bool finished = false;
+    scene->StartCoroutine(
+        CellManager::Instance().Co_ExpandCells("field_enhancements", {}, nullptr, [&] { finished = true; }));
+    Frames(3);
+    EXPECT_EQ(holdingHuman.Added, std::vector<std::string>{"human:we_a 2"});
+    EXPECT_TRUE(holdingOpponent.Added.empty());
+    Release(holdingHuman);
+    EXPECT_EQ(holdingHuman.Added, (std::vector<std::string>{"human:we_a 2", "human:we_b 1"}));
+    Release(holdingHuman);
+    Frames(2);
+    EXPECT_EQ(holdingOpponent.Added, std::vector<std::string>{"opponent:we_c 1"});
+    EXPECT_FALSE(finished);
+    Release(holdingOpponent);
+    EXPECT_TRUE(RunUntil([&] { return finished; }));
+}
+
+TEST_F(BuildWorldEnhancements, AStoppedBuildKeepsItsCellsAndNeverCallsBack) {
+    bool called = false;
+    scene->StartCoroutine(CellManager::Instance().Co_ExpandCells(
+        "field_enhancements", {}, [&] { called = true; }, [&] { called = true; }));
+    Frames(2);
+    scene->StopAllCoroutines();
+    Release(holdingHuman);
+    Frames(3);
+    EXPECT_FALSE(called);
+    EXPECT_NE(Cell(0, 0), nullptr);
+    EXPECT_TRUE(holdingOpponent.Added.empty());
+}
+
+// The shipped battlefields build with their pylons and without a single error.
+class ShippedBattlefields : public BuildFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    ShippedBattlefields() { shippedData = true; }
+};
+
+TEST_P(ShippedBattlefields, BuildWithBothPylons) {
+    UnitManager::RegisterTemplates();
+    CellManager::RegisterTemplates();
+    Build(GetParam());
+    EXPECT_EQ(CellManager::Instance().GetPlayerPylonCells().size(), 1u);
+    EXPECT_EQ(CellManager::Instance().GetOpponentPylonCells().size(), 1u);
+    EXPECT_FALSE(CellManager::Instance().GetPlayerBaseLine().empty());
+    EXPECT_EQ(Errors(), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Build, ShippedBattlefields,
+                         ::testing::Values("main_battlefield_demo_fixed", "main_battlefield_demo_random"));
+
+}  // namespace
+}  // namespace battlefield_test

@@ -10,6 +10,7 @@
 #include "battlefield/CellManager.h"
 #include "data/StringIntPair.h"
 #include "data/records/Profession.h"
+#include "platform/engine/Application.h"
 #include "units/Durable.h"
 #include "units/UnitManager.h"
 
@@ -19,15 +20,23 @@ class BuildFixture : public BattlefieldFixture {
 protected:
     void SetUp() override {
         BattlefieldFixture::SetUp();
-        UseDataFolder("build");
+        if (shippedData)
+            platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+        else
+            UseDataFolder("build");
         auto& pools = platform::PoolManager::Get();
         for (const char* name : {"TestPylon", "TestUnit"})
             pools.RegisterTemplate(name, [](platform::GameObject& go) {
                 go.AddComponent<Unit>()->Health = std::make_unique<Durable>();
             });
         neutral.Name = "neutral";
-        GiveProfession(human, "prof_pylons", 10, 14);
-        GiveProfession(opponent, "prof_none", 5, 5);
+        if (shippedData) {
+            GiveProfession(human, "main_profession_1", 50, 50);
+            GiveProfession(opponent, "main_profession_2", 10, 10);
+        } else {
+            GiveProfession(human, "prof_pylons", 10, 14);
+            GiveProfession(opponent, "prof_none", 5, 5);
+        }
     }
 
     static void GiveProfession(Player& side, const std::string& id, int health, int max) {
@@ -74,6 +83,8 @@ protected:
     }
 
     std::vector<std::string> calls;
+    // The shipped data folder in place of fixtures/build, with the shipped professions.
+    bool shippedData = false;
 };
 
 }  // namespace battlefield_test
