@@ -12,6 +12,7 @@
 #include "data/MyInt.h"
 #include "data/MyString.h"
 #include "data/TernaryBool.h"
+#include "data/TranslatedString.h"
 #include "data/tables/ConfigEffect.h"
 #include "save/SaveData.h"
 #include "starmap/StarNode.h"
@@ -23,6 +24,7 @@ bool IsSet(const MyBoolPtr& v) { return MyBool::ToBool(v); }
 bool IsSet(const MyIntPtr& v) { return MyInt::ToInt(v) != 0; }
 bool IsSet(const MyFloatPtr& v) { return MyFloat::ToFloat(v) != 0; }
 bool IsSet(const MyStringPtr& v) { return !MyString::ToText(v).empty(); }
+bool IsSet(const std::shared_ptr<TranslatedString>& v) { return v && v->IsValid(); }
 bool IsSet(const std::shared_ptr<TernaryBool>& v) { return v && v->TBool().has_value(); }
 template <class T>
 bool IsSet(const std::shared_ptr<T>& v) {
@@ -87,7 +89,8 @@ std::shared_ptr<ItemConfigEffect> EffectRow(const std::string& id) {
     auto& configs = ConfigManager::Instance();
     if (!configs.IsRegistered("ConfigEffect")) return nullptr;
     auto* table = configs.GetConfig<ConfigEffect>();
-    return table && table->IsIDExist(id) ? table->GetItem(id) : nullptr;
+    auto row = table ? table->GetItem(id) : nullptr;
+    return row && row->ID == id ? row : nullptr;
 }
 }  // namespace
 
