@@ -39,6 +39,9 @@ using Coordinates = std::vector<AxialCoordinates>;
 namespace {
 bool Contains(const Coordinates& list, AxialCoordinates c) { return std::find(list.begin(), list.end(), c) != list.end(); }
 
+// An empty flag cell reads as not set.
+bool IsTrue(const MyBoolPtr& flag) { return flag && MyBool::ToBool(flag); }
+
 void AddMissing(Coordinates& list, const Coordinates& more) {
     for (AxialCoordinates c : more)
         if (!Contains(list, c)) list.push_back(c);
@@ -99,8 +102,8 @@ CellManager::FieldLayout LayoutOf(const ItemConfigBattleField& row, int rotation
             return layout;
         }
         return CellManager::GenerateRandomField(distance, passes, chance, share, rotation,
-                                                MyBool::ToBool(row.IsMiracleCreatedInPlayerBaseline),
-                                                MyBool::ToBool(row.IsMiracleCreatedInOpponentBaseline));
+                                                IsTrue(row.IsMiracleCreatedInPlayerBaseline),
+                                                IsTrue(row.IsMiracleCreatedInOpponentBaseline));
     }
     if (params.size() < 3) {
         DataErrorOf(row, "RandomGenerateParams", fmt::format("growth needs three values, not {}", params.size()));
@@ -131,7 +134,7 @@ std::vector<std::shared_ptr<StringIntPair>> ChooseMiracles(const ItemConfigBattl
 }
 
 bool AllowedOn(const Coordinates& list, AxialCoordinates c, const MyBoolPtr& allowed) {
-    return MyBool::ToBool(allowed) || !Contains(list, c);
+    return IsTrue(allowed) || !Contains(list, c);
 }
 
 // A wait that a callback ends; shared so that a callback after a stopped build touches nothing gone.
@@ -181,7 +184,7 @@ platform::Routine PlaceMiracles(std::vector<std::shared_ptr<StringIntPair>> chos
     Player* neutral = PlayerManager::Instance().GetNeutralPlayer();
     for (const auto& entry : chosen) {
         if (!entry) continue;
-        for (int k = 0; k < MyInt::ToInt(entry->Int); ++k) {
+        for (int k = 0, count = entry->Int ? MyInt::ToInt(entry->Int) : 0; k < count; ++k) {
             if (positions.empty()) continue;
             auto at = positions.begin() + static_cast<std::ptrdiff_t>(DrawIndexSparingLast(positions.size()));
             HexCell* cell = CellManager::Instance().GetCell(*at);

@@ -20,9 +20,9 @@
 
 namespace {
 // Whether a column of an effect row asks for anything: a true flag, a number not 0, a text, a list.
-bool IsSet(const MyBoolPtr& v) { return MyBool::ToBool(v); }
-bool IsSet(const MyIntPtr& v) { return MyInt::ToInt(v) != 0; }
-bool IsSet(const MyFloatPtr& v) { return MyFloat::ToFloat(v) != 0; }
+bool IsSet(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
+bool IsSet(const MyIntPtr& v) { return v && MyInt::ToInt(v) != 0; }
+bool IsSet(const MyFloatPtr& v) { return v && MyFloat::ToFloat(v) != 0; }
 bool IsSet(const MyStringPtr& v) { return !MyString::ToText(v).empty(); }
 bool IsSet(const std::shared_ptr<TranslatedString>& v) { return v && v->IsValid(); }
 bool IsSet(const std::shared_ptr<TernaryBool>& v) { return v && v->TBool().has_value(); }
@@ -66,7 +66,7 @@ std::shared_ptr<StringIntPair> SelectedNodeMiracle() {
 // The pass-wide battlefield columns, one after the other, then `done`.
 void ExpandBattleFieldsOf(const std::shared_ptr<ItemConfigEffect>& row, std::function<void()> done) {
     auto ofCurrentMap = [row, done] {
-        if (!MyBool::ToBool(row->ExpandBattleFieldOfCurrentMap)) {
+        if (!IsSet(row->ExpandBattleFieldOfCurrentMap)) {
             done();
             return;
         }
