@@ -93,6 +93,18 @@ INSTANTIATE_TEST_SUITE_P(Build, TacticalDraws,
                                            TacticalCase{"field_tactical_one", {{0, 0}}},
                                            TacticalCase{"field_tactical_none", {}}));
 
+TEST_F(BuildFixture, OneDrawAmongThreeCandidatesTakesEitherOfTheFirstTwoButNeverTheLast) {
+    std::set<std::pair<int, int>> drawn;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        platform::Random::InitState(seed);
+        CellManager::Instance().InitBattleFieldCells();
+        Build("field_tactical_three");
+        for (HexCell* cell : CellManager::Instance().GetTacticalLocationList())
+            drawn.insert({cell->Coordinates.X, cell->Coordinates.Y});
+    }
+    EXPECT_EQ(drawn, (std::set<std::pair<int, int>>{{0, 0}, {1, 0}}));
+}
+
 TEST_F(BuildFixture, RotationTurnsCellsAndPresetUnits) {
     Build("field_rotated");
     EXPECT_EQ(Keys(), (std::vector<C>{{-1, 0}, {-2, 1}}));
