@@ -1,8 +1,14 @@
 #pragma once
 // The running battle.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/Singleton.h"
 
 class Player;
+class StringIntPair;
 
 class BattleManager : public Singleton<BattleManager> {
 public:
@@ -30,6 +36,14 @@ public:
     // Decides the battle once with that side as the loser; the result screen comes with the battle
     // end.
     void PlayerLose(Player* losePlayer);
+
+    // ---- called by effects that open battlefields ----
+    // The map's next battlefield, or the callback at once when all are open.
+    void ExpandBattleField(std::function<void()> callback);
+    // The named battlefields with those miracles, built on the main scene's step host.
+    void ExpandBattleField(const std::vector<std::string>& battleFields,
+                           const std::vector<std::shared_ptr<StringIntPair>>& miraclesSet,
+                           std::function<void()> callback);
 
 private:
     friend class Singleton<BattleManager>;

@@ -15,6 +15,9 @@ public:
     // For the human or the neutral side the first opponent participant; for the opponent the first
     // human participant; none when no participant qualifies.
     Player* GetOpponentOfPlayer(const Player* player) const;
-    // The first participant that is the human side, or none.
+
+    // ---- called by the battlefield builder ----
+    // The first participant owned by the human side, or by the opponent; none without one.
     Player* GetPlayerPlayer() const;
+    Player* GetPlayerOpponent() const;
 };

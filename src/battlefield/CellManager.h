@@ -2,6 +2,7 @@
 // The owner of all battlefield cells and the queries that find them: by coordinate or position, by
 // flag, by geometry (rings, discs, shapes, rays) and by nearest tactical location. Every walk
 // follows the order in which the cells were created.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,12 +10,14 @@
 
 #include "core/Singleton.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Routine.h"
 #include "platform/hexgrid/AxialCoordinates.h"
 #include "platform/hexgrid/CoordinateMap.h"
 
 class HexCell;
 class PathFindStruct;
 class Player;
+class StringIntPair;
 class Unit;
 
 class CellManager : public Singleton<CellManager> {
@@ -131,6 +134,29 @@ public:
     // The cells of the units it could attack now, one entry per way it finds them; none when nobody.
     std::unique_ptr<std::vector<HexCell*>> GetPossibleAttackCells(Unit* unit, bool isIgnoreAttackPoint,
                                                                   bool isIgnoreDisarmed) const;
+
+    // ---- building the battlefield ----
+    // The coordinate lists a battlefield row gives before its cells exist.
+    struct FieldLayout {
+        std::vector<AxialCoordinates> Cells, PlayerPylons, OpponentPylons, PlayerBaseline, OpponentBaseline,
+            MiraclePool;
+        int TacticalLocationCount = 0;
+    };
+    // Builds one battlefield row into the battle, pausing a frame at a time while placed units and
+    // world enhancements finish. Cells that stand already keep their row, flags and units. A stopped
+    // build keeps what it made and calls neither callback.
+    platform::Routine Co_ExpandCells(std::string battleFields, std::vector<std::shared_ptr<StringIntPair>> miraclesSet,
+                                     std::function<void()> allCellsOKCallback, std::function<void()> finishCallback);
+    // A new field: a winding strip from (0, 0) over `distance` thickened by `passes` of growth, with
+    // both bases, both baselines and the miracle pool, all turned by `rotation`. distance >= 1.
+    static FieldLayout GenerateRandomField(int distance, int passes, float chance, float tacticalShare, int rotation,
+                                           bool isMiracleInPlayerBaseline, bool isMiracleInOpponentBaseline);
+    // New coordinates grown around the standing cells, away from the pylons; only Cells and the count.
+    FieldLayout GrowRandomField(int passes, float chance, float tacticalShare) const;
+    // The pool template of the cells the shipped cell rows name.
+    static void RegisterTemplates();
+    // The gaps of a shape enclosed on all six sides, in the order they were first met.
+    static std::vector<AxialCoordinates> FillHoles(const std::vector<AxialCoordinates>& shape);
 
 private:
     friend class Singleton<CellManager>;

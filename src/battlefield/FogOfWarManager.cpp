@@ -1,7 +1,22 @@
 #include "battlefield/FogOfWarManager.h"
 
+#include "battlefield/CellManager.h"
+#include "battlefield/HexCell.h"
+#include "platform/hexgrid/AxialCoordinates.h"
+
 void FogOfWarManager::ClearFogInRadius(platform::hexgrid::AxialCoordinates center, int radius, bool isRefresh) {
     Reveals.push_back({center, radius, isRefresh});
+    for (auto c : platform::hexgrid::Range(center, radius)) ClearFogAtCoor(c, false);
+}
+
+void FogOfWarManager::ClearFogAtCoor(platform::hexgrid::AxialCoordinates coor, bool) {
+    if (HexCell* cell = CellManager::Instance().GetCell(coor)) cell->IsFogCovering = false;
+}
+
+void FogOfWarManager::ClearAllFog() {
+    auto& cells = CellManager::Instance();
+    if (!cells.AllCells) return;
+    for (auto& [c, cell] : *cells.AllCells) ClearFogAtCoor(c, true);
 }
 
 FogSweeper* FogOfWarManager::GetSweeper(platform::Vector3) const {

@@ -1,6 +1,7 @@
 #pragma once
-// Fog of war over the battlefield, as the human side sees it. The fog grid itself comes with the
-// fog of war; until then no tile exists and every reveal is only noted.
+// Fog of war over the battlefield, as the human side sees it. Until the fog tiles come, a cell
+// carries its own fog flag: revealing a coordinate clears the flag of the cell standing there, and
+// every reveal by radius is also noted.
 #include <vector>
 
 #include "core/Singleton.h"
@@ -16,10 +17,12 @@ public:
         int Radius = 0;
         bool IsRefresh = false;
     };
-    // Every reveal asked for, in order.
+    // Every reveal by radius asked for, in order.
     std::vector<Reveal> Reveals;
 
     void ClearFogInRadius(platform::hexgrid::AxialCoordinates center, int radius, bool isRefresh);
+    void ClearFogAtCoor(platform::hexgrid::AxialCoordinates coor, bool isRefreshCameraMoveBorder);
+    void ClearAllFog();
     // The tile under a world position; none while there is no fog grid.
     FogSweeper* GetSweeper(platform::Vector3 worldPos) const;
 

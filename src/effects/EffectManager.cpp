@@ -1,6 +1,98 @@
 #include "effects/EffectManager.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+
+#include "battle/BattleManager.h"
+#include "battlefield/FogOfWarManager.h"
+#include "platform/engine/Log.h"
+#include "data/ConfigManager.h"
+#include "data/MyBool.h"
+#include "data/MyFloat.h"
+#include "data/MyInt.h"
+#include "data/MyString.h"
+#include "data/TernaryBool.h"
+#include "data/TranslatedString.h"
+#include "data/tables/ConfigEffect.h"
+#include "save/SaveData.h"
+#include "starmap/StarNode.h"
+#include "starmap/StarNodeManager.h"
+
+namespace {
+// Whether a column of an effect row asks for anything: a true flag, a number not 0, a text, a list.
+bool IsSet(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
+bool IsSet(const MyIntPtr& v) { return v && MyInt::ToInt(v) != 0; }
+bool IsSet(const MyFloatPtr& v) { return v && MyFloat::ToFloat(v) != 0; }
+bool IsSet(const MyStringPtr& v) { return !MyString::ToText(v).empty(); }
+bool IsSet(const std::shared_ptr<TranslatedString>& v) { return v && v->IsValid(); }
+bool IsSet(const std::shared_ptr<TernaryBool>& v) { return v && v->TBool().has_value(); }
+template <class T>
+bool IsSet(const std::shared_ptr<T>& v) {
+    return v != nullptr;
+}
+template <class T>
+bool IsSet(const std::vector<T>& v) {
+    return !v.empty();
+}
+
+// Only the battlefield columns run until the effect pipeline comes; each other column that asks
+// for something is named once, so a row that seems to do nothing says why.
+void WarnAboutColumnsNotRun(const ItemConfigEffect& row) {
+    auto warn = [&row](const char* column) {
+        platform::Log::Warning(fmt::format("EffectManager: effect \"{}\" column {} does not run yet", row.ID, column));
+    };
+#define ROW_BEGIN(Row, Parent)
+#define COL(T, N) \
+    if (std::string_view(#N) != "ExpandBattleField" && std::string_view(#N) != "ExpandBattleFieldOfCurrentMap" && \
+        IsSet(row.N))                                                                                          \
+        warn(#N);
+#define COL_ARRAY(T, N) COL(T, N)
+#define ROW_END(Row)
+#define TABLE(Table, Row)
+#include "data/columns/EffectColumns.def"
+#undef ROW_BEGIN
+#undef COL
+#undef COL_ARRAY
+#undef ROW_END
+#undef TABLE
+}
+
+std::shared_ptr<StringIntPair> SelectedNodeMiracle() {
+    if (!SaveData::Data) return nullptr;
+    StarNode* node = StarNodeManager::Instance().GetNode(SaveData::Data->StarNodeSelected);
+    return node ? node->Miracle : nullptr;
+}
+
+// The pass-wide battlefield columns, one after the other, then `done`.
+void ExpandBattleFieldsOf(const std::shared_ptr<ItemConfigEffect>& row, std::function<void()> done) {
+    auto ofCurrentMap = [row, done] {
+        if (!IsSet(row->ExpandBattleFieldOfCurrentMap)) {
+            done();
+            return;
+        }
+        BattleManager::Instance().ExpandBattleField([done] {
+            if (!StarNodeManager::Instance().IsInGuideGalaxy) FogOfWarManager::Instance().ClearAllFog();
+            done();
+        });
+    };
+    if (row->ExpandBattleField.empty()) {
+        ofCurrentMap();
+        return;
+    }
+    std::vector<std::shared_ptr<StringIntPair>> miracles;
+    if (auto miracle = SelectedNodeMiracle()) miracles.push_back(miracle);
+    BattleManager::Instance().ExpandBattleField({MyString::ToText(row->ExpandBattleField.front())}, miracles,
+                                                ofCurrentMap);
+}
+
+std::shared_ptr<ItemConfigEffect> EffectRow(const std::string& id) {
+    auto& configs = ConfigManager::Instance();
+    if (!configs.IsRegistered("ConfigEffect")) return nullptr;
+    auto* table = configs.GetConfig<ConfigEffect>();
+    auto row = table ? table->GetItem(id) : nullptr;
+    return row && row->ID == id ? row : nullptr;
+}
+}  // namespace
 
 void EffectExecution::Finish() {
     if (IsFinished) return;
@@ -29,7 +121,16 @@ std::shared_ptr<EffectExecution> EffectManager::CreateEffect(
     Running.push_back(e);
     Created.push_back(e);
     if (afterSelectNFilterCallback) afterSelectNFilterCallback();
-    if (!IsHoldingExecutions) e->Finish();
+    auto row = EffectRow(effectID);
+    if (!row) {
+        if (!IsHoldingExecutions) e->Finish();
+        return e;
+    }
+    WarnAboutColumnsNotRun(*row);
+    std::weak_ptr<EffectExecution> weak = e;
+    ExpandBattleFieldsOf(row, [weak] {
+        if (auto running = weak.lock(); running && !EffectManager::Instance().IsHoldingExecutions) running->Finish();
+    });
     return e;
 }
 

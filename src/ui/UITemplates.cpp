@@ -35,6 +35,7 @@
 #include "ui/UIPanelEvent.h"
 #include "ui/UIPanelMask.h"
 #include "ui/UITransition.h"
+#include "battlefield/CellManager.h"
 #include "units/UnitManager.h"
 
 const std::vector<std::string_view> UITemplates::LayerNames = {
@@ -138,6 +139,7 @@ void UITemplates::BuildScreenPanels() {
     UIPanelBattleResult::Create(up);
     // The unit bars and damage numbers show over the battlefield whenever units have them.
     UnitManager::RegisterTemplates();
+    CellManager::RegisterTemplates();
     for (const char* name : {"PanelHealthBar", "PanelCommandPoint", "PanelBuff", "PanelDamageNumber"})
         HostPanel(name, main)->ResetTo(platform::ViewState::Visible);
     UIPanelShowCards::Create(Layer("ForeLayer"));
