@@ -1,13 +1,25 @@
 #pragma once
 // The turn structure of the running battle.
+#include <vector>
+
 #include "core/Singleton.h"
 
+class Player;
 class Round;
 
 class TurnManager : public Singleton<TurnManager> {
 public:
     // The running round; none outside a battle and before its first combat round.
     Round* CurrentRound = nullptr;
+
+    // ---- called by the sides' states and turn hooks; the turn flow gives them their bodies ----
+    // Sides that asked to end their current phase early; a side's next state change consumes it.
+    std::vector<Player*> IsForcePushNonAutoPushPhase;
+    // The push-block counter; 0 or less is free.
+    int Blocks = 0;
+    void Push();
+    void AddOnePushBlock();
+    void ReduceOnePushBlock();
 
 private:
     friend class Singleton<TurnManager>;
