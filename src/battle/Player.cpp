@@ -528,15 +528,14 @@ void Player::OnPanelShowed(platform::UIView* panel) {
 void Player::TriggerAI() {
     if (AIList.empty()) return;
     AIVariablesDict.clear();
-    // Agents are booted from a copy: an agent that ends may change the list.
-    auto agents = std::make_shared<std::vector<std::shared_ptr<AIBase>>>(AIList);
     auto next = std::make_shared<std::size_t>(0);
     auto boot = std::make_shared<std::function<void(AIBase*)>>();
     std::weak_ptr<std::function<void(AIBase*)>> weakBoot = boot;
-    *boot = [this, agents, next, weakBoot](AIBase*) {
+    // Reads the list as it is now: agents removed meanwhile are never booted.
+    *boot = [this, next, weakBoot](AIBase*) {
         auto self = weakBoot.lock();
-        if (!self || *next >= agents->size()) return;
-        auto agent = (*agents)[(*next)++];
+        if (!self || *next >= AIList.size()) return;
+        auto agent = AIList[(*next)++];
         if (agent) agent->Boot(this, *self);
     };
     // The agents hold the continuation; the chain keeps it alive while one of them may call it.

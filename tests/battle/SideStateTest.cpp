@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai/AIBase.h"
+#include "ai/AIManager.h"
 #include "battle/Opponent.h"
 #include "battle/Phase.h"
 #include "battle/Player.h"
@@ -27,6 +28,7 @@
 #include "effects/EBuffEventsName.h"
 #include "effects/WorldEnhancementContainer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/views/UIView.h"
 #include "save/SaveData.h"
 #include "support/WorldFixture.h"
 
@@ -311,7 +313,7 @@ TEST_F(SideStates, AnExecutedPhaseHoldsAPushBlockUntilItsEnhancementsAndHandCard
     for (auto* go : cards) platform::Destroy(go);
 }
 
-TEST_F(SideStates, APhaseChangeThatSetsAStateDropsTheHumanSelections) {
+TEST_F(SideStates, PhaseChangesAndPanelsDropTheHumanSelections) {
     Log log;
     WatchedSide side(&log);
     side.SubscribeEvents();
@@ -330,9 +332,20 @@ TEST_F(SideStates, APhaseChangeThatSetsAStateDropsTheHumanSelections) {
     bus.Dispatch(CommonValue::GameEvent_GamePlay_PhaseWillChange, &last, static_cast<Phase*>(nullptr));
     EXPECT_EQ(log, (Log{"deselect card", "deselect unit with state", "deselect card", "deselect unit with state"}));
 
+    // Any panel but the card-cost one drops the selected card.
+    log.clear();
+    auto* root = platform::GameObject::Create("panels");
+    auto* cost = platform::UIView::Create("Panel", "UIPanelCardCost", root->transform());
+    auto* pause = platform::UIView::Create("Panel", "UIPanelPause", root->transform());
+    bus.Dispatch(CommonValue::GameEvent_UI_PanelShowed, cost);
+    EXPECT_TRUE(log.empty());
+    bus.Dispatch(CommonValue::GameEvent_UI_PanelShowed, pause);
+    EXPECT_EQ(log, (Log{"deselect card"}));
+
     log.clear();
     side.WinLose();
     EXPECT_EQ(log, (Log{"deselect unit", "deselect card at once"}));
+    platform::Destroy(root);
 }
 
 // ---- computer agents ----
@@ -348,6 +361,14 @@ TEST_F(SideStates, AgentsRunOneAfterAnotherAndAStuckAgentStopsTheChain) {
     striker->continuation(striker.get());
     EXPECT_EQ(agentLog.back(), "guard boots for enemy");
     EXPECT_EQ(agentLog.size(), 3u);
+
+    // Agents removed while one runs are not booted when it ends.
+    agentLog.clear();
+    enemy->TriggerAI();
+    AIManager::Instance().RemoveAllAI(enemy);
+    striker->continuation(striker.get());
+    EXPECT_EQ(agentLog, (Log{"scout boots for enemy", "striker boots for enemy", "guard shuts down",
+                             "striker shuts down", "scout shuts down"}));
 
     // A side without agents starts nothing and keeps its values.
     bystander->SetAIVariable("seen", std::string("cell"));
