@@ -14,6 +14,7 @@
 #include "battle/TurnManager.h"
 #include "campaign/StrategyManager.h"
 #include "cards/Card.h"
+#include "cards/UIBtnFlipMode.h"
 #include "core/CommonValue.h"
 #include "core/ExtendFunc.h"
 #include "core/GameEventDispatcher.h"
@@ -461,6 +462,7 @@ void Player::WinLose() {
     Reward();
     IsWaitingWinLose = true;
     SetOffencePropertiesDefault();
+    if (UIBtnFlipMode::Instance) UIBtnFlipMode::Instance->SetBtnInteractable(false);
 }
 
 // ---- turn flow ----

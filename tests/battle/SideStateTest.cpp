@@ -18,6 +18,7 @@
 #include "battle/TurnManager.h"
 #include "campaign/StrategyManager.h"
 #include "cards/Card.h"
+#include "cards/UIBtnFlipMode.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
@@ -342,9 +343,17 @@ TEST_F(SideStates, PhaseChangesAndPanelsDropTheHumanSelections) {
     bus.Dispatch(CommonValue::GameEvent_UI_PanelShowed, pause);
     EXPECT_EQ(log, (Log{"deselect card"}));
 
+    // A decided battle also locks the flip-mode button.
+    struct WatchedFlipButton : UIBtnFlipMode {
+        std::vector<bool> calls;
+        void SetBtnInteractable(bool isActive) override { calls.push_back(isActive); }
+    } button;
+    UIBtnFlipMode::Instance = &button;
     log.clear();
     side.WinLose();
     EXPECT_EQ(log, (Log{"deselect unit", "deselect card at once"}));
+    EXPECT_EQ(button.calls, std::vector<bool>{false});
+    UIBtnFlipMode::Instance = nullptr;
     platform::Destroy(root);
 }
 
