@@ -7,6 +7,8 @@
 
 #include "core/Singleton.h"
 
+class AlertLevel;
+class ItemConfigAlertLevel;
 class Player;
 class StringIntPair;
 
@@ -44,6 +46,26 @@ public:
     void ExpandBattleField(const std::vector<std::string>& battleFields,
                            const std::vector<std::shared_ptr<StringIntPair>>& miraclesSet,
                            std::function<void()> callback);
+
+    // ---- alert level (BattleManagerAlertLevel.cpp) ----
+    using AlertLevelList = std::vector<std::shared_ptr<AlertLevel>>;
+    // Gets the levels reached by one call, or none.
+    using AlertLevelCallback = std::function<void(std::shared_ptr<AlertLevelList>)>;
+    // The map's levels still to reach, ascending by threshold.
+    std::vector<std::shared_ptr<ItemConfigAlertLevel>> AscentAlertLevelConfigList;
+    // The levels reached, in the order reached.
+    AlertLevelList ReachedAlertLevelList;
+    // Never below 0.
+    int CurrentAlertLevelProgress = 0;
+    // The map lists more than one level.
+    bool IsThereAnyAlertLevels = false;
+    void LoadAlertLevelConfigAscent();
+    // Sets the progress and reaches every level now due, one after another, each after its effect.
+    void SetAlertLevel(int progress, Player* caster, AlertLevelCallback finishCallback);
+    void AddAlertLevelProgress(int delta, Player* caster, AlertLevelCallback finishCallback);
+    // Raises the progress to the threshold of the level-th level still to reach (the last when
+    // fewer remain).
+    void PushAlertLevel(int level, Player* caster, AlertLevelCallback finishCallback);
 
 private:
     friend class Singleton<BattleManager>;

@@ -12,6 +12,8 @@ class Phase {
 public:
     // The row of that id (the table's default row for an id it lacks).
     Phase(const std::string& id, Turn* owner);
+    Phase() = default;
+    virtual ~Phase() = default;
 
     std::shared_ptr<ItemConfigTurnPhase> ConfigLine;
     Turn* Owner = nullptr;

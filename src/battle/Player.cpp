@@ -10,15 +10,19 @@
 
 #include "ai/AIBase.h"
 #include "ai/AIManager.h"
+#include "battle/Phase.h"
 #include "battle/PlayerOwnershipText.h"
 #include "battle/Round.h"
 #include "battle/StageManager.h"
 #include "battle/Turn.h"
 #include "battle/TurnManager.h"
 #include "campaign/StrategyManager.h"
+#include "cards/Card.h"
+#include "cards/UIBtnFlipMode.h"
 #include "core/CommonValue.h"
 #include "core/ExtendFunc.h"
 #include "core/GameEventDispatcher.h"
+#include "core/TimerManager.h"
 #include "core/Util.h"
 #include "data/ConfigManager.h"
 #include "data/TranslatedString.h"
@@ -30,11 +34,15 @@
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/PresentationTables.h"
 #include "data/tables/StarMapTables.h"
+#include "effects/Buff.h"
+#include "effects/EBuffEventsName.h"
 #include "effects/WorldEnhancementContainer.h"
 #include "platform/engine/Log.h"
+#include "platform/views/UIView.h"
 #include "save/AchievementManager.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
+#include "units/Unit.h"
 
 namespace {
 
@@ -409,6 +417,15 @@ void Player::ChangePlayerState(const std::string& id) {
     PlayerStateID = id;
     State = ConfigManager::Instance().GetConfig<ConfigPlayerState>()->GetItem(id);
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_PlayerStateChanged, this, State.get());
+    if (!State || !MyBool::ToBool(State->CanEndPhaseManually)) return;
+    auto& turns = TurnManager::Instance();
+    Round* round = turns.CurrentRound;
+    if (!round || round->GetCurrentParticipant() != this) return;
+    auto& forced = turns.IsForcePushNonAutoPushPhase;
+    bool isForced = std::find(forced.begin(), forced.end(), this) != forced.end();
+    // Emptied before the push, so a state change inside the push cannot push a second time.
+    forced.clear();
+    if (isForced) PushPhase();
 }
 
 void Player::ChangePlayerToLastState() {
@@ -430,6 +447,110 @@ void Player::Idle() {
 
 void Player::Reward() {
     ChangePlayerState(GlobalStateID(&ItemConfigGlobalSetting::PlayerRewardState));
+}
+
+void Player::OnPlayerStateChanged(Player* player, ItemConfigPlayerState* config) {
+    if (player != this || !config) return;
+    if (MyBool::ToBool(config->CanSelectCard)) MakePointerHoverCardZoomInAndOtherZoomOut();
+    if (MyBool::ToBool(config->CanTrySelectUnit) && PlayerOwnership == EPlayerOwnership::Player && TrySelectUnit &&
+        !TrySelectUnit->IsDead()) {
+        Unit* unit = TrySelectUnit;
+        TrySelectUnit = nullptr;
+        SelectUnit(unit);
+    }
+}
+
+void Player::WinLose() {
+    DeselectUnit(false);
+    DeselectCard(true);
+    Reward();
+    IsWaitingWinLose = true;
+    SetOffencePropertiesDefault();
+    if (UIBtnFlipMode::Instance) UIBtnFlipMode::Instance->SetBtnInteractable(false);
+}
+
+// ---- turn flow ----
+
+void Player::StartNextTurnPhase(std::function<void(Phase*)> finishCall) {
+    if (PlayerTurn) {
+        PlayerTurn->StartNextPhase(std::move(finishCall));
+        return;
+    }
+    if (finishCall) finishCall(nullptr);
+}
+
+void Player::PushPhase() {
+    Round* round = TurnManager::Instance().CurrentRound;
+    if (round && round->GetCurrentParticipant() == this) TurnManager::Instance().Push();
+}
+
+void Player::PushPhase(float delay) {
+    Round* round = TurnManager::Instance().CurrentRound;
+    if (!round || round->GetCurrentParticipant() != this) return;
+    Wait();
+    // A delay of 0 would push inside this call; the push always waits for the timer.
+    TimerManager::Instance().SetTimerAndForget(delay <= 0 ? 0.01f : delay, [] { TurnManager::Instance().Push(); });
+}
+
+void Player::OnPhaseWillChange(Phase* last, Phase* now) {
+    if (!last) return;
+    if (now && !(now->ConfigLine && Util::IsValid(now->ConfigLine->ChangePlayerState))) return;
+    DeselectCard(false);
+    DeselectUnit(true);
+}
+
+void Player::OnPhaseExecuted(Phase* phase) {
+    if (!phase || !phase->Owner || phase->Owner->Owner != this) return;
+    std::string phaseId = phase->ConfigLine ? phase->ConfigLine->ID : std::string();
+    std::string eventName = ToString(EBuffEventsName::OnPlayerEnterPhase) + "|" + phaseId;
+    // Held until the enhancements and the in-hand card effects of this phase have all finished.
+    TurnManager::Instance().AddOnePushBlock();
+    TriggerWorldEnhancementToSelfOnly(eventName, [this, phaseId] {
+        if (Hand.empty()) {
+            TurnManager::Instance().ReduceOnePushBlock();
+            return;
+        }
+        const std::vector<Card*> hand = Hand;
+        auto remaining = std::make_shared<std::size_t>(hand.size());
+        auto done = [remaining] {
+            if (--*remaining == 0) TurnManager::Instance().ReduceOnePushBlock();
+        };
+        for (Card* card : hand) {
+            if (card && card->InPosition == ECardInPosition::Hand)
+                card->TriggerCardIsInTurnPhaseEffect(phaseId, 1, done);
+            else
+                done();
+        }
+    });
+}
+
+void Player::OnPanelShowed(platform::UIView* panel) {
+    if (panel && panel->viewName() == "UIPanelCardCost") return;
+    DeselectCard(false);
+}
+
+// ---- computer agents ----
+
+void Player::TriggerAI() {
+    if (AIList.empty()) return;
+    AIVariablesDict.clear();
+    auto next = std::make_shared<std::size_t>(0);
+    auto boot = std::make_shared<std::function<void(AIBase*)>>();
+    std::weak_ptr<std::function<void(AIBase*)>> weakBoot = boot;
+    // Reads the list as it is now: agents removed meanwhile are never booted.
+    *boot = [this, next, weakBoot](AIBase*) {
+        auto self = weakBoot.lock();
+        if (!self || *next >= AIList.size()) return;
+        auto agent = AIList[(*next)++];
+        if (agent) agent->Boot(this, *self);
+    };
+    // The agents hold the continuation; the chain keeps it alive while one of them may call it.
+    m_aiContinuation = boot;
+    (*boot)(nullptr);
+}
+
+void Player::SetAIVariable(const std::string& key, std::any value) {
+    AIVariablesDict[key] = std::move(value);
 }
 
 void Player::StopAI() {
@@ -489,6 +610,15 @@ void Player::ReduceWorldEnhancement(const std::string& id, int stack, std::funct
     });
 }
 
+void Player::TriggerWorldEnhancement(EBuffEventsName eventName, std::function<void()> callback, TriggerArgs args) {
+    TriggerWorldEnhancement(ToString(eventName), std::move(callback), std::move(args));
+}
+
+void Player::TriggerWorldEnhancementToSelfOnly(EBuffEventsName eventName, std::function<void()> callback,
+                                               TriggerArgs args) {
+    TriggerWorldEnhancementToSelfOnly(ToString(eventName), std::move(callback), std::move(args));
+}
+
 void Player::TriggerWorldEnhancement(const std::string& eventName, std::function<void()> callback,
                                      TriggerArgs args) {
     // This side first, then every other participant of the round in turn order.
@@ -518,8 +648,18 @@ void Player::TriggerWorldEnhancementToSelfOnly(const std::string& eventName, std
 
 void Player::TryTriggerWorldEnhancementDirectly(const std::string& eventName, std::function<void()> callback,
                                                 TriggerArgs args) {
-    // The global trigger queue runs a call at once while nothing else is being triggered.
-    TriggerWorldEnhancementDirectly(eventName, std::move(callback), std::move(args));
+    // The continuation runs while this item still holds the queue, so a trigger it starts follows
+    // right after it, ahead of triggers queued earlier.
+    Buff::TryTrigger([this, eventName, callback = std::move(callback), args = std::move(args)](
+                         std::function<void()> done) {
+        TriggerWorldEnhancementDirectly(
+            eventName,
+            [callback, done] {
+                if (callback) callback();
+                done();
+            },
+            args);
+    });
 }
 
 void Player::TriggerWorldEnhancementDirectly(const std::string& eventName, std::function<void()> callback,
@@ -588,14 +728,7 @@ void Player::OnHealthChanged(int, int, int, int) {}
 void Player::OnKilled(int) {}
 void Player::OnRecover(int) {}
 void Player::OnRotateSelectorAxis(float) {}
-void Player::OnPanelShowed(platform::UIView*) {}
-void Player::OnPlayerStateChanged(Player*, ItemConfigPlayerState*) {}
-void Player::OnPhaseWillChange(Phase*, Phase*) {}
-void Player::OnPhaseExecuted(Phase*) {}
 void Player::OnUnitWillDestroy(Player*, Unit*) {}
-void Player::PushPhase() {}
-void Player::PushPhase(float) {}
-void Player::WinLose() {}
 bool Player::IsSelectUnit(Unit*) {
     return false;
 }

@@ -30,6 +30,7 @@ class Turn;
 class Unit;
 class WorldEnhancementContainer;
 class WorldEnhancementIcon;
+enum class EBuffEventsName : int;
 enum class ECardInPosition : int;
 enum class ECostCardMethod : int;
 namespace platform {
@@ -254,7 +255,9 @@ public:
     virtual int GetWorldEnhancementStacks(const std::string& id) const;
     virtual void AddWorldEnhancement(const std::string& id, int stack, std::function<void()> callback);
     virtual void ReduceWorldEnhancement(const std::string& id, int stack, std::function<void()> callback);
+    virtual void TriggerWorldEnhancement(EBuffEventsName eventName, std::function<void()> callback, TriggerArgs args = {});
     virtual void TriggerWorldEnhancement(const std::string& eventName, std::function<void()> callback, TriggerArgs args = {});
+    virtual void TriggerWorldEnhancementToSelfOnly(EBuffEventsName eventName, std::function<void()> callback, TriggerArgs args = {});
     virtual void TriggerWorldEnhancementToSelfOnly(const std::string& eventName, std::function<void()> callback, TriggerArgs args = {});
     virtual void TriggerWorldEnhancementDirectly(const std::string& eventName, std::function<void()> callback, TriggerArgs args = {});
     virtual void TriggerWorldEnhancementWorld(const std::string& eventName, std::function<void()> callback, TriggerArgs args = {});
@@ -294,9 +297,30 @@ public:
     // Refused while the battle is being decided or for an empty id; every change is announced.
     void ChangePlayerState(const std::string& id);
     void ChangePlayerToLastState();
+
+    // ---- turn flow ----
+    // The side's turn goes on with its next phase; `finishCall` gets the phase run.
+    void StartNextTurnPhase(std::function<void(Phase*)> finishCall);
+
+    // ---- computer agents ----
+    // Boots the agents one after the other, in list order, each when the previous one ends.
+    void TriggerAI();
     void StopAI();
     void PauseAI();
     void ResumeAI();
+    void SetAIVariable(const std::string& key, std::any value);
+    // A missing key stores `defaultValue` first; a stored value of another type throws
+    // std::bad_any_cast.
+    template <typename T>
+    T GetAIVariable(const std::string& key, T defaultValue) {
+        auto it = AIVariablesDict.find(key);
+        if (it == AIVariablesDict.end()) it = AIVariablesDict.emplace(key, std::move(defaultValue)).first;
+        return std::any_cast<T>(it->second);
+    }
+
+    // ---- card half used by the states ----
+    // The hand card under the pointer zooms in and the others out.
+    void MakePointerHoverCardZoomInAndOtherZoomOut();
 
     // ---- world enhancements ----
     // Opens the wait bracket of an asynchronous world-enhancement or buff step: the id to return to, or
@@ -332,5 +356,7 @@ protected:
 
 private:
     bool m_isSubscribed = false;
+    // The continuation that boots the next agent; replaced by every TriggerAI.
+    std::shared_ptr<std::function<void(AIBase*)>> m_aiContinuation;
     void UnsubscribeEvents();
 };

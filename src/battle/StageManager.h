@@ -6,6 +6,7 @@
 
 #include "core/Singleton.h"
 
+class ItemConfigMap;
 class ItemConfigStage;
 class ItemConfigStageMapPack;
 class ItemConfigStageObjective;
@@ -25,6 +26,14 @@ public:
     // checking; until it exists the check finds nothing new and is only counted.
     void CheckAllStageObjectives(std::function<void()> callback);
     int StageObjectivesChecks = 0;
+
+    // ---- read by the alert level and the dynamic tier; the stage start sets them ----
+    // The chosen map row; the alert levels come from it.
+    std::shared_ptr<ItemConfigMap> MapConfigLine;
+    // Minimum and maximum of the dynamic tier in this stage, or none.
+    std::vector<int> DBTTempClamp;
+    // Added to the dynamic tier in this stage.
+    int DBTTempTierOffset = 0;
 
 private:
     friend class Singleton<StageManager>;

@@ -1,7 +1,10 @@
 #pragma once
 // The turn structure of the running battle.
+#include <vector>
+
 #include "core/Singleton.h"
 
+class Player;
 class Round;
 
 class TurnManager : public Singleton<TurnManager> {
@@ -13,6 +16,11 @@ public:
 
     void AddOnePushBlock() { ++Blocks; }
     void ReduceOnePushBlock() { --Blocks; }
+
+    // ---- called by the sides' states and turn hooks; the turn flow gives them their bodies ----
+    // Sides that asked to end their current phase early; a side's next state change consumes it.
+    std::vector<Player*> IsForcePushNonAutoPushPhase;
+    void Push();
 
 private:
     friend class Singleton<TurnManager>;

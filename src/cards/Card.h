@@ -2,7 +2,11 @@
 // The pooled card object that shows a card instance.
 #include "core/BaseGO.h"
 
+#include <functional>
 #include <memory>
+#include <string>
+
+#include "cards/ECardInPosition.h"
 #include "platform/engine/WorldState.h"
 
 class ItemConfigCard;
@@ -29,4 +33,10 @@ public:
     // Set when a right-button press cancelled a card selection, so that its release does not also
     // open the unit panel; cleared in the frame after the release.
     static inline bool& IsDoNotShowUnitPanelNext = platform::WorldState::Static(false);
+
+    // ---- called by the sides' turn hooks; the deck rules give them their bodies ----
+    ECardInPosition InPosition = ECardInPosition::Unknown;
+    // Runs the card's in-hand effects listed for that phase, then `finishCallback`.
+    void TriggerCardIsInTurnPhaseEffect(const std::string& phaseId, float efficiency,
+                                        std::function<void()> finishCallback);
 };

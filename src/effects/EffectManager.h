@@ -48,6 +48,14 @@ public:
                                                   std::function<void()> afterSelectNFilterCallback,
                                                   std::function<void()> finishCallback);
 
+    // ---- called by the alert level ----
+    // Runs the effects on what the selector and filter choose, then `completion` once with the
+    // executions.
+    void CreateEffectsToBattleField(const std::string& selectorID, const std::string& filterID,
+                                    const std::vector<std::string>& effectIDs, Player* caster, Card* card,
+                                    Weapon* weapon, float efficiency, std::function<void()> afterSelectNFilterCallback,
+                                    std::function<void(std::vector<std::shared_ptr<EffectExecution>>)> completion);
+
 private:
     friend class Singleton<EffectManager>;
     EffectManager() = default;

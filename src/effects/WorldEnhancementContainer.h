@@ -13,6 +13,7 @@ class Player;
 class WorldEnhancementContainer {
 public:
     explicit WorldEnhancementContainer(Player* owner) : Owner(owner) {}
+    virtual ~WorldEnhancementContainer() = default;
 
     Player* Owner = nullptr;
 
@@ -24,9 +25,9 @@ public:
     // An enhancement whose stacks reach 0 is removed.
     void RemoveWorldEnhancement(const std::string& id, int count, std::function<void()> finishCallback);
     // Runs the event on the first `startIndex` enhancements, from the last of them to the first.
-    void Trigger(int startIndex, const std::string& eventName, std::function<void()> callback,
-                 std::vector<std::any> args = {});
-    void TriggerReduceStack(int startIndex, const std::string& eventName, std::function<void()> callback);
+    virtual void Trigger(int startIndex, const std::string& eventName, std::function<void()> callback,
+                         std::vector<std::any> args = {});
+    virtual void TriggerReduceStack(int startIndex, const std::string& eventName, std::function<void()> callback);
     void ClearWithCheckingSilent(std::function<void()> finishCallback);
 
 private:

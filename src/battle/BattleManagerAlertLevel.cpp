@@ -1,0 +1,98 @@
+// The alert level of the running battle: the map's levels, reached once each as the progress rises.
+#include <algorithm>
+
+#include "battle/AlertLevel.h"
+#include "battle/BattleManager.h"
+#include "battle/StageManager.h"
+#include "core/CommonValue.h"
+#include "core/GameEventDispatcher.h"
+#include "data/ConfigManager.h"
+#include "data/MyInt.h"
+#include "data/MyString.h"
+#include "data/tables/SmallTables.h"
+#include "effects/EffectManager.h"
+
+namespace {
+int Threshold(const std::shared_ptr<ItemConfigAlertLevel>& row) {
+    return row ? MyInt::ToInt(row->Threshold) : 0;
+}
+}  // namespace
+
+void BattleManager::LoadAlertLevelConfigAscent() {
+    AscentAlertLevelConfigList.clear();
+    auto map = StageManager::Instance().MapConfigLine;
+    auto* table = ConfigManager::Instance().GetConfig<ConfigAlertLevel>();
+    if (map)
+        for (const auto& id : map->AlertLevels)
+            if (auto row = table->GetItem(MyString::ToText(id))) AscentAlertLevelConfigList.push_back(row);
+    IsThereAnyAlertLevels = map && map->AlertLevels.size() > 1;
+    std::stable_sort(AscentAlertLevelConfigList.begin(), AscentAlertLevelConfigList.end(),
+                     [](const auto& a, const auto& b) { return Threshold(a) < Threshold(b); });
+    std::vector<ItemConfigAlertLevel*> rows;
+    for (const auto& row : AscentAlertLevelConfigList) rows.push_back(row.get());
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_AlertLevelInit, rows,
+                                             IsThereAnyAlertLevels);
+}
+
+void BattleManager::SetAlertLevel(int progress, Player* caster, AlertLevelCallback finishCallback) {
+    CurrentAlertLevelProgress = progress;
+    auto& bus = GameEventDispatcher::Instance();
+    if (AscentAlertLevelConfigList.empty() || progress < Threshold(AscentAlertLevelConfigList.front())) {
+        // Before any level is reached the event names none as the level.
+        ItemConfigAlertLevel* last = ReachedAlertLevelList.empty() ? nullptr
+                                                                    : ReachedAlertLevelList.back()->ConfigLine.get();
+        ItemConfigAlertLevel* next =
+            AscentAlertLevelConfigList.empty() ? nullptr : AscentAlertLevelConfigList.front().get();
+        int needToNext = next ? Threshold(AscentAlertLevelConfigList.front()) - progress : -1;
+        bus.Dispatch(CommonValue::GameEvent_GamePlay_AlertLevelProgressChanged, last, needToNext, next);
+        if (finishCallback) finishCallback(nullptr);
+        return;
+    }
+    auto reached = std::make_shared<AlertLevelList>();
+    // Each level's effect completes before the next level is reached.
+    auto step = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> weakStep = step;
+    *step = [this, progress, caster, finishCallback, reached, weakStep] {
+        auto self = weakStep.lock();
+        if (!self) return;
+        if (AscentAlertLevelConfigList.empty() || progress < Threshold(AscentAlertLevelConfigList.front())) {
+            auto keep = self;
+            if (finishCallback) finishCallback(reached);
+            return;
+        }
+        auto row = AscentAlertLevelConfigList.front();
+        AscentAlertLevelConfigList.erase(AscentAlertLevelConfigList.begin());
+        auto level = std::make_shared<AlertLevel>(row);
+        reached->push_back(level);
+        ReachedAlertLevelList.push_back(level);
+        ItemConfigAlertLevel* next =
+            AscentAlertLevelConfigList.empty() ? nullptr : AscentAlertLevelConfigList.front().get();
+        int needToNext = next ? Threshold(AscentAlertLevelConfigList.front()) - progress : -1;
+        GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_AlertLevelProgressChanged,
+                                                 row.get(), needToNext, next);
+        std::string effect = MyString::ToText(row->Effect);
+        if (effect.empty()) {
+            (*self)();
+            return;
+        }
+        EffectManager::Instance().CreateEffectsToBattleField(
+            MyString::ToText(row->Selector), MyString::ToText(row->Filter), {effect}, caster, nullptr, nullptr, 1,
+            nullptr, [self](std::vector<std::shared_ptr<EffectExecution>>) { (*self)(); });
+    };
+    (*step)();
+}
+
+void BattleManager::AddAlertLevelProgress(int delta, Player* caster, AlertLevelCallback finishCallback) {
+    int progress = std::max(0, CurrentAlertLevelProgress + delta);
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_AlertLevelProgressAdded, progress);
+    SetAlertLevel(progress, caster, std::move(finishCallback));
+}
+
+void BattleManager::PushAlertLevel(int level, Player* caster, AlertLevelCallback finishCallback) {
+    if (level <= 0 || AscentAlertLevelConfigList.empty()) {
+        if (finishCallback) finishCallback(nullptr);
+        return;
+    }
+    std::size_t index = std::min(static_cast<std::size_t>(level), AscentAlertLevelConfigList.size()) - 1;
+    SetAlertLevel(Threshold(AscentAlertLevelConfigList[index]), caster, std::move(finishCallback));
+}
