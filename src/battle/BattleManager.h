@@ -1,15 +1,39 @@
 #pragma once
-// The running battle.
+// The running battle: its set-up chain, its counters and the opening of further battle fields.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/Singleton.h"
 
+class AlertLevel;
+class HexCell;
+class ItemConfigAlertLevel;
+class ItemConfigMap;
+class ItemConfigStage;
 class Player;
+class StringIntPair;
 
 class BattleManager : public Singleton<BattleManager> {
 public:
+    using Callback = std::function<void()>;
+
+    // The map's alert levels still to reach, by threshold, and those reached in this battle.
+    std::vector<std::shared_ptr<ItemConfigAlertLevel>> AscentAlertLevelConfigList;
+    std::vector<std::shared_ptr<AlertLevel>> ReachedAlertLevelList;
+    int CurrentAlertLevelProgress = 0;
+    // How many of the map's battle fields have been opened.
+    int BattleFieldOfMapIndex = 0;
+    bool IsThereAnyAlertLevels = false;
     // Counts down the save-and-load grace time while not negative (real time).
     float SLTimeTimer = -1;
     // The graded situation of the current battle, refreshed every frame; 0 without a battle.
     int BattleSituation = 0;
+    // Experience for chrono weapons in this battle, techs switched on for it only, damage of the turn.
+    int TempChronoWeaponsEXP = 0;
+    std::vector<std::string> TempTeches;
+    int TempOneTurnDamages = 0;
 
     // Set-up step, run by the start-up sequence: wakes the cells, then the sides.
     void Awake();
@@ -31,8 +55,35 @@ public:
     // end.
     void PlayerLose(Player* losePlayer);
 
+    // The stage manager's rows.
+    std::shared_ptr<ItemConfigStage> ConfigLine() const;
+    std::shared_ptr<ItemConfigMap> MapConfigLine() const;
+    bool IsInGuideGalaxy() const;
+
+    // Whether a stage row can be set up with the run record; the reason is reported (error line and
+    // error panel) when it cannot. Checked before anything of the previous battle is touched.
+    static bool CheckCanSetUp(const ItemConfigStage& stage);
+    // Sets the battle up; `callback` runs once combat has started.
+    void InitBattlefield(Callback callback);
+    // Places the side's initial units on free cells far enough from the other side's pylons.
+    void InitPlayerInitUnits(Player* side, Callback finishCall);
+    void AddFreeWorldEnhancementForPlayerAndOpponent(Callback finishCall);
+    void InitPlayerFreeWorldEnhancements(Callback finishCall);
+    // Opens the map's next battle field; at once when all are open.
+    void ExpandBattleField(Callback callback);
+    void ExpandBattleField(const std::string& battleFields, std::vector<std::shared_ptr<StringIntPair>> miraclesSet,
+                           Callback callback);
+    // Removes what a battle leaves: units, effects, the sides' battle state, the time scale.
+    void ClearBattlefield();
+
+    // ---- the alert level's entries; the alert level's own bodies replace these ----
+    void LoadAlertLevelConfigAscent();
+    void SetAlertLevel(int progress, Player* caster,
+                       std::function<void(const std::vector<std::shared_ptr<AlertLevel>>*)> finishCallback);
+
 private:
     friend class Singleton<BattleManager>;
     BattleManager() = default;
     int GradeBattleSituation() const;
+    void RunSetUpChain(Callback callback);
 };

@@ -9,6 +9,11 @@ public:
     // The running round; none outside a battle and before its first combat round.
     Round* CurrentRound = nullptr;
 
+    // ---- called by the battle set-up; the turn structure's own bodies replace these ----
+    void ReadyToCombat();
+    void StartCombat();
+    int RoundIndex() const;
+
 private:
     friend class Singleton<TurnManager>;
     TurnManager() = default;

@@ -2,18 +2,21 @@
 // The owner of all battlefield cells and the queries that find them: by coordinate or position, by
 // flag, by geometry (rings, discs, shapes, rays) and by nearest tactical location. Every walk
 // follows the order in which the cells were created.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Math.h"
 #include "platform/hexgrid/AxialCoordinates.h"
 #include "platform/hexgrid/CoordinateMap.h"
 
 class HexCell;
 class PathFindStruct;
+class StringIntPair;
 class Player;
 class Unit;
 
@@ -131,6 +134,10 @@ public:
     // The cells of the units it could attack now, one entry per way it finds them; none when nobody.
     std::unique_ptr<std::vector<HexCell*>> GetPossibleAttackCells(Unit* unit, bool isIgnoreAttackPoint,
                                                                   bool isIgnoreDisarmed) const;
+
+    // ---- called by the battle manager; the battlefield builder's own body replaces this ----
+    platform::Routine Co_ExpandCells(std::string battleFields, std::vector<std::shared_ptr<StringIntPair>> miraclesSet,
+                                     std::function<void()> allCellsOKCallback, std::function<void()> finishCallback);
 
 private:
     friend class Singleton<CellManager>;

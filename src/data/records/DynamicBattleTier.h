@@ -8,4 +8,7 @@ public:
     static DynamicBattleTier Get(int nowPlayerHP) { return DynamicBattleTier{0, nowPlayerHP}; }
     // The factor on opponent health; the battle subsystem grades it from the tier rows.
     float HPFactor() const { return 1.0f; }
+
+    // ---- called by the stage's end; the tier's own body replaces this ----
+    void Sync(int turnIndex, int nowPlayerHP, int maxPlayerHP);
 };
