@@ -9,6 +9,7 @@
 #include "battle/StageManager.h"
 #include "battle/TurnManager.h"
 #include "battlefield/CellManager.h"
+#include "battlefield/FogOfWarManager.h"
 #include "battlefield/HexCell.h"
 #include "campaign/StrategyManager.h"
 #include "core/CommonValue.h"
@@ -29,6 +30,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "presentation/AudioManager.h"
+#include "presentation/CameraController.h"
 #include "presentation/MainScene.h"
 #include "save/SaveData.h"
 #include "starmap/StarNode.h"
@@ -131,6 +133,7 @@ void BattleManager::InitBattlefield(Callback callback) {
     audio.SetState("brain_speed", "conversation");
     audio.SetState("battle_end", "no");
     if (IsInGuideGalaxy()) audio.SetState("progress", "progress_2");
+    if (auto stage = ConfigLine()) audio.PlayBGM(MyString::ToText(stage->BGMBus), false, true, false, false, -1);
     CreatedPlayerUnitsCount = DestroyedPlayerUnitsCount = 0;
     CreatedOpponentUnitsCount = DestroyedOpponentUnitsCount = 0;
     UIManager::Instance().SwitchPanels(0);
@@ -151,6 +154,7 @@ void BattleManager::InitBattlefield(Callback callback) {
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_BattleStart);
     sides.AllPlayerCheckIn();
     TurnManager::Instance().ReadyToCombat();
+    if (CameraController* camera = CameraController::Instance()) camera->StartBattle();
     UIManager::Instance().ShowCardPanelInBattle();
     TempChronoWeaponsEXP = 0;
     TempTeches.clear();
@@ -159,7 +163,7 @@ void BattleManager::InitBattlefield(Callback callback) {
     // The tech's effects come with the campaign's techs; the id is kept so the clearing can undo them.
     if (StarNode* node = SelectedNode(); node && !node->OpportunityTechID.empty())
         TempTeches.push_back(node->OpportunityTechID);
-    RunSetUpChain(std::move(callback));
+    FogOfWarManager::Instance().FillFog([this, callback] { RunSetUpChain(callback); });
 }
 
 void BattleManager::RunSetUpChain(Callback callback) {
@@ -181,8 +185,21 @@ void BattleManager::RunSetUpChain(Callback callback) {
     auto enhancements = [this, beforeCombat] {
         AddFreeWorldEnhancementForPlayerAndOpponent([this, beforeCombat] { InitPlayerFreeWorldEnhancements(beforeCombat); });
     };
-    auto opponentUnits = [this, enhancements] { InitPlayerInitUnits(PlayerManager::Instance().GetOpponentPlayer(), enhancements); };
+    auto openingMove = [enhancements] {
+        CameraController* camera = CameraController::Instance();
+        if (!camera) {
+            enhancements();
+            return;
+        }
+        camera->Concentrate(false, true);
+        camera->FadeInBattleCamera(enhancements);
+    };
+    auto opponentUnits = [this, openingMove] {
+        InitPlayerInitUnits(PlayerManager::Instance().GetOpponentPlayer(), openingMove);
+    };
     auto humanUnits = [this, opponentUnits] { InitPlayerInitUnits(PlayerManager::Instance().GetMainPlayer(), opponentUnits); };
+    // Outside the guide galaxy the battle starts in the clear.
+    if (!IsInGuideGalaxy()) FogOfWarManager::Instance().ClearAllFog();
     auto settings = ConfigGlobalSetting::GetConfig();
     int initial = settings ? MyInt::ToInt(settings->TestInitAlertLevelThreshold) : 0;
     Player* caster = sides.GetMainPlayer();
