@@ -19,7 +19,10 @@
 #include "data/StringStringArray.h"
 #include "data/StringStringIntPairArray.h"
 #include "data/cells/SFXPlayer.h"
+#include "cards/Card.h"
+#include "data/records/OneCard.h"
 #include "data/tables/BattleTables.h"
+#include "data/tables/CardTables.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/SmallTables.h"
 #include "data/tables/StarMapTables.h"
@@ -73,9 +76,21 @@ std::string MiracleOfSelectedNode() {
     return node && node->Miracle ? MyString::ToText(node->Miracle->Str) : std::string();
 }
 
+bool IsShipCard(const std::string& cardID) {
+    auto row = ConfigManager::Instance().GetConfig<ConfigCard>()->GetItem(cardID);
+    std::string type = row ? MyString::ToText(row->Type) : std::string();
+    return type == "main_cardtype_2" || type == "main_cardtype_10";
+}
+
+// No unit of the side is a ship and no ship card waits in its hand, draw pile or discard pile.
 bool HasNoShip(Player* side) {
     for (Unit* unit : UnitManager::Instance().GetMyUnits(side))
         if (unit && unit->ConfigLine && MyBool::ToBool(unit->ConfigLine->IsShip)) return false;
+    for (Card* card : side->Hand)
+        if (card && card->ThisOneCard && IsShipCard(card->ThisOneCard->ID)) return false;
+    for (const auto* pile : {&side->DrawPile, &side->DiscardPile})
+        for (const auto& card : *pile)
+            if (card && IsShipCard(card->ID)) return false;
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
+#include "data/records/OneCard.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/SmallTables.h"
 #include "data/tables/StarMapTables.h"
@@ -126,6 +127,21 @@ TEST_F(Stage, ASetUpPutsTheStagesSidesInOrderAndResetsTheBattle) {
     EXPECT_FALSE(battle.IsWinLose);
     EXPECT_EQ(battle.BattleFieldOfMapIndex, 0);
 }
+
+struct NoShipCase {
+    std::string deckCard;
+    std::string map;
+};
+class NoShipTheme : public Stage, public ::testing::WithParamInterface<NoShipCase> {};
+TEST_P(NoShipTheme, ABlacklistedThemeFallsBackToTheFirstOneOnlyWhileTheHumanSideHasNoShip) {
+    SaveData::Data->PlayerDeck = {OneCard::Create(GetParam().deckCard, false)};
+    Start({"st_demo"});  // the sides exist from the first battle on
+    Start({"st_blacklist"});
+    EXPECT_EQ(StageManager::Instance().MapConfigLine->ID, GetParam().map)
+        << "the only weighted theme is blacklisted, and so is the first";
+}
+INSTANTIATE_TEST_SUITE_P(Stage, NoShipTheme,
+                         ::testing::Values(NoShipCase{"c_plain", "map_belt"}, NoShipCase{"c_ship", "map_void"}));
 
 TEST_F(Stage, AHybridStageGivesTheOpponentItsExtraBandwidthLimitAndASingleOneTakesItAway) {
     Start({"st_demo", "st_other"});
