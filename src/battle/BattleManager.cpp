@@ -35,6 +35,7 @@
 #include "save/SaveData.h"
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
+#include "ui/BillboardManager.h"
 #include "ui/UIManager.h"
 #include "units/UnitManager.h"
 
@@ -325,12 +326,16 @@ void BattleManager::ClearBattlefield() {
     TempTeches.clear();
     TempOneTurnDamages = 0;
     UIManager::Instance().ClearItemIconTips();
-    if (Round* round = TurnManager::Instance().CurrentRound)
+    if (Round* round = TurnManager::Instance().CurrentRound) {
         for (Player* side : round->ParticipantList)
             if (side) side->StopAI();
+        for (Player* side : round->ParticipantList)
+            if (side) side->WinLose();
+    }
     UnitManager::Instance().ClearAll();
     EffectManager::Instance().ClearAllEffects();
     UIManager::Instance().ClearSideMessages();
+    BillboardManager::Instance().ClearBillboards();
     PlayerManager::Instance().AllPlayersExitBattle();
     AudioManager::Instance().SetState("node", "none");
     TimeUtil::BattleTimeScale = 1;
