@@ -21,6 +21,7 @@
 #include "data/MyInt.h"
 #include "data/MyString.h"
 #include "data/StringIntPair.h"
+#include "data/cells/BuffAndStacks.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/PresentationTables.h"
@@ -257,6 +258,11 @@ void BattleManager::AddFreeWorldEnhancementForPlayerAndOpponent(Callback finishC
     }
     for (const auto& e : StrategyManager::Instance().FreeWorldEnhancements)
         entries.push_back({e.ID, e.Stacks, e.IsBelongToPlayer});
+    if (auto& galaxy = StarNodeManager::Instance(); galaxy.IsHaveOverlord())
+        for (const auto& skill : galaxy.Overlord->GlobalSkills)
+            if (skill)
+                entries.push_back({MyString::ToText(skill->BuffID),
+                                   Util::GetDeltaNumber(MyString::ToText(skill->Stacks), 0), false});
     if (entries.empty()) {
         if (finishCall) finishCall();
         return;

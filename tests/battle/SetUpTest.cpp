@@ -14,8 +14,10 @@
 #include "battlefield/BattlefieldFixture.h"
 #include "campaign/StrategyManager.h"
 #include "data/StringIntPair.h"
+#include "data/cells/BuffAndStacks.h"
 #include "data/tables/SmallTables.h"
 #include "save/SaveData.h"
+#include "starmap/StarNodeManager.h"
 #include "units/UnitManager.h"
 
 namespace {
@@ -132,10 +134,16 @@ TEST_F(BattleSetUp, CarriedOverWorldEnhancementsAreGivenOneAfterAnotherInTheirOr
     SaveData::Data->PlayerWorldEnhancements = {Entry("we_kept", 2)};
     SaveData::Data->OpponentWorldEnhancements = {Entry("we_grudge", 1)};
     StrategyManager::Instance().FreeWorldEnhancements = {{"we_gift", 3, true}, {"we_curse", 1, false}};
+    auto overlord = std::make_shared<ItemConfigOverlord>();
+    auto skill = std::make_shared<BuffAndStacks>();
+    skill->BuffID = MyString::From("we_dread");
+    skill->Stacks = MyString::From("Set5");
+    overlord->GlobalSkills = {skill};
+    StarNodeManager::Instance().Overlord = overlord;
     bool finished = false;
     BattleManager::Instance().AddFreeWorldEnhancementForPlayerAndOpponent([&] { finished = true; });
     const std::vector<std::string> order = {"human:we_kept:2", "opponent:we_grudge:1", "human:we_gift:3",
-                                            "opponent:we_curse:1"};
+                                            "opponent:we_curse:1", "opponent:we_dread:5"};
     for (std::size_t i = 0; i < order.size(); ++i) {
         ASSERT_EQ(given.size(), i + 1) << "the next one started before the last finished";
         EXPECT_EQ(given.back(), order[i]);
