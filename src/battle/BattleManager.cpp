@@ -12,6 +12,7 @@
 #include "battlefield/FogOfWarManager.h"
 #include "battlefield/HexCell.h"
 #include "campaign/StrategyManager.h"
+#include "campaign/Tech.h"
 #include "core/CommonValue.h"
 #include "core/ExtendFunc.h"
 #include "core/GameEventDispatcher.h"
@@ -162,9 +163,13 @@ void BattleManager::InitBattlefield(Callback callback) {
     TempTeches.clear();
     TempOneTurnDamages = 0;
     UIManager::Instance().ClearItemIconTips();
-    // The tech's effects come with the campaign's techs; the id is kept so the clearing can undo them.
-    if (StarNode* node = SelectedNode(); node && !node->OpportunityTechID.empty())
+    // The node's opportunity tech works for this battle only; the clearing switches it off again.
+    if (StarNode* node = SelectedNode(); node && !node->OpportunityTechID.empty()) {
+        Tech tech;
+        tech.Init(node->OpportunityTechID);
+        tech.TriggerEffect(false);
         TempTeches.push_back(node->OpportunityTechID);
+    }
     FogOfWarManager::Instance().FillFog([this, callback] { RunSetUpChain(callback); });
 }
 
@@ -328,6 +333,11 @@ void BattleManager::ExpandBattleField(const std::string& battleFields,
 }
 
 void BattleManager::ClearBattlefield() {
+    for (const auto& id : TempTeches) {
+        Tech tech;
+        tech.Init(id);
+        tech.TriggerOffEffect(false);
+    }
     TempChronoWeaponsEXP = 0;
     TempTeches.clear();
     TempOneTurnDamages = 0;

@@ -21,7 +21,10 @@
 #include "data/tables/StarMapTables.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/GameObject.h"
 #include "save/SaveData.h"
+#include "starmap/StarNode.h"
+#include "starmap/StarNodeManager.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -142,6 +145,18 @@ TEST_P(NoShipTheme, ABlacklistedThemeFallsBackToTheFirstOneOnlyWhileTheHumanSide
 }
 INSTANTIATE_TEST_SUITE_P(Stage, NoShipTheme,
                          ::testing::Values(NoShipCase{"c_plain", "map_belt"}, NoShipCase{"c_ship", "map_void"}));
+
+TEST_F(Stage, TheNodesOpportunityTechWorksForThisBattleOnly) {
+    auto* node = platform::GameObject::Create("node")->AddComponent<StarNode>();
+    node->Index = 7;
+    node->OpportunityTechID = "tech_salvage";
+    StarNodeManager::Instance().StarNodes = {{node}};
+    SaveData::Data->StarNodeSelected = 7;
+    Start({"st_demo"});
+    EXPECT_EQ(BattleManager::Instance().TempTeches, std::vector<std::string>{"tech_salvage"});
+    StageManager::Instance().EndStage(false);
+    EXPECT_TRUE(BattleManager::Instance().TempTeches.empty());
+}
 
 TEST_F(Stage, AHybridStageGivesTheOpponentItsExtraBandwidthLimitAndASingleOneTakesItAway) {
     Start({"st_demo", "st_other"});
