@@ -1,5 +1,7 @@
 #include "app/WorldManager.h"
 
+#include "app/DeveloperStart.h"
+
 #include "battle/BattleManager.h"
 #include "battle/PlayerManager.h"
 #include "campaign/ItemManager.h"
@@ -112,7 +114,7 @@ void WorldManager::StartGame() {
     AnalyticsAgent::Instance().Start();
     QorviManager::Instance().InitSDK();
     if (Driver* root = Driver::Instance())
-        root->StartCoroutine(Co_PreloadAndLoadScene("MainScene", false, nullptr));
+        root->StartCoroutine(Co_PreloadAndLoadScene("MainScene", false, [] { DeveloperStart::RunIfAsked(); }));
 }
 
 void WorldManager::EnterEditor() {

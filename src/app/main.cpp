@@ -39,7 +39,7 @@ void Usage(std::FILE* to) {
     fmt::print(
         to,
         "usage: startactics [--data DIR] [--save-dir DIR] [--headless | --window] [--frames N] [--seed N]\n"
-        "                   [--screenshot FILE.png] [-EditorMode] [-lang-<code>]\n"
+        "                   [--screenshot FILE.png] [--stage IDS] [-EditorMode] [-lang-<code>]\n"
         "  --data DIR             the data folder (default: Data/ beside the executable, else the\n"
         "                         source tree's gamedata/Data)\n"
         "  --save-dir DIR         where saves and the profile go (default: $XDG_DATA_HOME/startactics,\n"
@@ -50,6 +50,8 @@ void Usage(std::FILE* to) {
         "  --frames N             stop after N frames (a whole number from 1)\n"
         "  --seed N               seed of the one random source (a whole number from 0 to 4294967295)\n"
         "  --screenshot FILE.png  write the last frame as a picture\n"
+        "  --stage IDS            after start-up, make a new run from the shipped professions and\n"
+        "                         start the stage of these ids (several joined by \",\" make a hybrid)\n"
         "  -EditorMode            start the table editor instead of the game\n"
         "  -lang-<code>           the language of the texts, for example -lang-en_US\n"
         "  --help                 print these options\n"
@@ -112,6 +114,11 @@ ParseResult Parse(int argc, char** argv, Options& o) {
             o.seedSet = true;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return ParseResult::Refused;
+        } else if (a == "--stage") {
+            if (!value(v)) return ParseResult::Refused;
+            if (v.empty()) return refuse("--stage: no stage id given");
+            o.gameArgs.push_back(a);
+            o.gameArgs.push_back(v);
         } else if (a == "--help") {
             return ParseResult::Help;
         } else if (IsGameArgument(a)) {

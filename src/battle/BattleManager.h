@@ -1,5 +1,5 @@
 #pragma once
-// The running battle.
+// The running battle: its set-up chain, its counters and the opening of further battle fields.
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,16 +8,32 @@
 #include "core/Singleton.h"
 
 class AlertLevel;
+class HexCell;
 class ItemConfigAlertLevel;
+class ItemConfigMap;
+class ItemConfigStage;
 class Player;
 class StringIntPair;
 
 class BattleManager : public Singleton<BattleManager> {
 public:
+    using Callback = std::function<void()>;
+
+    // The map's alert levels still to reach, by threshold, and those reached in this battle.
+    std::vector<std::shared_ptr<ItemConfigAlertLevel>> AscentAlertLevelConfigList;
+    std::vector<std::shared_ptr<AlertLevel>> ReachedAlertLevelList;
+    int CurrentAlertLevelProgress = 0;
+    // How many of the map's battle fields have been opened.
+    int BattleFieldOfMapIndex = 0;
+    bool IsThereAnyAlertLevels = false;
     // Counts down the save-and-load grace time while not negative (real time).
     float SLTimeTimer = -1;
     // The graded situation of the current battle, refreshed every frame; 0 without a battle.
     int BattleSituation = 0;
+    // Experience for chrono weapons in this battle, techs switched on for it only, damage of the turn.
+    int TempChronoWeaponsEXP = 0;
+    std::vector<std::string> TempTeches;
+    int TempOneTurnDamages = 0;
 
     // Set-up step, run by the start-up sequence: wakes the cells, then the sides.
     void Awake();
@@ -39,26 +55,31 @@ public:
     // end.
     void PlayerLose(Player* losePlayer);
 
-    // ---- called by effects that open battlefields ----
-    // The map's next battlefield, or the callback at once when all are open.
-    void ExpandBattleField(std::function<void()> callback);
-    // The named battlefields with those miracles, built on the main scene's step host.
-    void ExpandBattleField(const std::vector<std::string>& battleFields,
-                           const std::vector<std::shared_ptr<StringIntPair>>& miraclesSet,
-                           std::function<void()> callback);
+    // The stage manager's rows.
+    std::shared_ptr<ItemConfigStage> ConfigLine() const;
+    std::shared_ptr<ItemConfigMap> MapConfigLine() const;
+    bool IsInGuideGalaxy() const;
+
+    // Whether a stage row can be set up with the run record; the reason is reported (error line and
+    // error panel) when it cannot. Checked before anything of the previous battle is touched.
+    static bool CheckCanSetUp(const ItemConfigStage& stage);
+    // Sets the battle up; `callback` runs once combat has started.
+    void InitBattlefield(Callback callback);
+    // Places the side's initial units on free cells far enough from the other side's pylons.
+    void InitPlayerInitUnits(Player* side, Callback finishCall);
+    void AddFreeWorldEnhancementForPlayerAndOpponent(Callback finishCall);
+    void InitPlayerFreeWorldEnhancements(Callback finishCall);
+    // Opens the map's next battle field; at once when all are open.
+    void ExpandBattleField(Callback callback);
+    void ExpandBattleField(const std::string& battleFields, std::vector<std::shared_ptr<StringIntPair>> miraclesSet,
+                           Callback callback);
+    // Removes what a battle leaves: units, effects, the sides' battle state, the time scale.
+    void ClearBattlefield();
 
     // ---- alert level (BattleManagerAlertLevel.cpp) ----
     using AlertLevelList = std::vector<std::shared_ptr<AlertLevel>>;
     // Gets the levels reached by one call, or none.
     using AlertLevelCallback = std::function<void(std::shared_ptr<AlertLevelList>)>;
-    // The map's levels still to reach, ascending by threshold.
-    std::vector<std::shared_ptr<ItemConfigAlertLevel>> AscentAlertLevelConfigList;
-    // The levels reached, in the order reached.
-    AlertLevelList ReachedAlertLevelList;
-    // Never below 0.
-    int CurrentAlertLevelProgress = 0;
-    // The map lists more than one level.
-    bool IsThereAnyAlertLevels = false;
     void LoadAlertLevelConfigAscent();
     // Sets the progress and reaches every level now due, one after another, each after its effect.
     void SetAlertLevel(int progress, Player* caster, AlertLevelCallback finishCallback);
@@ -71,4 +92,5 @@ private:
     friend class Singleton<BattleManager>;
     BattleManager() = default;
     int GradeBattleSituation() const;
+    void RunSetUpChain(Callback callback);
 };

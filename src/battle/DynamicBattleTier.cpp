@@ -24,7 +24,7 @@ float DynamicBattleTier::GetFactor() const {
     if (!galaxy) return 1.0f;
     auto& stage = StageManager::Instance();
     int t = Tier;
-    if (stage.DBTTempClamp.size() >= 2) t = std::clamp(t, stage.DBTTempClamp[0], stage.DBTTempClamp[1]);
+    if (stage.DBTTempClamp) t = std::clamp(t, (*stage.DBTTempClamp)[0], (*stage.DBTTempClamp)[1]);
     const int wanted = t + stage.DBTTempTierOffset;
     for (const auto& pair : galaxy->DynamicBattleTierFactor)
         if (ExtendFunc::ToInt(pair.x) == wanted) return pair.y;

@@ -22,6 +22,11 @@ public:
     std::vector<Player*> IsForcePushNonAutoPushPhase;
     void Push();
 
+    // ---- called by the battle set-up; the turn structure's own bodies replace these ----
+    void ReadyToCombat();
+    void StartCombat();
+    int RoundIndex() const;
+
 private:
     friend class Singleton<TurnManager>;
     TurnManager() = default;

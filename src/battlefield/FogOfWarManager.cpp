@@ -6,7 +6,6 @@
 
 void FogOfWarManager::ClearFogInRadius(platform::hexgrid::AxialCoordinates center, int radius, bool isRefresh) {
     Reveals.push_back({center, radius, isRefresh});
-    for (auto c : platform::hexgrid::Range(center, radius)) ClearFogAtCoor(c, false);
 }
 
 void FogOfWarManager::ClearFogAtCoor(platform::hexgrid::AxialCoordinates coor, bool) {
@@ -17,6 +16,14 @@ void FogOfWarManager::ClearAllFog() {
     auto& cells = CellManager::Instance();
     if (!cells.AllCells) return;
     for (auto& [c, cell] : *cells.AllCells) ClearFogAtCoor(c, true);
+}
+
+void FogOfWarManager::FillFog(std::function<void()> callback) {
+    auto& cells = CellManager::Instance();
+    if (cells.AllCells)
+        for (auto& [c, cell] : *cells.AllCells)
+            if (cell) cell->IsFogCovering = true;
+    if (callback) callback();
 }
 
 FogSweeper* FogOfWarManager::GetSweeper(platform::Vector3) const {

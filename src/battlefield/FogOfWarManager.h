@@ -1,7 +1,8 @@
 #pragma once
 // Fog of war over the battlefield, as the human side sees it. Until the fog tiles come, a cell
-// carries its own fog flag: revealing a coordinate clears the flag of the cell standing there, and
-// every reveal by radius is also noted.
+// carries its own fog flag: filling sets it, revealing a coordinate clears it, and a reveal by
+// radius is only noted.
+#include <functional>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -23,6 +24,8 @@ public:
     void ClearFogInRadius(platform::hexgrid::AxialCoordinates center, int radius, bool isRefresh);
     void ClearFogAtCoor(platform::hexgrid::AxialCoordinates coor, bool isRefreshCameraMoveBorder);
     void ClearAllFog();
+    // Covers every cell, then calls back.
+    void FillFog(std::function<void()> callback);
     // The tile under a world position; none while there is no fog grid.
     FogSweeper* GetSweeper(platform::Vector3 worldPos) const;
 

@@ -11,6 +11,13 @@
 class StarNode;
 class StringStringArray;
 
+// A world enhancement granted on the star map for the next battle, to the human side or the opponent.
+struct WorldEnhancementInStrategy {
+    std::string ID;
+    int Stacks = 0;
+    bool IsBelongToPlayer = false;
+};
+
 class StrategyManager : public Singleton<StrategyManager> {
 public:
     // Seconds until a strategy dialog line; -1000 when none is due.
@@ -39,6 +46,8 @@ public:
     // Cards (id and count) and bonus card sets the run adds to the opponent's deck.
     std::map<std::string, int> OpponentExtraCards;
     std::vector<std::string> OpponentBonusCardsKeys;
+    // Given to the sides by the next battle's set-up, which empties it.
+    std::vector<WorldEnhancementInStrategy> FreeWorldEnhancements;
 
 private:
     friend class Singleton<StrategyManager>;

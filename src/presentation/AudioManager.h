@@ -45,6 +45,14 @@ public:
     // Sets a middleware global parameter; the last value of each is kept.
     void SetRTPC(const std::string& name, float value);
     std::map<std::string, float> RTPCs;
+    // Starts a random music row of the list; the list last asked for is kept.
+    void PlayBGM(const std::string& listName, bool isContinue, bool isStrategyToBattle, bool isBattleToStrategy,
+                 bool isMainMenuToStrategy, float crossFadeTime) {
+        (void)isContinue, (void)isStrategyToBattle, (void)isBattleToStrategy, (void)isMainMenuToStrategy,
+            (void)crossFadeTime;
+        CurrentBGMList = listName;
+    }
+    std::string CurrentBGMList;
     // Volumes 0 to 1; each also sets its middleware parameters to the volume times 100.
     void SetMainVolume(float volume);
     void SetSoundVolume(float volume);

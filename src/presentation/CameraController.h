@@ -1,6 +1,8 @@
 #pragma once
 // The scene's camera controller: what the mouse state, the guide pages and the story lines read and
 // set on it.
+#include <functional>
+
 #include "core/SingletonMono.h"
 
 class CameraController : public SingletonMono<CameraController> {
@@ -17,6 +19,16 @@ public:
     // false adds one block, true removes one; callers pair their calls.
     void CanControl(bool can) { CanControlCount += can ? -1 : 1; }
     bool IsCanControl() const { return CanControlCount == 0; }
+
+    // ---- the battle camera's moves; the camera modes fill them in ----
+    // Resets the battle camera for a new battle and clears its move and zoom blocks.
+    void StartBattle() { CanControlCount = 0; }
+    bool IsConcentrated = false;
+    void Concentrate(bool concentrate, bool) { IsConcentrated = concentrate; }
+    // The opening move of a battle; there is no move to play yet, so it completes at once.
+    void FadeInBattleCamera(const std::function<void()>& completion) {
+        if (completion) completion();
+    }
 
 protected:
     bool WantsFrameCalls() const override { return false; }

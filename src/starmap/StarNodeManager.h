@@ -8,6 +8,7 @@
 
 class StarNode;
 class ItemConfigGalaxy;
+class ItemConfigOverlord;
 
 class StarNodeManager : public Singleton<StarNodeManager> {
 public:
@@ -16,6 +17,9 @@ public:
     // The row of the current galaxy; none without one.
     std::shared_ptr<ItemConfigGalaxy> ConfigLine;
     bool IsInGuideGalaxy = false;
+    // The galaxy's overlord row; none when the run has none.
+    std::shared_ptr<ItemConfigOverlord> Overlord;
+    bool IsHaveOverlord() const { return Overlord != nullptr; }
 
     // The node whose running index is `index`, or none.
     StarNode* GetNode(int index) const {

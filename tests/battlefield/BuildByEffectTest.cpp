@@ -54,7 +54,8 @@ TEST_F(BuildByEffect, EveryOtherColumnAskedForIsNamedOnceAndTheEffectStillFinish
     ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
     EXPECT_NE(warnings[0].find("eff_open_named"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find("TargetType"), std::string::npos) << warnings[0];
-    EXPECT_EQ(Covered(), 7) << "only the map's next field clears the fog";
+    // Building a named field clears only its human baseline; only the map's next field clears all.
+    EXPECT_EQ(Covered(), 6);
 }
 
 TEST_F(BuildByEffect, HeldExecutionsWaitForTheirFinishEvenWithARow) {

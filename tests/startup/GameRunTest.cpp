@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{{"--fps", "30"}, 2, "unknown option: --fps", false},
         ArgsCase{{"-EditorMod"}, 2, "unknown option: -EditorMod", false},
         ArgsCase{{"--data", "/no/such/folder"}, 2, "--data: /no/such/folder is not a folder", false},
+        ArgsCase{{"--stage"}, 2, "--stage needs a value", false},
+        ArgsCase{{"--stage", ""}, 2, "--stage: no stage id given", false},
         ArgsCase{{"--help"}, 0, "--seed N", false},
         ArgsCase{
             {"--frames", "1", "--seed", "4294967295", "-lang-en_US"}, 0, "stopped after 1 frames", true}),
@@ -113,7 +117,7 @@ TEST(CommandLineHelp, ListsEveryOption) {
     RunResult run = RunGame({"--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--data DIR", "--save-dir DIR", "--headless", "--window", "--frames N",
-                               "--seed N", "--screenshot FILE.png", "-EditorMode", "-lang-<code>", "--help"})
+                               "--seed N", "--screenshot FILE.png", "--stage IDS", "-EditorMode", "-lang-<code>", "--help"})
         EXPECT_TRUE(Has(run.output, option)) << option << "\n" << run.output;
 }
 
@@ -169,5 +173,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {"stopped after 600 frames"}},
                  {"[Exception] "}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the developer start ----
+
+// The shipped demo stage with the human side's row stripped of its phases: the set-up refuses it
+// with a line naming the stage and the row, instead of running rounds that have nothing to run.
+TEST(DeveloperStart, RefusesAStageWhoseSideRowListsNoPhases) {
+    testing_support::TempDir data, saves;
+    fs::copy(kShippedData, data.path(), fs::copy_options::recursive);
+    const fs::path sides = data.path() / "Config/ConfigPlayer.zqf";
+    std::ifstream in(sides, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    // The human side's row comes first in the table.
+    text = std::regex_replace(text, std::regex(R"re("TurnPhases": "(\\.|[^"\\])*")re"), R"("TurnPhases": "")",
+                              std::regex_constants::format_first_only);
+    WriteFile(sides, text);
+    RunResult run = RunGame({"--headless", "--frames", "300", "--data", data.str(), "--save-dir", saves.str(),
+                             "--stage", "main_stage_demo"});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_TRUE(HasLine(run.output, {"[Error] ", "Stage \"main_stage_demo\": side row \"main_player_1\" lists no "
+                                                 "TurnPhases; the stage does not start"}))
+        << run.output;
+}
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "app/DeveloperStart.h"
+
+#include "battle/StageManager.h"
+#include "data/ConfigManager.h"
+#include "data/tables/PresentationTables.h"
+#include "data/tables/StarMapTables.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "save/SaveData.h"
+#include "starmap/StarNodeManager.h"
+
+namespace DeveloperStart {
+
+std::vector<std::string> StageIDsOf(const std::vector<std::string>& args) {
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != "--stage") continue;
+        const std::string& text = args[i + 1];
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t end = text.find(',', start);
+            if (end == std::string::npos) end = text.size();
+            if (end > start) ids.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        break;
+    }
+    return ids;
+}
+
+void RunIfAsked() {
+    std::vector<std::string> ids = StageIDsOf(platform::Application::GetCommandLineArgs());
+    if (ids.empty()) return;
+    // The first shipped profession leads the run, as a new game with the default choice would.
+    std::vector<std::string> professions;
+    for (const auto& [id, row] : ConfigManager::Instance().GetConfig<ConfigProfession>()->GetAllItems())
+        if (row && id != "default") {
+            professions.push_back(id);
+            break;
+        }
+    // A run plays in a galaxy; the first shipped one stands in for the star map's choice.
+    auto& galaxy = StarNodeManager::Instance().ConfigLine;
+    if (!galaxy)
+        for (const auto& [id, row] : ConfigManager::Instance().GetConfig<ConfigGalaxy>()->GetAllItems())
+            if (row && id != "default") {
+                galaxy = row;
+                break;
+            }
+    platform::Log::Info("developer start of stage " + ids.front());
+    SaveData::Create(professions, "", "", "", [ids] { StageManager::Instance().StartStage(ids, nullptr); });
+}
+
+}  // namespace DeveloperStart
