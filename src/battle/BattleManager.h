@@ -31,6 +31,10 @@ public:
     // end.
     void PlayerLose(Player* losePlayer);
 
+    // ---- read and reset by the turn phases ----
+    // Damage counted during the current turn.
+    int TempOneTurnDamages = 0;
+
 private:
     friend class Singleton<BattleManager>;
     BattleManager() = default;

@@ -328,6 +328,13 @@ protected:
     // The discard pile, shuffled, goes under the draw pile and the discard pile is emptied.
     void RecycleDiscardPileUnderDrawPile();
 
+public:
+    // ---- turn calls (the side-state work completes these) ----
+    // Runs the side's turn on to its next phase; finishCall gets that phase, or none at the turn's end.
+    void StartNextTurnPhase(std::function<void(Phase*)> finishCall);
+    // Starts the side's agents.
+    void TriggerAI();
+
 private:
     bool m_isSubscribed = false;
     void UnsubscribeEvents();

@@ -1,0 +1,237 @@
+#include "battle/Phase.h"
+
+#include <algorithm>
+
+#include "battle/BattleManager.h"
+#include "battle/Player.h"
+#include "battle/Round.h"
+#include "battle/StageManager.h"
+#include "battle/Turn.h"
+#include "battle/TurnManager.h"
+#include "cards/Card.h"
+#include "core/CommonValue.h"
+#include "core/GameEventDispatcher.h"
+#include "core/GameHooks.h"
+#include "core/Logger.h"
+#include "core/Util.h"
+#include "data/ConfigManager.h"
+#include "data/MyBool.h"
+#include "data/MyFloat.h"
+#include "data/MyInt.h"
+#include "data/TernaryBool.h"
+#include "data/TranslatedString.h"
+#include "data/cells/SFXPlayer.h"
+#include "data/cells/SimpleMessageInfo.h"
+#include "data/records/OneCard.h"
+#include "data/tables/BattleTables.h"
+#include "data/tables/CardTables.h"
+#include "data/tables/ConfigGlobalSetting.h"
+#include "data/tables/UnitWeaponTables.h"
+#include "platform/engine/Component.h"
+#include "presentation/AudioManager.h"
+#include "presentation/VFXManager.h"
+#include "save/UserData.h"
+#include "ui/UIManager.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
+
+namespace {
+bool On(const MyBoolPtr& value) {
+    return MyBool::ToBool(value);
+}
+
+void PlaySound(const std::shared_ptr<SFXPlayer>& sfx) {
+    if (sfx) AudioManager::Instance().PlaySFX(*sfx);
+}
+
+// The side's pylons in unit order; empty when it has none.
+std::vector<Unit*> PylonsOf(const Player* side) {
+    std::vector<Unit*> pylons;
+    for (Unit* unit : UnitManager::Instance().GetMyUnits(side))
+        if (unit->ConfigLine && On(unit->ConfigLine->IsPylon)) pylons.push_back(unit);
+    return pylons;
+}
+
+bool IsShipCard(const std::shared_ptr<OneCard>& card) {
+    if (!card) return false;
+    auto row = ConfigManager::Instance().GetConfig<ConfigCard>()->GetItem(card->ID);
+    std::string type = row && row->Type ? row->Type->Value() : std::string();
+    return type == "main_cardtype_2" || type == "main_cardtype_10";
+}
+
+// No unit of the side is a ship and no card left to play (hand, draw and discard pile) makes one.
+bool HasNoShip(const Player* side) {
+    for (Unit* unit : UnitManager::Instance().GetMyUnits(side))
+        if (unit->ConfigLine && On(unit->ConfigLine->IsShip)) return false;
+    for (const Card* card : side->Hand)
+        if (card && card->ThisOneCard && IsShipCard(card->ThisOneCard)) return false;
+    auto any = [](const Player::OneCardList& pile) { return std::any_of(pile.begin(), pile.end(), IsShipCard); };
+    return !any(side->DrawPile) && !any(side->DiscardPile);
+}
+
+// A list holding a negative entry draws every round; otherwise only the rounds it lists.
+bool IsDueToAutoDraw(const std::vector<MyIntPtr>& rounds, int roundIndex) {
+    if (rounds.empty()) return false;
+    if (std::any_of(rounds.begin(), rounds.end(), [](const MyIntPtr& r) { return MyInt::ToInt(r) < 0; })) return true;
+    return std::any_of(rounds.begin(), rounds.end(), [&](const MyIntPtr& r) { return MyInt::ToInt(r) == roundIndex; });
+}
+}  // namespace
+
+Phase::Phase(const std::string& id, Turn* owner)
+    : ConfigLine(ConfigManager::Instance().GetConfig<ConfigTurnPhase>()->GetItem(id)), Owner(owner) {}
+
+Phase::~Phase() {
+    // The step must not outlive the phase it reads.
+    if (auto* host = m_host.Get()) host->StopCoroutine(m_routine);
+}
+
+Player* Phase::GetPlayer() const {
+    return Owner ? Owner->Owner : nullptr;
+}
+
+void Phase::Execute(Action finishCall) {
+    platform::Component* host = GameHooks::MainSceneHost ? GameHooks::MainSceneHost() : nullptr;
+    if (!host) {
+        Logger::LogError("A turn phase needs the main scene to run on");
+        if (finishCall) finishCall();
+        return;
+    }
+    m_host = host;
+    m_routine = host->StartCoroutine(Co_Execute(std::move(finishCall)));
+}
+
+void Phase::Finish() {
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_PhaseFinish, this);
+}
+
+void Phase::Stop() {
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_PhaseStop, this);
+}
+
+platform::Routine Phase::Co_Wait(std::function<void(Action)> work, bool holdsBlock) {
+    auto arrived = std::make_shared<bool>(false);
+    if (holdsBlock) TurnManager::Instance().AddOnePushBlock();
+    work([arrived, holdsBlock] {
+        if (holdsBlock) TurnManager::Instance().ReduceOnePushBlock();
+        *arrived = true;
+    });
+    while (!*arrived) co_await platform::NextFrame{};
+}
+
+platform::Routine Phase::Co_Execute(Action finishCall) {
+    // Copies: a listener may reset the side and drop this phase's turn while the step waits.
+    const auto row = ConfigLine;
+    Player* side = GetPlayer();
+    if (!row || !side) {
+        if (finishCall) finishCall();
+        co_return;
+    }
+    auto& bus = GameEventDispatcher::Instance();
+    const bool isHuman = side->PlayerOwnership == EPlayerOwnership::Player;
+    const bool isOpponent = side->PlayerOwnership == EPlayerOwnership::Opponent;
+    Round* round = TurnManager::Instance().CurrentRound;
+    const int roundIndex = round ? round->Index : 0;
+
+    if (Util::IsValid(row->ChangePlayerState)) side->ChangePlayerState(row->ChangePlayerState->Value());
+    bus.Dispatch(CommonValue::GameEvent_GamePlay_PhaseWillExecute, this);
+    if (On(row->IsFillLongBandwidth)) side->AddLongBandwidth(side->LongBandwidthLimit, false);
+    if (On(row->IsClearShortBandwidth)) side->ClearShortBandwidth();
+    if (On(row->IsClearLongBandwidth)) side->ClearLongBandwidth();
+    if (On(row->IsClearUnitCommandPoint)) side->ClearAllUnitsCommandPoints();
+    if (On(row->IsClearNihilityCard))
+        co_await Co_Wait([side](Action done) { side->ClearAllNihilityCards(std::move(done)); }, true);
+    if (On(row->IsClearSacrificeCard))
+        co_await Co_Wait([side](Action done) { side->ClearAllSacrificeCards(std::move(done)); }, true);
+    if (On(row->IsRecyclePile)) side->RecyclePile();
+    if (On(row->IsProcessAutoDrawCard)) {
+        // A copy: a draw may reshuffle the pile.
+        const Player::OneCardList pile = side->DrawPile;
+        for (const auto& card : pile) {
+            if (!card || !IsDueToAutoDraw(card->GetAutoDrawAtTurn(), roundIndex)) continue;
+            co_await Co_Wait(
+                [side, card](Action done) { side->DrawCardDirectlyIgnoringBandwidth(card, card->RankID, std::move(done)); },
+                true);
+        }
+    }
+    if (isHuman) bus.Dispatch(CommonValue::GameEvent_GamePlay_ShowHighlightOfDrawPile, On(row->IsHighlightDrawPile));
+    if (On(row->IsCheckDiscard))
+        side->StartDiscardPhase(true, MyFloat::ToFloat(row->AutoPushAfterDiscardFinishDelay));
+    if (On(row->IsTriggerAI)) side->TriggerAI();
+    if (On(row->IsClearSideMessages) && isHuman) UIManager::Instance().ClearSideMessages();
+    const auto& message = isHuman ? row->ShowSimpleMessageIfCurrentPlayerIsMainPlayer
+                                  : row->ShowSimpleMessageIfCurrentPlayerIsOpponentPlayer;
+    if ((isHuman || isOpponent) && message && message->Message && message->Message->IsValid())
+        UIManager::Instance().ShowMessage(*message, {roundIndex});
+    if (On(row->IsPlayStartTurnSFX)) {
+        if (isHuman) AudioManager::Instance().SetState("turn", "player");
+        if (side->ConfigLine) PlaySound(side->ConfigLine->StartTurnSFX);
+    }
+    if (On(row->IsPlayEndTurnSFX)) {
+        if (isHuman) AudioManager::Instance().SetState("turn", "enemy");
+        if (side->ConfigLine) PlaySound(side->ConfigLine->EndTurnSFX);
+    }
+    if (!isHuman) {
+        bus.Dispatch(CommonValue::GameEvent_GamePlay_PhaseExecuted, this);
+    } else {
+        // The side's triggers for the phase run only once every objective has been looked at.
+        co_await Co_Wait(
+            [this](Action done) {
+                StageManager::Instance().CheckAllStageObjectives([this, done] {
+                    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_PhaseExecuted, this);
+                    done();
+                });
+            },
+            true);
+    }
+    if (On(row->IsClearShield)) {
+        for (Unit* unit : UnitManager::Instance().GetMyUnits(side))
+            if (unit->Shield && !unit->IsPropertyExist("IsRetainShield")) unit->Shield->Exhaust();
+    }
+    if (On(row->IsCheckNoShip) && isHuman && !(GameHooks::IsInGuideGalaxy && GameHooks::IsInGuideGalaxy()) &&
+        HasNoShip(side)) {
+        // The no-ship mode takes its own block while it damages; the question must not hold the flow.
+        co_await Co_Wait([this](Action done) { CheckNoShip(std::move(done)); }, false);
+    }
+    if (On(row->IsClearOneTurnDamages) && isHuman) BattleManager::Instance().TempOneTurnDamages = 0;
+    PlaySound(isHuman ? row->PlayerEnterPhaseSFX : isOpponent ? row->OpponentEnterPhaseSFX : nullptr);
+    if (finishCall) finishCall();
+}
+
+void Phase::CheckNoShip(Action finishCall) {
+    if (UserData::Data && UserData::Data->IsNeverRemindYouOpenNoShipMode) {
+        TriggerNoShipMode(std::move(finishCall));
+        return;
+    }
+    UIManager::Instance().PopQuestion(
+        "", TranslatedString::Get("Battle|Open_No_Ship_Mode")->ToString(), "",
+        [this, finishCall] { TriggerNoShipMode(finishCall); },
+        TranslatedString::Get("Menu|Never_Remind_Again")->ToString(), false, [](bool isOn) {
+            if (!UserData::Data) return;
+            UserData::Data->IsNeverRemindYouOpenNoShipMode = isOn;
+            UserData::Save();
+        });
+}
+
+void Phase::TriggerNoShipMode(Action finishCall) {
+    Player* side = GetPlayer();
+    std::vector<Unit*> pylons = side ? PylonsOf(side) : std::vector<Unit*>{};
+    if (pylons.empty()) {
+        if (finishCall) finishCall();
+        return;
+    }
+    auto& turns = TurnManager::Instance();
+    turns.AddOnePushBlock();
+    auto settings = ConfigGlobalSetting::GetConfig();
+    auto left = std::make_shared<std::size_t>(pylons.size());
+    auto done = [left, finishCall] {
+        if (--*left > 0) return;
+        TurnManager::Instance().ReduceOnePushBlock();
+        if (finishCall) finishCall();
+    };
+    for (Unit* pylon : pylons) {
+        if (settings && Util::IsValid(settings->NoShipPylonDamageVFX))
+            VFXManager::Instance().PlayVFXAtPosOneShot(settings->NoShipPylonDamageVFX->Value(), pylon->transform()->position());
+        if (settings && settings->NoShipPylonDamageSFX) AudioManager::Instance().PlaySFXOn(*settings->NoShipPylonDamageSFX, pylon->gameObject());
+        done();
+    }
+}
