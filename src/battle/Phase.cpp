@@ -36,8 +36,9 @@
 #include "units/UnitManager.h"
 
 namespace {
+// An unset switch does nothing.
 bool On(const MyBoolPtr& value) {
-    return MyBool::ToBool(value);
+    return ValueOr(value, false);
 }
 
 void PlaySound(const std::shared_ptr<SFXPlayer>& sfx) {
@@ -72,8 +73,8 @@ bool HasNoShip(const Player* side) {
 // A list holding a negative entry draws every round; otherwise only the rounds it lists.
 bool IsDueToAutoDraw(const std::vector<MyIntPtr>& rounds, int roundIndex) {
     if (rounds.empty()) return false;
-    if (std::any_of(rounds.begin(), rounds.end(), [](const MyIntPtr& r) { return MyInt::ToInt(r) < 0; })) return true;
-    return std::any_of(rounds.begin(), rounds.end(), [&](const MyIntPtr& r) { return MyInt::ToInt(r) == roundIndex; });
+    if (std::any_of(rounds.begin(), rounds.end(), [](const MyIntPtr& r) { return r && r->Value() < 0; })) return true;
+    return std::any_of(rounds.begin(), rounds.end(), [&](const MyIntPtr& r) { return r && r->Value() == roundIndex; });
 }
 }  // namespace
 
@@ -155,7 +156,7 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
     }
     if (isHuman) bus.Dispatch(CommonValue::GameEvent_GamePlay_ShowHighlightOfDrawPile, On(row->IsHighlightDrawPile));
     if (On(row->IsCheckDiscard))
-        side->StartDiscardPhase(true, MyFloat::ToFloat(row->AutoPushAfterDiscardFinishDelay));
+        side->StartDiscardPhase(true, ValueOr(row->AutoPushAfterDiscardFinishDelay, 0.0f));
     if (On(row->IsTriggerAI)) side->TriggerAI();
     if (On(row->IsClearSideMessages) && isHuman) UIManager::Instance().ClearSideMessages();
     const auto& message = isHuman ? row->ShowSimpleMessageIfCurrentPlayerIsMainPlayer

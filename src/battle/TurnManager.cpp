@@ -59,9 +59,9 @@ void TurnManager::OnRoundPushed(Phase* phase) {
         return;
     }
     const auto& row = phase->ConfigLine;
-    if (!row || !MyBool::ToBool(row->IsAutoPush)) return;
+    if (!row || !ValueOr(row->IsAutoPush, false)) return;
     IsAutoPushWhenZeroBlocks = true;
-    AutoPushDelay = MyFloat::ToFloat(row->AutoPushDelay);
+    AutoPushDelay = ValueOr(row->AutoPushDelay, 0.0f);
     TryAutoPush();
 }
 
