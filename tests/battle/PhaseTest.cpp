@@ -1,0 +1,151 @@
+// A phase runs its row's switches in order: which work it waits for, what holds the flow while it
+// waits, and the switches whose outcome a player sees (drawn cards, objective checks, no-ship mode).
+#include <gtest/gtest.h>
+
+#include "TurnFlowFixture.h"
+#include "battle/StageManager.h"
+#include "data/MyInt.h"
+#include "data/tables/CardTables.h"
+#include "save/UserData.h"
+
+namespace {
+
+using testing_support::HeldSide;
+using Strings = std::vector<std::string>;
+
+class Phases : public testing_support::TurnFlowFixture {
+protected:
+    // Runs the side's first phase on its own, as its turn would; true when it completed.
+    bool ExecuteFirstPhase(HeldSide* side) {
+        side->PlayerTurn->CurrentPhase = side->PlayerTurn->PhaseList[0].get();
+        completed = false;
+        side->PlayerTurn->CurrentPhase->Execute([this] { completed = true; });
+        return completed;
+    }
+    static void AddCard(const std::string& id, const std::vector<int>& rounds) {
+        auto row = std::make_shared<ItemConfigCard>();
+        row->ID = id;
+        for (int r : rounds) row->AutoDrawAtTurn.push_back(std::make_shared<MyInt>(r));
+        ConfigManager::Instance().GetConfig<ConfigCard>()->AddItemConfig(id, row);
+    }
+    void AtRound(int index) {
+        rounds.push_back(std::make_unique<Round>(index, PlayerManager::Instance().PlayerList));
+        Turns().CurrentRound = rounds.back().get();
+    }
+    void TearDown() override {
+        Turns().CurrentRound = nullptr;
+        TurnFlowFixture::TearDown();
+    }
+
+    bool completed = false;
+    std::vector<std::unique_ptr<Round>> rounds;
+};
+
+TEST_F(Phases, AComputerPhaseWithoutSwitchesCompletesInsideExecute) {
+    AddPhase("p_plain", {});
+    for (auto ownership : {EPlayerOwnership::Opponent, EPlayerOwnership::Neutral}) {
+        HeldSide* side = AddSide(ownership == EPlayerOwnership::Opponent ? "enemy" : "bystander", ownership, {"p_plain"});
+        AtRound(1);
+        EXPECT_TRUE(ExecuteFirstPhase(side));
+        EXPECT_EQ(TakeEvents(), Strings{"p_plain"});
+    }
+    EXPECT_EQ(StageManager::Instance().StageObjectivesChecks, 0) << "only the human side checks objectives";
+}
+
+TEST_F(Phases, TheHumansPhaseExecutedComesAfterTheObjectiveCheckWhileItsBlockIsHeld) {
+    AddPhase("p_plain", {});
+    HeldSide* human = AddSide("human", EPlayerOwnership::Player, {"p_plain"});
+    AtRound(1);
+    int checksSeen = -1, blocksSeen = -1;
+    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_PhaseExecuted, this, [&](Phase*) {
+        checksSeen = StageManager::Instance().StageObjectivesChecks;
+        blocksSeen = Turns().Blocks;
+    });
+    EXPECT_TRUE(ExecuteFirstPhase(human)) << "an objective check that ends at once costs no frame";
+    EXPECT_EQ(checksSeen, 1);
+    EXPECT_EQ(blocksSeen, 1);
+    EXPECT_EQ(Turns().Blocks, 0);
+}
+
+TEST_F(Phases, AutoDrawnCardsFollowTheirRoundLists) {
+    AddPhase("p_draw", {{"IsProcessAutoDrawCard", true}});
+    AddCard("c_every", {-1});
+    AddCard("c_third", {3});
+    AddCard("c_never", {});
+    HeldSide* enemy = AddSide("enemy", EPlayerOwnership::Opponent, {"p_draw"});
+    enemy->DrawPile = {OneCard::Create("c_every"), OneCard::Create("c_third"), OneCard::Create("c_never")};
+    std::vector<Strings> drawnByRound;
+    for (int round = 1; round <= 4; ++round) {
+        AtRound(round);
+        enemy->Drawn.clear();
+        EXPECT_TRUE(ExecuteFirstPhase(enemy));
+        drawnByRound.push_back(enemy->Drawn);
+    }
+    EXPECT_EQ(drawnByRound, (std::vector<Strings>{{"c_every"}, {"c_every"}, {"c_every", "c_third"}, {"c_every"}}));
+}
+
+TEST_F(Phases, EachAsynchronousSwitchHoldsOneBlockUntilItsWorkEndsAndResumesTheNextFrame) {
+    AddPhase("p_waits", {{"IsClearNihilityCard", true}, {"IsClearSacrificeCard", true}, {"IsProcessAutoDrawCard", true}});
+    AddCard("c_every", {-1});
+    HeldSide* enemy = AddSide("enemy", EPlayerOwnership::Opponent, {"p_waits"});
+    enemy->DrawPile = {OneCard::Create("c_every")};
+    enemy->HoldWork = true;
+    AtRound(1);
+    EXPECT_FALSE(ExecuteFirstPhase(enemy));
+    for (const char* work : {"nihility", "sacrifice", "draw"}) {
+        SCOPED_TRACE(work);
+        ASSERT_EQ(enemy->Held.size(), 1u);
+        EXPECT_EQ(Turns().Blocks, 1);
+        Frames(2);
+        EXPECT_EQ(enemy->Held.size(), 1u) << "the step stays in its wait";
+        enemy->ReleaseHeld();
+        EXPECT_EQ(Turns().Blocks, 0);
+        EXPECT_TRUE(enemy->Held.empty());
+        Frame();
+    }
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(TakeEvents(), Strings{"p_waits"});
+}
+
+TEST_F(Phases, TheNoShipWaitReleasesNoBlockItNeverTook) {
+    AddPhase("p_noship", {{"IsCheckNoShip", true}});
+    HeldSide* human = AddSide("human", EPlayerOwnership::Player, {"p_noship"});
+    UserData::Data = std::make_unique<UserDataStruct>();
+    UserData::Data->IsNeverRemindYouOpenNoShipMode = true;
+    AtRound(1);
+    EXPECT_TRUE(ExecuteFirstPhase(human)) << "no pylon to damage: the no-ship mode ends at once";
+    EXPECT_EQ(Turns().Blocks, 0);
+    // A later block still holds the flow.
+    Turns().AddOnePushBlock();
+    EXPECT_EQ(Turns().Blocks, 1);
+}
+
+TEST_F(Phases, TheNoShipQuestionKeepsThePhaseWaitingWithoutHoldingTheFlow) {
+    AddPhase("p_noship", {{"IsCheckNoShip", true}});
+    HeldSide* human = AddSide("human", EPlayerOwnership::Player, {"p_noship"});
+    UserData::Data = std::make_unique<UserDataStruct>();
+    AtRound(1);
+    EXPECT_FALSE(ExecuteFirstPhase(human));
+    Frames(3);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(Turns().Blocks, 0);
+
+    // A side that still has a ship card is asked nothing.
+    SaveData::Data->PlayerDeck.clear();
+    human->DrawPile = {OneCard::Create("c_ship")};
+    EXPECT_TRUE(ExecuteFirstPhase(human));
+}
+
+TEST_F(Phases, OnlyTheHumansPhaseClearsTheDamageCountedThisTurn) {
+    AddPhase("p_clear", {{"IsClearOneTurnDamages", true}});
+    HeldSide* enemy = AddSide("enemy", EPlayerOwnership::Opponent, {"p_clear"});
+    HeldSide* human = AddSide("human", EPlayerOwnership::Player, {"p_clear"});
+    AtRound(1);
+    BattleManager::Instance().TempOneTurnDamages = 12;
+    ExecuteFirstPhase(enemy);
+    EXPECT_EQ(BattleManager::Instance().TempOneTurnDamages, 12);
+    ExecuteFirstPhase(human);
+    EXPECT_EQ(BattleManager::Instance().TempOneTurnDamages, 0);
+}
+
+}  // namespace
