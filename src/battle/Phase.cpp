@@ -28,6 +28,8 @@
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Component.h"
+#include "platform/views/UIViewButton.h"
+#include "platform/views/UIViews.h"
 #include "presentation/AudioManager.h"
 #include "presentation/VFXManager.h"
 #include "save/UserData.h"
@@ -157,6 +159,9 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
     if (isHuman) bus.Dispatch(CommonValue::GameEvent_GamePlay_ShowHighlightOfDrawPile, On(row->IsHighlightDrawPile));
     if (On(row->IsCheckDiscard))
         side->StartDiscardPhase(true, ValueOr(row->AutoPushAfterDiscardFinishDelay, 0.0f));
+    // Looked up quietly: a battle screen without the button simply has no label to change.
+    if (auto* endPhase = platform::UIViews::FindFirstButton("General", "BtnEndPhase"); endPhase && row->EndPhaseBtnLabel)
+        endPhase->SetText(row->EndPhaseBtnLabel->ToString());
     if (On(row->IsTriggerAI)) side->TriggerAI();
     if (On(row->IsClearSideMessages) && isHuman) UIManager::Instance().ClearSideMessages();
     const auto& message = isHuman ? row->ShowSimpleMessageIfCurrentPlayerIsMainPlayer

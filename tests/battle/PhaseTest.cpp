@@ -4,8 +4,11 @@
 
 #include "TurnFlowFixture.h"
 #include "battle/StageManager.h"
+#include "data/LocalizationManager.h"
 #include "data/MyInt.h"
+#include "data/TranslatedString.h"
 #include "data/tables/CardTables.h"
+#include "platform/views/UIViewButton.h"
 #include "save/UserData.h"
 
 namespace {
@@ -146,6 +149,22 @@ TEST_F(Phases, OnlyTheHumansPhaseClearsTheDamageCountedThisTurn) {
     EXPECT_EQ(BattleManager::Instance().TempOneTurnDamages, 12);
     ExecuteFirstPhase(human);
     EXPECT_EQ(BattleManager::Instance().TempOneTurnDamages, 0);
+}
+
+TEST_F(Phases, EveryPhaseWritesItsLabelOnTheEndPhaseButton) {
+    bool loaded = false;
+    LocalizationManager::Instance().LoadLocalizationFileAsync("en_US", [&] { loaded = true; });
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    AddPhase("p_plain", {});
+    ConfigManager::Instance().GetConfig<ConfigTurnPhase>()->GetItem("p_hold")->EndPhaseBtnLabel =
+        TranslatedString::Get("TurnPhase|Hold");
+    HeldSide* human = AddSide("human", EPlayerOwnership::Player, {"p_hold", "p_plain"});
+    auto* button = platform::UIViewButton::Create("General", "BtnEndPhase", nullptr, "old");
+    AtRound(1);
+    ExecuteFirstPhase(human);
+    EXPECT_EQ(button->text(), "End turn");
+    human->PlayerTurn->PhaseList[1]->Execute(nullptr);
+    EXPECT_EQ(button->text(), "End turn") << "a phase without a label leaves the button as it is";
 }
 
 }  // namespace
