@@ -22,6 +22,7 @@
 #include "data/MyString.h"
 #include "data/records/OneCard.h"
 #include "data/tables/BattleTables.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "presentation/MainScene.h"
@@ -64,7 +65,7 @@ class TurnFlowFixture : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        UseDataFolder("Data");
+        platform::Application::SetDataPath(DataFolder());
         m_logHook = platform::Log::AddHandler([this](const std::string& condition, const std::string&, platform::LogType type) {
             if (type == platform::LogType::Error || type == platform::LogType::Exception) errorLines.push_back(condition);
         });
@@ -95,6 +96,8 @@ protected:
         WorldFixture::TearDown();
     }
 
+    virtual std::string DataFolder() const { return std::string(TEST_FIXTURE_DIR) + "/Data"; }
+
     // A turn-phase row with the named switches set; AutoPushDelay is a float switch.
     static void AddPhase(const std::string& id, const std::map<std::string, bool>& switches, float delay = 0) {
         auto row = std::make_shared<ItemConfigTurnPhase>();
@@ -116,10 +119,10 @@ protected:
         ConfigManager::Instance().GetConfig<ConfigTurnPhase>()->AddItemConfig(id, row);
     }
 
-    // Registers a side of the fixture row `rowId` (its ownership from the row) with these phases.
-    HeldSide* AddSide(const std::string& rowId, EPlayerOwnership ownership, const std::vector<std::string>& phases) {
+    // Registers a side of the row `rowId` with these phases; without phases, with the row's own.
+    HeldSide* AddSide(const std::string& rowId, EPlayerOwnership ownership, const std::vector<std::string>& phases = {}) {
         auto row = ConfigManager::Instance().GetConfig<ConfigPlayer>()->GetItem(rowId);
-        row->TurnPhases.clear();
+        if (!phases.empty()) row->TurnPhases.clear();
         for (const auto& id : phases) row->TurnPhases.push_back(std::make_shared<MyString>(id));
         sides.push_back(std::make_unique<HeldSide>(rowId));
         HeldSide* side = sides.back().get();

@@ -189,4 +189,25 @@ TEST_F(TurnFlow, StoppingATurnEndsItsPhaseWithoutFinishingIt) {
     EXPECT_FALSE(human->PlayerTurn->IsExecuting());
 }
 
+class ShippedTurnFlow : public testing_support::TurnFlowFixture {
+protected:
+    std::string DataFolder() const override { return std::string(GAME_SOURCE_DIR) + "/gamedata/Data"; }
+};
+
+TEST_F(ShippedTurnFlow, TheShippedSidesWaitForTheHumanAndPushThroughTheComputerTurns) {
+    HeldSide* human = AddSide("main_player_1", EPlayerOwnership::Player);
+    AddSide("main_player_2", EPlayerOwnership::Opponent);
+    AddSide("main_player_3", EPlayerOwnership::Neutral);
+    Turns().ReadyToCombat();
+    Turns().StartCombat();
+    EXPECT_EQ(Current(), "main_turnphase_1");
+    EXPECT_EQ(human->PlayerStateID, "main_playerstate_4");
+    Frames(5);
+    EXPECT_EQ(Turns().RoundIndex(), 1) << "the human phase waits for the end-turn push";
+    Turns().Push();
+    EXPECT_EQ(Turns().RoundIndex(), 2) << "both computer phases push themselves at once";
+    EXPECT_EQ(Current(), "main_turnphase_1");
+    EXPECT_EQ(errorLines, Events{});
+}
+
 }  // namespace
