@@ -9,6 +9,8 @@
 #include "battle/Turn.h"
 #include "battle/TurnManager.h"
 #include "cards/Card.h"
+#include "cards/UIBtnFlipMode.h"
+#include "cards/UIOpponentIntention.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "core/GameHooks.h"
@@ -18,6 +20,7 @@
 #include "data/MyBool.h"
 #include "data/MyFloat.h"
 #include "data/MyInt.h"
+#include "data/ImagePath.h"
 #include "data/TernaryBool.h"
 #include "data/TranslatedString.h"
 #include "data/cells/SFXPlayer.h"
@@ -77,6 +80,22 @@ bool IsDueToAutoDraw(const std::vector<MyIntPtr>& rounds, int roundIndex) {
     if (rounds.empty()) return false;
     if (std::any_of(rounds.begin(), rounds.end(), [](const MyIntPtr& r) { return r && r->Value() < 0; })) return true;
     return std::any_of(rounds.begin(), rounds.end(), [&](const MyIntPtr& r) { return r && r->Value() == roundIndex; });
+}
+bool IsGuideGalaxy() {
+    return GameHooks::IsInGuideGalaxy && GameHooks::IsInGuideGalaxy();
+}
+
+// An opponent with nothing to show says whether it still commands ships or rests.
+void FillEmptyIntention(const Player* side) {
+    auto& intentions = UIOpponentIntention::Instance();
+    intentions.ClearAllNullIntention();
+    if (IsGuideGalaxy() || intentions.GetIntentionCount() > 0) return;
+    auto settings = ConfigGlobalSetting::GetConfig();
+    if (!settings) return;
+    const bool commands = !UnitManager::Instance().GetMyNonPylonUnits(side).empty();
+    const auto& icon = commands ? settings->ControlShipIntentionIcon : settings->RestIntentionIcon;
+    const auto& info = commands ? settings->ControlShipIntentionInfo : settings->RestIntentionInfo;
+    intentions.AddIntention(icon ? icon->Sprite() : nullptr, "", info ? info->ToString() : std::string());
 }
 }  // namespace
 
@@ -159,6 +178,7 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
     if (isHuman) bus.Dispatch(CommonValue::GameEvent_GamePlay_ShowHighlightOfDrawPile, On(row->IsHighlightDrawPile));
     if (On(row->IsCheckDiscard))
         side->StartDiscardPhase(true, ValueOr(row->AutoPushAfterDiscardFinishDelay, 0.0f));
+    if (auto* flip = UIBtnFlipMode::Instance()) flip->SetBtnInteractable(On(row->IsShowBtnToEndPhase) && isHuman);
     // Looked up quietly: a battle screen without the button simply has no label to change.
     if (auto* endPhase = platform::UIViews::FindFirstButton("General", "BtnEndPhase"); endPhase && row->EndPhaseBtnLabel)
         endPhase->SetText(row->EndPhaseBtnLabel->ToString());
@@ -193,11 +213,13 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
         for (Unit* unit : UnitManager::Instance().GetMyUnits(side))
             if (unit->Shield && !unit->IsPropertyExist("IsRetainShield")) unit->Shield->Exhaust();
     }
-    if (On(row->IsCheckNoShip) && isHuman && !(GameHooks::IsInGuideGalaxy && GameHooks::IsInGuideGalaxy()) &&
+    if (On(row->IsCheckNoShip) && isHuman && !IsGuideGalaxy() &&
         HasNoShip(side)) {
         // The no-ship mode takes its own block while it damages; the question must not hold the flow.
         co_await Co_Wait([this](Action done) { CheckNoShip(std::move(done)); }, false);
     }
+    if (On(row->IsCheckEmptyIntention) && isOpponent) FillEmptyIntention(side);
+    if (On(row->IsClearEmptyIntention) && isOpponent) UIOpponentIntention::Instance().ClearAllNullIntention();
     if (On(row->IsClearOneTurnDamages) && isHuman) BattleManager::Instance().TempOneTurnDamages = 0;
     PlaySound(isHuman ? row->PlayerEnterPhaseSFX : isOpponent ? row->OpponentEnterPhaseSFX : nullptr);
     if (finishCall) finishCall();

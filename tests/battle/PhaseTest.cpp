@@ -5,7 +5,9 @@
 #include "TurnFlowFixture.h"
 #include "battle/StageManager.h"
 #include "data/LocalizationManager.h"
+#include "cards/UIOpponentIntention.h"
 #include "data/MyInt.h"
+#include "data/tables/ConfigGlobalSetting.h"
 #include "data/TranslatedString.h"
 #include "data/tables/CardTables.h"
 #include "platform/views/UIViewButton.h"
@@ -38,6 +40,12 @@ protected:
     void TearDown() override {
         Turns().CurrentRound = nullptr;
         TurnFlowFixture::TearDown();
+    }
+
+    void LoadTexts() {
+        bool loaded = false;
+        LocalizationManager::Instance().LoadLocalizationFileAsync("en_US", [&] { loaded = true; });
+        ASSERT_TRUE(RunUntil([&] { return loaded; }));
     }
 
     bool completed = false;
@@ -152,9 +160,7 @@ TEST_F(Phases, OnlyTheHumansPhaseClearsTheDamageCountedThisTurn) {
 }
 
 TEST_F(Phases, EveryPhaseWritesItsLabelOnTheEndPhaseButton) {
-    bool loaded = false;
-    LocalizationManager::Instance().LoadLocalizationFileAsync("en_US", [&] { loaded = true; });
-    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    LoadTexts();
     AddPhase("p_plain", {});
     ConfigManager::Instance().GetConfig<ConfigTurnPhase>()->GetItem("p_hold")->EndPhaseBtnLabel =
         TranslatedString::Get("TurnPhase|Hold");
@@ -165,6 +171,23 @@ TEST_F(Phases, EveryPhaseWritesItsLabelOnTheEndPhaseButton) {
     EXPECT_EQ(button->text(), "End turn");
     human->PlayerTurn->PhaseList[1]->Execute(nullptr);
     EXPECT_EQ(button->text(), "End turn") << "a phase without a label leaves the button as it is";
+}
+
+TEST_F(Phases, AnOpponentWithNoIntentionLeftShowsThatItRests) {
+    LoadTexts();
+    ConfigGlobalSetting::GetConfig()->RestIntentionInfo = TranslatedString::Get("TurnPhase|Rest");
+    AddPhase("p_intent", {{"IsCheckEmptyIntention", true}});
+    HeldSide* enemy = AddSide("enemy", EPlayerOwnership::Opponent, {"p_intent"});
+    HeldSide* human = AddSide("human", EPlayerOwnership::Player, {"p_intent"});
+    AtRound(1);
+    auto& panel = UIOpponentIntention::Instance();
+    ExecuteFirstPhase(human);
+    EXPECT_TRUE(panel.Intentions.empty()) << "only the opponent's panel is filled";
+    ExecuteFirstPhase(enemy);
+    ExecuteFirstPhase(enemy);
+    ASSERT_EQ(panel.GetIntentionCount(), 1) << "a panel that shows something is left alone";
+    EXPECT_EQ(panel.Intentions[0].Info, "The enemy is resting");
+    EXPECT_EQ(panel.Intentions[0].Text, "");
 }
 
 }  // namespace

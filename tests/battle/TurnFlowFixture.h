@@ -113,6 +113,7 @@ protected:
             {"IsRecyclePile", &ItemConfigTurnPhase::IsRecyclePile},
             {"IsClearShield", &ItemConfigTurnPhase::IsClearShield},
             {"IsCheckDiscard", &ItemConfigTurnPhase::IsCheckDiscard},
+            {"IsCheckEmptyIntention", &ItemConfigTurnPhase::IsCheckEmptyIntention},
         };
         for (const auto& [name, on] : switches) row.get()->*fields.at(name) = MyBool::From(on);
         row->AutoPushDelay = std::make_shared<MyFloat>(delay);
