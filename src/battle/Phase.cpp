@@ -17,10 +17,10 @@
 #include "core/Logger.h"
 #include "core/Util.h"
 #include "data/ConfigManager.h"
+#include "data/ImagePath.h"
 #include "data/MyBool.h"
 #include "data/MyFloat.h"
 #include "data/MyInt.h"
-#include "data/ImagePath.h"
 #include "data/TernaryBool.h"
 #include "data/TranslatedString.h"
 #include "data/cells/SFXPlayer.h"
@@ -71,15 +71,19 @@ bool HasNoShip(const Player* side) {
         if (unit->ConfigLine && On(unit->ConfigLine->IsShip)) return false;
     for (const Card* card : side->Hand)
         if (card && card->ThisOneCard && IsShipCard(card->ThisOneCard)) return false;
-    auto any = [](const Player::OneCardList& pile) { return std::any_of(pile.begin(), pile.end(), IsShipCard); };
+    auto any = [](const Player::OneCardList& pile) {
+        return std::any_of(pile.begin(), pile.end(), IsShipCard);
+    };
     return !any(side->DrawPile) && !any(side->DiscardPile);
 }
 
 // A list holding a negative entry draws every round; otherwise only the rounds it lists.
 bool IsDueToAutoDraw(const std::vector<MyIntPtr>& rounds, int roundIndex) {
     if (rounds.empty()) return false;
-    if (std::any_of(rounds.begin(), rounds.end(), [](const MyIntPtr& r) { return r && r->Value() < 0; })) return true;
-    return std::any_of(rounds.begin(), rounds.end(), [&](const MyIntPtr& r) { return r && r->Value() == roundIndex; });
+    if (std::any_of(rounds.begin(), rounds.end(), [](const MyIntPtr& r) { return r && r->Value() < 0; }))
+        return true;
+    return std::any_of(rounds.begin(), rounds.end(),
+                       [&](const MyIntPtr& r) { return r && r->Value() == roundIndex; });
 }
 bool IsGuideGalaxy() {
     return GameHooks::IsInGuideGalaxy && GameHooks::IsInGuideGalaxy();
@@ -160,27 +164,39 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
     if (On(row->IsClearShortBandwidth)) side->ClearShortBandwidth();
     if (On(row->IsClearLongBandwidth)) side->ClearLongBandwidth();
     if (On(row->IsClearUnitCommandPoint)) side->ClearAllUnitsCommandPoints();
-    if (On(row->IsClearNihilityCard))
-        co_await Co_Wait([side](Action done) { side->ClearAllNihilityCards(std::move(done)); }, true);
-    if (On(row->IsClearSacrificeCard))
-        co_await Co_Wait([side](Action done) { side->ClearAllSacrificeCards(std::move(done)); }, true);
+    if (On(row->IsClearNihilityCard)) {
+        auto wait = Co_Wait([side](Action done) { side->ClearAllNihilityCards(std::move(done)); }, true);
+        co_await wait;
+    }
+    if (On(row->IsClearSacrificeCard)) {
+        auto wait = Co_Wait([side](Action done) { side->ClearAllSacrificeCards(std::move(done)); }, true);
+        co_await wait;
+    }
     if (On(row->IsRecyclePile)) side->RecyclePile();
     if (On(row->IsProcessAutoDrawCard)) {
         // A copy: a draw may reshuffle the pile.
         const Player::OneCardList pile = side->DrawPile;
         for (const auto& card : pile) {
             if (!card || !IsDueToAutoDraw(card->GetAutoDrawAtTurn(), roundIndex)) continue;
-            co_await Co_Wait(
-                [side, card](Action done) { side->DrawCardDirectlyIgnoringBandwidth(card, card->RankID, std::move(done)); },
-                true);
+            {
+                auto wait = Co_Wait(
+                    [side, card](Action done) {
+                        side->DrawCardDirectlyIgnoringBandwidth(card, card->RankID, std::move(done));
+                    },
+                    true);
+                co_await wait;
+            }
         }
     }
-    if (isHuman) bus.Dispatch(CommonValue::GameEvent_GamePlay_ShowHighlightOfDrawPile, On(row->IsHighlightDrawPile));
+    if (isHuman)
+        bus.Dispatch(CommonValue::GameEvent_GamePlay_ShowHighlightOfDrawPile, On(row->IsHighlightDrawPile));
     if (On(row->IsCheckDiscard))
         side->StartDiscardPhase(true, ValueOr(row->AutoPushAfterDiscardFinishDelay, 0.0f));
-    if (auto* flip = UIBtnFlipMode::Instance()) flip->SetBtnInteractable(On(row->IsShowBtnToEndPhase) && isHuman);
+    if (auto* flip = UIBtnFlipMode::Instance())
+        flip->SetBtnInteractable(On(row->IsShowBtnToEndPhase) && isHuman);
     // Looked up quietly: a battle screen without the button simply has no label to change.
-    if (auto* endPhase = platform::UIViews::FindFirstButton("General", "BtnEndPhase"); endPhase && row->EndPhaseBtnLabel)
+    if (auto* endPhase = platform::UIViews::FindFirstButton("General", "BtnEndPhase");
+        endPhase && row->EndPhaseBtnLabel)
         endPhase->SetText(row->EndPhaseBtnLabel->ToString());
     if (On(row->IsTriggerAI)) side->TriggerAI();
     if (On(row->IsClearSideMessages) && isHuman) UIManager::Instance().ClearSideMessages();
@@ -200,23 +216,29 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
         bus.Dispatch(CommonValue::GameEvent_GamePlay_PhaseExecuted, this);
     } else {
         // The side's triggers for the phase run only once every objective has been looked at.
-        co_await Co_Wait(
-            [this](Action done) {
-                StageManager::Instance().CheckAllStageObjectives([this, done] {
-                    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_PhaseExecuted, this);
-                    done();
-                });
-            },
-            true);
+        {
+            auto wait = Co_Wait(
+                [this](Action done) {
+                    StageManager::Instance().CheckAllStageObjectives([this, done] {
+                        GameEventDispatcher::Instance().Dispatch(
+                            CommonValue::GameEvent_GamePlay_PhaseExecuted, this);
+                        done();
+                    });
+                },
+                true);
+            co_await wait;
+        }
     }
     if (On(row->IsClearShield)) {
         for (Unit* unit : UnitManager::Instance().GetMyUnits(side))
             if (unit->Shield && !unit->IsPropertyExist("IsRetainShield")) unit->Shield->Exhaust();
     }
-    if (On(row->IsCheckNoShip) && isHuman && !IsGuideGalaxy() &&
-        HasNoShip(side)) {
+    if (On(row->IsCheckNoShip) && isHuman && !IsGuideGalaxy() && HasNoShip(side)) {
         // The no-ship mode takes its own block while it damages; the question must not hold the flow.
-        co_await Co_Wait([this](Action done) { CheckNoShip(std::move(done)); }, false);
+        {
+            auto wait = Co_Wait([this](Action done) { CheckNoShip(std::move(done)); }, false);
+            co_await wait;
+        }
     }
     if (On(row->IsCheckEmptyIntention) && isOpponent) FillEmptyIntention(side);
     if (On(row->IsClearEmptyIntention) && isOpponent) UIOpponentIntention::Instance().ClearAllNullIntention();
@@ -233,7 +255,8 @@ void Phase::CheckNoShip(Action finishCall) {
     UIManager::Instance().PopQuestion(
         "", TranslatedString::Get("Battle|Open_No_Ship_Mode")->ToString(), "",
         [this, finishCall] { TriggerNoShipMode(finishCall); },
-        TranslatedString::Get("Menu|Never_Remind_Again")->ToString(), false, [](bool isOn) {
+        TranslatedString::Get("Menu|Never_Remind_Again")->ToString(), false,
+        [](bool isOn) {
             if (!UserData::Data) return;
             UserData::Data->IsNeverRemindYouOpenNoShipMode = isOn;
             UserData::Save();
@@ -258,8 +281,10 @@ void Phase::TriggerNoShipMode(Action finishCall) {
     };
     for (Unit* pylon : pylons) {
         if (settings && Util::IsValid(settings->NoShipPylonDamageVFX))
-            VFXManager::Instance().PlayVFXAtPosOneShot(settings->NoShipPylonDamageVFX->Value(), pylon->transform()->position());
-        if (settings && settings->NoShipPylonDamageSFX) AudioManager::Instance().PlaySFXOn(*settings->NoShipPylonDamageSFX, pylon->gameObject());
+            VFXManager::Instance().PlayVFXAtPosOneShot(settings->NoShipPylonDamageVFX->Value(),
+                                                       pylon->transform()->position());
+        if (settings && settings->NoShipPylonDamageSFX)
+            AudioManager::Instance().PlaySFXOn(*settings->NoShipPylonDamageSFX, pylon->gameObject());
         done();
     }
 }

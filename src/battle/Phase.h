@@ -39,7 +39,8 @@ public:
 
 private:
     platform::Routine Co_Execute(Action finishCall);
-    // A switch's asynchronous work, started with the completion that marks it arrived.
+    // A switch's asynchronous work, started with the completion that marks it arrived. Await it from
+    // a named local: g++ 12 releases a temporary held across a wait twice.
     platform::Routine Co_Wait(std::function<void(Action)> work, bool holdsBlock);
     void CheckNoShip(Action finishCall);
     void WhiteHoleExplode(Action finishCall);

@@ -12,7 +12,8 @@ Player* FirstOf(const std::vector<Player*>& list, EPlayerOwnership ownership) {
 }
 }  // namespace
 
-Round::Round(int index, std::vector<Player*> participants) : Index(index), ParticipantList(std::move(participants)) {}
+Round::Round(int index, std::vector<Player*> participants)
+    : Index(index), ParticipantList(std::move(participants)) {}
 
 Player* Round::GetCurrentParticipant() const {
     if (ParticipantList.empty()) return nullptr;

@@ -90,7 +90,8 @@ bool TurnManager::TryAutoPush() {
     timers.StopTimer(AutoPushTimer);
     // A zero handle first: a delay of 0 pushes inside SetTimer, and that push may arm the next timer.
     AutoPushTimer = 0;
-    std::uint32_t handle = timers.SetTimer(AutoPushDelay, [this] { Push(); }, false, false);
+    std::uint32_t handle = timers.SetTimer(
+        AutoPushDelay, [this] { Push(); }, false, false);
     if (handle) AutoPushTimer = handle;
     return true;
 }

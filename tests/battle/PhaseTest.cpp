@@ -4,12 +4,12 @@
 
 #include "TurnFlowFixture.h"
 #include "battle/StageManager.h"
-#include "data/LocalizationManager.h"
 #include "cards/UIOpponentIntention.h"
+#include "data/LocalizationManager.h"
 #include "data/MyInt.h"
-#include "data/tables/ConfigGlobalSetting.h"
 #include "data/TranslatedString.h"
 #include "data/tables/CardTables.h"
+#include "data/tables/ConfigGlobalSetting.h"
 #include "platform/views/UIViewButton.h"
 #include "save/UserData.h"
 
@@ -55,7 +55,8 @@ protected:
 TEST_F(Phases, AComputerPhaseWithoutSwitchesCompletesInsideExecute) {
     AddPhase("p_plain", {});
     for (auto ownership : {EPlayerOwnership::Opponent, EPlayerOwnership::Neutral}) {
-        HeldSide* side = AddSide(ownership == EPlayerOwnership::Opponent ? "enemy" : "bystander", ownership, {"p_plain"});
+        HeldSide* side =
+            AddSide(ownership == EPlayerOwnership::Opponent ? "enemy" : "bystander", ownership, {"p_plain"});
         AtRound(1);
         EXPECT_TRUE(ExecuteFirstPhase(side));
         EXPECT_EQ(TakeEvents(), Strings{"p_plain"});
@@ -68,10 +69,11 @@ TEST_F(Phases, TheHumansPhaseExecutedComesAfterTheObjectiveCheckWhileItsBlockIsH
     HeldSide* human = AddSide("human", EPlayerOwnership::Player, {"p_plain"});
     AtRound(1);
     int checksSeen = -1, blocksSeen = -1;
-    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_PhaseExecuted, this, [&](Phase*) {
-        checksSeen = StageManager::Instance().StageObjectivesChecks;
-        blocksSeen = Turns().Blocks;
-    });
+    GameEventDispatcher::Instance().AddListener(
+        CommonValue::GameEvent_GamePlay_PhaseExecuted, this, [&](Phase*) {
+            checksSeen = StageManager::Instance().StageObjectivesChecks;
+            blocksSeen = Turns().Blocks;
+        });
     EXPECT_TRUE(ExecuteFirstPhase(human)) << "an objective check that ends at once costs no frame";
     EXPECT_EQ(checksSeen, 1);
     EXPECT_EQ(blocksSeen, 1);
@@ -92,11 +94,14 @@ TEST_F(Phases, AutoDrawnCardsFollowTheirRoundLists) {
         EXPECT_TRUE(ExecuteFirstPhase(enemy));
         drawnByRound.push_back(enemy->Drawn);
     }
-    EXPECT_EQ(drawnByRound, (std::vector<Strings>{{"c_every"}, {"c_every"}, {"c_every", "c_third"}, {"c_every"}}));
+    EXPECT_EQ(drawnByRound,
+              (std::vector<Strings>{{"c_every"}, {"c_every"}, {"c_every", "c_third"}, {"c_every"}}));
 }
 
 TEST_F(Phases, EachAsynchronousSwitchHoldsOneBlockUntilItsWorkEndsAndResumesTheNextFrame) {
-    AddPhase("p_waits", {{"IsClearNihilityCard", true}, {"IsClearSacrificeCard", true}, {"IsProcessAutoDrawCard", true}});
+    AddPhase(
+        "p_waits",
+        {{"IsClearNihilityCard", true}, {"IsClearSacrificeCard", true}, {"IsProcessAutoDrawCard", true}});
     AddCard("c_every", {-1});
     HeldSide* enemy = AddSide("enemy", EPlayerOwnership::Opponent, {"p_waits"});
     enemy->DrawPile = {OneCard::Create("c_every")};

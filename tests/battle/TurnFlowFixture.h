@@ -66,9 +66,11 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         platform::Application::SetDataPath(DataFolder());
-        m_logHook = platform::Log::AddHandler([this](const std::string& condition, const std::string&, platform::LogType type) {
-            if (type == platform::LogType::Error || type == platform::LogType::Exception) errorLines.push_back(condition);
-        });
+        m_logHook = platform::Log::AddHandler(
+            [this](const std::string& condition, const std::string&, platform::LogType type) {
+                if (type == platform::LogType::Error || type == platform::LogType::Exception)
+                    errorLines.push_back(condition);
+            });
         auto* sceneGo = platform::GameObject::Create("MainScene");
         sceneGo->SetActive(false);
         sceneGo->AddComponent<MainScene>();
@@ -77,15 +79,21 @@ protected:
         AddPhase("p_hold", {{"IsShowBtnToEndPhase", true}});
         AddPhase("p_auto", {{"IsAutoPush", true}});
         auto& bus = GameEventDispatcher::Instance();
-        bus.AddListener(CommonValue::GameEvent_GamePlay_RoundStart, this, [this](Round*) { Note("RoundStart"); });
-        bus.AddListener(CommonValue::GameEvent_GamePlay_RoundPush, this, [this](Round*) { Note("RoundPush"); });
-        bus.AddListener(CommonValue::GameEvent_GamePlay_RoundFinish, this, [this](Round*) { Note("RoundFinish"); });
-        bus.AddListener(CommonValue::GameEvent_GamePlay_TurnStart, this, [this](Turn* t) { Note("TurnStart", t); });
-        bus.AddListener(CommonValue::GameEvent_GamePlay_TurnFinish, this, [this](Turn* t) { Note("TurnFinish", t); });
+        bus.AddListener(CommonValue::GameEvent_GamePlay_RoundStart, this,
+                        [this](Round*) { Note("RoundStart"); });
+        bus.AddListener(CommonValue::GameEvent_GamePlay_RoundPush, this,
+                        [this](Round*) { Note("RoundPush"); });
+        bus.AddListener(CommonValue::GameEvent_GamePlay_RoundFinish, this,
+                        [this](Round*) { Note("RoundFinish"); });
+        bus.AddListener(CommonValue::GameEvent_GamePlay_TurnStart, this,
+                        [this](Turn* t) { Note("TurnStart", t); });
+        bus.AddListener(CommonValue::GameEvent_GamePlay_TurnFinish, this,
+                        [this](Turn* t) { Note("TurnFinish", t); });
         bus.AddListener(CommonValue::GameEvent_GamePlay_PhaseWillChange, this, [this](Phase* a, Phase* b) {
             Note("PhaseWillChange(" + Name(a) + "," + Name(b) + ")");
         });
-        bus.AddListener(CommonValue::GameEvent_GamePlay_PhaseExecuted, this, [this](Phase* p) { Note(Name(p)); });
+        bus.AddListener(CommonValue::GameEvent_GamePlay_PhaseExecuted, this,
+                        [this](Phase* p) { Note(Name(p)); });
         bus.AddListener(CommonValue::GameEvent_GamePlay_PhaseChanged, this,
                         [this](Phase* p) { Note("PhaseChanged(" + Name(p) + ")"); });
     }
@@ -99,7 +107,8 @@ protected:
     virtual std::string DataFolder() const { return std::string(TEST_FIXTURE_DIR) + "/Data"; }
 
     // A turn-phase row with the named switches set; AutoPushDelay is a float switch.
-    static void AddPhase(const std::string& id, const std::map<std::string, bool>& switches, float delay = 0) {
+    static void AddPhase(const std::string& id, const std::map<std::string, bool>& switches,
+                         float delay = 0) {
         auto row = std::make_shared<ItemConfigTurnPhase>();
         row->ID = id;
         const std::map<std::string, MyBoolPtr ItemConfigTurnPhase::*> fields = {
@@ -121,7 +130,8 @@ protected:
     }
 
     // Registers a side of the row `rowId` with these phases; without phases, with the row's own.
-    HeldSide* AddSide(const std::string& rowId, EPlayerOwnership ownership, const std::vector<std::string>& phases = {}) {
+    HeldSide* AddSide(const std::string& rowId, EPlayerOwnership ownership,
+                      const std::vector<std::string>& phases = {}) {
         auto row = ConfigManager::Instance().GetConfig<ConfigPlayer>()->GetItem(rowId);
         if (!phases.empty()) row->TurnPhases.clear();
         for (const auto& id : phases) row->TurnPhases.push_back(std::make_shared<MyString>(id));

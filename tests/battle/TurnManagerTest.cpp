@@ -28,8 +28,8 @@ TEST_F(TurnFlow, SetUpRoundAnswersItsFirstSideAndCombatStartsRoundOne) {
     EXPECT_EQ(Turns().RoundIndex(), 1);
     EXPECT_EQ(Turns().RoundList.size(), 2u) << "round 0 stays in the list";
     EXPECT_EQ(SaveData::Data->RoundCount, 8);
-    EXPECT_EQ(TakeEvents(), (Events{"RoundStart", "TurnStart(human)", "PhaseWillChange(none,p_hold)", "p_hold",
-                                    "PhaseChanged(p_hold)", "RoundPush"}));
+    EXPECT_EQ(TakeEvents(), (Events{"RoundStart", "TurnStart(human)", "PhaseWillChange(none,p_hold)",
+                                    "p_hold", "PhaseChanged(p_hold)", "RoundPush"}));
     EXPECT_EQ(Current(), "p_hold");
     EXPECT_EQ(errorLines, Events{});
 }
@@ -62,18 +62,18 @@ TEST_P(PushFromAWaitingPhase, MovesOnOnlyWhenNothingHoldsTheFlow) {
 
 INSTANTIATE_TEST_SUITE_P(
     TurnFlow, PushFromAWaitingPhase,
-    ::testing::Values(
-        PushCase{"Free", 0, false,
-                 Events{"PhaseWillChange(p_hold,none)", "PhaseChanged(none)", "TurnFinish(human)", "TurnStart(enemy)",
-                        "PhaseWillChange(none,p_hold)", "p_hold", "PhaseChanged(p_hold)", "RoundPush"},
-                 "p_hold"},
-        PushCase{"Blocked", 1, false, Events{}, "p_hold"},
-        PushCase{"FreedBelowZero", -1, false, Events{"PhaseWillChange(p_hold,none)", "PhaseChanged(none)",
-                                                     "TurnFinish(human)", "TurnStart(enemy)",
-                                                     "PhaseWillChange(none,p_hold)", "p_hold",
-                                                     "PhaseChanged(p_hold)", "RoundPush"},
-                 "p_hold"},
-        PushCase{"Decided", 0, true, Events{}, "p_hold"}),
+    ::testing::Values(PushCase{"Free", 0, false,
+                               Events{"PhaseWillChange(p_hold,none)", "PhaseChanged(none)",
+                                      "TurnFinish(human)", "TurnStart(enemy)", "PhaseWillChange(none,p_hold)",
+                                      "p_hold", "PhaseChanged(p_hold)", "RoundPush"},
+                               "p_hold"},
+                      PushCase{"Blocked", 1, false, Events{}, "p_hold"},
+                      PushCase{"FreedBelowZero", -1, false,
+                               Events{"PhaseWillChange(p_hold,none)", "PhaseChanged(none)",
+                                      "TurnFinish(human)", "TurnStart(enemy)", "PhaseWillChange(none,p_hold)",
+                                      "p_hold", "PhaseChanged(p_hold)", "RoundPush"},
+                               "p_hold"},
+                      PushCase{"Decided", 0, true, Events{}, "p_hold"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TurnFlow, TheLastTurnsEndMakesAndPushesTheNextRoundInTheSameCall) {
@@ -84,15 +84,16 @@ TEST_F(TurnFlow, TheLastTurnsEndMakesAndPushesTheNextRoundInTheSameCall) {
     TakeEvents();
     Turns().Push();  // the enemy's phase pushes itself at once, which ends the round
     EXPECT_EQ(TakeEvents(),
-              (Events{"PhaseWillChange(p_hold,none)", "PhaseChanged(none)", "TurnFinish(human)", "TurnStart(enemy)",
-                      "PhaseWillChange(none,p_auto)", "p_auto", "PhaseChanged(p_auto)", "RoundPush",
-                      "PhaseWillChange(p_auto,none)", "PhaseChanged(none)", "TurnFinish(enemy)", "RoundFinish",
-                      "RoundStart", "TurnStart(human)", "PhaseWillChange(none,p_hold)", "p_hold",
-                      "PhaseChanged(p_hold)", "RoundPush"}));
+              (Events{"PhaseWillChange(p_hold,none)", "PhaseChanged(none)", "TurnFinish(human)",
+                      "TurnStart(enemy)", "PhaseWillChange(none,p_auto)", "p_auto", "PhaseChanged(p_auto)",
+                      "RoundPush", "PhaseWillChange(p_auto,none)", "PhaseChanged(none)", "TurnFinish(enemy)",
+                      "RoundFinish", "RoundStart", "TurnStart(human)", "PhaseWillChange(none,p_hold)",
+                      "p_hold", "PhaseChanged(p_hold)", "RoundPush"}));
     EXPECT_EQ(Turns().RoundIndex(), 2);
     EXPECT_EQ(SaveData::Data->RoundCount, 2);
     EXPECT_TRUE(Turns().RoundList[1]->IsFinished);
-    EXPECT_EQ(Turns().RoundList[1]->GetCurrentParticipant()->ConfigLine->ID, "enemy") << "a finished round answers its last side";
+    EXPECT_EQ(Turns().RoundList[1]->GetCurrentParticipant()->ConfigLine->ID, "enemy")
+        << "a finished round answers its last side";
 }
 
 TEST_F(TurnFlow, ABlockHeldAtTheRoundsEndLeavesTheNewRoundUnstartedUntilTheNextPush) {
@@ -101,9 +102,10 @@ TEST_F(TurnFlow, ABlockHeldAtTheRoundsEndLeavesTheNewRoundUnstartedUntilTheNextP
     Turns().ReadyToCombat();
     Turns().StartCombat();
     // The enemy's phase holds a block through its executed event, so its automatic push waits.
-    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_PhaseExecuted, this, [&](Phase* p) {
-        if (p->Owner->Owner == enemy) Turns().AddOnePushBlock();
-    });
+    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_PhaseExecuted, this,
+                                                [&](Phase* p) {
+                                                    if (p->Owner->Owner == enemy) Turns().AddOnePushBlock();
+                                                });
     Turns().Push();
     EXPECT_EQ(Current(), "p_auto");
     EXPECT_TRUE(Turns().IsAutoPushWhenZeroBlocks);
@@ -119,11 +121,12 @@ TEST_F(TurnFlow, AnAutomaticPushWaitsForTheLastOfTwoBlocksAndADelayOfZeroPushesI
     AddSide("enemy", EPlayerOwnership::Opponent, {"p_hold"});
     Turns().ReadyToCombat();
     // Two blocks are taken while the first phase executes.
-    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_PhaseExecuted, this, [&](Phase* p) {
-        if (Name(p) != "p_auto") return;
-        Turns().AddOnePushBlock();
-        Turns().AddOnePushBlock();
-    });
+    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_PhaseExecuted, this,
+                                                [&](Phase* p) {
+                                                    if (Name(p) != "p_auto") return;
+                                                    Turns().AddOnePushBlock();
+                                                    Turns().AddOnePushBlock();
+                                                });
     Turns().StartCombat();
     EXPECT_EQ(Current(), "p_auto");
     Turns().ReduceOnePushBlock();
@@ -180,9 +183,12 @@ TEST_F(TurnFlow, StoppingATurnEndsItsPhaseWithoutFinishingIt) {
     Turns().StartCombat();
     std::vector<std::string> seen;
     auto& bus = GameEventDispatcher::Instance();
-    bus.AddListener(CommonValue::GameEvent_GamePlay_PhaseStop, this, [&](Phase* p) { seen.push_back("stop " + Name(p)); });
-    bus.AddListener(CommonValue::GameEvent_GamePlay_PhaseFinish, this, [&](Phase* p) { seen.push_back("finish " + Name(p)); });
-    bus.AddListener(CommonValue::GameEvent_GamePlay_TurnStop, this, [&](Turn*) { seen.push_back("turn stop"); });
+    bus.AddListener(CommonValue::GameEvent_GamePlay_PhaseStop, this,
+                    [&](Phase* p) { seen.push_back("stop " + Name(p)); });
+    bus.AddListener(CommonValue::GameEvent_GamePlay_PhaseFinish, this,
+                    [&](Phase* p) { seen.push_back("finish " + Name(p)); });
+    bus.AddListener(CommonValue::GameEvent_GamePlay_TurnStop, this,
+                    [&](Turn*) { seen.push_back("turn stop"); });
     human->PlayerTurn->StopTurn();
     human->PlayerTurn->StopTurn();
     EXPECT_EQ(seen, (std::vector<std::string>{"stop p_hold", "turn stop"}));
