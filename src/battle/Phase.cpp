@@ -29,13 +29,18 @@
 #include "data/tables/BattleTables.h"
 #include "data/tables/CardTables.h"
 #include "data/tables/ConfigGlobalSetting.h"
+#include "data/tables/SmallTables.h"
+#include "data/tables/StarMapTables.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Component.h"
 #include "platform/views/UIViewButton.h"
 #include "platform/views/UIViews.h"
 #include "presentation/AudioManager.h"
 #include "presentation/VFXManager.h"
+#include "save/SaveData.h"
 #include "save/UserData.h"
+#include "starmap/StarNode.h"
+#include "starmap/StarNodeManager.h"
 #include "ui/UIManager.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
@@ -229,6 +234,10 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
             co_await wait;
         }
     }
+    if (On(row->IsWhiteHoleExplode) && IsWhiteHoleDue() && Util::Probability(WhiteHoleChance())) {
+        auto wait = Co_Wait([this](Action done) { WhiteHoleExplode(std::move(done)); }, true);
+        co_await wait;
+    }
     if (On(row->IsClearShield)) {
         for (Unit* unit : UnitManager::Instance().GetMyUnits(side))
             if (unit->Shield && !unit->IsPropertyExist("IsRetainShield")) unit->Shield->Exhaust();
@@ -245,6 +254,39 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
     if (On(row->IsClearOneTurnDamages) && isHuman) BattleManager::Instance().TempOneTurnDamages = 0;
     PlaySound(isHuman ? row->PlayerEnterPhaseSFX : isOpponent ? row->OpponentEnterPhaseSFX : nullptr);
     if (finishCall) finishCall();
+}
+
+bool Phase::IsWhiteHoleDue() const {
+    auto galaxy = StarNodeManager::Instance().ConfigLine;
+    if (!SaveData::Data || !galaxy) return false;
+    if (SaveData::Data->ExploredStarNodeCount < ValueOr(galaxy->WhiteHoleExplodeAfter, 0)) return false;
+    // A run that forbids it rolls nothing, so the random sequence stays as it was.
+    return SaveData::Data->IsAllowWhiteHoleExplode;
+}
+
+float Phase::WhiteHoleChance() {
+    auto galaxy = StarNodeManager::Instance().ConfigLine;
+    const auto& chances = galaxy->WhiteHoleExplosionProbability;
+    const float p0 = chances.size() > 0 ? ValueOr(chances[0], 0.0f) : 0.0f;
+    const float p1 = chances.size() > 1 ? ValueOr(chances[1], 0.0f) : p0;
+    const StarNode* node = StarNodeManager::Instance().GetNode(SaveData::Data->StarNodeSelected);
+    const float t =
+        node ? platform::Mathf::Clamp01(node->transform()->position().Magnitude() / 2500.0f) : 0.0f;
+    return p0 + t * (p1 - p0);
+}
+
+void Phase::WhiteHoleExplode(Action finishCall) {
+    // The hole's own explosion comes with the battle's white hole; what it leads to is told here.
+    auto hole = ConfigWhiteHole::GetRandomItem();
+    if (!hole) {
+        if (finishCall) finishCall();
+        return;
+    }
+    const std::string text = TranslatedString::Get("WhiteHole|White_Hole_Explosion_X_Will_Lead_To_Y")
+                                 ->ToStringFormat(hole->Name ? hole->Name->ToString() : std::string(),
+                                                  hole->Desc ? hole->Desc->ToString() : std::string());
+    UIManager::Instance().PopQuestion("", text, hole->Icon ? hole->Icon->RelativePath : std::string(),
+                                      [hole, finishCall] { hole->CreateEffect(finishCall); });
 }
 
 void Phase::CheckNoShip(Action finishCall) {

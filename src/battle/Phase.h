@@ -45,6 +45,7 @@ private:
     void CheckNoShip(Action finishCall);
     void WhiteHoleExplode(Action finishCall);
     bool IsWhiteHoleDue() const;
+    static float WhiteHoleChance();
 
     platform::Weak<platform::Component> m_host;
     platform::RoutineHandle m_routine;

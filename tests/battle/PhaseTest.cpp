@@ -6,12 +6,16 @@
 #include "battle/StageManager.h"
 #include "cards/UIOpponentIntention.h"
 #include "data/LocalizationManager.h"
+#include "data/MyFloat.h"
 #include "data/MyInt.h"
 #include "data/TranslatedString.h"
 #include "data/tables/CardTables.h"
 #include "data/tables/ConfigGlobalSetting.h"
+#include "data/tables/StarMapTables.h"
+#include "platform/engine/Random.h"
 #include "platform/views/UIViewButton.h"
 #include "save/UserData.h"
+#include "starmap/StarNodeManager.h"
 
 namespace {
 
@@ -194,5 +198,41 @@ TEST_F(Phases, AnOpponentWithNoIntentionLeftShowsThatItRests) {
     EXPECT_EQ(panel.Intentions[0].Info, "The enemy is resting");
     EXPECT_EQ(panel.Intentions[0].Text, "");
 }
+
+// Whether the white hole may go off this phase, by the run's permission and the galaxy's threshold.
+struct WhiteHoleCase {
+    const char* name;
+    bool allowed;
+    int explored;
+    bool asks;
+};
+
+class WhiteHolePhase : public Phases, public ::testing::WithParamInterface<WhiteHoleCase> {};
+
+TEST_P(WhiteHolePhase, AsksWhatTheHoleLeadsToOnlyWhenItMayExplode) {
+    const WhiteHoleCase& c = GetParam();
+    auto galaxy = std::make_shared<ItemConfigGalaxy>();
+    galaxy->WhiteHoleExplodeAfter = std::make_shared<MyInt>(3);
+    galaxy->WhiteHoleExplosionProbability = {std::make_shared<MyFloat>(1.0f),
+                                             std::make_shared<MyFloat>(1.0f)};
+    StarNodeManager::Instance().ConfigLine = galaxy;
+    SaveData::Data->IsAllowWhiteHoleExplode = c.allowed;
+    SaveData::Data->ExploredStarNodeCount = c.explored;
+    AddPhase("p_hole", {{"IsWhiteHoleExplode", true}});
+    HeldSide* enemy = AddSide("enemy", EPlayerOwnership::Opponent, {"p_hole"});
+    AtRound(1);
+    platform::Random::InitState(5);
+    const float untouched = platform::Random::value();
+    platform::Random::InitState(5);
+    EXPECT_EQ(ExecuteFirstPhase(enemy), !c.asks);
+    EXPECT_EQ(Turns().Blocks, c.asks ? 1 : 0) << "the block is held until the hole's effects end";
+    if (!c.asks) EXPECT_EQ(platform::Random::value(), untouched) << "no roll was made";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, WhiteHolePhase,
+                         ::testing::Values(WhiteHoleCase{"Due", true, 3, true},
+                                           WhiteHoleCase{"Forbidden", false, 5, false},
+                                           WhiteHoleCase{"TooEarly", true, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

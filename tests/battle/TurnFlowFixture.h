@@ -123,6 +123,7 @@ protected:
             {"IsClearShield", &ItemConfigTurnPhase::IsClearShield},
             {"IsCheckDiscard", &ItemConfigTurnPhase::IsCheckDiscard},
             {"IsCheckEmptyIntention", &ItemConfigTurnPhase::IsCheckEmptyIntention},
+            {"IsWhiteHoleExplode", &ItemConfigTurnPhase::IsWhiteHoleExplode},
         };
         for (const auto& [name, on] : switches) row.get()->*fields.at(name) = MyBool::From(on);
         row->AutoPushDelay = std::make_shared<MyFloat>(delay);
