@@ -72,8 +72,8 @@ void Round::StartLookOf(const Player* side) {
     if (side->PlayerOwnership == EPlayerOwnership::Player) MainPlayerStart();
 }
 
-// The enemy-turn camera filter and banner belong to the presentation and the turn titles; the
-// battle screen has neither yet, so the round's look changes nothing on screen for now.
+// The enemy-turn camera filter is never shown by the effects service, and the turn banners come with
+// the end-turn button; until it exists a round's start changes nothing on screen.
 void Round::MainPlayerStart() {}
 void Round::MainOpponentStart() {}
 
