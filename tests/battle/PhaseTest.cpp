@@ -226,7 +226,9 @@ TEST_P(WhiteHolePhase, AsksWhatTheHoleLeadsToOnlyWhenItMayExplode) {
     platform::Random::InitState(5);
     EXPECT_EQ(ExecuteFirstPhase(enemy), !c.asks);
     EXPECT_EQ(Turns().Blocks, c.asks ? 1 : 0) << "the block is held until the hole's effects end";
-    if (!c.asks) EXPECT_EQ(platform::Random::value(), untouched) << "no roll was made";
+    if (!c.asks) {
+        EXPECT_EQ(platform::Random::value(), untouched) << "no roll was made";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, WhiteHolePhase,
