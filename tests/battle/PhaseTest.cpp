@@ -199,6 +199,43 @@ TEST_F(Phases, AnOpponentWithNoIntentionLeftShowsThatItRests) {
     EXPECT_EQ(panel.Intentions[0].Text, "");
 }
 
+// One row with switches for every kind of side: each side runs only the steps meant for it.
+struct SideKindCase {
+    const char* name;
+    const char* row;
+    EPlayerOwnership ownership;
+    bool fillsItsPool;
+    bool showsAnIntention;
+    bool clearsTurnDamage;
+};
+
+class OneRowForEverySide : public Phases, public ::testing::WithParamInterface<SideKindCase> {};
+
+TEST_P(OneRowForEverySide, RunsOnlyTheStepsOfItsSide) {
+    const SideKindCase& c = GetParam();
+    AddPhase("p_mixed", {{"IsFillLongBandwidth", true},
+                         {"IsClearShortBandwidth", true},
+                         {"IsCheckEmptyIntention", true},
+                         {"IsClearOneTurnDamages", true}});
+    HeldSide* side = AddSide(c.row, c.ownership, {"p_mixed"});
+    side->LongBandwidthLimit = 3;
+    side->ShortBandwidth = 2;
+    BattleManager::Instance().TempOneTurnDamages = 9;
+    AtRound(1);
+    EXPECT_TRUE(ExecuteFirstPhase(side));
+    EXPECT_EQ(side->LongBandwidth, c.fillsItsPool ? 3 : 0);
+    EXPECT_EQ(side->ShortBandwidth, 0);
+    EXPECT_EQ(UIOpponentIntention::Instance().GetIntentionCount(), c.showsAnIntention ? 1 : 0);
+    EXPECT_EQ(BattleManager::Instance().TempOneTurnDamages, c.clearsTurnDamage ? 0 : 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, OneRowForEverySide,
+    ::testing::Values(SideKindCase{"Human", "human", EPlayerOwnership::Player, true, false, true},
+                      SideKindCase{"Opponent", "enemy", EPlayerOwnership::Opponent, true, true, false},
+                      SideKindCase{"Neutral", "bystander", EPlayerOwnership::Neutral, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Whether the white hole may go off this phase, by the run's permission and the galaxy's threshold.
 struct WhiteHoleCase {
     const char* name;

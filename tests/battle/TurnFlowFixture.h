@@ -124,6 +124,8 @@ protected:
             {"IsCheckDiscard", &ItemConfigTurnPhase::IsCheckDiscard},
             {"IsCheckEmptyIntention", &ItemConfigTurnPhase::IsCheckEmptyIntention},
             {"IsWhiteHoleExplode", &ItemConfigTurnPhase::IsWhiteHoleExplode},
+            {"IsFillLongBandwidth", &ItemConfigTurnPhase::IsFillLongBandwidth},
+            {"IsClearShortBandwidth", &ItemConfigTurnPhase::IsClearShortBandwidth},
         };
         for (const auto& [name, on] : switches) row.get()->*fields.at(name) = MyBool::From(on);
         row->AutoPushDelay = std::make_shared<MyFloat>(delay);
