@@ -466,7 +466,7 @@ void Player::WinLose() {
     Reward();
     IsWaitingWinLose = true;
     SetOffencePropertiesDefault();
-    if (UIBtnFlipMode::Instance) UIBtnFlipMode::Instance->SetBtnInteractable(false);
+    if (auto* flip = UIBtnFlipMode::Instance()) flip->SetBtnInteractable(false);
 }
 
 // ---- turn flow ----

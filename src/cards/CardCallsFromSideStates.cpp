@@ -9,4 +9,3 @@ void Card::TriggerCardIsInTurnPhaseEffect(const std::string&, float, std::functi
 
 void Player::MakePointerHoverCardZoomInAndOtherZoomOut() {}
 
-void UIBtnFlipMode::SetBtnInteractable(bool) {}

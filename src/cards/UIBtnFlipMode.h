@@ -1,13 +1,22 @@
 #pragma once
-// The hand's flip-mode button: while it is on, pressing a hand card flips it. The battle interface
-// builds it.
+// The flip-mode button of the battle card panels. The turn phases say when it may be used; the
+// card panels give it its look.
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/WorldState.h"
 
-class UIBtnFlipMode {
+class UIBtnFlipMode : public platform::Component {
 public:
-    virtual ~UIBtnFlipMode() = default;
-    // The button in use, set when it is created; none before.
-    static inline UIBtnFlipMode*& Instance = platform::WorldState::Static<UIBtnFlipMode*>(nullptr);
-    // Enables or disables the button and refreshes its look.
-    virtual void SetBtnInteractable(bool isActive);
+    // None while the battle card panels are not built.
+    static UIBtnFlipMode* Instance() { return s_instance.Get(); }
+
+    bool IsInteractable = false;
+    void SetBtnInteractable(bool usable) { IsInteractable = usable; }
+
+protected:
+    void Awake() override { s_instance = platform::Weak<UIBtnFlipMode>(this); }
+
+private:
+    static inline platform::Weak<UIBtnFlipMode>& s_instance =
+        platform::WorldState::Static<platform::Weak<UIBtnFlipMode>>();
 };

@@ -1,6 +1,8 @@
 // Side states, turn hooks, computer agents and the world-enhancement triggers of the sides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <any>
 #include <memory>
 #include <string>
@@ -122,7 +124,7 @@ protected:
         enemy = registry.GetOpponentPlayer();
         bystander = registry.GetNeutralPlayer();
         round.ParticipantList = registry.PlayerList;
-        round.CurrentParticipant = human;
+        SetCurrent(human);
         TurnManager::Instance().CurrentRound = &round;
         GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_PlayerStateChanged, this,
                                                     [this](Player* side, ItemConfigPlayerState* row) {
@@ -155,6 +157,10 @@ protected:
     Player* enemy = nullptr;
     Player* bystander = nullptr;
     Round round;
+    void SetCurrent(Player* side) {
+        auto& list = round.ParticipantList;
+        round.CurrentParticipantIndex = static_cast<int>(std::find(list.begin(), list.end(), side) - list.begin());
+    }
     Log passes;
     Log changes;
     Log agentLog;
@@ -250,7 +256,7 @@ class ForcedPush : public SideStates, public ::testing::WithParamInterface<Force
 TEST_P(ForcedPush, IsReleasedWhenTheCurrentSideMayEndItsPhaseByHand) {
     const auto& c = GetParam();
     AddAgent(enemy, "striker");
-    round.CurrentParticipant = c.isCurrent ? enemy : human;
+    SetCurrent(c.isCurrent ? enemy : human);
     auto& forced = TurnManager::Instance().IsForcePushNonAutoPushPhase;
     forced = {human};
     if (c.isForced) forced.push_back(enemy);
@@ -292,7 +298,7 @@ TEST_F(SideStates, AnExecutedPhaseHoldsAPushBlockUntilItsEnhancementsAndHandCard
         card->InPosition = position;
         human->Hand.push_back(card);
     }
-    Phase phase;
+    Phase phase("", nullptr);
     phase.ConfigLine = std::make_shared<ItemConfigTurnPhase>();
     phase.ConfigLine->ID = "ph_draw";
     phase.Owner = human->PlayerTurn.get();
@@ -322,7 +328,7 @@ TEST_F(SideStates, PhaseChangesAndPanelsDropTheHumanSelections) {
     auto stateless = std::make_shared<ItemConfigTurnPhase>();
     auto withState = std::make_shared<ItemConfigTurnPhase>();
     withState->ChangePlayerState = MyString::From("s_turn");
-    Phase last, quiet, active;
+    Phase last("", nullptr), quiet("", nullptr), active("", nullptr);
     quiet.ConfigLine = stateless;
     active.ConfigLine = withState;
     auto& bus = GameEventDispatcher::Instance();
@@ -344,16 +350,12 @@ TEST_F(SideStates, PhaseChangesAndPanelsDropTheHumanSelections) {
     EXPECT_EQ(log, (Log{"deselect card"}));
 
     // A decided battle also locks the flip-mode button.
-    struct WatchedFlipButton : UIBtnFlipMode {
-        std::vector<bool> calls;
-        void SetBtnInteractable(bool isActive) override { calls.push_back(isActive); }
-    } button;
-    UIBtnFlipMode::Instance = &button;
+    auto* button = platform::GameObject::Create("BtnFlipMode", root->transform())->AddComponent<UIBtnFlipMode>();
+    button->SetBtnInteractable(true);
     log.clear();
     side.WinLose();
     EXPECT_EQ(log, (Log{"deselect unit", "deselect card at once"}));
-    EXPECT_EQ(button.calls, std::vector<bool>{false});
-    UIBtnFlipMode::Instance = nullptr;
+    EXPECT_FALSE(button->IsInteractable);
     platform::Destroy(root);
 }
 

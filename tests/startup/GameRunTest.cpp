@@ -185,9 +185,11 @@ TEST(DeveloperStart, RefusesAStageWhoseSideRowListsNoPhases) {
     std::ifstream in(sides, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
-    // The human side's row comes first in the table.
-    text = std::regex_replace(text, std::regex(R"re("TurnPhases": "(\\.|[^"\\])*")re"), R"("TurnPhases": "")",
-                              std::regex_constants::format_first_only);
+    // Empty the human side's phases in its row (the column's type comes earlier, under Comments).
+    const std::size_t row = text.find("\"main_player_1\": {");
+    ASSERT_NE(row, std::string::npos);
+    text = text.substr(0, row) + std::regex_replace(text.substr(row), std::regex(R"re("TurnPhases": "(\\.|[^"\\])*")re"),
+                                                    R"("TurnPhases": "")", std::regex_constants::format_first_only);
     WriteFile(sides, text);
     RunResult run = RunGame({"--headless", "--frames", "300", "--data", data.str(), "--save-dir", saves.str(),
                              "--stage", "main_stage_demo"});

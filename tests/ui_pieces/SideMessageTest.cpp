@@ -104,7 +104,7 @@ TEST_F(SideMessages, ARowCanPutTheSideWhoseTurnItIsOnTheFirstLine) {
     Player side;
     side.PlayerName = "Vega";
     Round round;
-    round.CurrentParticipant = &side;
+    round.ParticipantList = {&side};
     TurnManager::Instance().CurrentRound = &round;
     UIManager::Instance().ShowSideMessage("sm_turn");
     TurnManager::Instance().CurrentRound = nullptr;

@@ -18,3 +18,14 @@ std::vector<std::string> OneCard::GetAllAttachments() const {
         if (!slot.empty()) ids.push_back(slot);
     return ids;
 }
+
+std::vector<MyIntPtr> OneCard::GetAutoDrawAtTurn() const {
+    std::vector<MyIntPtr> rounds;
+    auto& config = ConfigManager::Instance();
+    if (auto row = config.GetConfig<ConfigCard>()->GetItem(ID))
+        rounds.insert(rounds.end(), row->AutoDrawAtTurn.begin(), row->AutoDrawAtTurn.end());
+    for (const auto& id : GetAllAttachments())
+        if (auto attachment = config.GetConfig<ConfigAttachment>()->GetItem(id))
+            rounds.insert(rounds.end(), attachment->AddAutoDrawAtTurn.begin(), attachment->AddAutoDrawAtTurn.end());
+    return rounds;
+}

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/MyInt.h"
+
 class BuffAndStacks;
 
 class OneCard {
@@ -25,6 +27,9 @@ public:
                                            bool isAttachFreeAttachmentsIfPossible = false);
     bool CompareID(const std::string& id) const { return id == ID; }
     std::vector<std::string> GetAllAttachments() const;
+    // The rounds in which the card draws itself: its row's and its attachments' entries; empty for
+    // a card that is never drawn automatically.
+    std::vector<MyIntPtr> GetAutoDrawAtTurn() const;
 
     // What the card's attachments give a unit the card creates: buffs with stacks, and
     // (selector, filter, effect) id triples. The attachment rows fill these once attachments carry

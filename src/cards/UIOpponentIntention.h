@@ -1,0 +1,39 @@
+#pragma once
+// The opponent-intention panel: one widget per card the opponent means to play, or a widget
+// without a card saying what the opponent does instead.
+#include <string>
+#include <vector>
+
+#include "cards/Card.h"
+#include "core/Singleton.h"
+#include "platform/engine/Object.h"
+
+namespace platform {
+struct Sprite;
+}
+
+class UIOpponentIntention : public Singleton<UIOpponentIntention> {
+public:
+    struct Intention {
+        // Turns empty when the card object goes; HasCard tells such a widget from one made without a card.
+        platform::Weak<Card> ForCard;
+        bool HasCard = false;
+        const platform::Sprite* Icon = nullptr;
+        std::string Text;
+        std::string Info;
+    };
+    std::vector<Intention> Intentions;
+
+    void AddIntention(const platform::Sprite* sprite, const std::string& text, const std::string& info) {
+        Intentions.push_back({{}, false, sprite, text, info});
+    }
+    // Widgets whose card is gone.
+    void ClearAllNullIntention() {
+        std::erase_if(Intentions, [](const Intention& i) { return i.HasCard && !i.ForCard.Get(); });
+    }
+    int GetIntentionCount() const { return static_cast<int>(Intentions.size()); }
+
+private:
+    friend class Singleton<UIOpponentIntention>;
+    UIOpponentIntention() = default;
+};
