@@ -1,11 +1,23 @@
 #include "app/DeveloperStart.h"
 
+#include "battle/Phase.h"
+#include "battle/Player.h"
+#include "battle/Round.h"
 #include "battle/StageManager.h"
+#include "battle/Turn.h"
+#include "battle/TurnManager.h"
+#include "battlefield/CellManager.h"
+#include "data/MyBool.h"
+#include "data/tables/UnitWeaponTables.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
 #include "data/ConfigManager.h"
+#include "data/tables/BattleTables.h"
 #include "data/tables/PresentationTables.h"
 #include "data/tables/StarMapTables.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/text/Format.h"
 #include "save/SaveData.h"
 #include "starmap/StarNodeManager.h"
 
@@ -28,6 +40,23 @@ std::vector<std::string> StageIDsOf(const std::vector<std::string>& args) {
     return ids;
 }
 
+// One line on how the battle stands once combat has started, for whoever started it by hand.
+void ReportCombat(const std::string& stageId) {
+    int pylons = 0, others = 0;
+    for (Unit* unit : UnitManager::Instance().AllUnits) {
+        if (unit->IsDead()) continue;
+        (unit->ConfigLine && MyBool::ToBool(unit->ConfigLine->IsPylon) ? pylons : others) += 1;
+    }
+    Round* round = TurnManager::Instance().CurrentRound;
+    Player* side = round ? round->GetCurrentParticipant() : nullptr;
+    Phase* phase = side && side->PlayerTurn ? side->PlayerTurn->CurrentPhase : nullptr;
+    const auto& cells = CellManager::Instance().AllCells;
+    platform::Log::Info(fmt::format("stage {} in combat: round {}, {} cells, {} pylons, {} other units, {} side in phase {}",
+                                    stageId, TurnManager::Instance().RoundIndex(), cells ? cells->size() : 0, pylons,
+                                    others, !side ? "no" : side->IsMainPlayer() ? "the human" : "a computer",
+                                    phase && phase->ConfigLine ? phase->ConfigLine->ID : "none"));
+}
+
 void RunIfAsked() {
     std::vector<std::string> ids = StageIDsOf(platform::Application::GetCommandLineArgs());
     if (ids.empty()) return;
@@ -47,7 +76,9 @@ void RunIfAsked() {
                 break;
             }
     platform::Log::Info("developer start of stage " + ids.front());
-    SaveData::Create(professions, "", "", "", [ids] { StageManager::Instance().StartStage(ids, nullptr); });
+    SaveData::Create(professions, "", "", "", [ids] {
+        StageManager::Instance().StartStage(ids, [id = ids.front()] { ReportCombat(id); });
+    });
 }
 
 }  // namespace DeveloperStart

@@ -1,7 +1,7 @@
 #include "battle/BattleManager.h"
 
 #include <algorithm>
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"

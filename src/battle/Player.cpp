@@ -5,7 +5,7 @@
 #include "data/tables/UnitWeaponTables.h"
 
 #include <algorithm>
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 #include <memory>
 
 #include "ai/AIBase.h"

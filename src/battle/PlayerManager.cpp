@@ -1,7 +1,7 @@
 #include "battle/PlayerManager.h"
 
 #include <algorithm>
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 #include <stdexcept>
 
 #include "battle/Neutral.h"

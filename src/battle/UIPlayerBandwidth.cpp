@@ -1,6 +1,6 @@
 #include "battle/UIPlayerBandwidth.h"
 
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 #include <algorithm>
 
 #include "battle/Bandwidth.h"

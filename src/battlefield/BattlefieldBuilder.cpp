@@ -1,7 +1,7 @@
 // Building one battlefield row into the battle: coordinates, cells, baselines, pylons, miracles,
 // tactical locations, preset units, fog and the row's world enhancements.
 #include <algorithm>
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"

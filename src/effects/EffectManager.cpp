@@ -1,7 +1,7 @@
 #include "effects/EffectManager.h"
 
 #include <algorithm>
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include "battle/BattleManager.h"
 #include "battlefield/FogOfWarManager.h"

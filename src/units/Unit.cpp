@@ -1,6 +1,6 @@
 #include "units/Unit.h"
 
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include <algorithm>
 #include <any>

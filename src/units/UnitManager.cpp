@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include "battle/BattleManager.h"
 #include "battle/Player.h"

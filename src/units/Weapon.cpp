@@ -1,6 +1,6 @@
 #include "units/Weapon.h"
 
-#include <fmt/format.h>
+#include "platform/text/Format.h"
 
 #include "core/ExtendFunc.h"
 #include "data/ConfigManager.h"

@@ -178,6 +178,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The shipped demo stage with the human side's row stripped of its phases: the set-up refuses it
 // with a line naming the stage and the row, instead of running rounds that have nothing to run.
+TEST(DeveloperStart, TheDemoStageBuildsItsFieldAndWaitsForTheHumanInRoundOne) {
+    testing_support::TempDir saves;
+    RunResult run = RunGame({"--headless", "--frames", "300", "--data", kShippedData, "--save-dir",
+                             saves.str(), "--stage", "main_stage_demo"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    // Both pylons, both sides' frigates, and the human side's phase current in round 1.
+    EXPECT_TRUE(HasLine(run.output, {"stage main_stage_demo in combat: round 1, 37 cells, 2 pylons, 2 other units, "
+                                     "the human side in phase main_turnphase_1"}))
+        << run.output;
+    EXPECT_FALSE(Has(run.output, "[Error]")) << run.output;
+}
+
 TEST(DeveloperStart, RefusesAStageWhoseSideRowListsNoPhases) {
     testing_support::TempDir data, saves;
     fs::copy(kShippedData, data.path(), fs::copy_options::recursive);
