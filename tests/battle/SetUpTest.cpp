@@ -23,7 +23,7 @@
 namespace {
 
 using battlefield_test::AxialCoordinates;
-using battlefield_test::UnitSpec;
+using battlefield_test::UnitTraits;
 
 // A side that notes the world enhancements it is given and finishes each only when told to.
 class HoldingSide : public battlefield_test::RecordingPlayer {
@@ -96,7 +96,7 @@ class InitialUnits : public BattleSetUp, public ::testing::WithParamInterface<In
 TEST_P(InitialUnits, StandOnlyOnFreeCellsFarEnoughFromTheOtherSidesPylonAndAsManyAsThereAreCells) {
     const auto [blocked, placed] = GetParam();
     BuildField(2);
-    AddUnit("pylon", &opponent, Cell(0, 0), UnitSpec{.IsPylon = true});
+    AddUnit("pylon", &opponent, Cell(0, 0), UnitTraits{.IsPylon = true});
     auto ring = CellManager::Instance().GetCellsInRing(Cell(0, 0), 2);
     for (int i = 0; i < blocked; ++i) AddUnit("rock", &neutral, ring[static_cast<std::size_t>(i)]);
     const std::vector<HexCell*> qualifying = FreeRingTwo();

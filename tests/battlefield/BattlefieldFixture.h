@@ -51,7 +51,7 @@ public:
     }
 };
 
-struct UnitSpec {
+struct UnitTraits {
     int PassCost = -1;  // below 0: impassable
     bool IsObsolutelyImpassable = false;
     bool IsPylon = false;
@@ -103,17 +103,17 @@ protected:
 
     HexCell* Cell(int x, int y) { return CellManager::Instance().GetCell(x, y); }
 
-    Unit* AddUnit(const std::string& name, Player* owner, HexCell* cell, const UnitSpec& spec = {}) {
+    Unit* AddUnit(const std::string& name, Player* owner, HexCell* cell, const UnitTraits& traits = {}) {
         platform::Transform* t = Factory::Instance().Create("Unit", cell ? cell->transform() : nullptr);
         auto* unit = t->gameObject()->GetComponent<Unit>();
         t->gameObject()->SetName(name);
         auto row = std::make_shared<ItemConfigUnit>();
-        row->ID = spec.ID;
-        row->PassCost = MyInt::From(spec.PassCost);
-        row->IsObsolutelyImpassable = MyBool::From(spec.IsObsolutelyImpassable);
-        row->IsPylon = MyBool::From(spec.IsPylon);
-        row->IsFeature = MyBool::From(spec.IsFeature);
-        row->Feature = MyString::From(spec.Feature);
+        row->ID = traits.ID;
+        row->PassCost = MyInt::From(traits.PassCost);
+        row->IsObsolutelyImpassable = MyBool::From(traits.IsObsolutelyImpassable);
+        row->IsPylon = MyBool::From(traits.IsPylon);
+        row->IsFeature = MyBool::From(traits.IsFeature);
+        row->Feature = MyString::From(traits.Feature);
         unit->ConfigLine = row;
         unit->Owner = owner;
         unit->Cell = cell;

@@ -47,7 +47,7 @@ TEST_F(HexCells, AnEmptyCellHasNoUnitsAndCostsItsOwnPassCost) {
 // The cell of row pass cost 3 with the units given, asked by the human side.
 struct PassCostCase {
     const char* name;
-    std::vector<UnitSpec> units;
+    std::vector<UnitTraits> units;
     bool isIgnoreUnit;
     bool isIgnoreObsolutelyImpassableUnit;
     float expected;
@@ -57,7 +57,7 @@ class CellPassCost : public BattlefieldFixture, public ::testing::WithParamInter
 
 TEST_P(CellPassCost, FollowsTheUnitsOnTheCell) {
     BuildField(0);
-    for (const UnitSpec& spec : GetParam().units) AddUnit("u", &opponent, Cell(0, 0), spec);
+    for (const UnitTraits& traits : GetParam().units) AddUnit("u", &opponent, Cell(0, 0), traits);
     EXPECT_EQ(Cell(0, 0)->GetPassCost(&human, GetParam().isIgnoreUnit, GetParam().isIgnoreObsolutelyImpassableUnit),
               GetParam().expected);
 }
