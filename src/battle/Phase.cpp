@@ -55,33 +55,6 @@ void PlaySound(const std::shared_ptr<SFXPlayer>& sfx) {
     if (sfx) AudioManager::Instance().PlaySFX(*sfx);
 }
 
-// The side's pylons in unit order; empty when it has none.
-std::vector<Unit*> PylonsOf(const Player* side) {
-    std::vector<Unit*> pylons;
-    for (Unit* unit : UnitManager::Instance().GetMyUnits(side))
-        if (unit->ConfigLine && On(unit->ConfigLine->IsPylon)) pylons.push_back(unit);
-    return pylons;
-}
-
-bool IsShipCard(const std::shared_ptr<OneCard>& card) {
-    if (!card) return false;
-    auto row = ConfigManager::Instance().GetConfig<ConfigCard>()->GetItem(card->ID);
-    std::string type = row && row->Type ? row->Type->Value() : std::string();
-    return type == "main_cardtype_2" || type == "main_cardtype_10";
-}
-
-// No unit of the side is a ship and no card left to play (hand, draw and discard pile) makes one.
-bool HasNoShip(const Player* side) {
-    for (Unit* unit : UnitManager::Instance().GetMyUnits(side))
-        if (unit->ConfigLine && On(unit->ConfigLine->IsShip)) return false;
-    for (const Card* card : side->Hand)
-        if (card && card->ThisOneCard && IsShipCard(card->ThisOneCard)) return false;
-    auto any = [](const Player::OneCardList& pile) {
-        return std::any_of(pile.begin(), pile.end(), IsShipCard);
-    };
-    return !any(side->DrawPile) && !any(side->DiscardPile);
-}
-
 // A list holding a negative entry draws every round; otherwise only the rounds it lists.
 bool IsDueToAutoDraw(const std::vector<MyIntPtr>& rounds, int roundIndex) {
     if (rounds.empty()) return false;
@@ -242,7 +215,7 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
         for (Unit* unit : UnitManager::Instance().GetMyUnits(side))
             if (unit->Shield && !unit->IsPropertyExist("IsRetainShield")) unit->Shield->Exhaust();
     }
-    if (On(row->IsCheckNoShip) && isHuman && !IsGuideGalaxy() && HasNoShip(side)) {
+    if (On(row->IsCheckNoShip) && isHuman && !IsGuideGalaxy() && side->IsHaveNoShip()) {
         // The no-ship mode takes its own block while it damages; the question must not hold the flow.
         {
             auto wait = Co_Wait([this](Action done) { CheckNoShip(std::move(done)); }, false);
@@ -307,7 +280,7 @@ void Phase::CheckNoShip(Action finishCall) {
 
 void Phase::TriggerNoShipMode(Action finishCall) {
     Player* side = GetPlayer();
-    std::vector<Unit*> pylons = side ? PylonsOf(side) : std::vector<Unit*>{};
+    std::vector<Unit*> pylons = side ? side->GetPylonList() : std::vector<Unit*>{};
     if (pylons.empty()) {
         if (finishCall) finishCall();
         return;

@@ -341,6 +341,8 @@ public:
     // ---- units ----
     // How many living units of this side are pylons.
     int GetPylonCount() const;
+    // No unit of the side is a ship and no ship card waits in its hand, draw pile or discard pile.
+    bool IsHaveNoShip() const;
 
 protected:
     // The check-in's steps after the kind is known; false when the side cannot check in.

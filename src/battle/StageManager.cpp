@@ -76,24 +76,6 @@ std::string MiracleOfSelectedNode() {
     return node && node->Miracle ? MyString::ToText(node->Miracle->Str) : std::string();
 }
 
-bool IsShipCard(const std::string& cardID) {
-    auto row = ConfigManager::Instance().GetConfig<ConfigCard>()->GetItem(cardID);
-    std::string type = row ? MyString::ToText(row->Type) : std::string();
-    return type == "main_cardtype_2" || type == "main_cardtype_10";
-}
-
-// No unit of the side is a ship and no ship card waits in its hand, draw pile or discard pile.
-bool HasNoShip(Player* side) {
-    for (Unit* unit : UnitManager::Instance().GetMyUnits(side))
-        if (unit && unit->ConfigLine && MyBool::ToBool(unit->ConfigLine->IsShip)) return false;
-    for (Card* card : side->Hand)
-        if (card && card->ThisOneCard && IsShipCard(card->ThisOneCard->ID)) return false;
-    for (const auto* pile : {&side->DrawPile, &side->DiscardPile})
-        for (const auto& card : *pile)
-            if (card && IsShipCard(card->ID)) return false;
-    return true;
-}
-
 int FirstTargetAsInt(const ItemConfigStageObjective& objective) {
     if (objective.Targets.empty()) return 0;
     std::string text = MyString::ToText(objective.Targets.front());
@@ -200,7 +182,7 @@ void StageManager::ChooseTheme() {
             pack.RandomMaps[static_cast<std::size_t>(StageThemeIndex)])
             label = MyString::ToText(pack.RandomMaps[static_cast<std::size_t>(StageThemeIndex)]->Str);
         auto blacklist = Texts(pack.NoShipsBlackList);
-        if (human && HasNoShip(human) && std::find(blacklist.begin(), blacklist.end(), label) != blacklist.end())
+        if (human && human->IsHaveNoShip() && std::find(blacklist.begin(), blacklist.end(), label) != blacklist.end())
             StageThemeIndex = 0;
     }
 }

@@ -25,20 +25,8 @@ void AudioManager::PlaySFXOn(const SFXPlayer& sfx, const platform::GameObject* t
 
 void AudioManager::StopSFXOn(const SFXPlayer& sfx, const platform::GameObject* target) {
     std::string id = ValueOr(sfx.SFXID);
-    std::erase_if(SoundsOnObjects, [&](const SoundOnObject& s) { return s.ID == id && s.Target == target; });
-}
-
-void AudioManager::PlaySFX(const SFXPlayer& sfx, platform::GameObject* target) {
-    if (target)
-        PlaySFXOn(sfx, target);
-    else
-        PlaySFX(sfx);
-}
-
-void AudioManager::StopSFX(const SFXPlayer& sfx, platform::GameObject* target) {
-    std::string id = ValueOr(sfx.SFXID);
     if (id.empty()) return;
-    StopSFXOn(sfx, target);
+    std::erase_if(SoundsOnObjects, [&](const SoundOnObject& s) { return s.ID == id && s.Target == target; });
     StoppedSFX.push_back(std::move(id));
 }
 

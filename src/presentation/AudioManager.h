@@ -27,11 +27,8 @@ public:
     };
     std::vector<SoundOnObject> SoundsOnObjects;
     void PlaySFXOn(const SFXPlayer& sfx, const platform::GameObject* target);
-    void StopSFXOn(const SFXPlayer& sfx, const platform::GameObject* target);
-    // The same on an object's emitter.
-    void PlaySFX(const SFXPlayer& sfx, platform::GameObject* target);
     // Stops the row's sound on the object; the stops are noted by sound id.
-    void StopSFX(const SFXPlayer& sfx, platform::GameObject* target);
+    void StopSFXOn(const SFXPlayer& sfx, const platform::GameObject* target);
     std::vector<std::string> StoppedSFX;
     // Sets a sound switch on the object's emitter; the last value of each group is kept per object.
     void SetSwitch(const std::string& group, const std::string& value, platform::GameObject* target);

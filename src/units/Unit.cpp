@@ -154,7 +154,7 @@ void Unit::OnDespawned() {
         UnitMaterialController->RestoreMaterial();
         UnitMaterialController->RestoreMainColor();
     }
-    if (ConfigLine && ConfigLine->MovingSFX) AudioManager::Instance().StopSFX(*ConfigLine->MovingSFX, gameObject());
+    if (ConfigLine && ConfigLine->MovingSFX) AudioManager::Instance().StopSFXOn(*ConfigLine->MovingSFX, gameObject());
     BindOneCard.reset();
     CreatedByOneCard.reset();
     BaseGO<Unit>::OnDespawned();
@@ -254,12 +254,12 @@ void Unit::Init(std::function<void()> callback, Card* createUnitCard, bool isPla
         ResetMaterialColor();
         std::string createVFX = MyString::ToText(row.CreateVFX);
         if (!createVFX.empty()) VFXManager::Instance().PlayVFXAtPosOneShot(createVFX, transform()->position());
-        if (row.CreateSFX) audio.PlaySFX(*row.CreateSFX, gameObject());
+        if (row.CreateSFX) audio.PlaySFXOn(*row.CreateSFX, gameObject());
     } else {
         ResetMaterialColor();
     }
 
-    if (row.PersistentSFX) audio.PlaySFX(*row.PersistentSFX, gameObject());
+    if (row.PersistentSFX) audio.PlaySFXOn(*row.PersistentSFX, gameObject());
     std::string state = MyString::ToText(row.AudioState);
     if (!state.empty()) audio.SetState(CommonValue::AudioState::node, state);
     if (row.AudioStateWhenCreated.size() >= 2)
