@@ -88,6 +88,12 @@ public:
     // fewer remain).
     void PushAlertLevel(int level, Player* caster, AlertLevelCallback finishCallback);
 
+    // ---- unit attack sequence (BattleManagerCombat.cpp) ----
+    // ---- end unit attack sequence ----
+
+    // ---- battle end and grading ----
+    // ---- end battle end and grading ----
+
 private:
     friend class Singleton<BattleManager>;
     BattleManager() = default;

@@ -365,4 +365,10 @@ public:
     // Destroys every link touching the unit, of any row, one after another.
     void DestroyAllLinks(std::function<void()> callback);
     // ---- end links ----
+
+    // ---- damage chain ----
+    // ---- end damage chain ----
+
+    // ---- attack and defend ----
+    // ---- end attack and defend ----
 };
