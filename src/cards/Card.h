@@ -9,8 +9,13 @@
 #include "cards/ECardInPosition.h"
 #include "platform/engine/WorldState.h"
 
+class HexCell;
 class ItemConfigCard;
+class ItemConfigCardRank;
+class ItemConfigCardType;
+class ItemConfigProfession;
 class OneCard;
+class Player;
 namespace platform {
 class Image;
 class RectTransform;
@@ -34,8 +39,40 @@ public:
     // open the unit panel; cleared in the frame after the release.
     static inline bool& IsDoNotShowUnitPanelNext = platform::WorldState::Static(false);
 
-    // ---- called by the sides' turn hooks; the deck rules give them their bodies ----
+    std::shared_ptr<ItemConfigCardRank> RankConfigLine;
+    std::shared_ptr<ItemConfigCardType> TypeConfigLine;
+    std::shared_ptr<ItemConfigProfession> ProfessionConfigLine;
+    // The side the card belongs to, or none.
+    Player* Owner = nullptr;
     ECardInPosition InPosition = ECardInPosition::Unknown;
+    // Keyword counters: 1 when the shown row has the keyword.
+    int ExhaustCounter = 0;
+    int NihilityCounter = 0;
+    int AnnihilationCounter = 0;
+    int SacrificeCounter = 0;
+    // Returned to the pool once no effect started with the card still runs.
+    bool IsReadyToDespawn = false;
+
+    // ---- set-up and pool ----
+    void Init(std::shared_ptr<OneCard> oneCard, Player* owner);
+    void SetInPosition(ECardInPosition pos);
+    void TryDespawn();
+    // The keyword counters from the card row `id`.
+    void SetCardProperties(const std::string& id);
+    // The rows shown: card, type, the instance's rank and the profession. Nothing for an empty id.
+    void SetCard(const std::string& id, bool isRefreshCardDesc);
+
+    // ---- keywords: the counter plus the instance's attachment offset above 0 ----
+    bool GetIsExhaust() const;
+    bool GetIsNihility() const;
+    bool GetIsAnnihilation() const;
+    bool GetIsSacrifice() const;
+
+    // ---- card event effects; each calls back exactly once ----
+    void TriggerCardIsDrawnEffects(float eff, std::function<void()> finishCallback);
+    void TriggerCardIsDiscardedManuallyEffects(float eff, std::function<void()> finishCallback);
+    void TriggerCardIsExhaustedEffects(float eff, std::function<void()> finishCallback);
+    void TriggerCardExhaustedWorldEnhancementEvent(std::function<void()> finishCall);
     // Runs the card's in-hand effects listed for that phase, then `finishCallback`.
     void TriggerCardIsInTurnPhaseEffect(const std::string& phaseId, float efficiency,
                                         std::function<void()> finishCallback);

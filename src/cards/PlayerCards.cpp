@@ -283,3 +283,6 @@ void Player::RecycleDiscardPileUnderDrawPile() {
     AddCardToDrawPileBottomInstantly(cards);
     ClearDiscardPile();
 }
+
+// Hand zoom comes with the card object's pointer handling.
+void Player::MakePointerHoverCardZoomInAndOtherZoomOut() {}

@@ -29,3 +29,9 @@ std::vector<MyIntPtr> OneCard::GetAutoDrawAtTurn() const {
             rounds.insert(rounds.end(), attachment->AddAutoDrawAtTurn.begin(), attachment->AddAutoDrawAtTurn.end());
     return rounds;
 }
+
+// Attachments overriding keywords come with the card data rules.
+int OneCard::GetExhaustOffset() const { return 0; }
+int OneCard::GetNihilityOffset() const { return 0; }
+int OneCard::GetSacrificeOffset() const { return 0; }
+int OneCard::GetAnnihilationOffset() const { return 0; }

@@ -26,6 +26,11 @@ public:
     static std::shared_ptr<OneCard> Create(const std::string& id,
                                            bool isAttachFreeAttachmentsIfPossible = false);
     bool CompareID(const std::string& id) const { return id == ID; }
+    // +1 or -1 per attachment that overrides the keyword.
+    int GetExhaustOffset() const;
+    int GetNihilityOffset() const;
+    int GetSacrificeOffset() const;
+    int GetAnnihilationOffset() const;
     std::vector<std::string> GetAllAttachments() const;
     // The rounds in which the card draws itself: its row's and its attachments' entries; empty for
     // a card that is never drawn automatically.

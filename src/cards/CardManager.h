@@ -1,0 +1,68 @@
+#pragma once
+// Makes, moves and removes card objects on screen. Until the animated moves land, every card object
+// is made and placed at once, a move that ends in a despawn despawns at once, and callbacks run at
+// once.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+
+class Card;
+class HexCell;
+class OneCard;
+class Player;
+class Unit;
+class WorldEnhancementIcon;
+namespace platform {
+class Transform;
+}
+
+class CardManager : public Singleton<CardManager> {
+public:
+    using CardCallback = std::function<void(Card*)>;
+
+    // Registers the pooled card template.
+    static void RegisterTemplates();
+
+    // ---- card objects ----
+    Card* CreateCardAt(std::shared_ptr<OneCard> oneCard, platform::Transform* parent, Player* owner);
+    Card* CreateCardInHandUI(Player* player, std::shared_ptr<OneCard> oneCard);
+    Card* CreateCardInOpponentHandUI(Player* player, std::shared_ptr<OneCard> oneCard);
+    // Without a callback the card object is despawned after the show.
+    Card* CreateCardInCardShower(Player* player, std::shared_ptr<OneCard> oneCard, CardCallback callback);
+    // Marks the card ready to despawn; it goes once no effect it started still runs.
+    void RemoveCard(Card* card);
+    void ForceRemoveCard(Card* card);
+
+    // ---- moves ----
+    Card* CreateCardAboveHandAndMoveToHand(Player* player, std::shared_ptr<OneCard> oneCard, CardCallback callback);
+    Card* CreateCardFromDrawPileToHand(Player* player, std::shared_ptr<OneCard> oneCard, const std::string& rank,
+                                       CardCallback callback);
+    void MoveCardInHandToDiscardPile(Player* player, Card* card);
+    void MoveCardInHandToDrawPile(Player* player, Card* card);
+    void MoveCardInHandToCell(Player* player, Card* card, HexCell* cell);
+    void MoveCardInHandToUnit(Player* player, Card* card, Unit* unit);
+    void MoveCardInHandToWorldEnhancementIcon(Player* player, Card* card, WorldEnhancementIcon* icon);
+    void MoveCardInHandToOutOfWorld(Player* player, Card* card);
+    Card* CreateCardInOpponentHandCountToPlayerHand(Player* player, Player* opponent, std::shared_ptr<OneCard> oneCard,
+                                                    CardCallback callback);
+    void MoveCardInPlayerHandToOpponentHandCount(Player* opponent, Card* card);
+    void MoveCardToDiscardPile(Player* player, Card* card, float delay);
+    Card* CreateCardInCenterOfScreenAndMoveToDrawPile(Player* player, std::shared_ptr<OneCard> oneCard);
+    Card* CreateCardInCenterOfScreenAndExhaust(Player* player, std::shared_ptr<OneCard> oneCard);
+    // One card object per card the unit carries, last first.
+    void MoveCardFromUnitToDiscardPile(Player* player, Unit* unit);
+    // The discard pile in pile order, or none when it is empty.
+    std::shared_ptr<std::vector<std::shared_ptr<OneCard>>> RecyclePile(Player* player);
+    void ExhaustCard(Player* player, Card* card, platform::Transform* tempParent, std::function<void()> callback = {});
+
+    // ---- pile widgets ----
+    void RefreshDrawPile(Player* player);
+    void SetDiscardCount(Player* player, int count);
+
+private:
+    friend class Singleton<CardManager>;
+    CardManager() = default;
+};

@@ -1,0 +1,3 @@
+#include "units/ChainDamageCalculator.h"
+
+int ChainDamageCalculator::TriggerDamageOnce(int baseDamage) { return baseDamage; }

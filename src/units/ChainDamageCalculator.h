@@ -1,0 +1,12 @@
+#pragma once
+// The running damage bonus of one chain-lightning shot: it grows as the chain hops from unit to unit.
+class ChainDamageCalculator {
+public:
+    int ExtraDamage = 0;
+    float ExtraFactor = 1;
+    // Apply to the next damage only.
+    int OnceExtraDamage = 0;
+    float OnceExtraFactor = 1;
+
+    int TriggerDamageOnce(int baseDamage);
+};
