@@ -40,11 +40,6 @@ void Neutral::DeselectCard(bool) {
     SelectedCardInHand.clear();
 }
 
-// Drawn cards join the hand without any flight.
-void Neutral::PlayDrawCardAnim(std::shared_ptr<OneCard> oneCard, const std::string&, std::function<void()> finishCall) {
-    AddCardToHand(std::move(oneCard), std::move(finishCall));
-}
-
 void Neutral::RecyclePile() {
     RecycleDiscardPileUnderDrawPile();
 }
@@ -58,9 +53,6 @@ void Neutral::PlayCreateCardInCenterOfScreenAndExhaustAnim(std::vector<std::shar
 void Neutral::RefreshDrawPileAfterDrawCard() {}
 void Neutral::SetDiscardPileCount() {}
 void Neutral::SetDiscardPileCount(int) {}
-void Neutral::SelectOneCard(std::vector<std::shared_ptr<OneCard>>, std::function<void(std::shared_ptr<OneCard>)> finishCall, std::vector<MyStringPtr>, std::vector<MyStringPtr>) {
-    if (finishCall) finishCall(nullptr);
-}
 void Neutral::PlayMoveCardInHandToDiscardPileAnim(Card*) {}
 void Neutral::PlayMoveCardInHandToDrawPileAnim(Card*) {}
 void Neutral::PlayMoveCardInHandToCellAnim(Card*, HexCell*) {}
@@ -74,7 +66,6 @@ void Neutral::AddCardToHand(std::shared_ptr<OneCard>, std::function<void()> fini
 }
 void Neutral::PlayRefreshDrawPileAnim() {}
 void Neutral::PopPanelToShowDiscardPile() {}
-void Neutral::StartDiscardPhase(bool, float) {}
 bool Neutral::StartCardCost(Card*, int, const std::string&, bool, std::function<void(Player*, std::vector<Card*>, ECostCardMethod)>) {
     return false;
 }

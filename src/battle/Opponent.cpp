@@ -72,20 +72,8 @@ void Opponent::DeselectCard(bool) {
     SelectedCardInHand.clear();
 }
 
-void Opponent::PlayDrawCardAnim(std::shared_ptr<OneCard> oneCard, const std::string&, std::function<void()> finishCall) {
-    AddCardToHand(std::move(oneCard), std::move(finishCall));
-}
-
 void Opponent::RecyclePile() {
     RecycleDiscardPileUnderDrawPile();
-}
-
-void Opponent::SelectOneCard(std::vector<std::shared_ptr<OneCard>> pool,
-                             std::function<void(std::shared_ptr<OneCard>)> finishCall, std::vector<MyStringPtr>,
-                             std::vector<MyStringPtr>) {
-    std::shared_ptr<OneCard> chosen;
-    if (!pool.empty()) chosen = pool[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(pool.size())))];
-    if (finishCall) finishCall(chosen);
 }
 
 void Opponent::MoveCardToCenterOfScreenThenExhaust(Card* card, std::function<void()> finishCall,
@@ -111,7 +99,6 @@ void Opponent::AddCardToHand(std::shared_ptr<OneCard>, std::function<void()> fin
 }
 void Opponent::PlayRefreshDrawPileAnim() {}
 void Opponent::PopPanelToShowDiscardPile() {}
-void Opponent::StartDiscardPhase(bool, float) {}
 bool Opponent::StartCardCost(Card*, int, const std::string&, bool, std::function<void(Player*, std::vector<Card*>, ECostCardMethod)>) {
     return false;
 }

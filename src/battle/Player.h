@@ -239,6 +239,22 @@ public:
     virtual void PlayStealCardFromOpponentHandToMyHandAnim(Player* opponent, Card* card, std::function<void(Card*)> callback);
     virtual void StealCardFromPlayer(Player* player, const std::string& from, int count, const std::string& rule, std::function<void(Card*)> callback);
     virtual void PlayAnnihilateCardFromHandAnim(Card* card);
+    // ---- drawing and discarding ----
+    // The free-draw list is a multiset: each removal takes one occurrence; absent ids are ignored.
+    void AddRefundCardIDs(const std::vector<std::string>& ids);
+    void RemoveRefundIDs(const std::vector<std::string>& ids);
+    void SelectOneCardFromDrawPile(std::function<void(std::shared_ptr<OneCard>)> finishCall, std::vector<MyStringPtr> ignoreProfessions, std::vector<MyStringPtr> ignoreCertainCards);
+    void SelectOneCardFromDrawPileWithRank(const std::string& rank, std::function<void(std::shared_ptr<OneCard>)> finishCall, std::vector<MyStringPtr> ignoreProfessions, std::vector<MyStringPtr> ignoreCertainCards);
+    void SelectOneCardFromDrawPileWith(std::function<bool(const std::shared_ptr<OneCard>&)> checkFunc, std::function<void(std::shared_ptr<OneCard>)> finishCall, std::vector<MyStringPtr> ignoreProfessions, std::vector<MyStringPtr> ignoreCertainCards);
+    // ExtraHandLimit, or 0 when it is negative.
+    int GetHandLimit() const;
+    bool IsNeedDiscard() const;
+    // Closes a running recording (its cards are returned) and starts a new one.
+    OneCardList StartRecordDiscardCards();
+    OneCardList StopRecordDiscardCards();
+    void RecordDiscardCards(Player* player, OneCard* oneCard, ECardInPosition pos);
+    // Waits for discards made by others until `untilFunc` holds; discards nothing itself.
+    void StartDiscardUntil(std::function<bool(Player*)> untilFunc, bool isPushPhaseAfterFinish, float pushPhaseAfterFinishDelay, std::function<void(Player*, OneCardList)> finishCallback);
     virtual bool IsSelectUnit(Unit* unit);
     virtual void SelectUnit(Unit* unit);
     virtual void DeselectUnit(bool changeState);

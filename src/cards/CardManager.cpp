@@ -90,6 +90,13 @@ Card* CardManager::CreateCardInCenterOfScreenAndExhaust(Player* player, std::sha
     return card;
 }
 
+Card* CardManager::CreateAtAAndMoveToB(Player* player, std::shared_ptr<OneCard> oneCard, platform::RectTransform*,
+                                       platform::RectTransform*) {
+    Card* card = CreateCardAt(std::move(oneCard), nullptr, player);
+    RemoveCard(card);
+    return card;
+}
+
 void CardManager::MoveCardFromUnitToDiscardPile(Player*, Unit*) {}
 
 std::shared_ptr<std::vector<std::shared_ptr<OneCard>>> CardManager::RecyclePile(Player* player) {

@@ -16,6 +16,7 @@ class Player;
 class Unit;
 class WorldEnhancementIcon;
 namespace platform {
+class RectTransform;
 class Transform;
 }
 
@@ -52,6 +53,9 @@ public:
     void MoveCardToDiscardPile(Player* player, Card* card, float delay);
     Card* CreateCardInCenterOfScreenAndMoveToDrawPile(Player* player, std::shared_ptr<OneCard> oneCard);
     Card* CreateCardInCenterOfScreenAndExhaust(Player* player, std::shared_ptr<OneCard> oneCard);
+    // A card that flies from `a` to `b` and goes (the opponent's draws).
+    Card* CreateAtAAndMoveToB(Player* player, std::shared_ptr<OneCard> oneCard, platform::RectTransform* a,
+                              platform::RectTransform* b);
     // One card object per card the unit carries, last first.
     void MoveCardFromUnitToDiscardPile(Player* player, Unit* unit);
     // The discard pile in pile order, or none when it is empty.

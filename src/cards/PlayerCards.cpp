@@ -146,46 +146,10 @@ void Player::RemoveCardsInHandWithCheckFunc(std::function<bool(Card*)>, std::fun
 void Player::AddCardInHandInstantly(Card*, std::function<void()> finishCall) {
     if (finishCall) finishCall();
 }
-bool Player::CanDrawCardWithRank(const std::string&, std::shared_ptr<OneCard>&, int&) {
-    return false;
-}
 void Player::RefreshDrawPileAfterDrawCard() {}
-void Player::PlayDrawCardAnim(std::shared_ptr<OneCard>, const std::string&, std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
-void Player::DrawInitHand(std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
-void Player::DrawCard(const std::string&, std::function<void(bool)> finishCall) {
-    if (finishCall) finishCall(false);
-}
-void Player::DrawCardDirectlyIgnoringBandwidth(std::shared_ptr<OneCard>, const std::string&, std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
-void Player::DrawCardDirectlyIgnoringBandwidth(const std::string&, std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
-void Player::DrawCardDirectlyIgnoringBandwidth(std::shared_ptr<OneCard>, std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
 void Player::RecyclePile() {}
 void Player::SetDiscardPileCount() {}
 void Player::SetDiscardPileCount(int) {}
-std::shared_ptr<OneCard> Player::GetFirstCardInDrawPileByRank(const std::string&) {
-    return {};
-}
-int Player::GetCanDrawCardCount(int) {
-    return 0;
-}
-std::vector<std::shared_ptr<OneCard>> Player::GetCanDrawCards(int) {
-    return {};
-}
-int Player::GetRandomCanDrawRankBandwidthCost() {
-    return 0;
-}
-void Player::SelectOneCard(std::vector<std::shared_ptr<OneCard>>, std::function<void(std::shared_ptr<OneCard>)> finishCall, std::vector<MyStringPtr>, std::vector<MyStringPtr>) {
-    if (finishCall) finishCall(nullptr);
-}
 void Player::PlayMoveCardInHandToDiscardPileAnim(Card*) {}
 void Player::RemoveCardInHandToDiscardPile(Card*, bool, std::function<void()> finishCall) {
     if (finishCall) finishCall();
@@ -217,20 +181,7 @@ void Player::AddCardsToHand(std::shared_ptr<AddCardSetting>, float, std::functio
 }
 void Player::PopPanelToShowDiscardPile() {}
 void Player::PopPanelToShowExhaustPile() {}
-void Player::ClearAllNihilityCards(std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
-void Player::ClearAllSacrificeCards(std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
-void Player::StartDiscardPhase(bool, float) {}
-void Player::DiscardCard(Card*, bool, std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
 bool Player::CheckIfHandIsEnoughToCostCard(int) {
-    return false;
-}
-bool Player::StartCardCost(Card*, int, const std::string&, bool, std::function<void(Player*, std::vector<Card*>, ECostCardMethod)>) {
     return false;
 }
 void Player::FinishCardCost(std::vector<Card*>, ECostCardMethod, std::function<void()> finishCall) {

@@ -9,6 +9,7 @@
 #include "platform/engine/Object.h"
 
 namespace platform {
+class RectTransform;
 struct Sprite;
 }
 
@@ -23,6 +24,8 @@ public:
         std::string Info;
     };
     std::vector<Intention> Intentions;
+    // Where the opponent's drawn cards fly to; none without its content element.
+    platform::RectTransform* CenterNode = nullptr;
 
     void AddIntention(const platform::Sprite* sprite, const std::string& text, const std::string& info) {
         Intentions.push_back({{}, false, sprite, text, info});
