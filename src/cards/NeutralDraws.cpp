@@ -8,8 +8,8 @@ void Neutral::PlayDrawCardAnim(std::shared_ptr<OneCard> oneCard, const std::stri
 }
 
 void Neutral::SelectOneCard(std::vector<std::shared_ptr<OneCard>>,
-                            std::function<void(std::shared_ptr<OneCard>)> finishCall, std::vector<MyStringPtr>,
-                            std::vector<MyStringPtr>) {
+                            std::function<void(std::shared_ptr<OneCard>)> finishCall,
+                            std::vector<MyStringPtr>, std::vector<MyStringPtr>) {
     if (finishCall) finishCall(nullptr);
 }
 

@@ -14,8 +14,8 @@ void Opponent::PlayDrawCardAnim(std::shared_ptr<OneCard> oneCard, const std::str
 
 // Any card of the pool, with equal chances; the exclusions are not the opponent's concern.
 void Opponent::SelectOneCard(std::vector<std::shared_ptr<OneCard>> pool,
-                             std::function<void(std::shared_ptr<OneCard>)> finishCall, std::vector<MyStringPtr>,
-                             std::vector<MyStringPtr>) {
+                             std::function<void(std::shared_ptr<OneCard>)> finishCall,
+                             std::vector<MyStringPtr>, std::vector<MyStringPtr>) {
     std::shared_ptr<OneCard> chosen;
     if (!pool.empty())
         chosen = pool[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(pool.size())))];

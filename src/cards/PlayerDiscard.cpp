@@ -38,8 +38,8 @@ struct DiscardWaiter : std::enable_shared_from_this<DiscardWaiter> {
                                    [&](const auto& c) { return c.get() == oneCard; });
         if (record != side->DiscardPile.end()) discarded.push_back(*record);
         if (!until || !until(side)) return;
-        GameEventDispatcher::Instance().RemoveListener(CommonValue::GameEvent_GamePlay_PlayerDiscardCard, this,
-                                                       &DiscardWaiter::OnDiscard);
+        GameEventDispatcher::Instance().RemoveListener(CommonValue::GameEvent_GamePlay_PlayerDiscardCard,
+                                                       this, &DiscardWaiter::OnDiscard);
         auto keep = std::move(self);
         if (done) done(side, discarded);
         if (isPush) side->PushPhase(pushDelay);
@@ -107,7 +107,8 @@ Player::OneCardList Player::StopRecordDiscardCards() {
 // The event carries the bare record; the shared one has just gone on top of the discard pile.
 void Player::RecordDiscardCards(Player* player, OneCard* oneCard, ECardInPosition) {
     if (player != this || !oneCard) return;
-    auto it = std::find_if(DiscardPile.begin(), DiscardPile.end(), [&](const auto& c) { return c.get() == oneCard; });
+    auto it = std::find_if(DiscardPile.begin(), DiscardPile.end(),
+                           [&](const auto& c) { return c.get() == oneCard; });
     if (it != DiscardPile.end()) DiscardCardsRecord.push_back(*it);
 }
 
@@ -126,8 +127,8 @@ void Player::StartDiscardUntil(std::function<bool(Player*)> untilFunc, bool isPu
     waiter->isPush = isPushPhaseAfterFinish;
     waiter->pushDelay = pushPhaseAfterFinishDelay;
     waiter->self = waiter;
-    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_PlayerDiscardCard, waiter.get(),
-                                                &DiscardWaiter::OnDiscard);
+    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_PlayerDiscardCard,
+                                                waiter.get(), &DiscardWaiter::OnDiscard);
 }
 
 // Until the card-cost panel exists the side pays at once with its last hand cards, passing over the
@@ -139,7 +140,8 @@ bool Player::StartCardCost(Card* selectedCard, int count, const std::string& met
         if (*it != selectedCard) cards.push_back(*it);
     if (static_cast<int>(cards.size()) < count) return false;
     ECostCardMethod parsed = ECostCardMethod::DiscardHand;
-    if (!TryParseECostCardMethod(method, parsed)) Logger::LogError("Unknown card cost method \"" + method + "\"");
+    if (!TryParseECostCardMethod(method, parsed))
+        Logger::LogError("Unknown card cost method \"" + method + "\"");
     FinishCardCost(cards, parsed, [this, cards, parsed, callback] {
         if (callback) callback(this, cards, parsed);
     });

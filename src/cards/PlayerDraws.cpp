@@ -7,6 +7,7 @@
 #include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "cards/FinishCounter.h"
+#include "core/Util.h"
 #include "data/ConfigManager.h"
 #include "data/MyBool.h"
 #include "data/MyInt.h"
@@ -15,7 +16,6 @@
 #include "data/tables/BattleTables.h"
 #include "data/tables/CardTables.h"
 #include "data/tables/PresentationTables.h"
-#include "core/Util.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -41,11 +41,13 @@ void Player::RemoveRefundIDs(const std::vector<std::string>& ids) {
 // ---- paid and free draws ----
 
 std::shared_ptr<OneCard> Player::GetFirstCardInDrawPileByRank(const std::string& rank) {
-    auto it = std::find_if(DrawPile.begin(), DrawPile.end(), [&](const auto& c) { return c && c->RankID == rank; });
+    auto it =
+        std::find_if(DrawPile.begin(), DrawPile.end(), [&](const auto& c) { return c && c->RankID == rank; });
     return it == DrawPile.end() ? nullptr : *it;
 }
 
-bool Player::CanDrawCardWithRank(const std::string& rank, std::shared_ptr<OneCard>& whatCard, int& bandwidthCost) {
+bool Player::CanDrawCardWithRank(const std::string& rank, std::shared_ptr<OneCard>& whatCard,
+                                 int& bandwidthCost) {
     auto state = GetState();
     if (!state || !MyBool::ToBool(state->CanDrawCard)) return false;
     whatCard = GetFirstCardInDrawPileByRank(rank);
@@ -95,7 +97,8 @@ void Player::DrawCardDirectlyIgnoringBandwidth(const std::string& id, std::funct
     DrawCardDirectlyIgnoringBandwidth(std::move(card), rank, std::move(finishCall));
 }
 
-void Player::DrawCardDirectlyIgnoringBandwidth(std::shared_ptr<OneCard> oneCard, std::function<void()> finishCall) {
+void Player::DrawCardDirectlyIgnoringBandwidth(std::shared_ptr<OneCard> oneCard,
+                                               std::function<void()> finishCall) {
     const std::string rank = oneCard ? oneCard->RankID : std::string();
     DrawCardDirectlyIgnoringBandwidth(std::move(oneCard), rank, std::move(finishCall));
 }
@@ -185,7 +188,8 @@ void Player::SelectOneCardFromDrawPileWith(std::function<bool(const std::shared_
 
 void Player::SelectOneCard(std::vector<std::shared_ptr<OneCard>> pool,
                            std::function<void(std::shared_ptr<OneCard>)> finishCall,
-                           std::vector<MyStringPtr> ignoreProfessions, std::vector<MyStringPtr> ignoreCertainCards) {
+                           std::vector<MyStringPtr> ignoreProfessions,
+                           std::vector<MyStringPtr> ignoreCertainCards) {
     auto cards = ConfigManager::Instance().GetConfig<ConfigCard>();
     for (const auto& profession : ignoreProfessions) {
         const std::string id = MyString::ToText(profession);

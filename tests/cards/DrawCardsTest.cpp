@@ -209,7 +209,8 @@ TEST_F(Draws, APickWithEveryCardExcludedSaysSoAndAnswersNone) {
     InPile("c_r1");
     std::vector<std::shared_ptr<OneCard>> answers;
     side->SelectOneCardFromDrawPile([&](std::shared_ptr<OneCard> c) { answers.push_back(c); },
-                                    {std::make_shared<MyString>("raider")}, {std::make_shared<MyString>("c_r1")});
+                                    {std::make_shared<MyString>("raider")},
+                                    {std::make_shared<MyString>("c_r1")});
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], nullptr);
     auto active = platform::UIPopupManager::Active();

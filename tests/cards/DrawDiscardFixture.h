@@ -47,7 +47,8 @@ public:
         return true;
     }
     void PushPhase(float delay) override { log.push_back("push " + std::to_string(delay)); }
-    void RemoveCardInHandToDiscardPile(Card* card, bool isManually, std::function<void()> finishCall) override {
+    void RemoveCardInHandToDiscardPile(Card* card, bool isManually,
+                                       std::function<void()> finishCall) override {
         log.push_back("discard " + card->ThisOneCard->ID + (isManually ? " manually" : ""));
         std::erase(Hand, card);
         Finish(std::move(finishCall));
@@ -60,6 +61,13 @@ public:
     void AddCardToHand(std::shared_ptr<OneCard> oneCard, std::function<void()> finishCall) override {
         log.push_back("to hand " + oneCard->ID);
         Finish(std::move(finishCall));
+    }
+    // The hand as the pile rules keep it, without the draw effects.
+    void AddCardInHandInstantly(Card* card, std::function<void()> finishCall) override {
+        card->Owner = this;
+        card->SetInPosition(ECardInPosition::Hand);
+        Hand.push_back(card);
+        if (finishCall) finishCall();
     }
     void PlayDrawCardAnim(std::shared_ptr<OneCard> oneCard, const std::string& rank,
                           std::function<void()> finishCall) override {
@@ -88,11 +96,11 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         UseDataFolder("Data");
-        m_logHook = platform::Log::AddHandler([this](const std::string& condition, const std::string&,
-                                                     platform::LogType type) {
-            if (type == platform::LogType::Error || type == platform::LogType::Exception)
-                errorLines.push_back(condition);
-        });
+        m_logHook = platform::Log::AddHandler(
+            [this](const std::string& condition, const std::string&, platform::LogType type) {
+                if (type == platform::LogType::Error || type == platform::LogType::Exception)
+                    errorLines.push_back(condition);
+            });
         side = std::make_unique<RecordingSide>("side");
         side->PlayerOwnership = EPlayerOwnership::Player;
         side->State = ConfigManager::Instance().GetConfig<ConfigPlayerState>()->GetItem("s_draw");
