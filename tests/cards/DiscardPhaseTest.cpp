@@ -96,11 +96,11 @@ TEST_F(DiscardPhase, OnlyACardInThisSidesHandIsDiscarded) {
 }
 
 TEST_F(DiscardPhase, KeywordClearsTreatTheirCardsInHandOrderAndCallBackOnce) {
-    for (const char* id : {"c_r1", "c_void", "c_offering", "c_void", "c_offering"}) InHand(id);
+    for (const char* id : {"c_r1", "c_void", "c_offering", "c_void_b", "c_offering_b"}) InHand(id);
     side->holdMoves = true;
     int nihility = 0;
     side->ClearAllNihilityCards([&] { ++nihility; });
-    EXPECT_EQ(side->log, (Strings{"exhaust c_void with effects", "exhaust c_void with effects"}));
+    EXPECT_EQ(side->log, (Strings{"exhaust c_void with effects", "exhaust c_void_b with effects"}));
     side->ReleaseOne();
     EXPECT_EQ(nihility, 0);
     side->ReleaseOne();
@@ -109,7 +109,7 @@ TEST_F(DiscardPhase, KeywordClearsTreatTheirCardsInHandOrderAndCallBackOnce) {
     side->log.clear();
     int sacrifice = 0;
     side->ClearAllSacrificeCards([&] { ++sacrifice; });
-    EXPECT_EQ(side->log, (Strings{"discard c_offering manually", "discard c_offering manually"}));
+    EXPECT_EQ(side->log, (Strings{"discard c_offering manually", "discard c_offering_b manually"}));
     side->ReleaseOne();
     side->ReleaseOne();
     EXPECT_EQ(sacrifice, 1);

@@ -2,11 +2,14 @@
 // forced initial hand, the affordability queries and the pick of one draw-pile card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "DrawDiscardFixture.h"
+#include "battle/Neutral.h"
+#include "battle/Opponent.h"
 #include "data/LocalizationManager.h"
 #include "data/MyString.h"
 #include "data/tables/PresentationTables.h"
@@ -217,6 +220,32 @@ TEST_F(Draws, APickWithEveryCardExcludedSaysSoAndAnswersNone) {
     ASSERT_EQ(active.size(), 1u);
     EXPECT_EQ(active[0]->labels().front()->text(), "No card to pick");
     EXPECT_FLOAT_EQ(active[0]->autoHideDelay(), 0.5f);
+}
+
+TEST_F(Draws, ComputerSidesPickWithoutThePanel) {
+    Opponent opponent("side");
+    Neutral neutral("side");
+    const auto pool = Player::OneCardList{OneCard::Create("c_r1"), OneCard::Create("c_r2")};
+    const std::vector<MyStringPtr> everything{std::make_shared<MyString>("c_r1"),
+                                              std::make_shared<MyString>("c_r2")};
+    platform::Random::InitState(7);
+    std::vector<std::shared_ptr<OneCard>> opponentPicks, neutralPicks;
+    for (int i = 0; i < 40; ++i) {
+        opponent.SelectOneCard(
+            pool, [&](std::shared_ptr<OneCard> c) { opponentPicks.push_back(c); }, {}, everything);
+        neutral.SelectOneCard(pool, [&](std::shared_ptr<OneCard> c) { neutralPicks.push_back(c); }, {}, {});
+    }
+    // The opponent ignores the exclusions and, over enough picks, takes both cards.
+    EXPECT_EQ(std::count(opponentPicks.begin(), opponentPicks.end(), pool[0]) +
+                  std::count(opponentPicks.begin(), opponentPicks.end(), pool[1]),
+              40);
+    EXPECT_NE(std::count(opponentPicks.begin(), opponentPicks.end(), pool[0]), 0);
+    EXPECT_NE(std::count(opponentPicks.begin(), opponentPicks.end(), pool[1]), 0);
+    EXPECT_EQ(std::count(neutralPicks.begin(), neutralPicks.end(), nullptr), 40);
+
+    std::shared_ptr<OneCard> none = std::make_shared<OneCard>();
+    opponent.SelectOneCard({}, [&](std::shared_ptr<OneCard> c) { none = c; }, {}, {});
+    EXPECT_EQ(none, nullptr);
 }
 
 TEST_F(Draws, TheHandLimitNeverFallsBelowZero) {
