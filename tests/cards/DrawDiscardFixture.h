@@ -95,7 +95,7 @@ class DrawDiscardFixture : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        UseDataFolder("Data");
+        UseDataFolder("draws");
         m_logHook = platform::Log::AddHandler(
             [this](const std::string& condition, const std::string&, platform::LogType type) {
                 if (type == platform::LogType::Error || type == platform::LogType::Exception)
