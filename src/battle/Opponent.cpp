@@ -88,21 +88,11 @@ void Opponent::SelectOneCard(std::vector<std::shared_ptr<OneCard>> pool,
     if (finishCall) finishCall(chosen);
 }
 
-void Opponent::MoveCardToCenterOfScreenThenExhaust(Card* card, std::function<void()> finishCall,
-                                                   bool isTriggerEffect) {
-    ExhaustCardDirectly(card, std::move(finishCall), isTriggerEffect);
-}
-
 // ---- card moves and costs: they complete at once until the deck rules come ----
 void Opponent::PlayCreateCardInCenterOfScreenAndExhaustAnim(std::vector<std::shared_ptr<OneCard>>) {}
 void Opponent::RefreshDrawPileAfterDrawCard() {}
 void Opponent::SetDiscardPileCount() {}
 void Opponent::SetDiscardPileCount(int) {}
-void Opponent::PlayMoveCardInHandToDiscardPileAnim(Card*) {}
-void Opponent::PlayMoveCardInHandToDrawPileAnim(Card*) {}
-void Opponent::PlayMoveCardInHandToCellAnim(Card*, HexCell*) {}
-void Opponent::PlayMoveCardInHandToUnitAnim(Card*, Unit*) {}
-void Opponent::PlayMoveCardInHandToWorldEnhancementIconAnim(Card*, WorldEnhancementIcon*) {}
 Card* Opponent::PlayAddCardToDrawPileAnim(std::shared_ptr<OneCard>) {
     return nullptr;
 }
@@ -115,11 +105,3 @@ void Opponent::StartDiscardPhase(bool, float) {}
 bool Opponent::StartCardCost(Card*, int, const std::string&, bool, std::function<void(Player*, std::vector<Card*>, ECostCardMethod)>) {
     return false;
 }
-void Opponent::FetchCardsFromExhaustPile(int, std::function<void()> finish) {
-    if (finish) finish();
-}
-void Opponent::PlayMoveCardFromUnitToDiscardPileAnim(Unit*) {}
-void Opponent::PlayStealCardFromOpponentHandToMyHandAnim(Player*, Card*, std::function<void(Card*)> callback) {
-    if (callback) callback(nullptr);
-}
-void Opponent::PlayAnnihilateCardFromHandAnim(Card*) {}
