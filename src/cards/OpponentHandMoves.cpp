@@ -50,7 +50,7 @@ void Opponent::PlayMoveCardInHandToDrawPileAnim(Card*) {}
 
 void Opponent::PlayMoveCardInHandToCellAnim(Card* card, HexCell* cell) {
     Player* human = GetOpponentPlayer();
-    const bool isSeen = cell && !cell->IsCoveredByFog(human) &&
+    const bool isSeen = cell && human && !cell->IsCoveredByFog(human) &&
                         (cell->IsEmpty() || cell->IsPlayerKnowOneOfUnitsOnCell(human));
     if (isSeen && !IsHiddenPlay(card) && GetCardIntention(card))
         CardManager::Instance().MoveCardFromIntentionToCell(this, card, cell);

@@ -248,6 +248,11 @@ TEST_F(Fetch, TheOpponentTakesAllOrSomeWithoutAPanel) {
     EXPECT_EQ(opponent->ExhaustPile.size(), 1u);
     for (const auto& left : opponent->ExhaustPile)
         for (const Card* card : opponent->Hand) EXPECT_NE(card->ThisOneCard, left);
+
+    // Asked for no card it takes none and still finishes.
+    opponent->FetchCardsFromExhaustPile(0, [&] { ++calls; });
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(opponent->ExhaustPile.size(), 1u);
 }
 
 TEST_F(Fetch, TheNeutralSideFetchesNothing) {
