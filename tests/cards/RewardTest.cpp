@@ -72,8 +72,9 @@ TEST_F(Rewards, ASpecializationsDeckGrowthIsCappedAtTheMaximumWeight) {
     GiveProfessions({"pro", "spec"});
     for (int i = 1; i <= 7; ++i) SaveData::Data->PlayerDeck.push_back(OneCard::Create("spec_" + std::to_string(i)));
     // spec: 5 + (7 - 3) x 2 = 13, capped at 10 beside pro's 10: half of the draws; uncapped it would be 13/23.
-    const double share = ShareOf("spec", {"spec_1", "pro_1"}, 4000);
-    EXPECT_NEAR(share, 0.5, 0.03);
+    EXPECT_NEAR(ShareOf("spec", {"spec_1", "pro_1"}, 4000), 0.5, 0.03);
+    SetGlobal(&ItemConfigGlobalSetting::MaxSpecializationCardWeight, 100);
+    EXPECT_NEAR(ShareOf("spec", {"spec_1", "pro_1"}, 4000), 13.0 / 23.0, 0.03);
 }
 
 TEST_F(Rewards, ASpecializationShortOfItsInitialCardsCanFallToNoWeight) {

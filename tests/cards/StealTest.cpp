@@ -119,18 +119,20 @@ TEST_F(Steal, TwoFromAnOpponentHandOfOneBringsThatCardOverOnce) {
     EXPECT_TRUE(Holds(SaveData::Data->PlayerDeck, record));
 }
 
-TEST_F(Steal, TheOpponentTakingAHumanCardHoldsItInHandAndDeck) {
-    Card* mine = GiveCard(*human, "c_a");
-    auto record = mine->ThisOneCard;
-    SaveData::Data->PlayerDeck = {record, OneCard::Create("c_b")};
-    Card* answered = nullptr;
-    opponent->StealCardFromPlayer(human.get(), "Hand", 1, "Random", [&](Card* card) { answered = card; });
-    EXPECT_EQ(answered, mine);
-    EXPECT_TRUE(human->Hand.empty());
-    EXPECT_EQ(Ids(SaveData::Data->PlayerDeck), std::vector<std::string>{"c_b"});
-    ASSERT_EQ(opponent->Hand.size(), 1u);
-    EXPECT_EQ(opponent->Hand[0]->ThisOneCard, record);
-    EXPECT_TRUE(Holds(opponent->m_deck, record));
+TEST_F(Steal, AComputerSideTakingAHumanCardHoldsItInHandAndDeck) {
+    for (Player* thief : {static_cast<Player*>(opponent.get()), static_cast<Player*>(neutral.get())}) {
+        Card* mine = GiveCard(*human, "c_a");
+        auto record = mine->ThisOneCard;
+        SaveData::Data->PlayerDeck = {record, OneCard::Create("c_b")};
+        Card* answered = nullptr;
+        thief->StealCardFromPlayer(human.get(), "Hand", 1, "Random", [&](Card* card) { answered = card; });
+        EXPECT_EQ(answered, mine);  // the giving side's object
+        EXPECT_TRUE(human->Hand.empty());
+        EXPECT_EQ(Ids(SaveData::Data->PlayerDeck), std::vector<std::string>{"c_b"});
+        ASSERT_EQ(thief->Hand.size(), 1u);
+        EXPECT_EQ(thief->Hand[0]->ThisOneCard, record);
+        EXPECT_TRUE(Holds(thief->m_deck, record));
+    }
 }
 
 // ---- reclaiming ----
