@@ -44,20 +44,11 @@ void Neutral::RecyclePile() {
     RecycleDiscardPileUnderDrawPile();
 }
 
-void Neutral::MoveCardToCenterOfScreenThenExhaust(Card* card, std::function<void()> finishCall, bool isTriggerEffect) {
-    ExhaustCardDirectly(card, std::move(finishCall), isTriggerEffect);
-}
-
 // ---- card moves and costs: they show nothing and complete at once ----
 void Neutral::PlayCreateCardInCenterOfScreenAndExhaustAnim(std::vector<std::shared_ptr<OneCard>>) {}
 void Neutral::RefreshDrawPileAfterDrawCard() {}
 void Neutral::SetDiscardPileCount() {}
 void Neutral::SetDiscardPileCount(int) {}
-void Neutral::PlayMoveCardInHandToDiscardPileAnim(Card*) {}
-void Neutral::PlayMoveCardInHandToDrawPileAnim(Card*) {}
-void Neutral::PlayMoveCardInHandToCellAnim(Card*, HexCell*) {}
-void Neutral::PlayMoveCardInHandToUnitAnim(Card*, Unit*) {}
-void Neutral::PlayMoveCardInHandToWorldEnhancementIconAnim(Card*, WorldEnhancementIcon*) {}
 Card* Neutral::PlayAddCardToDrawPileAnim(std::shared_ptr<OneCard>) {
     return nullptr;
 }
@@ -69,11 +60,3 @@ void Neutral::PopPanelToShowDiscardPile() {}
 bool Neutral::StartCardCost(Card*, int, const std::string&, bool, std::function<void(Player*, std::vector<Card*>, ECostCardMethod)>) {
     return false;
 }
-void Neutral::FetchCardsFromExhaustPile(int, std::function<void()> finish) {
-    if (finish) finish();
-}
-void Neutral::PlayMoveCardFromUnitToDiscardPileAnim(Unit*) {}
-void Neutral::PlayStealCardFromOpponentHandToMyHandAnim(Player*, Card*, std::function<void(Card*)> callback) {
-    if (callback) callback(nullptr);
-}
-void Neutral::PlayAnnihilateCardFromHandAnim(Card*) {}

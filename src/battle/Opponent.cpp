@@ -76,21 +76,11 @@ void Opponent::RecyclePile() {
     RecycleDiscardPileUnderDrawPile();
 }
 
-void Opponent::MoveCardToCenterOfScreenThenExhaust(Card* card, std::function<void()> finishCall,
-                                                   bool isTriggerEffect) {
-    ExhaustCardDirectly(card, std::move(finishCall), isTriggerEffect);
-}
-
 // ---- card moves and costs: they complete at once until the deck rules come ----
 void Opponent::PlayCreateCardInCenterOfScreenAndExhaustAnim(std::vector<std::shared_ptr<OneCard>>) {}
 void Opponent::RefreshDrawPileAfterDrawCard() {}
 void Opponent::SetDiscardPileCount() {}
 void Opponent::SetDiscardPileCount(int) {}
-void Opponent::PlayMoveCardInHandToDiscardPileAnim(Card*) {}
-void Opponent::PlayMoveCardInHandToDrawPileAnim(Card*) {}
-void Opponent::PlayMoveCardInHandToCellAnim(Card*, HexCell*) {}
-void Opponent::PlayMoveCardInHandToUnitAnim(Card*, Unit*) {}
-void Opponent::PlayMoveCardInHandToWorldEnhancementIconAnim(Card*, WorldEnhancementIcon*) {}
 Card* Opponent::PlayAddCardToDrawPileAnim(std::shared_ptr<OneCard>) {
     return nullptr;
 }
@@ -102,11 +92,3 @@ void Opponent::PopPanelToShowDiscardPile() {}
 bool Opponent::StartCardCost(Card*, int, const std::string&, bool, std::function<void(Player*, std::vector<Card*>, ECostCardMethod)>) {
     return false;
 }
-void Opponent::FetchCardsFromExhaustPile(int, std::function<void()> finish) {
-    if (finish) finish();
-}
-void Opponent::PlayMoveCardFromUnitToDiscardPileAnim(Unit*) {}
-void Opponent::PlayStealCardFromOpponentHandToMyHandAnim(Player*, Card*, std::function<void(Card*)> callback) {
-    if (callback) callback(nullptr);
-}
-void Opponent::PlayAnnihilateCardFromHandAnim(Card*) {}

@@ -48,6 +48,7 @@ public:
     void PlayMoveCardFromUnitToDiscardPileAnim(Unit* unit) override;
     void PlayStealCardFromOpponentHandToMyHandAnim(Player* opponent, Card* card, std::function<void(Card*)> callback) override;
     void PlayAnnihilateCardFromHandAnim(Card* card) override;
+    UIItemIntention* GetCardIntention(Card* card) override;
     void SelectUnit(Unit* unit) override;
     void DeselectUnit(bool changeState) override;
     int GetMoney(const std::string& id) override;

@@ -20,6 +20,7 @@ class AIBase;
 class AddCardSetting;
 class Card;
 class HexCell;
+class ItemConfigCard;
 class ItemConfigPlayer;
 class ItemConfigPlayerState;
 class OneCard;
@@ -27,6 +28,7 @@ class Phase;
 class PlayerOffenceProperties;
 class Round;
 class Turn;
+class UIItemIntention;
 class Unit;
 class WorldEnhancementContainer;
 class WorldEnhancementIcon;
@@ -255,6 +257,16 @@ public:
     void RecordDiscardCards(Player* player, OneCard* oneCard, ECardInPosition pos);
     // Waits for discards made by others until `untilFunc` holds; discards nothing itself.
     void StartDiscardUntil(std::function<bool(Player*)> untilFunc, bool isPushPhaseAfterFinish, float pushPhaseAfterFinishDelay, std::function<void(Player*, OneCardList)> finishCallback);
+    // Takes the card out of the hand (and out of the opponent's intentions); raises nothing.
+    virtual void RemoveCardInHandAndRefreshHandCount(Card* card);
+    virtual void AfterMoveCardToCenterOfScreenExhaust(Card* card, std::function<void()> finishCall, bool isTriggerEffect);
+    // The common end of every exhaust: the record goes on top of the exhaust pile.
+    virtual void AfterExhaustCard(Card* card);
+    virtual std::vector<std::string> GetRandomRewardCardsWithProfessionPriority(const std::vector<std::string>& cardsIDs, int rndCount);
+    virtual std::vector<std::shared_ptr<ItemConfigCard>> GetRandomRewardCardsWithWeight(const std::vector<std::shared_ptr<ItemConfigCard>>& cardsSet, int rndCount);
+    virtual std::vector<std::shared_ptr<ItemConfigCard>> GetRandomRewardCardsWithProfessionPriority(const std::vector<std::shared_ptr<ItemConfigCard>>& cardsSet, int rndCount);
+    // The opponent's intention widget of a hand card; none for the other sides.
+    virtual UIItemIntention* GetCardIntention(Card* card);
     virtual bool IsSelectUnit(Unit* unit);
     virtual void SelectUnit(Unit* unit);
     virtual void DeselectUnit(bool changeState);

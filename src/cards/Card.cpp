@@ -29,6 +29,7 @@ void Card::Init(std::shared_ptr<OneCard> oneCard, Player* owner) {
     Owner = owner;
     ThisOneCard = std::move(oneCard);
     IsReadyToDespawn = false;
+    IsExhaustStarted = false;
     if (!ThisOneCard) return;
     SetCardProperties(ThisOneCard->ID);
     SetCard(ThisOneCard->ID, false);

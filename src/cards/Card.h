@@ -52,6 +52,8 @@ public:
     int SacrificeCounter = 0;
     // Returned to the pool once no effect started with the card still runs.
     bool IsReadyToDespawn = false;
+    // Set once an exhaust of this object has begun, so it is never exhausted twice.
+    bool IsExhaustStarted = false;
 
     // ---- set-up and pool ----
     void Init(std::shared_ptr<OneCard> oneCard, Player* owner);

@@ -69,6 +69,8 @@ void CardManager::MoveCardInHandToCell(Player*, Card* card, HexCell*) { RemoveCa
 void CardManager::MoveCardInHandToUnit(Player*, Card* card, Unit*) { RemoveCard(card); }
 void CardManager::MoveCardInHandToWorldEnhancementIcon(Player*, Card* card, WorldEnhancementIcon*) { RemoveCard(card); }
 void CardManager::MoveCardInHandToOutOfWorld(Player*, Card* card) { RemoveCard(card); }
+void CardManager::MoveCardFromIntentionToCell(Player*, Card*, HexCell*) {}
+void CardManager::MoveCardFromIntentionToWorldEnhancementIcon(Player*, Card*, WorldEnhancementIcon*) {}
 
 Card* CardManager::CreateCardInOpponentHandCountToPlayerHand(Player* player, Player*, std::shared_ptr<OneCard> oneCard,
                                                              CardCallback callback) {

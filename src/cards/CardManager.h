@@ -47,6 +47,8 @@ public:
     void MoveCardInHandToUnit(Player* player, Card* card, Unit* unit);
     void MoveCardInHandToWorldEnhancementIcon(Player* player, Card* card, WorldEnhancementIcon* icon);
     void MoveCardInHandToOutOfWorld(Player* player, Card* card);
+    void MoveCardFromIntentionToCell(Player* player, Card* card, HexCell* cell);
+    void MoveCardFromIntentionToWorldEnhancementIcon(Player* player, Card* card, WorldEnhancementIcon* icon);
     Card* CreateCardInOpponentHandCountToPlayerHand(Player* player, Player* opponent, std::shared_ptr<OneCard> oneCard,
                                                     CardCallback callback);
     void MoveCardInPlayerHandToOpponentHandCount(Player* opponent, Card* card);

@@ -106,18 +106,7 @@ void Player::ClearDiscardPile() {
     DiscardPile.clear();
 }
 
-void Player::RemoveCardInHandInstantly(Card* card, bool, std::function<void()> finishCall) {
-    std::erase(Hand, card);
-    std::erase(SelectedCardInHand, card);
-    if (finishCall) finishCall();
-}
 
-void Player::RemoveCardInHandSilently(Card* card) {
-    RemoveCardInHandInstantly(card, false, nullptr);
-    bool mustDiscard = static_cast<int>(Hand.size()) > std::max(0, ExtraHandLimit);
-    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_PlayerHandIsMoreThanHandLimit, this,
-                                             mustDiscard);
-}
 
 // ---- the rest of the card half completes at once ----
 void Player::OnDownTheDrawPileKeyCode(int) {}
@@ -140,9 +129,6 @@ void Player::DeselectCard(bool) {}
 void Player::RemoveCardsInDrawPileWithCheckFunc(std::function<bool(const std::shared_ptr<OneCard>&)>) {}
 void Player::PlayCreateCardInCenterOfScreenAndExhaustAnim(std::vector<std::shared_ptr<OneCard>>) {}
 void Player::RemoveCardsInDiscardPileWithCheckFunc(std::function<bool(const std::shared_ptr<OneCard>&)>) {}
-void Player::RemoveCardsInHandWithCheckFunc(std::function<bool(Card*)>, std::function<void()> finishCall, bool) {
-    if (finishCall) finishCall();
-}
 void Player::AddCardInHandInstantly(Card*, std::function<void()> finishCall) {
     if (finishCall) finishCall();
 }
@@ -150,20 +136,7 @@ void Player::RefreshDrawPileAfterDrawCard() {}
 void Player::RecyclePile() {}
 void Player::SetDiscardPileCount() {}
 void Player::SetDiscardPileCount(int) {}
-void Player::PlayMoveCardInHandToDiscardPileAnim(Card*) {}
-void Player::RemoveCardInHandToDiscardPile(Card*, bool, std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
-void Player::PlayMoveCardInHandToDrawPileAnim(Card*) {}
-void Player::MoveCardInHandToDrawPile(Card*) {}
-void Player::RemoveCardInHandToDiscardPileButMoveCardToCell(Card*, HexCell*) {}
 void Player::AddCardToDiscardPileInstantly(std::shared_ptr<OneCard>, ECardInPosition) {}
-void Player::PlayMoveCardInHandToCellAnim(Card*, HexCell*) {}
-void Player::RemoveCardInHandToCell(Card*, HexCell*) {}
-void Player::PlayMoveCardInHandToUnitAnim(Card*, Unit*) {}
-void Player::RemoveCardInHandToUnit(Card*, Unit*) {}
-void Player::PlayMoveCardInHandToWorldEnhancementIconAnim(Card*, WorldEnhancementIcon*) {}
-void Player::RemoveCardInHandToWorldEnhancementIcon(Card*, WorldEnhancementIcon*) {}
 Card* Player::PlayAddCardToDrawPileAnim(std::shared_ptr<OneCard>) {
     return nullptr;
 }
@@ -190,43 +163,6 @@ void Player::FinishCardCost(std::vector<Card*>, ECostCardMethod, std::function<v
 void Player::CancelCardCost() {}
 void Player::CostThisCard(Card*) {}
 void Player::CancelCostThisCard(Card*) {}
-void Player::FetchCardsFromExhaustPile(int, std::function<void()> finish) {
-    if (finish) finish();
-}
-void Player::OnClickCardInPopShowAndAddToHand(Card*) {}
-void Player::MoveCardToCenterOfScreenThenExhaust(Card*, std::function<void()> finishCall, bool) {
-    if (finishCall) finishCall();
-}
-void Player::ExhaustCardFromHand(Card*, std::function<void()> finishCall, bool) {
-    if (finishCall) finishCall();
-}
-void Player::ExhaustCardDirectly(Card*, std::function<void()> finishCall, bool) {
-    if (finishCall) finishCall();
-}
-void Player::ExhaustAllHandExcept(Card*, std::function<void()> finishCall, bool) {
-    if (finishCall) finishCall();
-}
-void Player::DiscardAllHand(bool, std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
-void Player::DiscardAllHandExcept(Card*, bool, std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
-void Player::RedrawAllHandExcept(Card*) {}
-void Player::PlayMoveCardFromUnitToDiscardPileAnim(Unit*) {}
-void Player::ReclaimCardFromUnitToDiscardPile(Unit*, bool) {}
-void Player::ReclaimCardFromUnitToHand(Unit*, std::function<void()> callback) {
-    if (callback) callback();
-}
-void Player::AnnihilateCardFromHand(Card*) {}
-void Player::AnnihilateCardFromHandDirectly(Card*, bool) {}
-void Player::PlayStealCardFromOpponentHandToMyHandAnim(Player*, Card*, std::function<void(Card*)> callback) {
-    if (callback) callback(nullptr);
-}
-void Player::StealCardFromPlayer(Player*, const std::string&, int, const std::string&, std::function<void(Card*)> callback) {
-    if (callback) callback(nullptr);
-}
-void Player::PlayAnnihilateCardFromHandAnim(Card*) {}
 
 void Player::RecycleDiscardPileUnderDrawPile() {
     OneCardList cards = DiscardPile;

@@ -12,6 +12,7 @@ namespace platform {
 class RectTransform;
 struct Sprite;
 }
+class UIItemIntention;
 
 class UIOpponentIntention : public Singleton<UIOpponentIntention> {
 public:
@@ -35,6 +36,10 @@ public:
         std::erase_if(Intentions, [](const Intention& i) { return i.HasCard && !i.ForCard.Get(); });
     }
     int GetIntentionCount() const { return static_cast<int>(Intentions.size()); }
+    // A card's widget needs the content element, which the battle interface does not build yet.
+    void AddIntention(Card*) {}
+    void RemoveIntention(Card*) {}
+    UIItemIntention* GetCardIntention(Card*) const { return nullptr; }
 
 private:
     friend class Singleton<UIOpponentIntention>;

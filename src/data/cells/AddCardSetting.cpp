@@ -1,13 +1,26 @@
 #include "data/cells/AddCardSetting.h"
 
 #include "core/FieldRegistry.h"
+#include "data/CellConvert.h"
 #include "data/JsonStruct.h"
+#include "platform/engine/Log.h"
+#include "platform/text/Format.h"
 
 void AddCardSetting::Reflect(ClassBuilder<AddCardSetting>& r) {
     REFLECT_FIELDS(r, ID, Count, To, IsMultiEfficiency, IsIncludeCannotObtainCards, IsPlayAnim);
     r.Create(&AddCardSetting::__Create);
 }
 REGISTER_REFLECTED(AddCardSetting);
+
+bool AddCardSetting::IsCardDestination(const std::string& to) {
+    return to == "Hand" || to == "Deck" || to == "DrawPile" || to == "DiscardPile" || to == "ExhaustPile";
+}
+
+void AddCardSetting::CheckDestination(const MyStringPtr& to) {
+    if (!IsCardDestination(MyString::ToText(to)))
+        platform::Log::Error(
+            fmt::format("Cards cannot be added to \"{}\": no hand, pile or deck has that name", MyString::ToText(to)));
+}
 
 std::shared_ptr<AddCardSetting> AddCardSetting::__Create(const JsonStruct& info) {
     if (!info.IsArray()) return nullptr;
@@ -16,8 +29,14 @@ std::shared_ptr<AddCardSetting> AddCardSetting::__Create(const JsonStruct& info)
     v->ID = MyString::__Create(info[0]);
     v->Count = MyInt::__Create(info[1]);
     v->To = MyString::__Create(info[2]);
+    CheckDestination(v->To);
     v->IsMultiEfficiency = count > 3 ? MyBool::__Create(info[3]) : MyBool::From(false);
     v->IsIncludeCannotObtainCards = count > 4 ? MyBool::__Create(info[4]) : MyBool::From(false);
     v->IsPlayAnim = count > 5 ? MyBool::__Create(info[5]) : MyBool::From(true);
     return v;
+}
+
+int AddCardSetting::GetCount(float eff) const {
+    const int count = MyInt::ToInt(Count);
+    return MyBool::ToBool(IsMultiEfficiency) ? CellConvert::Float2Int(static_cast<float>(count) * eff) : count;
 }

@@ -22,4 +22,7 @@ public:
     // [profession id, random count (a random-int cell), to, is multi efficiency (optional, false),
     // is include cannot-obtain cards (optional, false)]; none when the cell is no array.
     static std::shared_ptr<AddProfessionCardSetting> __Create(const JsonStruct& info);
+
+    // A fresh draw of RandomCount, times `eff` when multiplied.
+    int GetCount(float eff) const;
 };

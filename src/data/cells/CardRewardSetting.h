@@ -2,6 +2,7 @@
 // How a reward offers cards: how many are drawn, how many the player keeps, the bandwidth cost
 // range they come from and the professions they belong to.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Reflected.h"
@@ -9,6 +10,7 @@
 #include "data/MyString.h"
 
 struct JsonStruct;
+class Player;
 class RandomInt;
 
 class CardRewardSetting {
@@ -23,4 +25,10 @@ public:
     // [random count, select count, min-max bandwidth cost (optional), professions set (optional)];
     // none when the cell is no array.
     static std::shared_ptr<CardRewardSetting> __Create(const JsonStruct& info);
+
+    // Card ids offered to `player`: the starting reward cards of its professions while no node is
+    // explored (when any fall in the cost range), else the obtainable primary cards of the set's
+    // professions (or of its own), drawn RandomCount times. Defined with the card rules.
+    std::vector<std::string> GetReward(Player* player, bool isStartingReward) const;
+    std::vector<std::string> GetRewardWithCertainProfession(Player* player, const std::string& proID) const;
 };
