@@ -5,6 +5,7 @@
 #include "core/GameHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/hexgrid/HexLayout.h"
+#include "presentation/ScreenEffects.h"
 
 namespace {
 const bool g_hooked = [] {
@@ -28,6 +29,8 @@ void MainScene::Awake() {
         platform::Weak<platform::GameObject>(platform::GameObject::Create("ProjectileLayer", transform()));
     WhiteHoleLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("WhiteHoleLayer", transform()));
     FOWMapCamera = platform::Weak<platform::GameObject>(platform::GameObject::Create("FOWMapCamera", transform()));
+    if (!FOWBlurCamera)
+        FOWBlurCamera = platform::GameObject::Create("FOWBlurCamera", transform())->AddComponent<::FOWBlurCamera>();
     for (auto [name, title] : {std::pair{"EnemyTurnTitle", &EnemyTurnTitle}, std::pair{"PlayerTurnTitle", &PlayerTurnTitle}}) {
         auto* go = platform::GameObject::Create(name, transform());
         go->SetActive(false);

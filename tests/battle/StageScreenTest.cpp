@@ -41,8 +41,6 @@ protected:
         auto* sceneGo = platform::GameObject::Create("MainScene");
         sceneGo->SetActive(false);
         scene = sceneGo->AddComponent<MainScene>();
-        scene->FOWBlurCamera = platform::GameObject::Create("FOWBlurCamera", scene->transform())
-                                   ->AddComponent<FOWBlurCamera>();
         sceneGo->SetActive(true);
         // The battle interface's widgets, where the UI facade looks for them.
         auto* root = platform::GameObject::Create("Interface");
