@@ -8,11 +8,14 @@
 #include "battle/Round.h"
 #include "battle/StageManager.h"
 #include "battle/TurnManager.h"
+#include "battle/UIBtnEndTurn.h"
 #include "battlefield/CellManager.h"
 #include "battlefield/FogOfWarManager.h"
 #include "battlefield/HexCell.h"
 #include "campaign/StrategyManager.h"
 #include "campaign/Tech.h"
+#include "cards/UIBtnFlipMode.h"
+#include "cards/UIOpponentIntention.h"
 #include "core/CommonValue.h"
 #include "core/ExtendFunc.h"
 #include "core/GameEventDispatcher.h"
@@ -29,11 +32,15 @@
 #include "data/tables/SmallTables.h"
 #include "data/tables/StarMapTables.h"
 #include "effects/EffectManager.h"
+#include "effects/WorldEnhancementBarStrategy.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "presentation/AudioManager.h"
 #include "presentation/CameraController.h"
 #include "presentation/MainScene.h"
+#include "presentation/ScreenEffects.h"
+#include "presentation/VFXManager.h"
 #include "save/SaveData.h"
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
@@ -139,8 +146,15 @@ void BattleManager::InitBattlefield(Callback callback) {
     if (auto stage = ConfigLine()) audio.PlayBGM(MyString::ToText(stage->BGMBus), false, true, false, false, -1);
     CreatedPlayerUnitsCount = DestroyedPlayerUnitsCount = 0;
     CreatedOpponentUnitsCount = DestroyedOpponentUnitsCount = 0;
+    if (MainScene* scene = MainScene::Instance()) {
+        scene->SwitchCamera(0);
+        scene->SwitchScene(0);
+    }
     UIManager::Instance().SwitchPanels(0);
+    UIManager::Instance().ShowEnemyTurnTitle(false);
+    UIManager::Instance().ShowPlayerTurnTitle(false);
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_ShowGuideOfIntention, false);
+    if (MainScene* scene = MainScene::Instance()) scene->ShowFOW();
     BattleFieldOfMapIndex = 0;
     IsWinLose = false;
     LosePlayer = nullptr;
@@ -158,6 +172,10 @@ void BattleManager::InitBattlefield(Callback callback) {
     sides.AllPlayerCheckIn();
     TurnManager::Instance().ReadyToCombat();
     if (CameraController* camera = CameraController::Instance()) camera->StartBattle();
+    if (UIBtnEndTurn* endTurn = UIBtnEndTurn::Instance()) {
+        endTurn->gameObject()->SetActive(true);
+        endTurn->ShowNotify(false);
+    }
     UIManager::Instance().ShowCardPanelInBattle();
     TempChronoWeaponsEXP = 0;
     TempTeches.clear();
@@ -181,8 +199,10 @@ void BattleManager::RunSetUpChain(Callback callback) {
     };
     auto beforeCombat = [this, startCombat] {
         StrategyManager::Instance().FreeWorldEnhancements.clear();
+        VFXManager::Instance().ClearAllCameraFilterVFX();
         TimeUtil::BattleTimeScale = BattleSpeed;
         TimeUtil::SetTimeScale(BattleSpeed);
+        SetBattleSituation(EBattleSituation::lv1, true);
         Player* opponent = PlayerManager::Instance().GetPlayerWithOwnership(EPlayerOwnership::Opponent);
         if (opponent)
             opponent->DrawInitHand(startCombat);
@@ -205,8 +225,13 @@ void BattleManager::RunSetUpChain(Callback callback) {
         InitPlayerInitUnits(PlayerManager::Instance().GetOpponentPlayer(), openingMove);
     };
     auto humanUnits = [this, opponentUnits] { InitPlayerInitUnits(PlayerManager::Instance().GetMainPlayer(), opponentUnits); };
-    // Outside the guide galaxy the battle starts in the clear.
-    if (!IsInGuideGalaxy()) FogOfWarManager::Instance().ClearAllFog();
+    // Outside the guide galaxy the battle starts in the clear, and the fog cameras have nothing to draw.
+    const bool isFogged = IsInGuideGalaxy();
+    if (!isFogged) FogOfWarManager::Instance().ClearAllFog();
+    if (MainScene* scene = MainScene::Instance()) {
+        if (scene->FOWBlurCamera) scene->FOWBlurCamera->gameObject()->SetActive(isFogged);
+        if (auto* mapCamera = scene->FOWMapCamera.Get()) mapCamera->SetActive(isFogged);
+    }
     auto settings = ConfigGlobalSetting::GetConfig();
     int initial = settings ? MyInt::ToInt(settings->TestInitAlertLevelThreshold) : 0;
     Player* caster = sides.GetMainPlayer();
@@ -261,6 +286,8 @@ void BattleManager::AddFreeWorldEnhancementForPlayerAndOpponent(Callback finishC
         for (const auto& e : SaveData::Data->OpponentWorldEnhancements)
             if (e) entries.push_back({MyString::ToText(e->Str), MyInt::ToInt(e->Int), false});
     }
+    for (const auto& e : WorldEnhancementBarStrategy::Instance().GetAllWorldEnhancement())
+        entries.push_back({e.ID, e.Stacks, e.IsBelongToPlayer});
     for (const auto& e : StrategyManager::Instance().FreeWorldEnhancements)
         entries.push_back({e.ID, e.Stacks, e.IsBelongToPlayer});
     if (auto& galaxy = StarNodeManager::Instance(); galaxy.IsHaveOverlord())
@@ -342,16 +369,14 @@ void BattleManager::ClearBattlefield() {
     TempTeches.clear();
     TempOneTurnDamages = 0;
     UIManager::Instance().ClearItemIconTips();
-    if (Round* round = TurnManager::Instance().CurrentRound) {
-        for (Player* side : round->ParticipantList)
-            if (side) side->StopAI();
-        for (Player* side : round->ParticipantList)
-            if (side) side->WinLose();
-    }
+    if (UIBtnFlipMode* flip = UIBtnFlipMode::Instance()) flip->SetBtnInteractable(false);
+    StopAllPlayersAI();
+    MakeAllPlayersWaitWinLose();
     UnitManager::Instance().ClearAll();
     EffectManager::Instance().ClearAllEffects();
     UIManager::Instance().ClearSideMessages();
     BillboardManager::Instance().ClearBillboards();
+    UIOpponentIntention::Instance().ClearAllNullIntention();
     PlayerManager::Instance().AllPlayersExitBattle();
     AudioManager::Instance().SetState("node", "none");
     TimeUtil::BattleTimeScale = 1;

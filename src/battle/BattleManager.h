@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/EBattleSituation.h"
 #include "core/Singleton.h"
 
 class AlertLevel;
@@ -92,6 +93,14 @@ public:
     // ---- end unit attack sequence ----
 
     // ---- battle end and grading ----
+    // Every participant of the current round stops its agents, or enters its wait for the result;
+    // nothing without a current round.
+    void StopAllPlayersAI();
+    void MakeAllPlayersWaitWinLose();
+    // Stores the situation and hands it to the music; the same one again only when forced.
+    void SetBattleSituation(EBattleSituation sit, bool isForce);
+    // The human side's graded phase; the grade is lowered here once grading comes.
+    void OnGradeBattleInEndPhase();
     // ---- end battle end and grading ----
 
 private:

@@ -8,6 +8,9 @@
 #include "battle/StageManager.h"
 #include "battle/Turn.h"
 #include "battle/TurnManager.h"
+#include "battle/UIRoundCountdown.h"
+#include "battle/WhiteHoleInBattle.h"
+#include "battlefield/FogOfWarManager.h"
 #include "cards/Card.h"
 #include "cards/UIBtnFlipMode.h"
 #include "cards/UIOpponentIntention.h"
@@ -36,6 +39,8 @@
 #include "platform/views/UIViewButton.h"
 #include "platform/views/UIViews.h"
 #include "presentation/AudioManager.h"
+#include "presentation/CameraController.h"
+#include "presentation/MainScene.h"
 #include "presentation/VFXManager.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
@@ -178,6 +183,9 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
         endPhase->SetText(row->EndPhaseBtnLabel->ToString());
     if (On(row->IsTriggerAI)) side->TriggerAI();
     if (On(row->IsClearSideMessages) && isHuman) UIManager::Instance().ClearSideMessages();
+    if (const auto concentrate = row->IsConcentrateCamera ? row->IsConcentrateCamera->TBool() : std::nullopt;
+        concentrate && isHuman)
+        if (CameraController* camera = CameraController::Instance()) camera->Concentrate(*concentrate, false);
     const auto& message = isHuman ? row->ShowSimpleMessageIfCurrentPlayerIsMainPlayer
                                   : row->ShowSimpleMessageIfCurrentPlayerIsOpponentPlayer;
     if ((isHuman || isOpponent) && message && message->Message && message->Message->IsValid())
@@ -185,6 +193,7 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
     if (On(row->IsPlayStartTurnSFX)) {
         if (isHuman) AudioManager::Instance().SetState("turn", "player");
         if (side->ConfigLine) PlaySound(side->ConfigLine->StartTurnSFX);
+        if (isHuman) UIManager::Instance().ShowPlayerTurnTitle(true);
     }
     if (On(row->IsPlayEndTurnSFX)) {
         if (isHuman) AudioManager::Instance().SetState("turn", "enemy");
@@ -193,6 +202,8 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
     if (!isHuman) {
         bus.Dispatch(CommonValue::GameEvent_GamePlay_PhaseExecuted, this);
     } else {
+        if (On(row->IsReduceOneRoundCountdown))
+            if (UIRoundCountdown* countdown = UIRoundCountdown::Instance()) countdown->CountOne();
         // The side's triggers for the phase run only once every objective has been looked at.
         {
             auto wait = Co_Wait(
@@ -222,6 +233,7 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
             co_await wait;
         }
     }
+    if (On(row->IsGradeBattle) && isHuman) BattleManager::Instance().OnGradeBattleInEndPhase();
     if (On(row->IsCheckEmptyIntention) && isOpponent) FillEmptyIntention(side);
     if (On(row->IsClearEmptyIntention) && isOpponent) UIOpponentIntention::Instance().ClearAllNullIntention();
     if (On(row->IsClearOneTurnDamages) && isHuman) BattleManager::Instance().TempOneTurnDamages = 0;
@@ -249,7 +261,16 @@ float Phase::WhiteHoleChance() {
 }
 
 void Phase::WhiteHoleExplode(Action finishCall) {
-    // The hole's own explosion comes with the battle's white hole; what it leads to is told here.
+    // Without the hole's scene object there is nothing to see explode, but what it leads to still comes.
+    WhiteHoleInBattle* whiteHole = WhiteHoleInBattle::Instance();
+    if (!whiteHole) {
+        AskWhatTheWhiteHoleLeadsTo(std::move(finishCall));
+        return;
+    }
+    whiteHole->Explode([finishCall] { AskWhatTheWhiteHoleLeadsTo(finishCall); });
+}
+
+void Phase::AskWhatTheWhiteHoleLeadsTo(Action finishCall) {
     auto hole = ConfigWhiteHole::GetRandomItem();
     if (!hole) {
         if (finishCall) finishCall();
@@ -259,7 +280,14 @@ void Phase::WhiteHoleExplode(Action finishCall) {
                                  ->ToStringFormat(hole->Name ? hole->Name->ToString() : std::string(),
                                                   hole->Desc ? hole->Desc->ToString() : std::string());
     UIManager::Instance().PopQuestion("", text, hole->Icon ? hole->Icon->RelativePath : std::string(),
-                                      [hole, finishCall] { hole->CreateEffect(finishCall); });
+                                      [hole, finishCall] {
+                                          // The explosion faded the fog overlay out; it comes back first.
+                                          auto settings = ConfigGlobalSetting::GetConfig();
+                                          if (MainScene* scene = MainScene::Instance())
+                                              scene->ShowFOW(settings ? ValueOr(settings->ShowFOWFadeTimeWhenWhiteHoleExplode, 0.0f)
+                                                                      : 0.0f);
+                                          hole->CreateEffect(finishCall);
+                                      });
 }
 
 void Phase::CheckNoShip(Action finishCall) {
@@ -281,6 +309,7 @@ void Phase::CheckNoShip(Action finishCall) {
 void Phase::TriggerNoShipMode(Action finishCall) {
     Player* side = GetPlayer();
     std::vector<Unit*> pylons = side ? side->GetPylonList() : std::vector<Unit*>{};
+    FogOfWarManager::Instance().RevealAllMap(2);
     if (pylons.empty()) {
         if (finishCall) finishCall();
         return;

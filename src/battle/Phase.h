@@ -44,6 +44,7 @@ private:
     platform::Routine Co_Wait(std::function<void(Action)> work, bool holdsBlock);
     void CheckNoShip(Action finishCall);
     void WhiteHoleExplode(Action finishCall);
+    static void AskWhatTheWhiteHoleLeadsTo(Action finishCall);
     bool IsWhiteHoleDue() const;
     static float WhiteHoleChance();
 

@@ -3,6 +3,8 @@
 #include "battle/Player.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "presentation/VFXManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 Player* FirstOf(const std::vector<Player*>& list, EPlayerOwnership ownership) {
@@ -73,10 +75,15 @@ void Round::StartLookOf(const Player* side) {
     if (side->PlayerOwnership == EPlayerOwnership::Player) MainPlayerStart();
 }
 
-// The enemy-turn camera filter is never shown by the effects service, and the turn banners come with
-// the end-turn button; until it exists a round's start changes nothing on screen.
-void Round::MainPlayerStart() {}
-void Round::MainOpponentStart() {}
+void Round::MainPlayerStart() {
+    VFXManager::Instance().RemoveCameraFilterVFX(ECameraFilter::EnemyTurn);
+    UIManager::Instance().ShowEnemyTurnTitle(false);
+}
+
+void Round::MainOpponentStart() {
+    VFXManager::Instance().AddCameraFilterVFX(ECameraFilter::EnemyTurn);
+    UIManager::Instance().ShowEnemyTurnTitle(true);
+}
 
 void Round::FinishRound() {
     if (IsFinished) return;

@@ -7,6 +7,9 @@
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "battle/TurnManager.h"
+#include "battle/UIRoundCountdown.h"
+#include "battle/UIStageObjectives.h"
+#include "battle/WhiteHoleInBattle.h"
 #include "campaign/StrategyManager.h"
 #include "core/CommonValue.h"
 #include "core/ExtendFunc.h"
@@ -30,7 +33,9 @@
 #include "effects/Filter.h"
 #include "effects/Selector.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/GameObject.h"
 #include "presentation/AudioManager.h"
+#include "presentation/MainScene.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
 #include "starmap/StarNodeManager.h"
@@ -116,6 +121,8 @@ void StageManager::StartStage(const std::vector<std::string>& ids, std::function
     IsInStage = false;
     if (SaveData::Data) SaveData::Data->StageIDsEntered = ids;
     BattleManager::Instance().ClearBattlefield();
+    if (MainScene* scene = MainScene::Instance(); scene && scene->WhiteHoleLayer)
+        WhiteHoleInBattle::Get(scene->WhiteHoleLayer->transform());
     InsertedRewardsList.clear();
     IsInStage = true;
     ConfigLine = stage;
@@ -132,7 +139,8 @@ void StageManager::StartStage(const std::vector<std::string>& ids, std::function
             isHybrid && settings ? MyInt::ToInt(settings->HybridStageExtraBandwidth) : 0;
     }
     StageObjectives.clear();
-    FinishedObjectiveIDs.clear();
+    if (UIStageObjectives* panel = UIStageObjectives::Instance()) panel->ClearObjectives();
+    if (UIRoundCountdown* countdown = UIRoundCountdown::Instance()) countdown->Hide();
     if (UICounter* counter = UICounter::Instance()) counter->Hide();
     DBTTempClamp.reset();
     DBTTempTierOffset = 0;
@@ -198,11 +206,15 @@ void StageManager::OnBattlefieldReady(std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    for (const auto& id : ThemeEntry(StageMapPackConfigLine->StageObjectives, StageThemeIndex))
+    const auto ids = ThemeEntry(StageMapPackConfigLine->StageObjectives, StageThemeIndex);
+    for (const auto& id : ids)
         if (auto row = ConfigManager::Instance().GetConfig<ConfigStageObjective>()->GetItem(id))
             StageObjectives.push_back(row);
-    // The objectives panel shows them; it reports back once all are added.
-    if (callback) callback();
+    // The objectives panel reports back once all are added.
+    if (UIStageObjectives* panel = UIStageObjectives::Instance())
+        panel->AddObjectives(ids, std::move(callback));
+    else if (callback)
+        callback();
 }
 
 void StageManager::EndStage(bool isWin) {
@@ -211,6 +223,7 @@ void StageManager::EndStage(bool isWin) {
     if (UIPanelGuide* guide = UIPanelGuide::Get()) guide->HideGuide();
     DialogManager::Instance().StopDialog();
     StageObjectives.clear();
+    if (WhiteHoleInBattle* hole = WhiteHoleInBattle::Instance()) hole->Remove();
     if (isWin) {
         SaveData::SyncFrom(0);
         bool checkTier = !StrategyManager::Instance().IsInGuideGalaxy &&
@@ -238,12 +251,18 @@ bool StageManager::IsMineKillerStage() const {
 void StageManager::AddStageObjective(const std::string& id, std::function<void()> callback) {
     if (auto row = ConfigManager::Instance().GetConfig<ConfigStageObjective>()->GetItem(id))
         StageObjectives.push_back(row);
-    if (callback) callback();
+    if (UIStageObjectives* panel = UIStageObjectives::Instance())
+        panel->AddObjective(id, std::move(callback));
+    else if (callback)
+        callback();
 }
 
 void StageManager::CheckAllStageObjectives(std::function<void()> callback) {
     ++StageObjectivesChecks;
-    if (callback) callback();
+    if (UIStageObjectives* panel = UIStageObjectives::Instance())
+        panel->OnCheckObjectives(std::move(callback));
+    else if (callback)
+        callback();
 }
 
 void StageManager::RescueOneUnit(Unit* unit, std::function<void()> callback) {
@@ -254,8 +273,13 @@ void StageManager::RescueOneUnit(Unit* unit, std::function<void()> callback) {
     });
 }
 
-void StageManager::ProtectOneUnit(Unit*, std::function<void()> callback) {
-    CheckAllStageObjectives(std::move(callback));
+void StageManager::ProtectOneUnit(Unit* unit, std::function<void()> callback) {
+    UIStageObjectives* panel = UIStageObjectives::Instance();
+    if (!panel) {
+        CheckAllStageObjectives(std::move(callback));
+        return;
+    }
+    panel->OnFinishProtectUnit(unit, [this, callback] { CheckAllStageObjectives(callback); });
 }
 
 void StageManager::EvacuateOneUnit(Unit* unit, std::function<void(bool)> callback) {
@@ -292,5 +316,8 @@ bool StageManager::CheckStageObjective(const ItemConfigStageObjective& objective
 }
 
 bool StageManager::IsObjetiveFinished(const std::string& id) const {
-    return std::find(FinishedObjectiveIDs.begin(), FinishedObjectiveIDs.end(), id) != FinishedObjectiveIDs.end();
+    UIStageObjectives* panel = UIStageObjectives::Instance();
+    if (!panel) return false;
+    const auto finished = panel->GetObjectivesFinished();
+    return std::find(finished.begin(), finished.end(), id) != finished.end();
 }

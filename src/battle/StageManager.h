@@ -49,18 +49,17 @@ public:
     // A stage runs, it has a row, and the row's depth names a mine stage.
     bool IsMineKillerStage() const;
     void AddStageObjective(const std::string& id, std::function<void()> callback);
-    // Re-checks every unfinished objective, then the callback. The objectives panel does the
-    // checking; until it exists the check finds nothing new and is only counted.
+    // The objectives panel re-checks every unfinished objective, then the callback.
     void CheckAllStageObjectives(std::function<void()> callback);
+    // Checks asked for in this process, panel or not.
     int StageObjectivesChecks = 0;
     void RescueOneUnit(Unit* unit, std::function<void()> callback);
     void ProtectOneUnit(Unit* unit, std::function<void()> callback);
     void EvacuateOneUnit(Unit* unit, std::function<void(bool)> callback);
     // Whether the objective is met now.
     bool CheckStageObjective(const ItemConfigStageObjective& objective);
+    // Among the rows the objectives panel shows finished.
     bool IsObjetiveFinished(const std::string& id) const;
-    // Objectives the objectives panel has marked finished, by id.
-    std::vector<std::string> FinishedObjectiveIDs;
 
 private:
     friend class Singleton<StageManager>;

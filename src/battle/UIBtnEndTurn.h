@@ -16,6 +16,9 @@ public:
 
     // True when no other interface element covers the button's label.
     bool IsNoUIOverlap() const;
+    // The attention effect around the button; it only plays or stops until it is drawn.
+    bool IsNotifyPlaying = false;
+    void ShowNotify(bool isShow) { IsNotifyPlaying = isShow; }
 
 protected:
     void Awake() override { s_instance = platform::Weak<UIBtnEndTurn>(this); }

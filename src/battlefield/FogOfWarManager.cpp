@@ -18,6 +18,11 @@ void FogOfWarManager::ClearAllFog() {
     for (auto& [c, cell] : *cells.AllCells) ClearFogAtCoor(c, true);
 }
 
+void FogOfWarManager::RevealAllMap(int radius) {
+    MapReveals.push_back(radius);
+    ClearAllFog();
+}
+
 void FogOfWarManager::FillFog(std::function<void()> callback) {
     auto& cells = CellManager::Instance();
     if (cells.AllCells)

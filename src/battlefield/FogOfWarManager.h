@@ -24,6 +24,9 @@ public:
     void ClearFogInRadius(platform::hexgrid::AxialCoordinates center, int radius, bool isRefresh);
     void ClearFogAtCoor(platform::hexgrid::AxialCoordinates coor, bool isRefreshCameraMoveBorder);
     void ClearAllFog();
+    // Clears the fog within `radius` of every cell, which leaves none; the radii asked are noted.
+    void RevealAllMap(int radius);
+    std::vector<int> MapReveals;
     // Covers every cell, then calls back.
     void FillFog(std::function<void()> callback);
     // The tile under a world position; none while there is no fog grid.

@@ -5,6 +5,7 @@
 #include "core/GameHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/hexgrid/HexLayout.h"
+#include "presentation/ScreenEffects.h"
 
 namespace {
 const bool g_hooked = [] {
@@ -26,7 +27,26 @@ void MainScene::Awake() {
     UnitsLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("UnitsLayer", transform()));
     ProjectileLayer =
         platform::Weak<platform::GameObject>(platform::GameObject::Create("ProjectileLayer", transform()));
+    WhiteHoleLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("WhiteHoleLayer", transform()));
+    FOWMapCamera = platform::Weak<platform::GameObject>(platform::GameObject::Create("FOWMapCamera", transform()));
+    if (!FOWBlurCamera)
+        FOWBlurCamera = platform::GameObject::Create("FOWBlurCamera", transform())->AddComponent<::FOWBlurCamera>();
+    for (auto [name, title] : {std::pair{"EnemyTurnTitle", &EnemyTurnTitle}, std::pair{"PlayerTurnTitle", &PlayerTurnTitle}}) {
+        auto* go = platform::GameObject::Create(name, transform());
+        go->SetActive(false);
+        *title = platform::Weak<platform::GameObject>(go);
+    }
     BlueNumbers.assign(8, platform::Sprite{});
     for (int i = 1; i <= 6; ++i) BlueNumbers[static_cast<size_t>(i)].name = "BlueNumber_" + std::to_string(i);
     BlueNumbers[7].name = "BlueNumber_Mine";
+}
+
+void MainScene::ShowFOW(float fadeTime) {
+    FOWFadeTime = fadeTime;
+    FOWFactor = 0;
+}
+
+void MainScene::HideFOW(float fadeTime) {
+    FOWFadeTime = fadeTime;
+    FOWFactor = 1;
 }

@@ -43,6 +43,26 @@ public:
     platform::Weak<platform::GameObject> ProjectileLayer;
     // Entries 1 to 6 are the mine-count numbers, entry 7 the mine; entry 0 is unused.
     std::vector<platform::Sprite> BlueNumbers;
+    // Far below the battlefield: the battle's white hole.
+    platform::Weak<platform::GameObject> WhiteHoleLayer;
+    // The fog map camera; with the blur camera it draws the fog, shown only where fog stays.
+    platform::Weak<platform::GameObject> FOWMapCamera;
+    // The two turn banners, inactive while hidden.
+    platform::Weak<platform::GameObject> EnemyTurnTitle;
+    platform::Weak<platform::GameObject> PlayerTurnTitle;
+
+    // 0 battle, 1 strategy, 2 interface camera; 0 shows the background and battle layers.
+    int CameraIndex = -1;
+    int SceneIndex = -1;
+    void SwitchCamera(int index) { CameraIndex = index; }
+    void SwitchScene(int index) { SceneIndex = index; }
+    // The fog overlay's factor: 0 fully shown, 1 faded out. The fades land at once until the
+    // overlay is drawn; the asked time is kept.
+    float FOWFactor = 0;
+    float FOWFadeTime = 0;
+    void ShowFOW() { ShowFOW(0); }
+    void ShowFOW(float fadeTime);
+    void HideFOW(float fadeTime);
 
 protected:
     void Awake() override;

@@ -1,12 +1,16 @@
 #pragma once
 // The visual-effects service: looping effects by row id, the camera-shake switch the options set and
 // the camera shake.
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Singleton.h"
 #include "platform/engine/Math.h"
+#include "presentation/ECameraFilter.h"
+
+class CameraFilterVFX;
 
 // One looping effect of a visual-effect row, playing at a world position until removed.
 struct LoopVFX {
@@ -40,6 +44,13 @@ public:
     };
     // Every removal, in order: what the screen stopped showing and how.
     std::vector<RemovedLoopVFX> RemovedLoopVFXs;
+
+    // Camera filters are never applied: adding gives no filter and removing changes nothing. The
+    // requests are noted in order ("Add EnemyTurn", "Remove EnemyTurn", "ClearAll").
+    CameraFilterVFX* AddCameraFilterVFX(ECameraFilter filter, std::vector<std::any> args = {});
+    void RemoveCameraFilterVFX(ECameraFilter filter);
+    void ClearAllCameraFilterVFX();
+    std::vector<std::string> CameraFilterRequests;
 
 private:
     friend class Singleton<VFXManager>;

@@ -186,6 +186,9 @@ public:
     void HidePanelUnitInfo();
     UIStageObjectives* GetUIStageObjectives() const;
     UIRoundCountdown* GetUIRoundCountdown() const;
+    // The main scene's turn banners; they appear and go at once until their fades come.
+    void ShowEnemyTurnTitle(bool isShow);
+    void ShowPlayerTurnTitle(bool isShow);
     UICounter* GetUICounter() const;
     // Nothing is shown for a missing or empty list: `hideCallback` runs at once with none.
     void PopCardsToShow(const CardList* oneCards, bool isCanHidePanelManully, CardsHideCall hideCallback,

@@ -4,16 +4,22 @@
 
 #include "TurnFlowFixture.h"
 #include "battle/StageManager.h"
+#include "battle/UIRoundCountdown.h"
+#include "battle/WhiteHoleInBattle.h"
+#include "battlefield/FogOfWarManager.h"
 #include "cards/UIOpponentIntention.h"
 #include "data/LocalizationManager.h"
 #include "data/MyFloat.h"
 #include "data/MyInt.h"
+#include "data/TernaryBool.h"
 #include "data/TranslatedString.h"
 #include "data/tables/CardTables.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/StarMapTables.h"
 #include "platform/engine/Random.h"
+#include "platform/views/UIView.h"
 #include "platform/views/UIViewButton.h"
+#include "presentation/CameraController.h"
 #include "save/UserData.h"
 #include "starmap/StarNodeManager.h"
 
@@ -235,6 +241,88 @@ INSTANTIATE_TEST_SUITE_P(
                       SideKindCase{"Opponent", "enemy", EPlayerOwnership::Opponent, true, true, false},
                       SideKindCase{"Neutral", "bystander", EPlayerOwnership::Neutral, true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The switches a player sees on screen: the camera framing, the player banner and the round
+// countdown, run only for the human side.
+struct LookCase {
+    const char* name;
+    const char* row;
+    EPlayerOwnership ownership;
+    bool isHumansLook;
+};
+
+class PhaseLook : public Phases, public ::testing::WithParamInterface<LookCase> {
+protected:
+    void SetUp() override {
+        Phases::SetUp();
+        auto* cameraGo = platform::GameObject::Create("CameraController");
+        cameraGo->SetActive(false);
+        camera = cameraGo->AddComponent<CameraController>();
+        cameraGo->SetActive(true);
+        // The battle interface's countdown, where the UI facade looks for it.
+        auto* root = platform::GameObject::Create("Interface");
+        auto* info = platform::UIView::Create("Panel", "PanelBattleInfo", root->transform(), true);
+        auto* count = platform::GameObject::Create("Count", info->transform());
+        countdown = platform::GameObject::Create("Countdown", count->transform())->AddComponent<UIRoundCountdown>();
+    }
+    CameraController* camera = nullptr;
+    UIRoundCountdown* countdown = nullptr;
+};
+
+TEST_P(PhaseLook, ConcentratesTheCameraShowsThePlayerBannerAndCountsARoundDownForTheHumanOnly) {
+    const LookCase& c = GetParam();
+    AddPhase("p_look", {{"IsPlayStartTurnSFX", true}, {"IsReduceOneRoundCountdown", true}});
+    auto row = ConfigManager::Instance().GetConfig<ConfigTurnPhase>()->GetItem("p_look");
+    row->IsConcentrateCamera = std::make_shared<TernaryBool>();
+    row->IsConcentrateCamera->SubValue = MyBool::From(true);
+    HeldSide* side = AddSide(c.row, c.ownership, {"p_look"});
+    countdown->ShowCountdown(2);
+    AtRound(1);
+    EXPECT_TRUE(ExecuteFirstPhase(side));
+    EXPECT_EQ(camera->IsConcentrated, c.isHumansLook);
+    EXPECT_EQ(MainScene::Instance()->PlayerTurnTitle->activeSelf(), c.isHumansLook);
+    EXPECT_EQ(countdown->RestOfCount, c.isHumansLook ? 1 : 2);
+
+    // Unset leaves the camera where it is; false releases it.
+    row->IsConcentrateCamera->SubValue = nullptr;
+    EXPECT_TRUE(ExecuteFirstPhase(side));
+    EXPECT_EQ(camera->IsConcentrated, c.isHumansLook);
+    row->IsConcentrateCamera->SubValue = MyBool::From(false);
+    EXPECT_TRUE(ExecuteFirstPhase(side));
+    EXPECT_FALSE(camera->IsConcentrated);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, PhaseLook,
+    ::testing::Values(LookCase{"Human", "human", EPlayerOwnership::Player, true},
+                      LookCase{"Opponent", "enemy", EPlayerOwnership::Opponent, false},
+                      LookCase{"Neutral", "bystander", EPlayerOwnership::Neutral, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Phases, TheWhiteHoleExplodesBeforeThePlayerIsToldWhatItLeadsTo) {
+    auto galaxy = std::make_shared<ItemConfigGalaxy>();
+    galaxy->WhiteHoleExplodeAfter = std::make_shared<MyInt>(0);
+    galaxy->WhiteHoleExplosionProbability = {std::make_shared<MyFloat>(1.0f), std::make_shared<MyFloat>(1.0f)};
+    StarNodeManager::Instance().ConfigLine = galaxy;
+    SaveData::Data->IsAllowWhiteHoleExplode = true;
+    auto* hole = WhiteHoleInBattle::Get(MainScene::Instance()->WhiteHoleLayer->transform());
+    AddPhase("p_hole", {{"IsWhiteHoleExplode", true}});
+    HeldSide* enemy = AddSide("enemy", EPlayerOwnership::Opponent, {"p_hole"});
+    AtRound(1);
+    EXPECT_FALSE(ExecuteFirstPhase(enemy)) << "the question keeps the phase waiting";
+    EXPECT_EQ(hole->ExplodeCount, 1);
+    EXPECT_EQ(Turns().Blocks, 1);
+}
+
+TEST_F(Phases, TheNoShipModeRevealsTheWholeMapEvenWithoutPylons) {
+    AddPhase("p_noship", {{"IsCheckNoShip", true}});
+    HeldSide* human = AddSide("human", EPlayerOwnership::Player, {"p_noship"});
+    UserData::Data = std::make_unique<UserDataStruct>();
+    UserData::Data->IsNeverRemindYouOpenNoShipMode = true;
+    AtRound(1);
+    EXPECT_TRUE(ExecuteFirstPhase(human));
+    EXPECT_EQ(FogOfWarManager::Instance().MapReveals, std::vector<int>{2});
+}
 
 // Whether the white hole may go off this phase, by the run's permission and the galaxy's threshold.
 struct WhiteHoleCase {

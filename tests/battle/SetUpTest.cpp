@@ -16,6 +16,7 @@
 #include "data/StringIntPair.h"
 #include "data/cells/BuffAndStacks.h"
 #include "data/tables/SmallTables.h"
+#include "effects/WorldEnhancementBarStrategy.h"
 #include "save/SaveData.h"
 #include "starmap/StarNodeManager.h"
 #include "units/UnitManager.h"
@@ -151,6 +152,18 @@ TEST_F(BattleSetUp, CarriedOverWorldEnhancementsAreGivenOneAfterAnotherInTheirOr
         FinishNext();
     }
     EXPECT_TRUE(finished);
+}
+
+TEST_F(BattleSetUp, TheStarMapsBarIsGivenAfterTheRunsListsAndBeforeTheFreeOnesEachToItsSide) {
+    UseHoldingSides();
+    SaveData::Data->OpponentWorldEnhancements = {Entry("we_grudge", 1)};
+    WorldEnhancementBarStrategy::Instance().Entries = {{"we_beacon", 2, true}, {"we_jammer", 1, false}};
+    StrategyManager::Instance().FreeWorldEnhancements = {{"we_gift", 3, true}};
+    BattleManager::Instance().AddFreeWorldEnhancementForPlayerAndOpponent(nullptr);
+    while (!pending.empty()) FinishNext();
+    EXPECT_EQ(given, (std::vector<std::string>{"opponent:we_grudge:1", "human:we_beacon:2", "opponent:we_jammer:1",
+                                               "human:we_gift:3"}));
+    EXPECT_EQ(WorldEnhancementBarStrategy::Instance().Entries.size(), 2u) << "the bar keeps its entries";
 }
 
 TEST_F(BattleSetUp, NothingCarriedOverFinishesAtOnce) {

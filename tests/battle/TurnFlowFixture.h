@@ -126,6 +126,8 @@ protected:
             {"IsWhiteHoleExplode", &ItemConfigTurnPhase::IsWhiteHoleExplode},
             {"IsFillLongBandwidth", &ItemConfigTurnPhase::IsFillLongBandwidth},
             {"IsClearShortBandwidth", &ItemConfigTurnPhase::IsClearShortBandwidth},
+            {"IsPlayStartTurnSFX", &ItemConfigTurnPhase::IsPlayStartTurnSFX},
+            {"IsReduceOneRoundCountdown", &ItemConfigTurnPhase::IsReduceOneRoundCountdown},
         };
         for (const auto& [name, on] : switches) row.get()->*fields.at(name) = MyBool::From(on);
         row->AutoPushDelay = std::make_shared<MyFloat>(delay);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TurnFlowFixture.h"
+#include "presentation/VFXManager.h"
 
 namespace {
 
@@ -202,6 +203,52 @@ TEST_F(TurnFlow, StoppingATurnEndsItsPhaseWithoutFinishingIt) {
     human->PlayerTurn->StopTurn();
     EXPECT_EQ(seen, (std::vector<std::string>{"stop p_hold", "turn stop"}));
     EXPECT_FALSE(human->PlayerTurn->IsExecuting());
+}
+
+// What the screen shows when a main side's turn comes up: the enemy banner and the enemy-turn
+// camera filter, by the ownership of the side whose turn starts the round.
+struct FirstSideLookCase {
+    const char* name;
+    EPlayerOwnership first;
+    Events filterRequests;
+    bool enemyBanner;
+};
+class FirstSideLook : public TurnFlow, public ::testing::WithParamInterface<FirstSideLookCase> {};
+
+TEST_P(FirstSideLook, FollowsTheSideWhoseTurnStartsTheRound) {
+    const FirstSideLookCase& c = GetParam();
+    AddSide(c.first == EPlayerOwnership::Player     ? "human"
+            : c.first == EPlayerOwnership::Opponent ? "enemy"
+                                                    : "bystander",
+            c.first, {"p_hold"});
+    Turns().ReadyToCombat();
+    Turns().StartCombat();
+    EXPECT_EQ(VFXManager::Instance().CameraFilterRequests, c.filterRequests);
+    EXPECT_EQ(MainScene::Instance()->EnemyTurnTitle->activeSelf(), c.enemyBanner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TurnFlow, FirstSideLook,
+    ::testing::Values(FirstSideLookCase{"Human", EPlayerOwnership::Player, {"Remove EnemyTurn"}, false},
+                      FirstSideLookCase{"Opponent", EPlayerOwnership::Opponent, {"Add EnemyTurn"}, true},
+                      FirstSideLookCase{"Neutral", EPlayerOwnership::Neutral, {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TurnFlow, TheEnemyBannerComesWithTheOpponentsTurnAndGoesWithTheNextRound) {
+    AddSide("human", EPlayerOwnership::Player, {"p_hold"});
+    AddSide("enemy", EPlayerOwnership::Opponent, {"p_hold"});
+    Turns().ReadyToCombat();
+    Turns().StartCombat();
+    auto& filters = VFXManager::Instance().CameraFilterRequests;
+    platform::GameObject* banner = MainScene::Instance()->EnemyTurnTitle.Get();
+    Turns().Push();
+    EXPECT_EQ(filters, (Events{"Remove EnemyTurn", "Add EnemyTurn"}));
+    EXPECT_TRUE(banner->activeSelf());
+    // The opponent's turn ends the round; the next round starts with the human side again.
+    Turns().Push();
+    EXPECT_EQ(Turns().RoundIndex(), 2);
+    EXPECT_EQ(filters, (Events{"Remove EnemyTurn", "Add EnemyTurn", "Add EnemyTurn", "Remove EnemyTurn"}));
+    EXPECT_FALSE(banner->activeSelf());
 }
 
 class ShippedTurnFlow : public testing_support::TurnFlowFixture {
