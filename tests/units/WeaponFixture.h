@@ -26,13 +26,8 @@ protected:
         BuildField(3);
     }
 
-    static std::string WeaponDataFolder() {
-#ifdef WEAPON_FIXTURE_FROM_BATTLE
-        return "../../units/fixtures/weapons";
-#else
-        return "weapons";
-#endif
-    }
+    // Relative to the fixtures of either test folder that uses it.
+    static std::string WeaponDataFolder() { return "../../units/fixtures/weapons"; }
 
     // A row that starts "effect_hit" with factor 1.
     static std::shared_ptr<ItemConfigWeapon> Row(const std::vector<float>& range, int ammo = 1) {
