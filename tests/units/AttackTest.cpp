@@ -60,6 +60,33 @@ TEST_F(AttackTest, RefusedAttackOnlyCallsBack) {
     EXPECT_FALSE(attacker->IsNowAttacking());
 }
 
+TEST_F(AttackTest, UnitThatMustFaceItsTargetTurnsBeforeFiring) {
+    attacker->ConfigLine->IsMustFaceTargetWhenUseWeapon = MyBool::From(true);
+    attacker->ConfigLine->AngleVelocity = MyFloat::From(90);
+    Arm(attacker, Row({}));
+    int completions = 0;
+    attacker->Attack(defender->Cell, [&] { ++completions; }, false, false);
+    EXPECT_TRUE(Hits().empty()) << "still turning";
+    ASSERT_TRUE(RunUntil([&] { return completions > 0; }));
+    EXPECT_EQ(Hits(), (std::vector<std::string>{"defender"}));
+    platform::Vector3 toTarget = defender->Cell->Position() - attacker->transform()->position();
+    EXPECT_NEAR(platform::Vector3::Angle(attacker->transform()->forward(), toTarget), 0, 1);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(AttackTest, ComputerUnitFiresFromUnderTheFog) {
+    Arm(defender, Row({}));
+    Arm(attacker, Row({}));
+    defender->Cell->IsFogCovering = attacker->Cell->IsFogCovering = true;
+    attacker->Attack(defender->Cell, nullptr, false, false);
+    EXPECT_TRUE(attacker->Cell->IsFogCovering) << "the human side's own unit reveals nothing";
+    int completions = 0;
+    defender->Attack(attacker->Cell, [&] { ++completions; }, false, false);
+    EXPECT_FALSE(defender->Cell->IsFogCovering);
+    EXPECT_EQ(Hits(), (std::vector<std::string>{"defender", "attacker"}));
+    EXPECT_EQ(completions, 1);
+}
+
 struct CanAttackCase {
     const char* name;
     std::function<void(Unit* attacker, Unit* defender, ItemConfigWeapon& row)> arrange;
