@@ -56,13 +56,15 @@ void AttackAction::Execute() {
 
 void AttackAction111::OnExecute() {
     auto self = std::static_pointer_cast<AttackAction111>(shared_from_this());
+    // Its OnStop is empty, so a stop shows only as the action having ended.
+    auto finishUnlessStopped = [self] {
+        if (!self->IsStopped && !self->IsFinally) self->Finish();
+    };
     if (!IsAlive(Master) || !IsThere(TargetCell)) {
-        if (!IsStopped) Finish();
+        finishUnlessStopped();
         return;
     }
-    TurnAndAttack(Master, TargetCell, IsMustFace(*Master->Target), [self] {
-        if (!self->IsStopped) self->Finish();
-    });
+    TurnAndAttack(Master, TargetCell, IsMustFace(*Master->Target), finishUnlessStopped);
 }
 
 void DefendAction::OnExecute() {

@@ -1,6 +1,7 @@
 // A unit attacking a cell with all its weapons.
 #include <gtest/gtest.h>
 
+#include "units/AttackAction.h"
 #include "units/WeaponFixture.h"
 
 namespace units_test {
@@ -85,6 +86,29 @@ TEST_F(AttackTest, ComputerUnitFiresFromUnderTheFog) {
     EXPECT_FALSE(defender->Cell->IsFogCovering);
     EXPECT_EQ(Hits(), (std::vector<std::string>{"defender", "attacker"}));
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(AttackTest, QueuedAttackFinishesOnceUnlessStopped) {
+    HoldEffects(true);
+    Arm(attacker, Row({}));
+    int finished = 0, stopped = 0;
+    auto make = [&] {
+        return std::make_shared<AttackAction111>(
+            nullptr, [&](ActionBase*) { ++finished; }, [&](ActionBase*) { ++stopped; }, nullptr, attacker->Pointer,
+            defender->Cell->Pointer);
+    };
+    auto action = make();
+    action->Execute();
+    EXPECT_EQ(finished, 0);
+    FinishEffects();
+    EXPECT_EQ(finished, 1);
+
+    auto halted = make();
+    halted->Execute();
+    halted->Stop();
+    FinishEffects();
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(finished, 1) << "a stopped attack does not finish afterwards";
 }
 
 struct CanAttackCase {
