@@ -482,10 +482,12 @@ void Weapon::StartSFE(HexCell* target, LaunchCallback callback, std::optional<fl
     float efficiency = useCustomEfficiency
                            ? *useCustomEfficiency
                            : GetEfficiencyAtDistance(cell, CellManager::GetDirectDistance(cell, target), target);
-    // The execution may finish inside CreateEffect, before its record is handed back.
+    // The execution may finish inside CreateEffect, before its record is handed back. Held weakly:
+    // the execution holds this through its finish callback.
     struct Pending {
         bool IsFinished = false;
-        Record Execution;
+        bool IsStarted = false;
+        std::weak_ptr<EffectExecution> Execution;
         LaunchCallback Callback;
     };
     auto pending = std::make_shared<Pending>();
@@ -495,9 +497,11 @@ void Weapon::StartSFE(HexCell* target, LaunchCallback callback, std::optional<fl
         MyString::ToText(ConfigLine->Effect), target, master, CastCard, Owner, efficiency * SelfEfficiency, Owner,
         this, nullptr, [pending] {
             pending->IsFinished = true;
-            if (pending->Execution && pending->Callback) std::exchange(pending->Callback, nullptr)(pending->Execution);
+            if (pending->IsStarted && pending->Callback)
+                std::exchange(pending->Callback, nullptr)(pending->Execution.lock());
         });
     pending->Execution = execution;
+    pending->IsStarted = true;
     if ((pending->IsFinished || !execution) && pending->Callback)
         std::exchange(pending->Callback, nullptr)(execution);
 }
