@@ -120,6 +120,14 @@ TEST_F(WeaponChainTest, ChainDamageGrowsWithEveryUnitHit) {
     EXPECT_EQ(weapon->DamageCalculator, nullptr) << "the next launch starts without it";
 }
 
+TEST_F(WeaponChainTest, FirstTargetPassingTheEndFilterEndsTheChainThere) {
+    Ship("A", &opponent, Cell(0, 0));
+    Ship("B", &opponent, Cell(1, 0));
+    auto row = ChainRow(3, 1);
+    row->EndChainWhenFilterPass = MyString::From("filter_any");
+    EXPECT_EQ(FireChainAt(row, Cell(0, 0)), (std::vector<std::string>{"A"}));
+}
+
 TEST_F(WeaponChainTest, PredictedChainListsTheJumpsInOrder) {
     Unit* a = Ship("A", &opponent, Cell(0, 0));
     Unit* b = Ship("B", &opponent, Cell(1, 0));
