@@ -15,6 +15,9 @@ class ItemConfigMap;
 class ItemConfigStage;
 class Player;
 class StringIntPair;
+class Unit;
+template <class T>
+class MonoPointer;
 
 class BattleManager : public Singleton<BattleManager> {
 public:
@@ -90,6 +93,14 @@ public:
     void PushAlertLevel(int level, Player* caster, AlertLevelCallback finishCallback);
 
     // ---- unit attack sequence (BattleManagerCombat.cpp) ----
+    using UnitHandle = std::shared_ptr<MonoPointer<Unit>>;
+    // A commanded attack: both sides wait meanwhile and get their states and selections back.
+    void StartCombat(Unit* attacker, Unit* defender, Callback finishCallBack);
+    // Spend an attack point, then prepare, attack, defend and finish on both units; a unit that is
+    // gone ends only its own part. `call` runs once.
+    void MakeUnitAttackUnit(UnitHandle attacker, UnitHandle defender, Callback call, bool isIgnoreAttackPoint);
+    // The attacker fires at the defender's cell at once, without the events around it.
+    void ShortcutAttackUnit(UnitHandle attacker, UnitHandle defender, Callback call, bool isIgnoreAttackPoint);
     // ---- end unit attack sequence ----
 
     // ---- battle end and grading ----

@@ -8,6 +8,7 @@
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "core/Logger.h"
+#include "data/CellReadContext.h"
 #include "data/CellConvert.h"
 #include "data/ConfigVal.h"
 #include "data/FilePathAndExtensionManager.h"
@@ -235,6 +236,7 @@ void ConfigManager::FillRow(ItemConfigBase& row, const platform::JsonNode& cells
             }
         }
         if (text == "//") text.clear();
+        CellReadContext::Scope where(path, key, f.member->name);
         try {
             std::any value;
             switch (f.kind) {

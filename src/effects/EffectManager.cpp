@@ -107,7 +107,7 @@ void EffectExecution::Finish() {
 }
 
 std::shared_ptr<EffectExecution> EffectManager::CreateEffect(
-    const std::string& selectorID, const std::string& filterID, const std::string& effectID, HexCell*,
+    const std::string& selectorID, const std::string& filterID, const std::string& effectID, HexCell* targetCell,
     Player* caster, Card*, Unit*, float efficiency, Unit*, Weapon*,
     std::function<void()> afterSelectNFilterCallback, std::function<void()> finishCallback) {
     if (effectID.empty() || !caster) return nullptr;
@@ -115,6 +115,7 @@ std::shared_ptr<EffectExecution> EffectManager::CreateEffect(
     e->SelectorID = selectorID;
     e->FilterID = filterID;
     e->EffectID = effectID;
+    e->TargetCell = targetCell;
     e->Caster = caster;
     e->Efficiency = efficiency;
     e->FinishCallback = std::move(finishCallback);
@@ -132,6 +133,12 @@ std::shared_ptr<EffectExecution> EffectManager::CreateEffect(
         if (auto running = weak.lock(); running && !EffectManager::Instance().IsHoldingExecutions) running->Finish();
     });
     return e;
+}
+
+bool EffectManager::PredictIfEffectIsSuccessfulToCreate(const std::string&, const std::string&,
+                                                        const std::string& effectID, HexCell* targetCell, Unit*,
+                                                        Player* side) const {
+    return !effectID.empty() && targetCell && side;
 }
 
 void EffectManager::ClearAllEffects() {

@@ -18,6 +18,7 @@ class Weapon;
 class EffectExecution {
 public:
     std::string SelectorID, FilterID, EffectID;
+    HexCell* TargetCell = nullptr;
     Player* Caster = nullptr;
     float Efficiency = 1;
     std::function<void()> FinishCallback;
@@ -47,6 +48,12 @@ public:
                                                   float efficiency, Unit* unitSelf, Weapon* launcher,
                                                   std::function<void()> afterSelectNFilterCallback,
                                                   std::function<void()> finishCallback);
+
+    // Whether the effect would find a target at the cell. Until selectors and filters are read, any
+    // effect row with a side and a cell would.
+    bool PredictIfEffectIsSuccessfulToCreate(const std::string& selectorID, const std::string& filterID,
+                                             const std::string& effectID, HexCell* targetCell, Unit* unitSelf,
+                                             Player* side) const;
 
     // ---- called by the alert level ----
     // Runs the effects on what the selector and filter choose, then `completion` once with the

@@ -769,9 +769,6 @@ void Unit::ChangeMoveType(const std::string& name) {
     }
 }
 
-bool Unit::CanAttack(Unit*, bool, bool) const {
-    return false;
-}
 // Father and child links come with unit parentage; nothing else waits between the steps.
 void Unit::Remove(bool isReclaimCards, Unit*, Player*) {
     if (IsDead()) return;

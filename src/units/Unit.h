@@ -370,5 +370,30 @@ public:
     // ---- end damage chain ----
 
     // ---- attack and defend ----
+    // Whether the first weapon reaches the cell and finds a target there; the unit also needs an
+    // attack command point and must not be disarmed unless told to ignore that.
+    bool CanAttack(HexCell* target, bool isIgnoreAttackPoint, bool isIgnoreDisarmed) const;
+    // Fires every weapon that reaches the cell, after the start-attack events; a refused attack only
+    // calls back. The callback runs once.
+    void Attack(HexCell* target, std::function<void()> callback, bool isIgnoreAttackPoint, bool isNotProvideEXP);
+    // At the unit's cell; a unit whose row gives no experience gives none for this attack either.
+    void Attack(UnitHandle target, std::function<void()> callback, bool isIgnoreAttackPoint);
+    // Attack without the start-attack events.
+    void ShortcutAttack(HexCell* target, std::function<void()> callback, bool isIgnoreAttackPoint,
+                        bool isNotProvideEXP);
+    void CreateAttackAction(HexCell* target, std::function<void()> callback, bool isNotProvideEXP);
+    // Launches the weapons that reach the cell side by side; calls back when all have completed.
+    void StartAttackCell(HexCell* target, std::function<void()> callback);
+    bool IsNowAttacking() const { return IsAttacking; }
+    // The event pairs around a unit-against-unit attack, with the other unit as other object.
+    void PrepareToAttack(UnitHandle target, std::function<void()> callback);
+    void FinishAttack(UnitHandle target, std::function<void()> callback);
+    void PrepareToDefend(UnitHandle attacker, std::function<void()> callback);
+    void Defend(UnitHandle attacker, std::function<void()> callback);
+    void FinishDefend(UnitHandle attacker, std::function<void()> callback);
+    // Whether the side may select the unit: its own unit while its state allows selecting units.
+    bool CanBeSelected(Player* player) const;
+    // Battle experience comes with military rank; until then gaining it only calls back.
+    void AddBattleEXP(int delta, std::function<void()> callback);
     // ---- end attack and defend ----
 };

@@ -1,8 +1,10 @@
 #include "data/cells/TemporaryWeapon.h"
 
 #include "core/FieldRegistry.h"
+#include "data/CellReadContext.h"
 #include "data/CustomPos.h"
 #include "data/JsonStruct.h"
+#include "platform/text/Format.h"
 
 void TemporaryWeapon::Reflect(ClassBuilder<TemporaryWeapon>& r) {
     REFLECT_FIELDS(r, WeaponID, Pos);
@@ -11,7 +13,12 @@ void TemporaryWeapon::Reflect(ClassBuilder<TemporaryWeapon>& r) {
 REGISTER_REFLECTED(TemporaryWeapon);
 
 std::shared_ptr<TemporaryWeapon> TemporaryWeapon::__Create(const JsonStruct& info) {
-    if (!info.IsArray()) return nullptr;
+    if (!info.IsArray()) {
+        auto plain = info.PlainText();
+        if (!info.IsNull() && !(plain && plain->empty()))
+            CellReadContext::ReportBadCell(fmt::format("{} is neither empty nor an array", info.TextForm()));
+        return nullptr;
+    }
     auto weapon = std::make_shared<TemporaryWeapon>();
     weapon->WeaponID = MyString::__Create(info[0]);
     if (info.Count() > 1) weapon->Pos = CustomPos::__Create(info[1]);

@@ -9,7 +9,11 @@
 #define COLUMN_LIST "data/columns/UnitWeaponColumns.def"
 #include "data/columns/DeclareColumns.inc"
 
+class HexCell;
 class Player;
+class Unit;
+template <class T>
+class MonoPointer;
 
 class ItemConfigUnit : public ItemConfigUnitColumns {
 public:
@@ -25,7 +29,15 @@ public:
     static std::vector<std::shared_ptr<ItemConfigUnit>> GetUnitsWithinPlayerProfessions(const Player& player);
 };
 
-class ItemConfigWeapon : public ItemConfigWeaponColumns {};
+class ItemConfigWeapon : public ItemConfigWeaponColumns {
+public:
+    using UnitHandle = std::shared_ptr<MonoPointer<Unit>>;
+    // The unit a chain jump from nowCell goes to, or none; `end` says the chain stops at it.
+    UnitHandle GetNextChainTarget(Unit* attacker, HexCell* nowCell, Player* master,
+                                  const std::vector<UnitHandle>& chainedTargets, bool& end) const;
+    // The units a chain shot from nowCell would jump to, in order.
+    std::vector<Unit*> GetAllChainedTarget(Unit* attacker, HexCell* nowCell, Player* master) const;
+};
 class ConfigWeapon : public ConfigBase<ItemConfigWeapon> {};
 
 class ItemConfigWarhead : public ItemConfigWarheadColumns {};
