@@ -82,3 +82,8 @@ int Weapon::GetDamageTimes() const {
     }
     return times;
 }
+
+Player* Weapon::GetWeaponMaster() const {
+    if (WeaponBindType == EWeaponBindType::BindToOwner && Owner) return Owner->Owner;
+    return Master;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // A weapon of a unit, made from one weapon row: answers range questions for its owner. The launch
 // pipeline comes with the weapons themselves.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,4 +51,18 @@ public:
 
 private:
     bool IsRangeIncreasable() const;
+
+public:
+    // The owner's side while the weapon sits on its owner, else Master.
+    Player* GetWeaponMaster() const;
+    // Launches at the target when it can: attackFinishCallback once the launch completes, else
+    // cannotAttackCallback; finallyCallback after either. Until launches exist it cannot attack.
+    bool TryAttackTargetCell(HexCell* target, std::function<void()> attackFinishCallback = {},
+                             std::function<void()> cannotAttackCallback = {},
+                             std::function<void()> finallyCallback = {}) {
+        (void)target, (void)attackFinishCallback;
+        if (cannotAttackCallback) cannotAttackCallback();
+        if (finallyCallback) finallyCallback();
+        return false;
+    }
 };
