@@ -91,19 +91,19 @@ void Projectile::StartMove(Vector3 source, Vector3 target, HexCell* targetCell, 
     std::vector<Vector3> points =
         CurveControlPoints::GetPathPoints(source, target, row.ControlPoints, MyBool::ToBool(row.IsUseLauncherPosToStart),
                                           MyBool::ToBool(row.IsUseTargetPosToEnd));
-    platform::PathType type = platform::PathType::Linear;
-    std::string typeName = MyString::ToText(row.PathType);
-    if (!platform::TryParsePathType(typeName, type))
-        Logger::LogError(fmt::format("ConfigProjectile row \"{}\": PathType \"{}\" is no path type; flying in "
-                                         "straight lines",
-                                         row.ID, typeName));
-    CurveControlPoints::ArrangeForPathType(points, type);
     if (points.empty()) {
         // Nothing to fly along: the shot lands at once rather than holding up its weapon for good.
         Logger::LogError(fmt::format("ConfigProjectile row \"{}\" gives its path no point", row.ID));
         Arrive(targetCell, std::move(callback), isAutoRemove);
         return;
     }
+    platform::PathType type = platform::PathType::Linear;
+    std::string typeName = MyString::ToText(row.PathType);
+    if (!platform::TryParsePathType(typeName, type))
+        Logger::LogError(fmt::format("ConfigProjectile row \"{}\": PathType \"{}\" is no path type; flying in "
+                                     "straight lines",
+                                     row.ID, typeName));
+    CurveControlPoints::ArrangeForPathType(points, type);
 
     transform()->SetPosition(points.front());
     Util::SetLayerWithTwoPosition(gameObject(), points.front(), points.back(),
