@@ -138,6 +138,16 @@ TEST_F(ProjectileFlight, FliesAlongItsPathFacingAheadAndLandsOnTheTarget) {
     EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(ProjectileFlight, CustomEndsReplaceTheLauncherAndTargetPoints) {
+    // The start sits one unit ahead of the launcher along the shot; the end is a fixed world point.
+    Projectile* shot = Fire("proj_moved", {0, 0, 0}, {4, 0, 0});
+    ASSERT_NE(shot, nullptr);
+    ExpectNear(shot->transform()->position(), {1, 0, 0});
+    Frames(2);
+    EXPECT_EQ(arrivals, 1);
+    ExpectNear(shot->transform()->position(), {6, 0, 2});
+}
+
 TEST_F(ProjectileFlight, StartEffectTurnsWorldForwardOntoTheShot) {
     const std::vector<Vector3> directions = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {0, 0.6f, 0.8f}};
     HexCell* cell = Cell(1, 0);
