@@ -2,14 +2,24 @@
 
 #include <algorithm>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
 LoopVFX* VFXManager::PlayVFXAtPosLoop(const std::string& id, platform::Vector3 pos) {
     if (id.empty()) return nullptr;
     PlayingLoopVFXs.push_back(std::make_unique<LoopVFX>(LoopVFX{id, pos}));
     return PlayingLoopVFXs.back().get();
 }
 
-void VFXManager::PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos) {
-    if (!id.empty()) PlayedOneShotVFXs.push_back(LoopVFX{id, pos});
+void VFXManager::PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos, platform::Quaternion rotation) {
+    if (!id.empty()) PlayedOneShotVFXs.push_back(LoopVFX{id, pos, rotation});
+}
+
+LoopVFX* VFXManager::PlayVFXFollowTargetLoop(const std::string& id, platform::GameObject* target) {
+    if (id.empty() || !target) return nullptr;
+    LoopVFX* effect = PlayVFXAtPosLoop(id, target->transform()->position());
+    effect->FollowTarget = target;
+    return effect;
 }
 
 void VFXManager::RemoveLoopVFX(LoopVFX* effect, bool isInstantly) {

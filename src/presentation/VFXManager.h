@@ -12,10 +12,17 @@
 
 class CameraFilterVFX;
 
-// One looping effect of a visual-effect row, playing at a world position until removed.
+namespace platform {
+class GameObject;
+}
+
+// One effect of a visual-effect row at a world position; a looping one plays until removed and may
+// follow an object (never read through, only compared).
 struct LoopVFX {
     std::string ID;
     platform::Vector3 Position;
+    platform::Quaternion Rotation = platform::Quaternion::identity();
+    const platform::GameObject* FollowTarget = nullptr;
 };
 
 class VFXManager : public Singleton<VFXManager> {
@@ -30,8 +37,11 @@ public:
 
     // None for an empty id. The effect lives until RemoveLoopVFX.
     LoopVFX* PlayVFXAtPosLoop(const std::string& id, platform::Vector3 pos);
-    // Plays a row once at a position; the plays are noted in order.
-    void PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos);
+    // Plays a row once at a position, turned by the rotation; the plays are noted in order.
+    void PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos,
+                             platform::Quaternion rotation = platform::Quaternion::identity());
+    // A looping effect that follows the target; none for an empty id or no target.
+    LoopVFX* PlayVFXFollowTargetLoop(const std::string& id, platform::GameObject* target);
     std::vector<LoopVFX> PlayedOneShotVFXs;
     // At once, or once its particles have ended; either way the object is gone on return.
     void RemoveLoopVFX(LoopVFX* effect, bool isInstantly);

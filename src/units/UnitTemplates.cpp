@@ -1,5 +1,5 @@
-// The pool templates of what the unit manager spawns: the shipped units' models, the bars and the
-// link ray. Their looks come with the units, the bars and the presentation.
+// The pool templates of what the unit manager spawns: the shipped units' models, the bars, the
+// projectile and the link ray. Their looks come with the units, the bars and the presentation.
 #include "units/UnitManager.h"
 
 #include "platform/engine/GameObject.h"
@@ -12,6 +12,7 @@
 #include "units/CommandPointIcon.h"
 #include "units/DamageNumberBar.h"
 #include "units/HealthBar.h"
+#include "units/Projectile.h"
 #include "units/PropertyBar.h"
 #include "units/Unit.h"
 
@@ -37,6 +38,7 @@ void RegisterWidget(const char* name) {
 void UnitManager::RegisterTemplates() {
     for (const char* model : {"Pylon_1", "Ship_1", "Feature_1"}) RegisterScene<Unit>(model);
     RegisterScene<LinkRayRenderer>("LinkRay");
+    RegisterScene<Projectile>("Projectile_1");
     RegisterWidget<HealthBar>("HealthBar");
     auto& pools = platform::PoolManager::Get();
     if (!pools.HasTemplate("CommandPointBar"))

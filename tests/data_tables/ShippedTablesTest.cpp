@@ -21,6 +21,11 @@
 #include "support/TableCases.h"
 #include "support/WorldFixture.h"
 #include "data/cells/WarheadInfo.h"
+#include "data/ImagePath.h"
+#include "data/RandomFloat.h"
+#include "data/cells/SFXPlayer.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenPath.h"
 
 namespace data_tables_test {
 namespace {
@@ -197,6 +202,66 @@ TEST_F(ShippedSettings, UnitsNameRowsThatExistAndEveryKindOfUnitAndCommandPointS
         }
         for (const MyStringPtr& unitId : profession->InitialUnits) EXPECT_TRUE(units->IsIDExist(ValueOr(unitId)));
     }
+    EXPECT_EQ(Errors(), 0);
+}
+
+// A unit weapon's shot flies on a projectile row and lands through its selector, filter and effect;
+// a wrong id there would silently fall back to a default row and the shot would hurt nobody.
+TEST_F(ShippedSettings, UnitWeaponsNameTheirShotRowsAndTheDamageSettingsAreComplete) {
+    auto& configs = ConfigManager::Instance();
+    auto* weapons = configs.GetConfig<ConfigWeapon>();
+    auto* projectiles = configs.GetConfig<ConfigProjectile>();
+    auto* selectors = configs.GetConfig<ConfigSelector>();
+    auto* filters = configs.GetConfig<ConfigFilter>();
+    auto* effects = configs.GetConfig<ConfigEffect>();
+    auto* warheads = configs.GetConfig<ConfigWarhead>();
+    auto* sounds = configs.GetConfig<ConfigSFX>();
+    ASSERT_TRUE(weapons->IsIDExist("main_weapon_1"));
+    for (const auto& [id, weapon] : weapons->GetAllItems()) {
+        if (id == "default") continue;
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(selectors->IsIDExist(ValueOr(weapon->Selector)));
+        EXPECT_TRUE(filters->IsIDExist(ValueOr(weapon->Filter)));
+        // Effect rows are converted on request, so the row asked for answers whether it exists.
+        auto effect = effects->GetItem(ValueOr(weapon->Effect));
+        ASSERT_NE(effect, nullptr);
+        ASSERT_EQ(effect->ID, ValueOr(weapon->Effect));
+        auto damage = effect->Damage;
+        ASSERT_NE(damage, nullptr);
+        EXPECT_TRUE(warheads->IsIDExist(ValueOr(damage->WarheadID)));
+        std::string projectileID = ValueOr(weapon->LaunchProjectile);
+        if (projectileID.empty()) continue;
+        ASSERT_TRUE(projectiles->IsIDExist(projectileID));
+        auto shot = projectiles->GetItem(projectileID);
+        EXPECT_FALSE(ValueOr(shot->PrefabName).empty());
+        EXPECT_TRUE(ValueOr(shot->IsUseLauncherPosToStart) || ValueOr(shot->IsUseTargetPosToEnd) ||
+                    !shot->ControlPoints.empty());
+        platform::PathType type;
+        EXPECT_TRUE(platform::TryParsePathType(ValueOr(shot->PathType), type)) << ValueOr(shot->PathType);
+        platform::Ease ease;
+        EXPECT_TRUE(platform::Easing::TryFromName(ValueOr(shot->EaseType), ease)) << ValueOr(shot->EaseType);
+        ASSERT_NE(shot->VelocityOrDuration, nullptr);
+        EXPECT_GT(shot->VelocityOrDuration->GetValue(), 0);
+    }
+
+    auto effect = effects->GetItem(ValueOr(weapons->GetItem("main_weapon_1")->Effect));
+    EXPECT_EQ(ValueOr(effect->Damage->WarheadID), "main_warhead_1");
+    EXPECT_EQ(ValueOr(effect->Damage->Damage), "4");
+    auto warhead = warheads->GetItem("main_warhead_1");
+    for (const MyFloatPtr& ratio : {warhead->RatioToFriend, warhead->RatioToEnemy, warhead->RatioToNeutral})
+        EXPECT_EQ(MyFloat::ToFloat(ratio), 1);
+    EXPECT_FALSE(ValueOr(warhead->IsCanCriticalStrike));
+
+    auto settings = ConfigGlobalSetting::GetConfig();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_GT(ValueOr(settings->GainBattleEXPAfterAttack), 0);
+    EXPECT_GT(ValueOr(settings->GainBattleEXPAfterKill), 0);
+    for (const auto& icon : {settings->DamageNumberBarIcon, settings->CriticalStrikeDamageNumberBarIcon}) {
+        ASSERT_NE(icon, nullptr);
+        EXPECT_NE(icon->Sprite(), nullptr) << icon->RelativePath;
+    }
+    ASSERT_NE(settings->CritAttackSFX, nullptr);
+    EXPECT_TRUE(sounds->IsIDExist(ValueOr(settings->CritAttackSFX->SFXID)));
     EXPECT_EQ(Errors(), 0);
 }
 

@@ -133,7 +133,7 @@ TEST_F(TransformTweens, PathsMoveAtConstantSpeedAndCanFaceAhead) {
 }
 
 TEST_F(TransformTweens, BezierPathsUseControlTriplesAndBadOnesFallBackToLines) {
-    Tween::Path(t, {{0, 2, 0}, {2, 2, 0}, {2, 0, 0}}, 1.0f, {.type = PathType::CubicBezier});
+    Tween::Path(t, {{2, 0, 0}, {0, 2, 0}, {2, 2, 0}}, 1.0f, {.type = PathType::CubicBezier});
     Frames(2);
     EXPECT_GT(t->position().y, 0.5f);  // bulges toward the controls
     Frames(2);

@@ -163,7 +163,7 @@ TEST_F(UnitManagerFixture, ProjectileArrivesOnceAndLeavesItsList) {
     auto& units = UnitManager::Instance();
     Projectile* kept = units.CreateProjectile("proj_shell", nullptr);
     ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->ID, "proj_shell");
+    EXPECT_EQ(kept->ConfigLine->ID, "proj_shell");
     int calls = 0;
     units.CreateProjectileAndMove("proj_shell", nullptr, {}, {1, 0, 0}, Cell(1, 0), [&] { ++calls; });
     EXPECT_EQ(calls, 1);

@@ -3,6 +3,7 @@
 #include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/JsonStruct.h"
+#include "platform/engine/Random.h"
 
 void RandomColor::Reflect(ClassBuilder<RandomColor>& r) {
     REFLECT_FIELDS(r, Color1, Color2);
@@ -22,4 +23,9 @@ std::shared_ptr<RandomColor> RandomColor::__Create(const JsonStruct& info) {
     color->Color1 = CellConvert::HexToColor(*plain);
     color->Color2 = color->Color1;
     return color;
+}
+
+platform::Color RandomColor::GetValue() const {
+    if (Color1 == Color2) return Color1;
+    return platform::Color::Lerp(Color1, Color2, platform::Random::value());
 }

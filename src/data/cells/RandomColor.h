@@ -17,4 +17,7 @@ public:
     // [colour, colour] of hexadecimal colour texts; a single non-empty colour gives both colours
     // equal; an empty cell gives none.
     static std::shared_ptr<RandomColor> __Create(const JsonStruct& info);
+
+    // Color1 when both are equal, else a uniform random blend of the two (one draw).
+    platform::Color GetValue() const;
 };

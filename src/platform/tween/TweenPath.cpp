@@ -6,6 +6,30 @@
 
 namespace platform {
 
+namespace {
+struct PathTypeNameEntry {
+    PathType type;
+    const char* name;
+};
+constexpr PathTypeNameEntry kPathTypeNames[] = {
+    {PathType::Linear, "Linear"}, {PathType::CatmullRom, "CatmullRom"}, {PathType::CubicBezier, "CubicBezier"}};
+}  // namespace
+
+bool TryParsePathType(std::string_view name, PathType& out) {
+    for (const auto& entry : kPathTypeNames)
+        if (name == entry.name) {
+            out = entry.type;
+            return true;
+        }
+    return false;
+}
+
+const char* PathTypeName(PathType type) {
+    for (const auto& entry : kPathTypeNames)
+        if (entry.type == type) return entry.name;
+    return "Linear";
+}
+
 TweenPath::TweenPath(std::vector<Vector3> points, PathType type, int resolution, bool closed)
     : m_type(type), m_closed(closed), m_resolution(std::max(1, resolution)) {
     if (points.empty()) return;
@@ -13,16 +37,16 @@ TweenPath::TweenPath(std::vector<Vector3> points, PathType type, int resolution,
         size_t rest = points.size() - 1;
         if (rest == 0 || rest % 3 != 0) {
             Log::Error(
-                "A cubic Bezier path needs (control, control, end) triples after its start; moving in "
+                "A cubic Bezier path needs (end, control, control) triples after its start; moving in "
                 "straight lines instead");
             m_type = PathType::Linear;
             m_anchors = std::move(points);
         } else {
             m_anchors.push_back(points[0]);
             for (size_t i = 1; i < points.size(); i += 3) {
-                m_controls.push_back(points[i]);
+                m_anchors.push_back(points[i]);
                 m_controls.push_back(points[i + 1]);
-                m_anchors.push_back(points[i + 2]);
+                m_controls.push_back(points[i + 2]);
             }
             if (closed) {
                 // The closing segment has no controls of its own: a straight one in thirds.

@@ -1,5 +1,6 @@
 #pragma once
 // A path through waypoints, sampled so that a progress value maps to a point at constant speed.
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -9,8 +10,14 @@ namespace platform {
 enum class PathType {
     Linear,       // straight segments between the points
     CatmullRom,   // a smooth curve through every point
-    CubicBezier,  // after the start point, triples of (control 1, control 2, end point) per segment
+    // After the start point, one triple per segment: (end point, control leaving the previous point,
+    // control arriving at the end point).
+    CubicBezier,
 };
+
+// "Linear", "CatmullRom" or "CubicBezier" as written; false for another name, leaving out as it was.
+bool TryParsePathType(std::string_view name, PathType& out);
+const char* PathTypeName(PathType type);
 
 struct PathOptions {
     PathType type = PathType::CatmullRom;
