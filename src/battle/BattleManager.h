@@ -92,6 +92,8 @@ public:
     // ---- end unit attack sequence ----
 
     // ---- battle end and grading ----
+    // A unit of the human side was hurt by an enemy; the battle situation reacts when it is graded.
+    void MainPlayerIsUnderAttack();
     // ---- end battle end and grading ----
 
 private:

@@ -9,6 +9,10 @@
 #include "platform/engine/Math.h"
 
 // One looping effect of a visual-effect row, playing at a world position until removed.
+namespace platform {
+class GameObject;
+}
+
 struct LoopVFX {
     std::string ID;
     platform::Vector3 Position;
@@ -26,6 +30,8 @@ public:
 
     // None for an empty id. The effect lives until RemoveLoopVFX.
     LoopVFX* PlayVFXAtPosLoop(const std::string& id, platform::Vector3 pos);
+    // A looping effect that follows the target; until effects move, it stays where the target is now.
+    LoopVFX* PlayVFXFollowTargetLoop(const std::string& id, const platform::GameObject* target);
     // Plays a row once at a position; the plays are noted in order.
     void PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos);
     std::vector<LoopVFX> PlayedOneShotVFXs;

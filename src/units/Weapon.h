@@ -8,6 +8,7 @@
 #include "platform/engine/Math.h"
 
 class Card;
+class ChainDamageCalculator;
 class HexCell;
 class ItemConfigWeapon;
 class MyFloat;
@@ -28,6 +29,8 @@ public:
     float SelfEfficiency = 1;
     bool IsMultiAmmoWithEff = false;
     Card* CastCard = nullptr;
+    // Chain-damage state of the current chain launch; none otherwise.
+    std::shared_ptr<ChainDamageCalculator> DamageCalculator;
 
     // The row of that id (the table's default row, with an error line, for an id it lacks).
     static std::shared_ptr<Weapon> Get(const std::string& id, Unit* unit, HexCell* weaponCell,
