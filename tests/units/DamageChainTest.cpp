@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleManager.h"
+#include "data/StringIntPair.h"
 #include "data/StringStringArray.h"
 #include "data/cells/BuffAndStacks.h"
 #include "effects/EffectManager.h"
@@ -211,6 +212,54 @@ TEST_F(DamageChain, HealthThresholdEffectsRunOncePerUnitLife) {
     d->Health->SetValue(10);
     Hit(d, 6, nullptr, &human);
     EXPECT_EQ(effects.Created.size(), 1u);
+}
+
+}  // namespace
+}  // namespace units_test
+
+namespace units_test {
+namespace {
+
+std::shared_ptr<StringIntPair> Threshold(const std::string& id, int percent) {
+    auto pair = std::make_shared<StringIntPair>();
+    pair->Str = MyString::From(id);
+    pair->Int = MyInt::From(percent);
+    return pair;
+}
+
+class HealthHooks : public DamageFixture {};
+
+TEST_F(HealthHooks, AFallThroughTwoThresholdsPlaysTheLastMatchingEffectOnly) {
+    Unit* u = MakeUnit("U", &human, Cell(0, 0), 10);
+    u->ConfigLine->PlayVFXWhenHPBelowPercentage = {Threshold("vfx_70", 70), Threshold("vfx_30", 30)};
+    auto& played = VFXManager::Instance().PlayedOneShotVFXs;
+    played.clear();
+
+    u->OnHealthChanged(2, 8, 10, -6);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].ID, "vfx_30");
+    // Staying below both thresholds plays nothing more.
+    u->OnHealthChanged(1, 2, 10, -1);
+    EXPECT_EQ(played.size(), 1u);
+}
+
+TEST_F(HealthHooks, TheModelOfTheLastMatchingThresholdIsShown) {
+    Unit* u = MakeUnit("U", &human, Cell(0, 0), 10);
+    for (const char* name : {"Intact", "Damaged", "Wreck"})
+        platform::GameObject::Create(name)->transform()->SetParent(u->transform());
+    u->ConfigLine->SwitchModelWhenHPBelowPercentage = {Threshold("Intact", 100), Threshold("Damaged", 60),
+                                                       Threshold("Wreck", 20)};
+    auto active = [u](const char* name) { return u->transform()->Find(name)->gameObject()->activeSelf(); };
+
+    u->SetModelWhenHPBelow(0.5f);
+    EXPECT_EQ(u->NowModelName, "Damaged");
+    EXPECT_TRUE(active("Damaged"));
+    EXPECT_FALSE(active("Intact"));
+    EXPECT_FALSE(active("Wreck"));
+    u->SetModelWhenHPBelow(0.9f);
+    EXPECT_EQ(u->NowModelName, "Intact");
+    EXPECT_TRUE(active("Intact"));
+    EXPECT_FALSE(active("Damaged"));
 }
 
 }  // namespace
