@@ -55,7 +55,11 @@ void PlayOn(const std::shared_ptr<SFXPlayer>& sfx, Unit* unit) {
     if (sfx) AudioManager::Instance().PlaySFXOn(*sfx, unit->gameObject());
 }
 
-int Threshold(const MyStringPtr& text) { return CellConvert::ToInt(MyString::ToText(text)); }
+// A threshold written as the text of a pair; one that is no number counts as 0.
+int Threshold(const MyStringPtr& text) {
+    float value = 0;
+    return CellConvert::TryReadFloat(MyString::ToText(text), value) ? ExtendFunc::ToInt(value) : 0;
+}
 
 // An event pair of `name` for the unit: its side's world enhancements, then its buffs. `stop` is
 // asked before each half; once it says so the rest of the events are skipped and `skipped` runs.
