@@ -112,6 +112,8 @@ public:
     void SetBattleSituation(EBattleSituation sit, bool isForce);
     // The human side's graded phase; the grade is lowered here once grading comes.
     void OnGradeBattleInEndPhase();
+    // A unit of the human side was hurt by an enemy; the battle situation reacts when it is graded.
+    void MainPlayerIsUnderAttack();
     // ---- end battle end and grading ----
 
 private:

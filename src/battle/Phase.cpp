@@ -47,8 +47,10 @@
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
 #include "ui/UIManager.h"
+#include "units/Durable.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
+#include "units/Warhead.h"
 
 namespace {
 // An unset switch does nothing.
@@ -329,6 +331,12 @@ void Phase::TriggerNoShipMode(Action finishCall) {
                                                        pylon->transform()->position());
         if (settings && settings->NoShipPylonDamageSFX)
             AudioManager::Instance().PlaySFXOn(*settings->NoShipPylonDamageSFX, pylon->gameObject());
-        done();
+        auto info = settings ? settings->NoShipPylonDamagePerTurn : nullptr;
+        auto warhead = Warhead::Get(info, static_cast<float>(pylon->Health ? pylon->Health->GetValue() : 0));
+        if (!warhead) {
+            done();
+            continue;
+        }
+        warhead->DoDamage(side, nullptr, nullptr, pylon->Owner, pylon, true, done, true, false);
     }
 }

@@ -180,15 +180,8 @@ void Player::ExitBattle() {
 
 void Player::SetOffencePropertiesDefault() {
     if (!OffenceProperties) OffenceProperties = std::make_shared<PlayerOffenceProperties>();
-    OffenceProperties->Owner = this;
     // The side row's values are shared, so a change of the row's cells reaches the side.
-    const PlayerOffenceProperties* row = ConfigLine ? ConfigLine->OffenceProperties.get() : nullptr;
-    OffenceProperties->ExtraDamage = row ? row->ExtraDamage : nullptr;
-    OffenceProperties->DamageMultiplier = row ? row->DamageMultiplier : nullptr;
-    OffenceProperties->CriticalChance = row ? row->CriticalChance : nullptr;
-    OffenceProperties->CriticalDamageMultiplier = row ? row->CriticalDamageMultiplier : nullptr;
-    OffenceProperties->MultiCastCount = row ? row->MultiCastCount : nullptr;
-    OffenceProperties->MultiCastChance = row ? row->MultiCastChance : nullptr;
+    OffenceProperties->SetDefault(this);
 }
 
 void Player::OnRoundStart(Round*) {

@@ -371,6 +371,9 @@ public:
     int GetPylonCount() const;
     // No unit of the side is a ship and no ship card waits in its hand, draw pile or discard pile.
     bool IsHaveNoShip() const;
+    // The side's own health loses the value (units bound to it pass their losses on); nothing while
+    // the battle is being decided for the side.
+    void Damage(int value);
 
 protected:
     // The check-in's steps after the kind is known; false when the side cannot check in.

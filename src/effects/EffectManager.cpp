@@ -5,6 +5,17 @@
 
 #include "battle/BattleManager.h"
 #include "battlefield/FogOfWarManager.h"
+#include "battlefield/HexCell.h"
+#include "core/ExtendFunc.h"
+#include "core/Util.h"
+#include "data/cells/WarheadInfo.h"
+#include "effects/Filter.h"
+#include "effects/Selector.h"
+#include "units/ChainDamageCalculator.h"
+#include "units/Durable.h"
+#include "units/Unit.h"
+#include "units/Warhead.h"
+#include "units/Weapon.h"
 #include "platform/engine/Log.h"
 #include "data/ConfigManager.h"
 #include "data/MyBool.h"
@@ -35,17 +46,29 @@ bool IsSet(const std::vector<T>& v) {
     return !v.empty();
 }
 
-// Only the battlefield columns run until the effect pipeline comes; each other column that asks
-// for something is named once, so a row that seems to do nothing says why.
+// The columns the stand-in runs: the battlefield ones and the damage to units.
+constexpr std::string_view kColumnsRun[] = {"ExpandBattleField",
+                                            "ExpandBattleFieldOfCurrentMap",
+                                            "Damage",
+                                            "IsDamageWithMaxHP",
+                                            "IsDamageWithLostHP",
+                                            "IsDamageIgnoringAttackerUnitStrength",
+                                            "IsAddEffeciencyToDamageInsteadMultipleByEffeciency",
+                                            "IsForceDamageEnhancedByCardAndPlayerOffenceProperty",
+                                            "IsSilentDamage"};
+bool IsRun(std::string_view column) {
+    return std::find(std::begin(kColumnsRun), std::end(kColumnsRun), column) != std::end(kColumnsRun);
+}
+
+// Only some columns run until the effect pipeline comes; each other column that asks for
+// something is named once, so a row that seems to do nothing says why.
 void WarnAboutColumnsNotRun(const ItemConfigEffect& row) {
     auto warn = [&row](const char* column) {
         platform::Log::Warning(fmt::format("EffectManager: effect \"{}\" column {} does not run yet", row.ID, column));
     };
 #define ROW_BEGIN(Row, Parent)
 #define COL(T, N) \
-    if (std::string_view(#N) != "ExpandBattleField" && std::string_view(#N) != "ExpandBattleFieldOfCurrentMap" && \
-        IsSet(row.N))                                                                                          \
-        warn(#N);
+    if (!IsRun(#N) && IsSet(row.N)) warn(#N);
 #define COL_ARRAY(T, N) COL(T, N)
 #define ROW_END(Row)
 #define TABLE(Table, Row)
@@ -85,6 +108,74 @@ void ExpandBattleFieldsOf(const std::shared_ptr<ItemConfigEffect>& row, std::fun
                                                 ofCurrentMap);
 }
 
+// What one execution's damage needs of its start.
+struct DamageOrder {
+    std::shared_ptr<ItemConfigEffect> Row;
+    Player* Caster = nullptr;
+    Card* Source = nullptr;
+    Unit::UnitHandle Attacker;
+    Weapon* Launcher = nullptr;
+    float Efficiency = 1;
+};
+
+// The row's damage on one unit, then `done` once.
+void DamageUnit(const DamageOrder& order, Unit* unit, std::function<void()> done) {
+    const ItemConfigEffect& row = *order.Row;
+    const Durable& health = *unit->Health;
+    int base = IsSet(row.IsDamageWithMaxHP)    ? health.MaxValue()
+               : IsSet(row.IsDamageWithLostHP) ? health.MaxSubVal()
+                                               : health.GetValue();
+    float amount = Util::GetDeltaNumber(MyString::ToText(row.Damage->Damage), static_cast<float>(base));
+    std::string id = MyString::ToText(row.Damage->WarheadID);
+    bool isAdd = IsSet(row.IsAddEffeciencyToDamageInsteadMultipleByEffeciency);
+    auto make = [&](float dmg) {
+        // Without a pipeline the original efficiency is the one the execution was given.
+        return isAdd ? Warhead::Get(id, order.Efficiency + dmg, order.Efficiency)
+                     : Warhead::Get(id, ExtendFunc::ToInt(dmg), order.Efficiency);
+    };
+    bool isSilent = IsSet(row.IsSilentDamage);
+    bool isForce = IsSet(row.IsForceDamageEnhancedByCardAndPlayerOffenceProperty);
+    Unit* attacker = order.Attacker && order.Attacker->Target ? order.Attacker->Target : nullptr;
+    if (order.Attacker && !IsSet(row.IsDamageIgnoringAttackerUnitStrength)) {
+        make(amount)->DoDamage(order.Caster, attacker, order.Source, unit->Owner, unit, false, done, isSilent, isForce);
+        return;
+    }
+    if (order.Launcher && order.Launcher->DamageCalculator) {
+        amount = static_cast<float>(order.Launcher->DamageCalculator->TriggerDamageOnce(ExtendFunc::ToInt(amount)));
+        // A chain hop whose damage came to 0 does nothing.
+        if (amount == 0) return done();
+    }
+    make(amount)->DoDamage(order.Caster, attacker, order.Source, unit->Owner, unit, true, done, isSilent, isForce);
+}
+
+// The row's damage on every unit the filter keeps on the selected cells, one after another.
+void DamageSelectedUnits(const DamageOrder& order, const std::string& selectorID, const std::string& filterID,
+                         HexCell* targetCell, Unit* unitSelf, std::function<void()> done) {
+    if (!order.Row->Damage) return done();
+    Filter filter(filterID);
+    auto targets = std::make_shared<std::vector<Unit::UnitHandle>>();
+    for (HexCell* cell : Selector(selectorID).SelectCells(order.Caster, targetCell, order.Attacker ? order.Attacker->Target : nullptr)) {
+        auto units = cell ? cell->AllUnits() : nullptr;
+        if (!units) continue;
+        for (Unit* unit : *units)
+            if (Unit* kept = filter.FilterUnit(unit, unitSelf, order.Caster)) targets->push_back(kept->Pointer);
+    }
+    auto next = std::make_shared<std::function<void(std::size_t)>>();
+    *next = [order, targets, done, weakNext = std::weak_ptr(next)](std::size_t i) {
+        if (i >= targets->size()) return done();
+        auto self = weakNext.lock();
+        auto again = [self, i] {
+            if (self) (*self)(i + 1);
+        };
+        const auto& handle = (*targets)[i];
+        // A unit killed by an earlier hit of this pass is skipped.
+        if (!handle || !handle->Target || handle->Target->IsDead() || !handle->Target->Health) return again();
+        DamageUnit(order, handle->Target, again);
+    };
+    // Each step holds the walk alive through the callback it hands on.
+    (*next)(0);
+}
+
 std::shared_ptr<ItemConfigEffect> EffectRow(const std::string& id) {
     auto& configs = ConfigManager::Instance();
     if (!configs.IsRegistered("ConfigEffect")) return nullptr;
@@ -108,7 +199,7 @@ void EffectExecution::Finish() {
 
 std::shared_ptr<EffectExecution> EffectManager::CreateEffect(
     const std::string& selectorID, const std::string& filterID, const std::string& effectID, HexCell* targetCell,
-    Player* caster, Card*, Unit*, float efficiency, Unit*, Weapon*,
+    Player* caster, Card* source, Unit* attacker, float efficiency, Unit* unitSelf, Weapon* launcher,
     std::function<void()> afterSelectNFilterCallback, std::function<void()> finishCallback) {
     if (effectID.empty() || !caster) return nullptr;
     auto e = std::make_shared<EffectExecution>();
@@ -129,8 +220,12 @@ std::shared_ptr<EffectExecution> EffectManager::CreateEffect(
     }
     WarnAboutColumnsNotRun(*row);
     std::weak_ptr<EffectExecution> weak = e;
-    ExpandBattleFieldsOf(row, [weak] {
-        if (auto running = weak.lock(); running && !EffectManager::Instance().IsHoldingExecutions) running->Finish();
+    DamageOrder order{row, caster, source, attacker ? attacker->Pointer : nullptr, launcher, efficiency};
+    DamageSelectedUnits(order, selectorID, filterID, targetCell, unitSelf, [weak, row] {
+        ExpandBattleFieldsOf(row, [weak] {
+            if (auto running = weak.lock(); running && !EffectManager::Instance().IsHoldingExecutions)
+                running->Finish();
+        });
     });
     return e;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MonoPointer.h"
 #include "core/Singleton.h"
 
 class Player;
@@ -54,6 +55,13 @@ public:
     bool PredictIfEffectIsSuccessfulToCreate(const std::string& selectorID, const std::string& filterID,
                                              const std::string& effectID, HexCell* targetCell, Unit* unitSelf,
                                              Player* side) const;
+    // Runs the effects of the ids on the unit's cell through the selector and filter, then
+    // `completion` once with the executions.
+    void CreateEffectsToSelf(const std::string& selectorID, const std::string& filterID,
+                             std::shared_ptr<MonoPointer<Unit>> unit, std::shared_ptr<MonoPointer<Unit>> attacker,
+                             Player* caster, const std::vector<std::string>& ids, Card* source, Weapon* launcher,
+                             float efficiency, std::function<void()> afterSelectNFilterCallback,
+                             std::function<void(std::vector<std::shared_ptr<EffectExecution>>)> completion);
 
     // ---- called by the alert level ----
     // Runs the effects on what the selector and filter choose, then `completion` once with the

@@ -2,8 +2,10 @@
 // The scene's camera controller: what the mouse state, the guide pages and the story lines read and
 // set on it.
 #include <functional>
+#include <vector>
 
 #include "core/SingletonMono.h"
+#include "platform/engine/Math.h"
 
 class CameraController : public SingletonMono<CameraController> {
 public:
@@ -27,6 +29,15 @@ public:
     void Concentrate(bool concentrate, bool) { IsConcentrated = concentrate; }
     // The opening move of a battle; there is no move to play yet, so it completes at once.
     void FadeInBattleCamera(const std::function<void()>& completion) {
+        if (completion) completion();
+    }
+    // Moves the camera's target to the position; there is no camera move yet, so it notes the
+    // position and completes at once.
+    std::vector<platform::Vector3> FocusedPositions;
+    void FocusCamera(platform::Vector3 position, float duration, float height, const std::function<void()>& completion,
+                     bool isBack) {
+        (void)duration, (void)height, (void)isBack;
+        FocusedPositions.push_back(position);
         if (completion) completion();
     }
 

@@ -8,5 +8,6 @@ public:
     int OnceExtraDamage = 0;
     float OnceExtraFactor = 1;
 
+    // The damage of one hop for a raw amount; the once values are used up.
     int TriggerDamageOnce(int baseDamage);
 };

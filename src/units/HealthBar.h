@@ -5,4 +5,7 @@
 class HealthBar : public BaseUnitBar {
 public:
     void Init(Unit* unit) { Owner = unit; }
+    // Redraw after a change; the approach bars snap when isInstant. The bar's look comes later.
+    void RefreshHealth(bool isInstant) { (void)isInstant; }
+    void RefreshShield(bool isInstant) { (void)isInstant; }
 };

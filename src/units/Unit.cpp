@@ -732,7 +732,7 @@ bool Unit::IsFirstWeaponCanAttackAtDistance(int dist, HexCell* target, float& ef
 
 int Unit::GetDamagePerAttack() const {
     bool isCrit = false;
-    int damage = OffenceProperties->Calculate(0, true, isCrit, true, 0, 1);
+    int damage = OffenceProperties->Calculate(0, true, isCrit, true, 0, 1, true);
     int hits = GetFirstWeaponDamageTimes();
     return damage * (hits < 2 ? 1 : hits);
 }
@@ -863,10 +863,7 @@ void Unit::SetAllMaterialColor(const std::shared_ptr<HDRColor>& hdrColor) {
         renderer->material()->SetColor("_MainColor", platform::Color(v.x, v.y, v.z, v.w));
 }
 
-void Unit::OnHealthChanged(int, int, int, int) {}
 void Unit::OnKilled(int) {}
-void Unit::OnShieldChanged(int, int, int, int) {}
-void Unit::OnShieldExhausted(int) {}
 void Unit::OnLevelsUp(BattleEXPContainer*, std::vector<std::shared_ptr<ItemConfigBattleEXP>>,
                       std::shared_ptr<ItemConfigBattleEXP>) {}
 

@@ -367,6 +367,30 @@ public:
     // ---- end links ----
 
     // ---- damage chain ----
+    // The one way shield and health go down in battle: the attacker's, will-damaged, damaged-by-another
+    // and damaged events around the hit, then death, kill experience, sharing and the buffs taken when
+    // damaged. Returns at once; the callback runs exactly once, also when the damage is refused.
+    // warheadID "-" (or empty) is none.
+    void Damage(int delta, bool isCrit, Unit* attacker, Player* caster, bool isPopDamageNumber,
+                std::function<void()> callback, bool isSilent, bool isIgnoreInvincible, const std::string& warheadID,
+                bool isIgnoreShield, bool isGeneralDamage);
+    // Shows the model child of the last matching health threshold; per is 0 to 1.
+    void SetModelWhenHPBelow(float per);
+    // Runs, one after another, the effects of the health thresholds passed for the first time.
+    static void TriggerHPBelowPercentageSFE(Unit* self, Unit* attacker, Player* caster,
+                                            std::function<void()> callback);
+    // Of later steps, called by the damage chain and the warhead; they complete at once until then.
+    void ProcessDeath(Unit* killer, Player* caster, std::function<void()> call, bool isGeneralDeath);
+    void AddBattleEXP(int delta, std::function<void()> callback);
+    void TriggerPylonFeedbackWeapon(Player* owner, HexCell* triggerCell, std::function<void()> callback);
+    void ClearPylonFeedbackWeapon();
+    void DamageFathers(int dmg, bool isCrit, Unit* attacker, Player* caster, std::function<void()> call,
+                       bool isSilent, bool isIgnoreInvincible, const std::string& warheadID, bool isIgnoreShield,
+                       bool isGeneralDamage);
+    void DamageChildren(int dmg, bool isCrit, Unit* attacker, Player* caster, std::function<void()> call,
+                        bool isSilent, bool isIgnoreInvincible, const std::string& warheadID, bool isIgnoreShield,
+                        bool isGeneralDamage);
+    void Heal(int delta, std::function<void()> callback, bool isPopHealNumber, bool isSilent);
     // ---- end damage chain ----
 
     // ---- attack and defend ----
@@ -393,7 +417,5 @@ public:
     void FinishDefend(UnitHandle attacker, std::function<void()> callback);
     // Whether the side may select the unit: its own unit while its state allows selecting units.
     bool CanBeSelected(Player* player) const;
-    // Battle experience comes with military rank; until then gaining it only calls back.
-    void AddBattleEXP(int delta, std::function<void()> callback);
     // ---- end attack and defend ----
 };

@@ -222,7 +222,3 @@ bool Unit::CanBeSelected(Player* player) const {
     auto state = player->GetState();
     return state && ValueOr(state->CanSelectUnit);
 }
-
-void Unit::AddBattleEXP(int, std::function<void()> callback) {
-    if (callback) callback();
-}

@@ -1,6 +1,6 @@
 #pragma once
 // A card object's damage bonuses. Here: the fields and their reading from a cell; defaults from the
-// card row, cloning and the arithmetic belong with the units code.
+// card row, cloning and the arithmetic are units code.
 #include <memory>
 
 #include "core/Reflected.h"
@@ -25,4 +25,13 @@ public:
     // The six values in field order; a cell that is not an array gives all six 0 (a card without
     // bonuses), never none.
     static std::shared_ptr<CardOffenceProperties> __Create(const JsonStruct& info);
+    // Shares the six values of the card row's OffenceProperties (all unset without one).
+    void SetDefault(Card* owner);
+    // A new record with the same owner and value objects.
+    std::shared_ptr<CardOffenceProperties> Clone() const;
+    // Field by field under the config-value rules.
+    void Add(const CardOffenceProperties& another);
+    void Sub(const CardOffenceProperties& another);
+    void Mul(const CardOffenceProperties& another);
+    void Div(const CardOffenceProperties& another);
 };

@@ -1,6 +1,6 @@
 #pragma once
 // A change to a unit's defence statistics: a record of values and the operator ("+", "-", "*" or "/") that
-// combines it field by field with the target. Applying it belongs with the units code.
+// combines it field by field with the target. Applying it is units code.
 #include <memory>
 
 #include "core/Reflected.h"
@@ -18,4 +18,6 @@ public:
 
     // [record in its own cell form, operator]; not an array: none.
     static std::shared_ptr<EnhanceUnitDefenceProperties> __Create(const JsonStruct& info);
+    // Combines Property into the target by the operator; any other operator does nothing.
+    void Calculate(UnitDefenceProperties& target) const;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // A side's damage bonuses. Here: the fields and their reading from a cell; defaults from the side row
-// and the arithmetic belong with the units code.
+// and the arithmetic are units code.
 #include <memory>
 
 #include "core/Reflected.h"
@@ -24,4 +24,11 @@ public:
 
     // The six values in field order; not an array: none.
     static std::shared_ptr<PlayerOffenceProperties> __Create(const JsonStruct& info);
+    // Shares the six values of the side row's OffenceProperties (all unset without one).
+    void SetDefault(Player* owner);
+    // Field by field under the config-value rules.
+    void Add(const PlayerOffenceProperties& another);
+    void Sub(const PlayerOffenceProperties& another);
+    void Mul(const PlayerOffenceProperties& another);
+    void Div(const PlayerOffenceProperties& another);
 };

@@ -1,6 +1,6 @@
 #pragma once
-// A unit's defence statistics. Here: the fields and their reading from a cell (the value half of an
-// enhancement); defaults from the armour row and the arithmetic belong with the units code.
+// A unit's defence statistics: the fields, their reading from a cell (the value half of an
+// enhancement) and the defaults from the armour row; copying and arithmetic are units code.
 #include <memory>
 #include <string>
 
@@ -34,4 +34,10 @@ public:
     static std::shared_ptr<UnitDefenceProperties> __Create(const JsonStruct& info);
     // Every value shared from the armour row of that id (the table's default row for an id it lacks).
     void SetDefault(Unit* owner, const std::string& armorID);
+    // Copying and the field-by-field arithmetic live with the units code, which announces each change.
+    void Copy(const UnitDefenceProperties& another);
+    void Add(const UnitDefenceProperties& another);
+    void Sub(const UnitDefenceProperties& another);
+    void Mul(const UnitDefenceProperties& another);
+    void Div(const UnitDefenceProperties& another);
 };

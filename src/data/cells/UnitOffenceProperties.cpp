@@ -3,10 +3,8 @@
 #include <string>
 
 #include "core/FieldRegistry.h"
-#include "core/Util.h"
 #include "data/JsonStruct.h"
 #include "data/StringIntPair.h"
-#include "platform/engine/Random.h"
 
 void UnitOffenceProperties::Reflect(ClassBuilder<UnitOffenceProperties>& r) {
     REFLECT_FIELDS(r, BaseAttack, Might, ExtraAttack, Multiplier, CriticalChance, CriticalDamageMultiplier,
@@ -53,31 +51,4 @@ void UnitOffenceProperties::SetDefault(Unit* owner, int baseAttack) {
     ExtraDamageInDistanceMultiplier = MyFloat::From(1);
     FixedValueOfLifeDrain = MyInt::From(0);
     PercentageOfLifeDrain = MyFloat::From(0);
-}
-
-int UnitOffenceProperties::Calculate(int dmg, std::optional<bool> isIgnoreCrit, bool& isCrit, bool isIgnoreDist,
-                                     int dist, float efficiency) const {
-    isCrit = false;
-    float factor = 1;
-    float chance = ValueOr(CriticalChance);
-    bool roll = isIgnoreCrit.has_value() ? !*isIgnoreCrit : chance >= 1;
-    if (roll && static_cast<float>(platform::Random::Range(0, 100)) < chance * 100) {
-        isCrit = true;
-        factor = ValueOr(CriticalDamageMultiplier) + 1;
-    }
-    int bonus = 0;
-    if (!isIgnoreDist) {
-        std::string distance = std::to_string(dist);
-        for (const auto& entry : ExtraDamageInDistance) {
-            if (!entry) continue;
-            std::string key = MyString::ToText(entry->Str);
-            if (key == "-") bonus += ValueOr(entry->Int);
-            if (key == distance) bonus += ValueOr(entry->Int);
-        }
-    }
-    float v = static_cast<float>(dmg + ValueOr(BaseAttack) + ValueOr(Might) + ValueOr(ExtraAttack)) +
-              static_cast<float>(bonus) * ValueOr(ExtraDamageInDistanceMultiplier);
-    v = v * ValueOr(Multiplier) * factor * efficiency;
-    int result = Util::Float2Int(v);
-    return result < 2 ? 1 : result;
 }

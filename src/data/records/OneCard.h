@@ -8,6 +8,8 @@
 #include "data/MyInt.h"
 
 class BuffAndStacks;
+class Card;
+class CardOffenceProperties;
 
 class OneCard {
 public:
@@ -45,4 +47,7 @@ public:
         return AttachBuffsWhenCreateUnit;
     }
     const std::vector<std::string>& GetSFEWhenCreateUnit() const { return SFEWhenCreateUnit; }
+    // The card object's offence record (the row's when there is no object) cloned and changed by
+    // each attachment's enhance record in attachment order. Cards code.
+    std::shared_ptr<CardOffenceProperties> GetEnhanceOffenceProperties(Card* card) const;
 };
