@@ -418,4 +418,10 @@ public:
     // Whether the side may select the unit: its own unit while its state allows selecting units.
     bool CanBeSelected(Player* player) const;
     // ---- end attack and defend ----
+
+    // ---- death and parentage ----
+    // ---- end death and parentage ----
+
+    // ---- heal, shield and experience ----
+    // ---- end heal, shield and experience ----
 };
