@@ -8,7 +8,6 @@ void Neutral::AwakePlayerOwnerShip() {
     PlayerOwnership = EPlayerOwnership::Neutral;
 }
 
-void Neutral::OnCheckInInitDrawPile() {}
 void Neutral::OnPanelShowed(platform::UIView*) {}
 void Neutral::OnPlayerStateChanged(Player*, ItemConfigPlayerState*) {}
 void Neutral::OnPhaseWillChange(Phase*, Phase*) {}
@@ -45,19 +44,11 @@ void Neutral::PlayDrawCardAnim(std::shared_ptr<OneCard> oneCard, const std::stri
     AddCardToHand(std::move(oneCard), std::move(finishCall));
 }
 
-void Neutral::RecyclePile() {
-    RecycleDiscardPileUnderDrawPile();
-}
-
 void Neutral::MoveCardToCenterOfScreenThenExhaust(Card* card, std::function<void()> finishCall, bool isTriggerEffect) {
     ExhaustCardDirectly(card, std::move(finishCall), isTriggerEffect);
 }
 
 // ---- card moves and costs: they show nothing and complete at once ----
-void Neutral::PlayCreateCardInCenterOfScreenAndExhaustAnim(std::vector<std::shared_ptr<OneCard>>) {}
-void Neutral::RefreshDrawPileAfterDrawCard() {}
-void Neutral::SetDiscardPileCount() {}
-void Neutral::SetDiscardPileCount(int) {}
 void Neutral::SelectOneCard(std::vector<std::shared_ptr<OneCard>>, std::function<void(std::shared_ptr<OneCard>)> finishCall, std::vector<MyStringPtr>, std::vector<MyStringPtr>) {
     if (finishCall) finishCall(nullptr);
 }
@@ -66,14 +57,6 @@ void Neutral::PlayMoveCardInHandToDrawPileAnim(Card*) {}
 void Neutral::PlayMoveCardInHandToCellAnim(Card*, HexCell*) {}
 void Neutral::PlayMoveCardInHandToUnitAnim(Card*, Unit*) {}
 void Neutral::PlayMoveCardInHandToWorldEnhancementIconAnim(Card*, WorldEnhancementIcon*) {}
-Card* Neutral::PlayAddCardToDrawPileAnim(std::shared_ptr<OneCard>) {
-    return nullptr;
-}
-void Neutral::AddCardToHand(std::shared_ptr<OneCard>, std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
-void Neutral::PlayRefreshDrawPileAnim() {}
-void Neutral::PopPanelToShowDiscardPile() {}
 void Neutral::StartDiscardPhase(bool, float) {}
 bool Neutral::StartCardCost(Card*, int, const std::string&, bool, std::function<void(Player*, std::vector<Card*>, ECostCardMethod)>) {
     return false;

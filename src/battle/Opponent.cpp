@@ -26,7 +26,6 @@ void Opponent::OnCheckIn() {
         if (pair) Money[MyString::ToText(pair->Str)] = MyInt::ToInt(pair->Int);
 }
 
-void Opponent::OnCheckInInitDrawPile() {}
 void Opponent::OnPanelShowed(platform::UIView*) {}
 void Opponent::OnPlayerStateChanged(Player*, ItemConfigPlayerState*) {}
 void Opponent::OnPhaseWillChange(Phase*, Phase*) {}
@@ -76,10 +75,6 @@ void Opponent::PlayDrawCardAnim(std::shared_ptr<OneCard> oneCard, const std::str
     AddCardToHand(std::move(oneCard), std::move(finishCall));
 }
 
-void Opponent::RecyclePile() {
-    RecycleDiscardPileUnderDrawPile();
-}
-
 void Opponent::SelectOneCard(std::vector<std::shared_ptr<OneCard>> pool,
                              std::function<void(std::shared_ptr<OneCard>)> finishCall, std::vector<MyStringPtr>,
                              std::vector<MyStringPtr>) {
@@ -94,23 +89,11 @@ void Opponent::MoveCardToCenterOfScreenThenExhaust(Card* card, std::function<voi
 }
 
 // ---- card moves and costs: they complete at once until the deck rules come ----
-void Opponent::PlayCreateCardInCenterOfScreenAndExhaustAnim(std::vector<std::shared_ptr<OneCard>>) {}
-void Opponent::RefreshDrawPileAfterDrawCard() {}
-void Opponent::SetDiscardPileCount() {}
-void Opponent::SetDiscardPileCount(int) {}
 void Opponent::PlayMoveCardInHandToDiscardPileAnim(Card*) {}
 void Opponent::PlayMoveCardInHandToDrawPileAnim(Card*) {}
 void Opponent::PlayMoveCardInHandToCellAnim(Card*, HexCell*) {}
 void Opponent::PlayMoveCardInHandToUnitAnim(Card*, Unit*) {}
 void Opponent::PlayMoveCardInHandToWorldEnhancementIconAnim(Card*, WorldEnhancementIcon*) {}
-Card* Opponent::PlayAddCardToDrawPileAnim(std::shared_ptr<OneCard>) {
-    return nullptr;
-}
-void Opponent::AddCardToHand(std::shared_ptr<OneCard>, std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
-void Opponent::PlayRefreshDrawPileAnim() {}
-void Opponent::PopPanelToShowDiscardPile() {}
 void Opponent::StartDiscardPhase(bool, float) {}
 bool Opponent::StartCardCost(Card*, int, const std::string&, bool, std::function<void(Player*, std::vector<Card*>, ECostCardMethod)>) {
     return false;

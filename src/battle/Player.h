@@ -322,6 +322,16 @@ public:
     // The hand card under the pointer zooms in and the others out.
     void MakePointerHoverCardZoomInAndOtherZoomOut();
 
+    // ---- hand counts and limit ----
+    // The whole hand for an empty rank or type.
+    int GetHandCount(const std::string& rank) const;
+    int GetHandCountByType(const std::string& type) const;
+    // Hand cards whose rank costs exactly that much bandwidth (an unset cost counts 0).
+    int GetHandCount(int bandwidthCost) const;
+    int GetHandLimit() const;
+    void AddHandLimit(int delta);
+    bool IsNeedDiscard() const;
+
     // ---- world enhancements ----
     // Opens the wait bracket of an asynchronous world-enhancement or buff step: the id to return to, or
     // none when the side was waiting or idle already.

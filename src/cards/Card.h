@@ -9,6 +9,7 @@
 #include "cards/ECardInPosition.h"
 #include "platform/engine/WorldState.h"
 
+class CardOffenceProperties;
 class HexCell;
 class ItemConfigCard;
 class ItemConfigCardRank;
@@ -52,6 +53,8 @@ public:
     int SacrificeCounter = 0;
     // Returned to the pool once no effect started with the card still runs.
     bool IsReadyToDespawn = false;
+    // The card's current damage bonuses; none until the card object has them.
+    std::shared_ptr<CardOffenceProperties> OffenceProperties;
 
     // ---- set-up and pool ----
     void Init(std::shared_ptr<OneCard> oneCard, Player* owner);

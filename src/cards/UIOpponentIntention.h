@@ -27,6 +27,8 @@ public:
     void AddIntention(const platform::Sprite* sprite, const std::string& text, const std::string& info) {
         Intentions.push_back({{}, false, sprite, text, info});
     }
+    // A widget for a card that entered the opponent's hand, unless its row asks for none.
+    void AddIntention(Card* card);
     // Widgets whose card is gone.
     void ClearAllNullIntention() {
         std::erase_if(Intentions, [](const Intention& i) { return i.HasCard && !i.ForCard.Get(); });

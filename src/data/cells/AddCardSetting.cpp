@@ -2,6 +2,7 @@
 
 #include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
+#include "core/ExtendFunc.h"
 
 void AddCardSetting::Reflect(ClassBuilder<AddCardSetting>& r) {
     REFLECT_FIELDS(r, ID, Count, To, IsMultiEfficiency, IsIncludeCannotObtainCards, IsPlayAnim);
@@ -20,4 +21,9 @@ std::shared_ptr<AddCardSetting> AddCardSetting::__Create(const JsonStruct& info)
     v->IsIncludeCannotObtainCards = count > 4 ? MyBool::__Create(info[4]) : MyBool::From(false);
     v->IsPlayAnim = count > 5 ? MyBool::__Create(info[5]) : MyBool::From(true);
     return v;
+}
+
+int AddCardSetting::GetCount(float eff) const {
+    int count = MyInt::ToIntOrZero(Count);
+    return MyBool::ToBool(IsMultiEfficiency) ? ExtendFunc::ToInt(static_cast<float>(count) * eff) : count;
 }

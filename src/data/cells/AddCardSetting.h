@@ -23,4 +23,6 @@ public:
     // [card id, count, to, is multi efficiency (optional, false), is include cannot-obtain cards
     // (optional, false), is play anim (optional, true)]; none when the cell is no array.
     static std::shared_ptr<AddCardSetting> __Create(const JsonStruct& info);
+    // Count, scaled by the efficiency when the setting says so.
+    int GetCount(float eff) const;
 };

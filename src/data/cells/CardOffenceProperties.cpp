@@ -29,3 +29,15 @@ std::shared_ptr<CardOffenceProperties> CardOffenceProperties::__Create(const Jso
     p->MultiCastChance = MyFloat::__Create(info[5]);
     return p;
 }
+
+std::shared_ptr<CardOffenceProperties> CardOffenceProperties::Clone() const {
+    auto p = std::make_shared<CardOffenceProperties>();
+    p->Owner = Owner;
+    p->ExtraDamage = MyInt::From(MyInt::ToInt(ExtraDamage));
+    p->DamageMultiplier = MyFloat::From(MyFloat::ToFloat(DamageMultiplier));
+    p->CriticalChance = MyFloat::From(MyFloat::ToFloat(CriticalChance));
+    p->CriticalDamageMultiplier = MyFloat::From(MyFloat::ToFloat(CriticalDamageMultiplier));
+    p->MultiCastCount = MyInt::From(MyInt::ToInt(MultiCastCount));
+    p->MultiCastChance = MyFloat::From(MyFloat::ToFloat(MultiCastChance));
+    return p;
+}

@@ -25,4 +25,6 @@ public:
     // The six values in field order; a cell that is not an array gives all six 0 (a card without
     // bonuses), never none.
     static std::shared_ptr<CardOffenceProperties> __Create(const JsonStruct& info);
+    // New values field by field, so changing the copy leaves the source (often a table row) alone.
+    std::shared_ptr<CardOffenceProperties> Clone() const;
 };

@@ -18,4 +18,6 @@ public:
 
     // [record in its own cell form, operator]; not an array: none.
     static std::shared_ptr<EnhanceCardOffenceProperties> __Create(const JsonStruct& info);
+    // Combines each field of Property into `target` by the operator; another operator does nothing.
+    void Calculate(CardOffenceProperties& target) const;
 };
