@@ -187,6 +187,10 @@ TEST(DeveloperStart, TheDemoStageBuildsItsFieldAndWaitsForTheHumanInRoundOne) {
     EXPECT_TRUE(HasLine(run.output, {"stage main_stage_demo in combat: round 1, 37 cells, 2 pylons, 2 other units, "
                                      "the human side in phase main_turnphase_1"}))
         << run.output;
+    // Both sides checked in with their draw piles built from their decks.
+    EXPECT_TRUE(std::regex_search(run.output, std::regex("cards in round 1: the human side draws from [1-9][0-9]* cards "
+                                                         "and holds [^;]*; the opponent draws from [1-9][0-9]* cards")))
+        << run.output;
     EXPECT_FALSE(Has(run.output, "[Error]")) << run.output;
 }
 
