@@ -11,6 +11,7 @@
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/cells/AddCardSetting.h"
+#include "core/Util.h"
 #include "platform/engine/Random.h"
 #include "presentation/AudioManager.h"
 
@@ -243,6 +244,41 @@ TEST_F(Piles, RemovingHandCardsByATestFinishesOnceOrAtOnceWhenNoneMatch) {
     EXPECT_EQ(finished, 1);
     human->RemoveCardsInHandWithCheckFunc([](Card*) { return true; }, [&] { ++finished; }, false);
     EXPECT_EQ(finished, 2);
+}
+
+}  // namespace
+}  // namespace cards_test
+
+namespace cards_test {
+namespace {
+
+// The human side's check-in from the run deck: two basic ship cards, one other.
+class CheckIn : public CardFixture {
+protected:
+    void SetUp() override {
+        CardFixture::SetUp();
+        SaveData::Data->ProfessionsList = {"prof_a"};
+        SaveData::Data->PlayerDeck = Records({"c_plain", "c_ship", "c_big", "c_ship"});
+    }
+};
+
+TEST_F(CheckIn, TheFirstBasicShipCardAfterTheShuffleLiesOnTopOfTheDrawPile) {
+    std::set<OneCard*> tops;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        platform::Random::InitState(seed);
+        auto shuffled = SaveData::Data->PlayerDeck;
+        Util::Shuffle(shuffled);
+        auto expectedTop = *std::find_if(shuffled.begin(), shuffled.end(), [](const auto& c) { return c->ID == "c_ship"; });
+        platform::Random::InitState(seed);
+        human->OnCheckIn();
+        ASSERT_EQ(human->DrawPile.size(), 4u);
+        EXPECT_EQ(human->DrawPile.front(), expectedTop);
+        tops.insert(human->DrawPile.front().get());
+        EXPECT_EQ(human->GetHandLimit(), 5) << "the side row's 3 and the profession's 2";
+    }
+    EXPECT_EQ(tops.size(), 2u) << "either ship card can come first in the shuffle";
+    EXPECT_EQ(SaveData::Data->PlayerDeck.size(), 4u) << "the deck itself stays";
 }
 
 }  // namespace
