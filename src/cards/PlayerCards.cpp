@@ -1,5 +1,5 @@
-// The card half of a side: hand, piles and deck. The members the check-in and the reuse of a side
-// call are here; the rest completes at once until the deck rules come.
+// The card half of a side: the members whose rules have not come yet complete at once here. The
+// deck, piles and hand are in PlayerPiles.cpp.
 #include <algorithm>
 
 #include "battle/Player.h"
@@ -156,6 +156,7 @@ void Player::StealCardFromPlayer(Player*, const std::string&, int, const std::st
 void Player::PlayAnnihilateCardFromHandAnim(Card*) {}
 
 void Player::RecycleDiscardPileUnderDrawPile() {
+    if (DiscardPile.empty()) return;
     OneCardList cards = DiscardPile;
     Util::Shuffle(cards);
     AddCardToDrawPileBottomInstantly(cards);

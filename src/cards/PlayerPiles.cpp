@@ -225,12 +225,9 @@ void Player::SetDiscardPileCount(int count) {
     CardManager::Instance().SetDiscardCount(this, count);
 }
 
+// The card manager flies one card per record from the discard pile to the draw pile.
 void Player::RecyclePile() {
-    auto cards = CardManager::Instance().RecyclePile(this);
-    if (!cards || cards->empty()) return;
-    Util::Shuffle(*cards);
-    AddCardToDrawPileBottomInstantly(*cards);
-    ClearDiscardPile();
+    if (CardManager::Instance().RecyclePile(this)) RecycleDiscardPileUnderDrawPile();
 }
 
 // ---- removal by a test ----
