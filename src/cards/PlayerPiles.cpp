@@ -385,6 +385,7 @@ void Player::PopPanelToShowExhaustPile() {
 
 // The intention list keeps the card's widget; the opponent's hand is shown this way.
 void UIOpponentIntention::AddIntention(Card* card) {
-    if (!card || (card->ConfigLine && MyBool::ToBool(card->ConfigLine->IsNotCreateIntention))) return;
+    if (!card || (card->ConfigLine && card->ConfigLine->IsNotCreateIntention &&
+                  MyBool::ToBool(card->ConfigLine->IsNotCreateIntention))) return;
     Intentions.push_back({card, true, nullptr, {}, {}});
 }

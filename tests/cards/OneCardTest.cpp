@@ -2,6 +2,7 @@
 // together.
 #include <gtest/gtest.h>
 
+#include "battle/StageManager.h"
 #include "campaign/StrategyManager.h"
 #include "cards/CardFixture.h"
 #include "data/StringIntPair.h"
@@ -9,6 +10,7 @@
 #include "data/cells/BuffAndStacks.h"
 #include "data/cells/CardOffenceProperties.h"
 #include "data/tables/CardTables.h"
+#include "data/tables/StarMapTables.h"
 #include "platform/engine/Random.h"
 
 namespace cards_test {
@@ -132,6 +134,20 @@ TEST_F(OneCardRecord, ListsJoinTheRowAndTheFilledSlotsInSlotOrder) {
     EXPECT_TRUE(bare->GetCardEffectsWhenCardIsDrawn().empty());
     EXPECT_TRUE(bare->GetAttachBuffsWhenCreateUnit().empty());
     EXPECT_TRUE(bare->GetCardEffectsWhenCardIsInHandAndInTurnPhase().empty());
+}
+
+TEST_F(OneCardRecord, NoCardDrawsItselfInAMineKillerStage) {
+    auto card = OneCard::Create("c_tactic", false);
+    card->Attachments = {"a_on", ""};
+    auto& stage = StageManager::Instance();
+    auto mine = std::make_shared<ItemConfigStage>();
+    mine->PossibleInDepth = MyString::From("Mine");
+    stage.ConfigLine = mine;
+    stage.IsInStage = true;
+    EXPECT_TRUE(card->GetAutoDrawAtTurn().empty());
+    stage.IsInStage = false;
+    EXPECT_EQ(card->GetAutoDrawAtTurn().size(), 2u);
+    stage.ConfigLine = nullptr;
 }
 
 TEST_F(OneCardRecord, OffenceEnhancementsApplyInSlotOrderToACopy) {

@@ -141,6 +141,16 @@ TEST_F(Piles, ACardNamingNoCardRowIsLeftOutWithOneErrorLineNamingIt) {
     EXPECT_EQ(Ids(enemy->m_deck), (std::vector<std::string>{"c_plain", "c_quiet"}));
     ASSERT_EQ(errorLines.size(), 1u);
     EXPECT_NE(errorLines[0].find("\"c_missing\""), std::string::npos) << errorLines[0];
+
+    auto setting = std::make_shared<AddCardSetting>();
+    setting->ID = MyString::From("c_typo");
+    setting->Count = MyInt::From(2);
+    int finished = 0;
+    human->AddCardsToHand(setting, 1.0f, [&] { ++finished; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(human->Hand.empty());
+    ASSERT_EQ(errorLines.size(), 2u);
+    EXPECT_NE(errorLines[1].find("\"c_typo\""), std::string::npos) << errorLines[1];
 }
 
 TEST_F(Piles, ACardEnteringTheHandBelongsToTheSideAndTellsWhetherTheHandIsTooBig) {

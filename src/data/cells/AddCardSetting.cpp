@@ -25,5 +25,5 @@ std::shared_ptr<AddCardSetting> AddCardSetting::__Create(const JsonStruct& info)
 
 int AddCardSetting::GetCount(float eff) const {
     int count = MyInt::ToIntOrZero(Count);
-    return MyBool::ToBool(IsMultiEfficiency) ? ExtendFunc::ToInt(static_cast<float>(count) * eff) : count;
+    return IsMultiEfficiency && MyBool::ToBool(IsMultiEfficiency) ? ExtendFunc::ToInt(static_cast<float>(count) * eff) : count;
 }
