@@ -7,6 +7,8 @@
 #include "battle/Turn.h"
 #include "battle/TurnManager.h"
 #include "battlefield/CellManager.h"
+#include "cards/Card.h"
+#include "data/records/OneCard.h"
 #include "data/MyBool.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "units/Unit.h"
@@ -40,6 +42,28 @@ std::vector<std::string> StageIDsOf(const std::vector<std::string>& args) {
     return ids;
 }
 
+std::string HandText(const Player& side) {
+    std::string text;
+    for (const Card* card : side.Hand)
+        if (card && card->ThisOneCard) text += (text.empty() ? "" : ", ") + card->ThisOneCard->ID;
+    return text.empty() ? "nothing" : text;
+}
+
+// The piles of the human side and its opponent, each side told only when it takes part.
+void ReportCards(Round* round) {
+    std::string line = fmt::format("cards in round {}:", TurnManager::Instance().RoundIndex());
+    const Player* human = round ? round->GetPlayerPlayer() : nullptr;
+    const Player* opponent = human ? human->GetOpponentPlayer() : nullptr;
+    if (human)
+        line += fmt::format(" the human side draws from {} cards and holds {};", human->DrawPile.size(),
+                            HandText(*human));
+    if (opponent)
+        line += fmt::format(" the opponent draws from {} cards and holds {};", opponent->DrawPile.size(),
+                            HandText(*opponent));
+    line.pop_back();
+    platform::Log::Info(line);
+}
+
 // One line on how the battle stands once combat has started, for whoever started it by hand.
 void ReportCombat(const std::string& stageId) {
     int pylons = 0, others = 0;
@@ -55,6 +79,7 @@ void ReportCombat(const std::string& stageId) {
                                     stageId, TurnManager::Instance().RoundIndex(), cells ? cells->size() : 0, pylons,
                                     others, !side ? "no" : side->IsMainPlayer() ? "the human" : "a computer",
                                     phase && phase->ConfigLine ? phase->ConfigLine->ID : "none"));
+    ReportCards(round);
 }
 
 void RunIfAsked() {

@@ -8,7 +8,6 @@ void Neutral::AwakePlayerOwnerShip() {
     PlayerOwnership = EPlayerOwnership::Neutral;
 }
 
-void Neutral::OnCheckInInitDrawPile() {}
 void Neutral::OnPanelShowed(platform::UIView*) {}
 void Neutral::OnPlayerStateChanged(Player*, ItemConfigPlayerState*) {}
 void Neutral::OnPhaseWillChange(Phase*, Phase*) {}
@@ -40,23 +39,9 @@ void Neutral::DeselectCard(bool) {
     SelectedCardInHand.clear();
 }
 
-void Neutral::RecyclePile() {
-    RecycleDiscardPileUnderDrawPile();
-}
 
-// ---- card moves and costs: they show nothing and complete at once ----
-void Neutral::PlayCreateCardInCenterOfScreenAndExhaustAnim(std::vector<std::shared_ptr<OneCard>>) {}
-void Neutral::RefreshDrawPileAfterDrawCard() {}
-void Neutral::SetDiscardPileCount() {}
-void Neutral::SetDiscardPileCount(int) {}
-Card* Neutral::PlayAddCardToDrawPileAnim(std::shared_ptr<OneCard>) {
-    return nullptr;
-}
-void Neutral::AddCardToHand(std::shared_ptr<OneCard>, std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
-void Neutral::PlayRefreshDrawPileAnim() {}
-void Neutral::PopPanelToShowDiscardPile() {}
+
+
 bool Neutral::StartCardCost(Card*, int, const std::string&, bool, std::function<void(Player*, std::vector<Card*>, ECostCardMethod)>) {
     return false;
 }

@@ -26,7 +26,6 @@ void Opponent::OnCheckIn() {
         if (pair) Money[MyString::ToText(pair->Str)] = MyInt::ToInt(pair->Int);
 }
 
-void Opponent::OnCheckInInitDrawPile() {}
 void Opponent::OnPanelShowed(platform::UIView*) {}
 void Opponent::OnPlayerStateChanged(Player*, ItemConfigPlayerState*) {}
 void Opponent::OnPhaseWillChange(Phase*, Phase*) {}
@@ -72,23 +71,10 @@ void Opponent::DeselectCard(bool) {
     SelectedCardInHand.clear();
 }
 
-void Opponent::RecyclePile() {
-    RecycleDiscardPileUnderDrawPile();
-}
 
-// ---- card moves and costs: they complete at once until the deck rules come ----
-void Opponent::PlayCreateCardInCenterOfScreenAndExhaustAnim(std::vector<std::shared_ptr<OneCard>>) {}
-void Opponent::RefreshDrawPileAfterDrawCard() {}
-void Opponent::SetDiscardPileCount() {}
-void Opponent::SetDiscardPileCount(int) {}
-Card* Opponent::PlayAddCardToDrawPileAnim(std::shared_ptr<OneCard>) {
-    return nullptr;
-}
-void Opponent::AddCardToHand(std::shared_ptr<OneCard>, std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
-void Opponent::PlayRefreshDrawPileAnim() {}
-void Opponent::PopPanelToShowDiscardPile() {}
+
+
+
 bool Opponent::StartCardCost(Card*, int, const std::string&, bool, std::function<void(Player*, std::vector<Card*>, ECostCardMethod)>) {
     return false;
 }

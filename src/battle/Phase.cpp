@@ -166,7 +166,7 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
             {
                 auto wait = Co_Wait(
                     [side, card](Action done) {
-                        side->DrawCardDirectlyIgnoringBandwidth(card, card->RankID, std::move(done));
+                        side->DrawCardDirectlyIgnoringBandwidth(card, card->RankID(), std::move(done));
                     },
                     true);
                 co_await wait;

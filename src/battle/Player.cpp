@@ -58,7 +58,7 @@ constexpr const char* kFirstDrawCardType = "main_cardtype_2";
 constexpr const char* kFirstDrawCardRank = "main_cardrank_1";
 
 bool IsFirstDrawCard(const OneCard& card) {
-    if (card.RankID != kFirstDrawCardRank) return false;
+    if (card.RankID() != kFirstDrawCardRank) return false;
     auto row = ConfigManager::Instance().GetConfig<ConfigCard>()->GetItem(card.ID);
     return row && MyString::ToText(row->Type) == kFirstDrawCardType;
 }

@@ -248,9 +248,6 @@ public:
     void SelectOneCardFromDrawPile(std::function<void(std::shared_ptr<OneCard>)> finishCall, std::vector<MyStringPtr> ignoreProfessions, std::vector<MyStringPtr> ignoreCertainCards);
     void SelectOneCardFromDrawPileWithRank(const std::string& rank, std::function<void(std::shared_ptr<OneCard>)> finishCall, std::vector<MyStringPtr> ignoreProfessions, std::vector<MyStringPtr> ignoreCertainCards);
     void SelectOneCardFromDrawPileWith(std::function<bool(const std::shared_ptr<OneCard>&)> checkFunc, std::function<void(std::shared_ptr<OneCard>)> finishCall, std::vector<MyStringPtr> ignoreProfessions, std::vector<MyStringPtr> ignoreCertainCards);
-    // ExtraHandLimit, or 0 when it is negative.
-    int GetHandLimit() const;
-    bool IsNeedDiscard() const;
     // Closes a running recording (its cards are returned) and starts a new one.
     OneCardList StartRecordDiscardCards();
     OneCardList StopRecordDiscardCards();
@@ -349,6 +346,16 @@ public:
     // ---- card half used by the states ----
     // The hand card under the pointer zooms in and the others out.
     void MakePointerHoverCardZoomInAndOtherZoomOut();
+
+    // ---- hand counts and limit ----
+    // The whole hand for an empty rank or type.
+    int GetHandCount(const std::string& rank) const;
+    int GetHandCountByType(const std::string& type) const;
+    // Hand cards whose rank costs exactly that much bandwidth (an unset cost counts 0).
+    int GetHandCount(int bandwidthCost) const;
+    int GetHandLimit() const;
+    void AddHandLimit(int delta);
+    bool IsNeedDiscard() const;
 
     // ---- world enhancements ----
     // Opens the wait bracket of an asynchronous world-enhancement or buff step: the id to return to, or

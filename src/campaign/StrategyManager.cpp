@@ -1,5 +1,9 @@
 #include "campaign/StrategyManager.h"
 
+#include <algorithm>
+
+#include "data/StringIntPair.h"
+
 #include "ui/UIManager.h"
 
 #include "data/ConfigManager.h"
@@ -57,6 +61,17 @@ void StrategyManager::StartStage(const std::vector<std::string>& stageIDs, int g
         nullptr, false, false, guideIndex);
 }
 
+void StrategyManager::AddBonusCardsKeysForOpponent(const std::vector<std::string>& keys) {
+    OpponentBonusCardsKeys.insert(OpponentBonusCardsKeys.end(), keys.begin(), keys.end());
+}
+
+void StrategyManager::RemoveBonusCardsKeysForOpponent(const std::vector<std::string>& keys) {
+    for (const auto& key : keys) {
+        auto it = std::find(OpponentBonusCardsKeys.begin(), OpponentBonusCardsKeys.end(), key);
+        if (it != OpponentBonusCardsKeys.end()) OpponentBonusCardsKeys.erase(it);
+    }
+}
+
 namespace {
 const bool g_hooked = [] {
     GameHooks::StructureCountExceptNode = [](const std::string& id, const StarNode* node) {
@@ -65,6 +80,7 @@ const bool g_hooked = [] {
     GameHooks::IsInStageOrStrategy = [] {
         return StageManager::Instance().IsInStage || StrategyManager::Instance().IsInStrategy();
     };
+    GameHooks::FreeAttachmentsOnCard = [] { return StrategyManager::Instance().FreeAttachmentsOnCard; };
     return true;
 }();
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/Singleton.h"
 
 class StarNode;
+class StringIntPair;
 class StringStringArray;
 
 // A world enhancement granted on the star map for the next battle, to the human side or the opponent.
@@ -46,6 +47,16 @@ public:
     // Cards (id and count) and bonus card sets the run adds to the opponent's deck.
     std::map<std::string, int> OpponentExtraCards;
     std::vector<std::string> OpponentBonusCardsKeys;
+    void AddCardsToOpponentDeck(const std::string& id, int count) { OpponentExtraCards[id] += count; }
+    void RemoveCardsInOpponentDeck(const std::string& id, int count) { OpponentExtraCards[id] -= count; }
+    void AddBonusCardsKeysForOpponent(const std::vector<std::string>& keys);
+    // One occurrence of each key.
+    void RemoveBonusCardsKeysForOpponent(const std::vector<std::string>& keys);
+    // Weighted counts (count text, weight) of free attachments installed on new cards.
+    std::vector<std::shared_ptr<StringIntPair>> FreeAttachmentsOnCard;
+    void SetFreeAttachmentsOnNewCard(std::vector<std::shared_ptr<StringIntPair>> pairs) {
+        FreeAttachmentsOnCard = std::move(pairs);
+    }
     // Given to the sides by the next battle's set-up, which empties it.
     std::vector<WorldEnhancementInStrategy> FreeWorldEnhancements;
 

@@ -57,8 +57,8 @@ void Card::SetCard(const std::string& id, bool) {
     ConfigLine = config.GetConfig<ConfigCard>()->GetItem(id);
     if (!ConfigLine) return;
     TypeConfigLine = config.GetConfig<ConfigCardType>()->GetItem(MyString::ToText(ConfigLine->Type));
-    const std::string rank = ThisOneCard && !ThisOneCard->RankID.empty() ? ThisOneCard->RankID
-                                                                          : MyString::ToText(ConfigLine->CardRank);
+    const std::string rank = ThisOneCard && !ThisOneCard->MyRankID.empty() ? ThisOneCard->MyRankID
+                                                                            : MyString::ToText(ConfigLine->CardRank);
     RankConfigLine = config.GetConfig<ConfigCardRank>()->GetItem(rank);
     ProfessionConfigLine = config.GetConfig<ConfigProfession>()->GetItem(MyString::ToText(ConfigLine->Profession));
 }

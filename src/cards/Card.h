@@ -9,6 +9,7 @@
 #include "cards/ECardInPosition.h"
 #include "platform/engine/WorldState.h"
 
+class CardOffenceProperties;
 class HexCell;
 class ItemConfigCard;
 class ItemConfigCardRank;
@@ -54,6 +55,8 @@ public:
     bool IsReadyToDespawn = false;
     // Set once an exhaust of this object has begun, so it is never exhausted twice.
     bool IsExhaustStarted = false;
+    // The card's current damage bonuses; none until the card object has them.
+    std::shared_ptr<CardOffenceProperties> OffenceProperties;
 
     // ---- set-up and pool ----
     void Init(std::shared_ptr<OneCard> oneCard, Player* owner);

@@ -42,7 +42,7 @@ void Player::RemoveRefundIDs(const std::vector<std::string>& ids) {
 
 std::shared_ptr<OneCard> Player::GetFirstCardInDrawPileByRank(const std::string& rank) {
     auto it =
-        std::find_if(DrawPile.begin(), DrawPile.end(), [&](const auto& c) { return c && c->RankID == rank; });
+        std::find_if(DrawPile.begin(), DrawPile.end(), [&](const auto& c) { return c && c->RankID() == rank; });
     return it == DrawPile.end() ? nullptr : *it;
 }
 
@@ -93,13 +93,13 @@ void Player::DrawCardDirectlyIgnoringBandwidth(const std::string& id, std::funct
         return;
     }
     auto card = *it;
-    const std::string rank = card->RankID;
+    const std::string rank = card->RankID();
     DrawCardDirectlyIgnoringBandwidth(std::move(card), rank, std::move(finishCall));
 }
 
 void Player::DrawCardDirectlyIgnoringBandwidth(std::shared_ptr<OneCard> oneCard,
                                                std::function<void()> finishCall) {
-    const std::string rank = oneCard ? oneCard->RankID : std::string();
+    const std::string rank = oneCard ? oneCard->RankID() : std::string();
     DrawCardDirectlyIgnoringBandwidth(std::move(oneCard), rank, std::move(finishCall));
 }
 
@@ -130,7 +130,7 @@ std::vector<std::shared_ptr<OneCard>> Player::GetCanDrawCards(int maxBandwidthCo
     const int total = GetAllBandwidth();
     for (const auto& card : DrawPile) {
         if (!card) continue;
-        const int cost = RankBandwidthCost(card->RankID);
+        const int cost = RankBandwidthCost(card->RankID());
         if (cost <= total && cost <= maxBandwidthCost) cards.push_back(card);
     }
     return cards;
@@ -142,20 +142,12 @@ int Player::GetCanDrawCardCount(int maxBandwidthCost) {
 
 int Player::GetRandomCanDrawRankBandwidthCost() {
     std::map<int, int> countByCost;
-    for (const auto& card : GetCanDrawCards(999)) ++countByCost[RankBandwidthCost(card->RankID)];
+    for (const auto& card : GetCanDrawCards(999)) ++countByCost[RankBandwidthCost(card->RankID())];
     if (countByCost.empty()) return -1;
     return Util::GetRandomWithWeights(countByCost);
 }
 
 // ---- hand limit ----
-
-int Player::GetHandLimit() const {
-    return std::max(0, ExtraHandLimit);
-}
-
-bool Player::IsNeedDiscard() const {
-    return static_cast<int>(Hand.size()) > GetHandLimit();
-}
 
 // ---- picking one draw-pile card ----
 
@@ -170,7 +162,7 @@ void Player::SelectOneCardFromDrawPileWithRank(const std::string& rank,
                                                std::function<void(std::shared_ptr<OneCard>)> finishCall,
                                                std::vector<MyStringPtr> ignoreProfessions,
                                                std::vector<MyStringPtr> ignoreCertainCards) {
-    SelectOneCardFromDrawPileWith([rank](const std::shared_ptr<OneCard>& c) { return c->RankID == rank; },
+    SelectOneCardFromDrawPileWith([rank](const std::shared_ptr<OneCard>& c) { return c->RankID() == rank; },
                                   std::move(finishCall), std::move(ignoreProfessions),
                                   std::move(ignoreCertainCards));
 }

@@ -221,20 +221,6 @@ void Player::AfterExhaustCard(Card* card) {
     RaiseHandLimit(this);
 }
 
-void Player::RemoveCardsInHandWithCheckFunc(std::function<bool(Card*)> checker, std::function<void()> finishCall,
-                                            bool isTriggerEffect) {
-    std::vector<Card*> accepted;
-    for (auto it = Hand.rbegin(); it != Hand.rend(); ++it)
-        if (checker && checker(*it)) accepted.push_back(*it);
-    if (accepted.empty()) {
-        if (finishCall) finishCall();
-        return;
-    }
-    std::reverse(accepted.begin(), accepted.end());
-    auto counter = CountedFinish(static_cast<int>(accepted.size()), std::move(finishCall));
-    for (Card* card : accepted) ExhaustCardFromHand(card, counter, isTriggerEffect);
-}
-
 // ---- annihilate ----
 
 void Player::AnnihilateCardFromHand(Card* card) {

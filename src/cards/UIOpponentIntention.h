@@ -31,14 +31,17 @@ public:
     void AddIntention(const platform::Sprite* sprite, const std::string& text, const std::string& info) {
         Intentions.push_back({{}, false, sprite, text, info});
     }
+    // A widget for a card that entered the opponent's hand, unless its row asks for none.
+    void AddIntention(Card* card);
     // Widgets whose card is gone.
     void ClearAllNullIntention() {
         std::erase_if(Intentions, [](const Intention& i) { return i.HasCard && !i.ForCard.Get(); });
     }
     int GetIntentionCount() const { return static_cast<int>(Intentions.size()); }
+    void RemoveIntention(Card* card) {
+        std::erase_if(Intentions, [card](const Intention& i) { return i.HasCard && i.ForCard.Get() == card; });
+    }
     // A card's widget needs the content element, which the battle interface does not build yet.
-    void AddIntention(Card*) {}
-    void RemoveIntention(Card*) {}
     UIItemIntention* GetCardIntention(Card*) const { return nullptr; }
 
 private:

@@ -23,4 +23,7 @@ public:
     void ShowCards(const CardList* oneCards, bool isCanHidePanelManully, HideCall hideCallback,
                    ClickCall clickCardCallback, bool isHideAfterClickCard, const std::string& title,
                    const std::string& specificProfession, bool isAllCardsMode, bool isLockNotHaveCards);
+    // The buttons that switch a pile view between the discard and the exhaust pile.
+    bool IsBtnChangeExhaustVisible = false;
+    bool IsBtnChangeDiscardVisible = false;
 };

@@ -12,6 +12,10 @@ int (*GameHooks::StructureCountExceptNode)(const std::string&, const StarNode*) 
 bool (*GameHooks::IsInGuideGalaxy)() = nullptr;
 std::shared_ptr<ItemConfigGalaxy> (*GameHooks::CurrentGalaxy)() = nullptr;
 void (*GameHooks::ShowOnlyOneCardInDeck)() = nullptr;
+std::shared_ptr<std::vector<std::shared_ptr<ItemConfigAttachment>>> (*GameHooks::MainPlayerValidAttachments)() =
+    nullptr;
+std::vector<std::shared_ptr<StringIntPair>> (*GameHooks::FreeAttachmentsOnCard)() = nullptr;
+bool (*GameHooks::IsMineKillerStage)() = nullptr;
 
 namespace {
 std::vector<GameHooks::DespawnHook>& DespawnHooks() {

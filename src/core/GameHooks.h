@@ -5,9 +5,12 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Card;
 class ItemConfigGalaxy;
+class ItemConfigAttachment;
+class StringIntPair;
 class StarNode;
 namespace platform {
 class Component;
@@ -34,6 +37,12 @@ struct GameHooks {
 
     // The message that a deck must keep one card.
     static void (*ShowOnlyOneCardInDeck)();
+    // What new cards need of the game: the attachments the human side may get (none without a human
+    // side), the campaign's weighted counts of free attachments, and whether the stage is a
+    // mine-killer stage.
+    static std::shared_ptr<std::vector<std::shared_ptr<ItemConfigAttachment>>> (*MainPlayerValidAttachments)();
+    static std::vector<std::shared_ptr<StringIntPair>> (*FreeAttachmentsOnCard)();
+    static bool (*IsMineKillerStage)();
 
     // Called for every object handed back to its pool (red dots and billboards leave with it).
     using DespawnHook = void (*)(platform::Transform* tran);

@@ -41,6 +41,8 @@ public:
     static MyIntPtr From(int value) { return std::make_shared<MyInt>(value); }
     // The value of a present object (an error for a missing one).
     static int ToInt(const MyIntPtr& v);
+    // An unset cell counts 0.
+    static int ToIntOrZero(const MyIntPtr& v) { return v ? v->Value() : 0; }
     static float ToFloat(const MyIntPtr& v) { return static_cast<float>(ToInt(v)); }
 
     // Comparisons with the zero rules of the arithmetic operators (a missing operand counts as 0).

@@ -118,7 +118,7 @@ void SaveDataStruct::AddCardToDeck(std::shared_ptr<OneCard> oneCard) {
     if (!oneCard) return;
     PlayerDeck.push_back(oneCard);
     if (UserData::Data) UserData::Data->PlayerSeeCard(oneCard->ID);
-    AchievementManager::Instance().CheckAchievements(EAchievement::GetCardRank, {std::any(oneCard->RankID)});
+    AchievementManager::Instance().CheckAchievements(EAchievement::GetCardRank, {std::any(oneCard->RankID())});
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_PlayerAcquireCard,
                                              oneCard.get());
 }

@@ -16,10 +16,11 @@ struct SaveFields<OneCard> {
     template <class F>
     static void Visit(OneCard& r, F&& f) {
         f("ID", r.ID);
-        f("RankID", r.RankID);
+        // The stored keys keep the names the save files have always used.
+        f("RankID", r.MyRankID);
         f("HealthIfUnit", r.HealthIfUnit);
         f("Efficiency", r.Efficiency);
-        f("AttachmentSlots", r.AttachmentSlots);
+        f("AttachmentSlots", r.Attachments);
     }
 };
 

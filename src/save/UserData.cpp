@@ -179,7 +179,7 @@ void UserDataStruct::FinishChapter(const std::string& id) {
 
 float UserDataStruct::GetNextGameHPFct() const {
     if (!NextGameCard) return 1;
-    auto rank = ConfigManager::Instance().GetConfig<ConfigCardRank>()->GetItem(NextGameCard->RankID);
+    auto rank = ConfigManager::Instance().GetConfig<ConfigCardRank>()->GetItem(NextGameCard->RankID());
     return rank && rank->FactorOfOpponentHPInNextMission ? rank->FactorOfOpponentHPInNextMission->Value()
                                                          : 1.0f;
 }

@@ -758,7 +758,7 @@ std::vector<std::shared_ptr<OneCard>> UIPanelDialog::PickCardCandidates(
             break;
         }
         for (const auto& card : deck)
-            if (card && card->RankID == rank) list.push_back(card);
+            if (card && card->RankID() == rank) list.push_back(card);
     }
     return list;
 }

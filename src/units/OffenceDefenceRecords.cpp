@@ -221,9 +221,6 @@ void CardOffenceProperties::SetDefault(Card* owner) {
     Owner = owner;
     ShareBonus(*this, owner && owner->ConfigLine ? owner->ConfigLine->OffenceProperties.get() : nullptr);
 }
-std::shared_ptr<CardOffenceProperties> CardOffenceProperties::Clone() const {
-    return std::make_shared<CardOffenceProperties>(*this);
-}
 void CardOffenceProperties::Add(const CardOffenceProperties& another) { ArithBonus(*this, another, Op::Add); }
 void CardOffenceProperties::Sub(const CardOffenceProperties& another) { ArithBonus(*this, another, Op::Sub); }
 void CardOffenceProperties::Mul(const CardOffenceProperties& another) { ArithBonus(*this, another, Op::Mul); }

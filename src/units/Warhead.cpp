@@ -33,13 +33,13 @@ bool IsLiving(const Unit::UnitHandle& handle) { return handle && handle->Target 
 // when forced, that of the card instance that created the attacker.
 std::shared_ptr<CardOffenceProperties> CardBonus(Card* attackerCard, Unit* attacker, bool isForce) {
     if (attackerCard) {
-        if (attackerCard->ThisOneCard) return attackerCard->ThisOneCard->GetEnhanceOffenceProperties(attackerCard);
+        if (attackerCard->ThisOneCard) return attackerCard->ThisOneCard->GetEnhanceOffenceProperties(*attackerCard);
         auto plain = std::make_shared<CardOffenceProperties>();
         plain->SetDefault(attackerCard);
         return plain;
     }
     if (isForce && attacker && attacker->CreatedByOneCard)
-        return attacker->CreatedByOneCard->GetEnhanceOffenceProperties(nullptr);
+        return attacker->CreatedByOneCard->GetEnhanceOffenceProperties();
     return nullptr;
 }
 

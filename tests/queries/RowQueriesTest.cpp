@@ -124,7 +124,7 @@ TEST_F(RowQueries, Cases) {
          [&] {
              stage.IsInStage = true;
              UserData::Data->NextGameCard = std::make_shared<OneCard>();
-             UserData::Data->NextGameCard->RankID = "boosted";
+             UserData::Data->NextGameCard->MyRankID = "boosted";
              std::string in = hp("plain", &opponent, false);
              std::string human10 = hp("plain", &human, false);
              stage.IsInStage = false;

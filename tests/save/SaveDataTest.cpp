@@ -84,7 +84,7 @@ TEST_F(RunRecord, CreateBuildsTheRunFromTheProfessionsInOrder) {
     const SaveDataStruct& d = *SaveData::Data;
     // pilot's cards then engineer's, the empty id dropped, both mappings applied in turn.
     EXPECT_EQ(DeckIDs(d), (std::vector<std::string>{"strike", "scout_mk3", "wall"}));
-    EXPECT_EQ(d.PlayerDeck[1]->RankID, "rare");
+    EXPECT_EQ(d.PlayerDeck[1]->RankID(), "rare");
     EXPECT_EQ(d.PlayerHealth, 40);
     EXPECT_EQ(d.PlayerMaxHealth, 40);
     EXPECT_EQ(d.PlayerTeches, (std::vector<std::string>{"t_a", "t_b", "t_c"}));

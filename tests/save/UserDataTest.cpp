@@ -57,7 +57,7 @@ TEST_F(Profile, WrittenProfileReadsBackUnchanged) {
     d.Items.push_back(item);
     d.NextGameCard = std::make_shared<OneCard>();
     d.NextGameCard->ID = "strike";
-    d.NextGameCard->AttachmentSlots = {"", "att"};
+    d.NextGameCard->Attachments = {"", "att"};
     auto money = std::make_shared<StringIntPair>();
     money->Str = MyString::From("gold");
     money->Int = MyInt::From(9);
@@ -83,7 +83,7 @@ TEST_F(Profile, WrittenProfileReadsBackUnchanged) {
     ASSERT_EQ(r.Items.size(), 1u);
     EXPECT_EQ(r.Items[0]->EXP, 30);
     ASSERT_TRUE(r.NextGameCard);
-    EXPECT_EQ(r.NextGameCard->AttachmentSlots, (std::vector<std::string>{"", "att"}));
+    EXPECT_EQ(r.NextGameCard->Attachments, (std::vector<std::string>{"", "att"}));
     EXPECT_EQ(r.NextGameMoney, nullptr);
     ASSERT_EQ(r.Records.size(), 1u);
     EXPECT_DOUBLE_EQ(r.Records[0]->MinutesPlayed, 12.25);

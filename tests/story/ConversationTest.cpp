@@ -119,7 +119,7 @@ TEST_F(StoryFixture, PickCardRulesReadTheDeckEntryByEntry) {
     auto card = [](std::string id, std::string rank) {
         auto c = std::make_shared<OneCard>();
         c->ID = std::move(id);
-        c->RankID = std::move(rank);
+        c->MyRankID = std::move(rank);
         return c;
     };
     SaveData::Data->PlayerDeck = {card("a", "rank_x"), card("b", "rank_y"), card("c", "rank_x")};
@@ -144,7 +144,7 @@ TEST_F(StoryFixture, PickCardChoiceKeepsTheCardForTheNextGameAndRefusesARepeat) 
     auto card = [](std::string id, std::string rank) {
         auto c = std::make_shared<OneCard>();
         c->ID = std::move(id);
-        c->RankID = std::move(rank);
+        c->MyRankID = std::move(rank);
         return c;
     };
     SaveData::Data->PlayerDeck = {card("a", "rank_x"), card("b", "rank_y")};

@@ -115,7 +115,7 @@ TEST_F(StoryInTheGame, ACardPickWithoutACardListEndsTheChoiceWithNoCard) {
     auto card = [](std::string id) {
         auto c = std::make_shared<OneCard>();
         c->ID = std::move(id);
-        c->RankID = "rank_x";
+        c->MyRankID = "rank_x";
         return c;
     };
     SaveData::Data->PlayerDeck = {card("a"), card("b")};

@@ -103,7 +103,7 @@ protected:
         card->BG = UIPieces::Child(cardRect->transform(), "BG", {200, 300});
         card->ConfigLine = std::make_shared<ItemConfigCard>();
         card->ThisOneCard = std::make_shared<OneCard>();
-        card->ThisOneCard->AttachmentSlots = {"att1", ""};
+        card->ThisOneCard->Attachments = {"att1", ""};
     }
     Card* card = nullptr;
 };
@@ -129,7 +129,7 @@ TEST_F(CardKeywords, NoKeywordsOpenOnlyTheAttachmentsAndARowMayHideThem) {
     card->ConfigLine->IsHideAttachmentKeywords = std::make_shared<MyBool>(true);
     EXPECT_TRUE(KeywordManager::Instance().ShowKeywordsAsideCard({}, {}, card).empty());
     card->ConfigLine->IsHideAttachmentKeywords = nullptr;
-    card->ThisOneCard->AttachmentSlots.clear();
+    card->ThisOneCard->Attachments.clear();
     EXPECT_TRUE(KeywordManager::Instance().ShowKeywordsAsideCard({}, {}, card).empty());
 }
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(UnitManagerFixture, CreatingCardBindsItsCardsAndStartsItsTriplesOnTheCell
     Card* card = cardGo->AddComponent<Card>();
     card->ThisOneCard = std::make_shared<OneCard>();
     card->ThisOneCard->ID = "card_frigate";
-    card->ThisOneCard->SFEWhenCreateUnit = {"sel_a", "fil_a", "eff_a", "sel_b", "fil_b", "eff_b"};
+    card->ThisOneCard->Attachments = {"att_sfe_a", "att_sfe_b"};
     Unit* created = nullptr;
     UnitManager::Instance().CreateUnitAtCell("unit_ship", Cell(0, 0), &human, card, nullptr, false,
                                              [&](Unit* u) { created = u; });
@@ -153,7 +153,7 @@ TEST_F(UnitManagerFixture, UnitRemovedDuringItsCreationStillCompletesIt) {
     auto* cardGo = platform::GameObject::Create("card");
     Card* card = cardGo->AddComponent<Card>();
     card->ThisOneCard = std::make_shared<OneCard>();
-    card->ThisOneCard->SFEWhenCreateUnit = {"sel_a", "fil_a", "eff_a"};
+    card->ThisOneCard->Attachments = {"att_sfe_a"};
     int calls = 0;
     Unit* created = nullptr;
     UnitManager::Instance().CreateUnitAtCell("unit_carrier", Cell(0, 0), &human, card, nullptr, false, [&](Unit* u) {
@@ -174,11 +174,7 @@ TEST_F(UnitManagerFixture, CreatingCardsBuffsDoNotHoldTheCreationBack) {
     auto* cardGo = platform::GameObject::Create("card");
     Card* card = cardGo->AddComponent<Card>();
     card->ThisOneCard = std::make_shared<OneCard>();
-    auto buff = std::make_shared<BuffAndStacks>();
-    buff->BuffID = MyString::From("buff_armour");
-    buff->Stacks = MyString::From("2");
-    buff->IsMultipleByEfficiency = MyBool::From(false);
-    card->ThisOneCard->AttachBuffsWhenCreateUnit = {buff, buff};
+    card->ThisOneCard->Attachments = {"att_armour", "att_armour"};
     Unit* created = nullptr;
     UnitManager::Instance().CreateUnitAtCell("unit_ship", Cell(0, 0), &human, card, card, false,
                                              [&](Unit* u) { created = u; });

@@ -1,5 +1,6 @@
 #include "data/cells/AddCardSetting.h"
 
+#include "core/ExtendFunc.h"
 #include "core/FieldRegistry.h"
 #include "data/CellConvert.h"
 #include "data/JsonStruct.h"
@@ -37,6 +38,8 @@ std::shared_ptr<AddCardSetting> AddCardSetting::__Create(const JsonStruct& info)
 }
 
 int AddCardSetting::GetCount(float eff) const {
-    const int count = MyInt::ToInt(Count);
-    return MyBool::ToBool(IsMultiEfficiency) ? CellConvert::Float2Int(static_cast<float>(count) * eff) : count;
+    // Unset cells count as 0 and false.
+    const int count = MyInt::ToIntOrZero(Count);
+    return IsMultiEfficiency && MyBool::ToBool(IsMultiEfficiency) ? ExtendFunc::ToInt(static_cast<float>(count) * eff)
+                                                                  : count;
 }

@@ -29,3 +29,8 @@ std::shared_ptr<CardOffenceProperties> CardOffenceProperties::__Create(const Jso
     p->MultiCastChance = MyFloat::__Create(info[5]);
     return p;
 }
+
+// Same owner and value objects: combining replaces values, so the source stays as it was.
+std::shared_ptr<CardOffenceProperties> CardOffenceProperties::Clone() const {
+    return std::make_shared<CardOffenceProperties>(*this);
+}

@@ -16,3 +16,25 @@ std::shared_ptr<EnhanceCardOffenceProperties> EnhanceCardOffenceProperties::__Cr
     enhance->Operator = MyString::__Create(info[1]);
     return enhance;
 }
+
+namespace {
+template <class Ptr>
+Ptr Combine(const std::string& op, const Ptr& a, const Ptr& b) {
+    if (op == "+") return a + b;
+    if (op == "-") return a - b;
+    if (op == "*") return a * b;
+    if (op == "/") return a / b;
+    return a;
+}
+}  // namespace
+
+void EnhanceCardOffenceProperties::Calculate(CardOffenceProperties& target) const {
+    if (!Property) return;
+    const std::string op = MyString::ToText(Operator);
+    target.ExtraDamage = Combine(op, target.ExtraDamage, Property->ExtraDamage);
+    target.DamageMultiplier = Combine(op, target.DamageMultiplier, Property->DamageMultiplier);
+    target.CriticalChance = Combine(op, target.CriticalChance, Property->CriticalChance);
+    target.CriticalDamageMultiplier = Combine(op, target.CriticalDamageMultiplier, Property->CriticalDamageMultiplier);
+    target.MultiCastCount = Combine(op, target.MultiCastCount, Property->MultiCastCount);
+    target.MultiCastChance = Combine(op, target.MultiCastChance, Property->MultiCastChance);
+}
