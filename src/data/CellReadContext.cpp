@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/JsonStruct.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/WorldState.h"
 #include "platform/text/Format.h"
@@ -33,4 +34,12 @@ std::string CellReadContext::Describe() {
 void CellReadContext::ReportBadCell(const std::string& reason) {
     std::string where = Describe();
     platform::Log::Error(where.empty() ? reason : fmt::format("{}: {}", where, reason));
+}
+
+bool CellReadContext::IsArrayOrReport(const JsonStruct& info) {
+    if (info.IsArray()) return true;
+    auto plain = info.PlainText();
+    if (!info.IsNull() && !(plain && plain->empty()))
+        ReportBadCell(fmt::format("{} is neither empty nor an array", info.TextForm()));
+    return false;
 }

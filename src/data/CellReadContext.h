@@ -3,6 +3,8 @@
 // without ending the load.
 #include <string>
 
+class JsonStruct;
+
 class CellReadContext {
 public:
     // Marks the cell for as long as it lives; the strings must outlive it.
@@ -25,4 +27,6 @@ public:
     static std::string Describe();
     // One error line: where the cell is, then why it was refused.
     static void ReportBadCell(const std::string& reason);
+    // Whether the cell is an array; a cell that is neither empty nor an array is reported.
+    static bool IsArrayOrReport(const JsonStruct& info);
 };

@@ -15,13 +15,14 @@ namespace {
 
 class WeaponCellTest : public WeaponFixture {
 protected:
-    // Loads an effect table whose rows hold these CreateTemporaryWeapon cells.
-    ConfigEffect* LoadEffects(const std::vector<std::pair<std::string, std::string>>& cells) {
+    // Loads an effect table whose rows hold these cells of the column.
+    ConfigEffect* LoadEffects(const std::vector<std::pair<std::string, std::string>>& cells,
+                              const std::string& column = "CreateTemporaryWeapon") {
         platform::JsonNode datas = platform::JsonNode::Object();
         for (const auto& [id, cell] : cells) {
             platform::JsonNode row = platform::JsonNode::Object();
             row.Set("ID", id);
-            row.Set("CreateTemporaryWeapon", cell);
+            row.Set(column, cell);
             datas.Set(id, row);
         }
         platform::Application::SetDataPath(m_tables.str());
@@ -44,6 +45,34 @@ TEST_F(WeaponCellTest, CellThatIsNoArrayGivesNoneWithOneLineNamingIt) {
     ASSERT_NE(table->GetItem("effect_good")->CreateTemporaryWeapon, nullptr);
     EXPECT_EQ(errors, (std::vector<std::string>{
                           R"(ConfigEffect, row "effect_bad", column "CreateTemporaryWeapon": "weapon_a" is neither )"
+                          "empty nor an array"}));
+}
+
+// The enhance records of effect rows refuse a cell that is no array the same way.
+TEST_F(WeaponCellTest, RecordCellsThatAreNoArrayGiveNoneWithOneLineNamingThem) {
+    std::vector<std::string> errors;
+    platform::Log::AddHandler([&](const std::string& line, const std::string&, platform::LogType type) {
+        if (type == platform::LogType::Error) errors.push_back(line);
+    });
+    platform::JsonNode datas = platform::JsonNode::Object();
+    platform::JsonNode bad = platform::JsonNode::Object();
+    bad.Set("ID", "effect_bad");
+    bad.Set("EnhanceUnitOffenceProperties", "12");
+    bad.Set("EnhanceUnitDefenceProperties", "x");
+    bad.Set("EnhancePlayerOffenceProperties", "");
+    datas.Set("effect_bad", bad);
+    platform::Application::SetDataPath(m_tables.str());
+    testing_support::WriteTable(m_tables.str(), "ConfigEffect", datas);
+    auto* table = ConfigManager::Instance().GetConfig<ConfigEffect>();
+    ASSERT_NE(table, nullptr);
+    auto row = table->GetItem("effect_bad");
+    EXPECT_EQ(row->EnhanceUnitOffenceProperties, nullptr);
+    EXPECT_EQ(row->EnhanceUnitDefenceProperties, nullptr);
+    EXPECT_EQ(row->EnhancePlayerOffenceProperties, nullptr);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          R"(ConfigEffect, row "effect_bad", column "EnhanceUnitOffenceProperties": 12 is neither )"
+                          "empty nor an array",
+                          R"(ConfigEffect, row "effect_bad", column "EnhanceUnitDefenceProperties": "x" is neither )"
                           "empty nor an array"}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
+#include "data/CellReadContext.h"
 
 void CardOffenceProperties::Reflect(ClassBuilder<CardOffenceProperties>& r) {
     REFLECT_FIELDS(r, ExtraDamage, DamageMultiplier, CriticalChance, CriticalDamageMultiplier, MultiCastCount,
@@ -12,7 +13,7 @@ REGISTER_REFLECTED(CardOffenceProperties);
 
 std::shared_ptr<CardOffenceProperties> CardOffenceProperties::__Create(const JsonStruct& info) {
     auto p = std::make_shared<CardOffenceProperties>();
-    if (!info.IsArray()) {
+    if (!CellReadContext::IsArrayOrReport(info)) {
         p->ExtraDamage = MyInt::From(0);
         p->DamageMultiplier = MyFloat::From(0);
         p->CriticalChance = MyFloat::From(0);

@@ -2,6 +2,7 @@
 
 #include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
+#include "data/CellReadContext.h"
 
 void ChainDamageChangeSetting::Reflect(ClassBuilder<ChainDamageChangeSetting>& r) {
     REFLECT_FIELDS(r, FilterID, ExtraDamage, ExtraFactor, OnceExtraDamage, OnceExtraFactor);
@@ -10,7 +11,7 @@ void ChainDamageChangeSetting::Reflect(ClassBuilder<ChainDamageChangeSetting>& r
 REGISTER_REFLECTED(ChainDamageChangeSetting);
 
 std::shared_ptr<ChainDamageChangeSetting> ChainDamageChangeSetting::__Create(const JsonStruct& info) {
-    if (!info.IsArray()) return nullptr;
+    if (!CellReadContext::IsArrayOrReport(info)) return nullptr;
     auto setting = std::make_shared<ChainDamageChangeSetting>();
     setting->FilterID = MyString::__Create(info[0]);
     setting->ExtraDamage = MyString::__Create(info[1]);

@@ -2,6 +2,7 @@
 
 #include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
+#include "data/CellReadContext.h"
 
 void EnhanceCardOffenceProperties::Reflect(ClassBuilder<EnhanceCardOffenceProperties>& r) {
     REFLECT_FIELDS(r, Property, Operator);
@@ -10,7 +11,7 @@ void EnhanceCardOffenceProperties::Reflect(ClassBuilder<EnhanceCardOffenceProper
 REGISTER_REFLECTED(EnhanceCardOffenceProperties);
 
 std::shared_ptr<EnhanceCardOffenceProperties> EnhanceCardOffenceProperties::__Create(const JsonStruct& info) {
-    if (!info.IsArray()) return nullptr;
+    if (!CellReadContext::IsArrayOrReport(info)) return nullptr;
     auto enhance = std::make_shared<EnhanceCardOffenceProperties>();
     enhance->Property = CardOffenceProperties::__Create(info[0]);
     enhance->Operator = MyString::__Create(info[1]);

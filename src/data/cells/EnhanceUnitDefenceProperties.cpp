@@ -2,6 +2,7 @@
 
 #include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
+#include "data/CellReadContext.h"
 
 void EnhanceUnitDefenceProperties::Reflect(ClassBuilder<EnhanceUnitDefenceProperties>& r) {
     REFLECT_FIELDS(r, Property, Operator);
@@ -10,7 +11,7 @@ void EnhanceUnitDefenceProperties::Reflect(ClassBuilder<EnhanceUnitDefenceProper
 REGISTER_REFLECTED(EnhanceUnitDefenceProperties);
 
 std::shared_ptr<EnhanceUnitDefenceProperties> EnhanceUnitDefenceProperties::__Create(const JsonStruct& info) {
-    if (!info.IsArray()) return nullptr;
+    if (!CellReadContext::IsArrayOrReport(info)) return nullptr;
     auto enhance = std::make_shared<EnhanceUnitDefenceProperties>();
     enhance->Property = UnitDefenceProperties::__Create(info[0]);
     enhance->Operator = MyString::__Create(info[1]);

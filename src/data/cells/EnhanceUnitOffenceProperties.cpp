@@ -2,6 +2,7 @@
 
 #include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
+#include "data/CellReadContext.h"
 
 void EnhanceUnitOffenceProperties::Reflect(ClassBuilder<EnhanceUnitOffenceProperties>& r) {
     REFLECT_FIELDS(r, Property, Operator);
@@ -10,7 +11,7 @@ void EnhanceUnitOffenceProperties::Reflect(ClassBuilder<EnhanceUnitOffenceProper
 REGISTER_REFLECTED(EnhanceUnitOffenceProperties);
 
 std::shared_ptr<EnhanceUnitOffenceProperties> EnhanceUnitOffenceProperties::__Create(const JsonStruct& info) {
-    if (!info.IsArray()) return nullptr;
+    if (!CellReadContext::IsArrayOrReport(info)) return nullptr;
     auto enhance = std::make_shared<EnhanceUnitOffenceProperties>();
     enhance->Property = UnitOffenceProperties::__Create(info[0]);
     enhance->Operator = MyString::__Create(info[1]);

@@ -2,6 +2,7 @@
 
 #include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
+#include "data/CellReadContext.h"
 
 void PlayerOffenceProperties::Reflect(ClassBuilder<PlayerOffenceProperties>& r) {
     REFLECT_FIELDS(r, ExtraDamage, DamageMultiplier, CriticalChance, CriticalDamageMultiplier, MultiCastCount,
@@ -11,7 +12,7 @@ void PlayerOffenceProperties::Reflect(ClassBuilder<PlayerOffenceProperties>& r) 
 REGISTER_REFLECTED(PlayerOffenceProperties);
 
 std::shared_ptr<PlayerOffenceProperties> PlayerOffenceProperties::__Create(const JsonStruct& info) {
-    if (!info.IsArray()) return nullptr;
+    if (!CellReadContext::IsArrayOrReport(info)) return nullptr;
     auto p = std::make_shared<PlayerOffenceProperties>();
     p->ExtraDamage = MyInt::__Create(info[0]);
     p->DamageMultiplier = MyFloat::__Create(info[1]);

@@ -13,12 +13,7 @@ void TemporaryWeapon::Reflect(ClassBuilder<TemporaryWeapon>& r) {
 REGISTER_REFLECTED(TemporaryWeapon);
 
 std::shared_ptr<TemporaryWeapon> TemporaryWeapon::__Create(const JsonStruct& info) {
-    if (!info.IsArray()) {
-        auto plain = info.PlainText();
-        if (!info.IsNull() && !(plain && plain->empty()))
-            CellReadContext::ReportBadCell(fmt::format("{} is neither empty nor an array", info.TextForm()));
-        return nullptr;
-    }
+    if (!CellReadContext::IsArrayOrReport(info)) return nullptr;
     auto weapon = std::make_shared<TemporaryWeapon>();
     weapon->WeaponID = MyString::__Create(info[0]);
     if (info.Count() > 1) weapon->Pos = CustomPos::__Create(info[1]);

@@ -4,6 +4,7 @@
 #include "data/ConfigManager.h"
 #include "data/JsonStruct.h"
 #include "data/tables/UnitWeaponTables.h"
+#include "data/CellReadContext.h"
 
 void UnitDefenceProperties::Reflect(ClassBuilder<UnitDefenceProperties>& r) {
     REFLECT_FIELDS(r, Armor, Shield, DamageReduction, Multiplier, FixedValueOfHealEnhance,
@@ -13,7 +14,7 @@ void UnitDefenceProperties::Reflect(ClassBuilder<UnitDefenceProperties>& r) {
 REGISTER_REFLECTED(UnitDefenceProperties);
 
 std::shared_ptr<UnitDefenceProperties> UnitDefenceProperties::__Create(const JsonStruct& info) {
-    if (!info.IsArray()) return nullptr;
+    if (!CellReadContext::IsArrayOrReport(info)) return nullptr;
     auto p = std::make_shared<UnitDefenceProperties>();
     std::size_t n = info.Count();
     // Past the four required values, what the cell leaves out at the end stays unset.

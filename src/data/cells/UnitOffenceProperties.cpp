@@ -5,6 +5,7 @@
 #include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 #include "data/StringIntPair.h"
+#include "data/CellReadContext.h"
 
 void UnitOffenceProperties::Reflect(ClassBuilder<UnitOffenceProperties>& r) {
     REFLECT_FIELDS(r, BaseAttack, Might, ExtraAttack, Multiplier, CriticalChance, CriticalDamageMultiplier,
@@ -15,7 +16,7 @@ void UnitOffenceProperties::Reflect(ClassBuilder<UnitOffenceProperties>& r) {
 REGISTER_REFLECTED(UnitOffenceProperties);
 
 std::shared_ptr<UnitOffenceProperties> UnitOffenceProperties::__Create(const JsonStruct& info) {
-    if (!info.IsArray()) return nullptr;
+    if (!CellReadContext::IsArrayOrReport(info)) return nullptr;
     auto p = std::make_shared<UnitOffenceProperties>();
     std::size_t n = info.Count();
     // Past the six required values, what the cell leaves out at the end stays unset.
