@@ -13,7 +13,9 @@
 #include "platform/pool/PoolManager.h"
 #include "platform/tween/Tween.h"
 #include "presentation/AudioManager.h"
+#include "effects/EffectManager.h"
 #include "units/Projectile.h"
+#include "units/Weapon.h"
 #include "units/UnitManagerFixture.h"
 
 using platform::Vector3;
@@ -91,6 +93,24 @@ TEST_F(ProjectileFlight, WithADeathWeaponItHandsOnFromTheWeaponAndEndsOnce) {
     EXPECT_EQ(Played("vfx_death"), 1);
     EXPECT_TRUE(UnitManager::Instance().AllProjectiles.empty());
     EXPECT_EQ(Errors(), 0);  // the death weapon's row was found
+}
+
+// A death weapon that reaches its cell holds the continuation until its attack has landed.
+TEST_F(ProjectileFlight, WithADeathWeaponThatAttacksTheContinuationComesAfterItsAttack) {
+    auto launcher = Weapon::Get("weapon_gun", nullptr, Cell(0, 0), {0, 0, 0}, &human, nullptr, 1.0f,
+                                EWeaponBindType::BindToWeaponSelf, false);
+    auto& effects = EffectManager::Instance();
+    const std::size_t before = effects.Running.size();
+    UnitManager::Instance().CreateProjectileAndMove("proj_blast", launcher.get(), {0, 0, 0}, {4, 0, 0}, Cell(1, 0),
+                                                    [this] { ++arrivals; });
+    ASSERT_TRUE(RunUntil([&] { return effects.Running.size() > before; }, 10));
+    EXPECT_EQ(effects.Running.back()->EffectID, "effect_blast");
+    Frames(3);
+    EXPECT_EQ(arrivals, 0) << "the blast has not landed yet";
+    effects.Running.back()->Finish();
+    Frames(3);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_TRUE(UnitManager::Instance().AllProjectiles.empty());
 }
 
 struct TimingCase {
