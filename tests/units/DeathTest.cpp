@@ -9,6 +9,7 @@
 #include "data/tables/StarMapTables.h"
 #include "platform/engine/GameObject.h"
 #include "presentation/CameraController.h"
+#include "save/SaveData.h"
 #include "starmap/StarNodeManager.h"
 #include "units/DeathFixture.h"
 
@@ -161,6 +162,39 @@ TEST_F(Death, NoSpoilFromAUnitUnderTheHumanSidesFog) {
     EXPECT_EQ(Hit(d, 1, nullptr, &human), 1);
     EXPECT_THAT(human.Hand, IsEmpty());
     StarNodeManager::Instance().ConfigLine = nullptr;
+}
+
+// A unit the human side always sees.
+class SeenUnit : public Unit {
+public:
+    bool IsCoveredByFog(Player*) const override { return false; }
+};
+
+TEST_F(Death, AnOpponentUnitDyingInSightDropsTheWeightedSpoilIntoTheHand) {
+    UseDataFolder("unitmanager");
+    platform::PoolManager::Get().RegisterTemplate("Unit", [](platform::GameObject& go) { go.AddComponent<SeenUnit>(); });
+    auto galaxy = std::make_shared<ItemConfigGalaxy>();
+    galaxy->ChanceToDropSpoils = MyFloat::From(1);
+    for (auto [id, weight] : {std::pair{"card_mine", 0}, std::pair{"card_frigate", 5}}) {
+        auto pair = std::make_shared<StringIntPair>();
+        pair->Str = MyString::From(id);
+        pair->Int = MyInt::From(weight);
+        galaxy->WeightsOfDropSpoils.push_back(pair);
+    }
+    StarNodeManager::Instance().ConfigLine = galaxy;
+    // The human side's deck lives in the run's record.
+    SaveData::Data = std::make_unique<SaveDataStruct>();
+    Unit* mine = MakeUnit("M", &human, Cell(0, 0), 1);
+    Unit* theirs = MakeUnit("D", &opponent, Cell(1, 0), 1);
+    ASSERT_FALSE(theirs->IsCoveredByFog(&human));
+
+    EXPECT_EQ(Hit(mine, 1, nullptr, &opponent), 1);
+    EXPECT_THAT(human.Deck(), IsEmpty()) << "the human side's own losses drop nothing";
+    EXPECT_EQ(Hit(theirs, 1, nullptr, &human), 1);
+    ASSERT_EQ(human.Deck().size(), 1u);
+    EXPECT_EQ(human.Deck()[0]->ID, "card_frigate");
+    StarNodeManager::Instance().ConfigLine = nullptr;
+    SaveData::Data.reset();
 }
 
 }  // namespace
