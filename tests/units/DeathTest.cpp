@@ -9,6 +9,7 @@
 #include "data/tables/StarMapTables.h"
 #include "platform/engine/GameObject.h"
 #include "presentation/CameraController.h"
+#include "presentation/DissolveManager.h"
 #include "save/SaveData.h"
 #include "starmap/StarNodeManager.h"
 #include "units/DeathFixture.h"
@@ -108,6 +109,49 @@ TEST_F(Death, RemoveLeavesWithoutDeathEventsButNotWhileDying) {
     EXPECT_EQ(Cell(1, 0)->GetUnit(), nullptr);
     EXPECT_THAT(father->ChildUnitList, IsEmpty());
     EXPECT_THAT(DeathLog(), IsEmpty());
+}
+
+TEST_F(Death, TheDeadUnitsCardsLeaveItForTheDiscardPile) {
+    Unit* d = MakeUnit("D", &human, Cell(1, 0), 1);
+    d->OriginalOwner = &human;
+    auto card = std::make_shared<OneCard>();
+    card->ID = "card_frigate";
+    d->BindCardToUnit(card);
+
+    EXPECT_EQ(Hit(d, 1, nullptr, &opponent), 1);
+
+    EXPECT_THAT(d->SourceCards, IsEmpty());
+}
+
+TEST_F(Death, ReclaimLeavesWithoutDeathEventsAndWaitsForTheDissolve) {
+    for (bool isDissolve : {false, true}) {
+        log.clear();
+        DissolveManager::Instance().Dissolves.clear();
+        Unit* father = MakeUnit("F", &human, Cell(0, 0), 10);
+        Unit* d = MakeUnit("D", &human, Cell(1, 0), 5);
+        d->AddFather(father);
+        d->ConfigLine->IsDissolveIn = MyBool::From(isDissolve);
+        HearEvents(d, {"OnUnitKilled"});
+        int calls = 0;
+
+        d->Reclaim(nullptr, &human, [&calls] { ++calls; });
+
+        if (isDissolve) {
+            // The dissolve completes only once the model has faded out.
+            ASSERT_EQ(DissolveManager::Instance().Dissolves.size(), 1u);
+            EXPECT_EQ(DissolveManager::Instance().Dissolves[0].Target, d);
+            EXPECT_FALSE(DissolveManager::Instance().Dissolves[0].IsIn);
+            EXPECT_TRUE(IsOnField(d, Cell(1, 0)));
+            EXPECT_EQ(calls, 0);
+        } else {
+            EXPECT_EQ(calls, 1);
+            EXPECT_TRUE(d->IsDead());
+            EXPECT_THAT(father->ChildUnitList, IsEmpty());
+            EXPECT_THAT(DeathLog(), ElementsAre("human(?):OnUnitRemoved", "human(?):OnUnitRemoved|unit_plain"));
+        }
+        father->Remove(false, nullptr, nullptr);
+        if (isDissolve) d->Remove(false, nullptr, nullptr);
+    }
 }
 
 TEST_F(Death, RuinStandsOnTheDeathCellForTheOldOwnerBeforeTheDeathCompletes) {
