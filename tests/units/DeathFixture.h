@@ -12,27 +12,27 @@
 
 namespace units_test {
 
+// A buff on the unit that runs `act` each time it hears the event.
+inline void OnEvent(Unit* unit, const std::string& event, std::function<void()> act) {
+    auto row = std::make_shared<ItemConfigBuff>();
+    row->ID = "actor";
+    auto entry = std::make_shared<EventTriggerEffects>();
+    entry->EventName = MyString::From(event);
+    row->EventTriggerEffects.push_back(entry);
+    auto buff = std::make_shared<Buff>();
+    buff->ConfigLine = row;
+    buff->Owner = unit->Pointer;
+    buff->EventOnBuffTrigger.push_back([event, act](const std::string& e) {
+        if (e == event) act();
+    });
+    unit->BuffContainer->BuffList.push_back(buff);
+}
+
 class DeathFixture : public DamageFixture {
 protected:
     void SetUp() override {
         DamageFixture::SetUp();
         UnitManager::RegisterTemplates();
-    }
-
-    // A buff on the unit that runs `act` each time it hears the event.
-    static void OnEvent(Unit* unit, const std::string& event, std::function<void()> act) {
-        auto row = std::make_shared<ItemConfigBuff>();
-        row->ID = "actor";
-        auto entry = std::make_shared<EventTriggerEffects>();
-        entry->EventName = MyString::From(event);
-        row->EventTriggerEffects.push_back(entry);
-        auto buff = std::make_shared<Buff>();
-        buff->ConfigLine = row;
-        buff->Owner = unit->Pointer;
-        buff->EventOnBuffTrigger.push_back([event, act](const std::string& e) {
-            if (e == event) act();
-        });
-        unit->BuffContainer->BuffList.push_back(buff);
     }
 
     // Damage through the whole chain as a weapon hit deals it; returns the completions.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/cells/TemporaryWeapon.h"
+#include "units/DeathFixture.h"
 #include "units/WeaponFixture.h"
 
 namespace units_test {
@@ -58,6 +59,20 @@ TEST_F(DeathWeapons, FireInOrderAtTheDeathCellUnlessTheUnitCannotTriggerThem) {
         else
             EXPECT_THAT(TargetCells(), ElementsAre(Cell(1, 0), Cell(1, 0))) << "both at the dying unit's own cell";
     }
+}
+
+TEST_F(DeathWeapons, ACancelledDeathHasFiredThemAndTheUnitStays) {
+    AddWeaponRow("weapon_last_a");
+    Unit* d = Ship("D", &opponent, Cell(1, 0), 3);
+    d->ConfigLine->DeathWeapons = {MyString::From("weapon_last_a")};
+    OnEvent(d, "OnUnitKilled", [d] { d->Health->SetValue(2); });
+
+    d->Kill(nullptr, &human, nullptr);
+    FinishEffects();
+
+    EXPECT_THAT(TargetCells(), ElementsAre(Cell(1, 0)));
+    EXPECT_EQ(Cell(1, 0)->GetUnit(), d);
+    EXPECT_EQ(d->Health->GetValue(), 2);
 }
 
 TEST_F(DeathWeapons, FeedbackWeaponsFireFromTheDeathCellAtEveryLivingPylonAndCompleteOnce) {
