@@ -8,8 +8,10 @@
 #include "data/records/OneCard.h"
 #include "data/tables/StarMapTables.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "presentation/CameraController.h"
 #include "presentation/DissolveManager.h"
+#include "presentation/VFXManager.h"
 #include "save/SaveData.h"
 #include "starmap/StarNodeManager.h"
 #include "units/DeathFixture.h"
@@ -27,8 +29,15 @@ TEST_F(Death, KilledEventsThenTheKillersEventsThenRemoval) {
     Unit* d = MakeUnit("D", &opponent, Cell(1, 0), 3);
     HearEvents(a, {"OnUnitKilledAnother"});
     HearEvents(d, {"OnUnitKilled"});
+    d->ConfigLine->DestroyVFX = MyString::From("vfx_wreck");
+    platform::Vector3 at = d->transform()->position();
+    VFXManager::Instance().PlayedOneShotVFXs.clear();
 
     EXPECT_EQ(Hit(d, 5, a, &human), 1);
+
+    ASSERT_EQ(VFXManager::Instance().PlayedOneShotVFXs.size(), 1u);
+    EXPECT_EQ(VFXManager::Instance().PlayedOneShotVFXs[0].ID, "vfx_wreck");
+    EXPECT_EQ(VFXManager::Instance().PlayedOneShotVFXs[0].Position, at);
 
     EXPECT_THAT(DeathLog(), ElementsAre("opponent(D):OnUnitKilled", "buff(D):OnUnitKilled",
                                         "human(A):OnUnitKilledAnother", "buff(A):OnUnitKilledAnother",
@@ -45,8 +54,12 @@ TEST_F(Death, HealthRaisedDuringTheKilledEventsCancelsTheDeath) {
     HearEvents(a, {"OnUnitKilledAnother"});
     OnEvent(d, "OnUnitKilled", [d] { d->Health->SetValue(4); });
     a->AddChild(d);
+    d->ConfigLine->DestroyVFX = MyString::From("vfx_wreck");
+    VFXManager::Instance().PlayedOneShotVFXs.clear();
 
     EXPECT_EQ(Hit(d, 5, a, &human), 1);
+
+    EXPECT_THAT(VFXManager::Instance().PlayedOneShotVFXs, IsEmpty()) << "no death was confirmed";
 
     EXPECT_TRUE(IsOnField(d, Cell(1, 0)));
     EXPECT_FALSE(d->IsProcessingDeath);
