@@ -103,6 +103,9 @@ public:
     void ShortcutAttackUnit(UnitHandle attacker, UnitHandle defender, Callback call, bool isIgnoreAttackPoint);
     // ---- end unit attack sequence ----
 
+    // A unit of the human side died; the battle situation reacts when it is graded.
+    void MainPlayerLoseUnit();
+
     // ---- battle end and grading ----
     // Every participant of the current round stops its agents, or enters its wait for the result;
     // nothing without a current round.

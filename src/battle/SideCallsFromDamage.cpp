@@ -9,3 +9,4 @@ void Player::Damage(int value) {
 
 // The battle situation's grading comes with the battle end; nothing reacts yet.
 void BattleManager::MainPlayerIsUnderAttack() {}
+void BattleManager::MainPlayerLoseUnit() {}

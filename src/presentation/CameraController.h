@@ -41,6 +41,15 @@ public:
         if (completion) completion();
     }
 
+    // A slow motion of the time scale for the duration; there is no time control yet, so it notes the
+    // request.
+    struct SlowMotionRequest {
+        float Duration = 0;
+        float TimeScale = 1;
+    };
+    std::vector<SlowMotionRequest> SlowMotions;
+    void SlowMotion(float duration, float timeScale) { SlowMotions.push_back({duration, timeScale}); }
+
 protected:
     bool WantsFrameCalls() const override { return false; }
 };

@@ -769,16 +769,6 @@ void Unit::ChangeMoveType(const std::string& name) {
     }
 }
 
-// Father and child links come with unit parentage; nothing else waits between the steps.
-void Unit::Remove(bool isReclaimCards, Unit*, Player*) {
-    if (IsDead()) return;
-    UnitManager::Instance().RemoveAllLinksLinkedWithUnit(this);
-    if (BuffContainer) BuffContainer->ClearSilently();
-    if (isReclaimCards && OriginalOwner) OriginalOwner->ReclaimCardFromUnitToDiscardPile(this, false);
-    ActionContainer.Clear();
-    UnitManager::Instance().RemoveUnit(this, true, nullptr);
-}
-
 // ---- bound cards ----
 
 void Unit::BindCardToUnit(std::shared_ptr<OneCard> card) {

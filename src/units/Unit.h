@@ -10,6 +10,7 @@
 #include "core/ActionContainer.h"
 #include "core/BaseGO.h"
 #include "effects/Buff.h"
+#include "platform/engine/Math.h"
 #include "save/OrderedMap.h"
 
 class BaseUnitBar;
@@ -420,6 +421,45 @@ public:
     // ---- end attack and defend ----
 
     // ---- death and parentage ----
+    // The killed-another events of a general death with a living killer, then finishCall.
+    void TriggerUnitKillByAnother(Unit* killer, std::function<void()> finishCall, bool isGeneralDeath);
+    // A card for the human side when it sees an opponent unit die and the galaxy's roll succeeds.
+    void CheckSpoil(std::function<void()> callback);
+    // Damage equal to the health, through shield and invincibility; no kill experience.
+    void Kill(Unit* killer, Player* caster, std::function<void()> callback);
+    // Dissolves out and leaves the battle; the cards go back to the hand.
+    void Reclaim(Unit* killer, Player* caster, std::function<void()> callback);
+    bool GetCanTriggerDeathWeapon() const;
+    // The row's death weapons one after another, each aimed at the trigger cell.
+    void TriggerDeathWeapons(HexCell* triggerCell, platform::Vector3 pos, std::function<void()> callback);
+    void TriggerDeathWeapon(const std::string& weaponID, HexCell* triggerCell, platform::Vector3 pos,
+                            std::function<void()> callback);
+    void AddPylonFeedbackWeapons(const std::vector<std::string>& ids);
+    // Each id removes its first feedback weapon only.
+    void RemovePylonFeedbackWeapons(const std::vector<std::string>& ids);
+
+    // Links are held on both ends; a dead unit is never linked or unlinked.
+    void AddFather(Unit* father);
+    void AddChild(Unit* child);
+    void RemoveFather(Unit* father);
+    void RemoveChild(Unit* child);
+    void RemoveAllFathers();
+    void RemoveAllChildren();
+    bool IsMyFather(const UnitHandle& target) const;
+    bool IsMyChild(const UnitHandle& target) const;
+    // Fan-outs over a copy of the list; call runs once, after every started operation has completed.
+    void HealFathers(int heal, std::function<void()> call, bool isSilent);
+    void ShieldFathers(int shield, std::function<void()> call, bool isSilent);
+    void HealChildren(int heal, std::function<void()> call, bool isSilent);
+    void ShieldChildren(int shield, std::function<void()> call, bool isSilent);
+    // Unlinks first, so the dying units no longer reach back to this one.
+    void KillAllFathers(Unit* killer, Player* caster, std::function<void()> call);
+    void KillAllChildren(Unit* killer, Player* caster, std::function<void()> call);
+    // Dissolves every link of a unit that leaves the battle; with isEffectOthers the row may have the
+    // linked units killed first.
+    void ClearParentage(bool isEffectOthers, Unit* killer, Player* caster, std::function<void()> call);
+    // The shield chain; a negative delta removes shield. Completes at once until healing comes.
+    void Shielding(int delta, std::function<void()> callback, bool isPopShieldNumber, bool isSilent);
     // ---- end death and parentage ----
 
     // ---- heal, shield and experience ----

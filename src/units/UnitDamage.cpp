@@ -111,7 +111,14 @@ struct DamageRun {
     bool IsGeneralDamage = false;
     Player* Owner = nullptr;
     HexCell* Cell = nullptr;
+    // A death takes the unit off the field before the chain ends; the pooled object and what it
+    // carried into its death are what the rest of the chain works with then.
+    Unit* Object = nullptr;
+    std::shared_ptr<ItemConfigUnit> Row;
+    bool IsRemovedByDeath = false;
+    std::vector<std::shared_ptr<TemporaryWeapon>> FeedbackAtDeath;
 
+    // None once the unit has left the battle.
     Unit* Me() const { return Self->Target; }
     Unit* By() const { return IsGone(Attacker) ? nullptr : Attacker->Target; }
     std::string Event(EBuffEventsName loud, EBuffEventsName silent) const { return ToString(IsSilent ? silent : loud); }
@@ -120,6 +127,7 @@ using RunPtr = std::shared_ptr<DamageRun>;
 
 void BuffsWhenDamaged(const RunPtr& run) {
     Unit* me = run->Me();
+    if (!me) return Run(run->Callback);
     const auto& entries = me->ConfigLine->AddBuffsWhenUnitIsDamaged;
     if (me->Health->IsExhausted() || me->IsDead() || me->IsProcessingDeath || entries.empty())
         return Run(run->Callback);
@@ -140,10 +148,12 @@ void BuffsWhenDamaged(const RunPtr& run) {
 
 void Sharing(const RunPtr& run) {
     Unit* me = run->Me();
+    // A unit that left the battle dissolved its links on the way.
+    if (!me) return BuffsWhenDamaged(run);
     const auto& row = *me->ConfigLine;
     auto children = [run] {
         Unit* unit = run->Me();
-        if (!Flag(unit->ConfigLine->IsShareDamageWithAllChildUnits)) return BuffsWhenDamaged(run);
+        if (!unit || !Flag(unit->ConfigLine->IsShareDamageWithAllChildUnits)) return BuffsWhenDamaged(run);
         unit->DamageChildren(run->Delta, run->IsCrit, run->By(), run->Caster, [run] { BuffsWhenDamaged(run); },
                              run->IsSilent, run->IsIgnoreInvincible, run->WarheadID, run->IsIgnoreShield,
                              run->IsGeneralDamage);
@@ -155,9 +165,10 @@ void Sharing(const RunPtr& run) {
 
 void KillExperienceAndPylonFeedback(const RunPtr& run) {
     Unit* me = run->Me();
-    if (!me->Health->IsExhausted()) return Sharing(run);
+    if (me ? !me->Health->IsExhausted() : !run->IsRemovedByDeath) return Sharing(run);
     auto feedback = [run] {
-        Unit* unit = run->Me();
+        Unit* unit = run->Object;
+        if (!run->Me()) unit->PylonFeedbackWeapons = run->FeedbackAtDeath;
         if (!unit->PylonFeedbackWeapons.empty()) {
             unit->TriggerPylonFeedbackWeapon(run->Owner, run->Cell, nullptr);
             unit->ClearPylonFeedbackWeapon();
@@ -165,7 +176,7 @@ void KillExperienceAndPylonFeedback(const RunPtr& run) {
         Sharing(run);
     };
     Unit* killer = run->By();
-    if (!run->IsGeneralDamage || Flag(me->ConfigLine->IsNotProvideEXP) || !killer) return feedback();
+    if (!run->IsGeneralDamage || Flag(run->Row->IsNotProvideEXP) || !killer) return feedback();
     auto settings = ConfigGlobalSetting::GetConfig();
     killer->AddBattleEXP(settings ? ValueOr(settings->GainBattleEXPAfterKill) : 0, feedback);
 }
@@ -174,13 +185,16 @@ void DamagedEvents(const RunPtr& run) {
     auto events = std::make_shared<EventRun>();
     events->Subject = run->Self;
     events->Side = run->Owner;
-    events->Stop = [run] { return run->Me()->IsDead(); };
+    events->Stop = [run] { return IsGone(run->Self); };
     events->Skipped = [run] { KillExperienceAndPylonFeedback(run); };
     auto deathCheck = [run] {
         Unit* me = run->Me();
-        if (!me->Health->IsExhausted()) return KillExperienceAndPylonFeedback(run);
-        me->ProcessDeath(run->By(), run->Caster, [run] { KillExperienceAndPylonFeedback(run); },
-                         run->IsGeneralDamage);
+        if (!me || !me->Health->IsExhausted()) return KillExperienceAndPylonFeedback(run);
+        run->FeedbackAtDeath = me->PylonFeedbackWeapons;
+        me->ProcessDeath(run->By(), run->Caster, [run] {
+            run->IsRemovedByDeath = !run->Me();
+            KillExperienceAndPylonFeedback(run);
+        }, run->IsGeneralDamage);
     };
     EventTriple(events, run->Event(EBuffEventsName::OnUnitDamaged, EBuffEventsName::OnUnitDamagedSilently),
                 run->WarheadID, run->IsCrit, deathCheck);
@@ -192,7 +206,7 @@ void DamagedByAnotherEvents(const RunPtr& run) {
     events->Subject = run->Self;
     events->Side = run->Owner;
     events->Other = run->Attacker;
-    events->Stop = [run] { return run->Me()->IsDead(); };
+    events->Stop = [run] { return IsGone(run->Self); };
     events->Skipped = [run] { DamagedEvents(run); };
     EventTriple(events, ToString(EBuffEventsName::OnUnitDamagedByAnother), run->WarheadID, run->IsCrit,
                 [run] { DamagedEvents(run); });
@@ -335,6 +349,8 @@ void Unit::Damage(int delta, bool isCrit, Unit* attacker, Player* caster, bool i
     run->IsGeneralDamage = isGeneralDamage && ValueOr(ConfigLine->Health) > 1;
     run->Owner = Owner;
     run->Cell = Cell;
+    run->Object = this;
+    run->Row = ConfigLine;
     RecordStatistics(*run);
     if (armor) PlayOn(armor->DamagedSFX, this);
     AttackerEvents(run);

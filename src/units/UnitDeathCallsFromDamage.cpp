@@ -8,22 +8,6 @@ void Run(const std::function<void()>& call) {
 }
 }  // namespace
 
-void Unit::ProcessDeath(Unit*, Player*, std::function<void()> call, bool) { Run(call); }
-
 void Unit::AddBattleEXP(int, std::function<void()> callback) { Run(callback); }
-
-void Unit::TriggerPylonFeedbackWeapon(Player*, HexCell*, std::function<void()> callback) { Run(callback); }
-
-void Unit::ClearPylonFeedbackWeapon() { PylonFeedbackWeapons.clear(); }
-
-void Unit::DamageFathers(int, bool, Unit*, Player*, std::function<void()> call, bool, bool, const std::string&, bool,
-                         bool) {
-    Run(call);
-}
-
-void Unit::DamageChildren(int, bool, Unit*, Player*, std::function<void()> call, bool, bool, const std::string&, bool,
-                          bool) {
-    Run(call);
-}
 
 void Unit::Heal(int, std::function<void()> callback, bool, bool) { Run(callback); }

@@ -188,10 +188,10 @@ TEST_F(DamageChain, ASurvivorTakesItsWhenDamagedBuffsScaledByTheDamage) {
     EXPECT_EQ(Hit(d, 3, nullptr, &human), 1);
     EXPECT_EQ(d->GetBuffStacks("buff_rage"), 3);
 
-    // A killing blow takes none.
+    // A killing blow takes none; the death has cleared the ones it had.
     EXPECT_EQ(Hit(d, 7, nullptr, &human), 1);
     EXPECT_TRUE(d->Health->IsExhausted());
-    EXPECT_EQ(d->GetBuffStacks("buff_rage"), 3);
+    EXPECT_EQ(d->GetBuffStacks("buff_rage"), 0);
 }
 
 TEST_F(DamageChain, HealthThresholdEffectsRunOncePerUnitLife) {
