@@ -10,8 +10,6 @@ void Run(const std::function<void()>& call) {
 
 void Unit::ProcessDeath(Unit*, Player*, std::function<void()> call, bool) { Run(call); }
 
-void Unit::AddBattleEXP(int, std::function<void()> callback) { Run(callback); }
-
 void Unit::TriggerPylonFeedbackWeapon(Player*, HexCell*, std::function<void()> callback) { Run(callback); }
 
 void Unit::ClearPylonFeedbackWeapon() { PylonFeedbackWeapons.clear(); }
@@ -25,5 +23,3 @@ void Unit::DamageChildren(int, bool, Unit*, Player*, std::function<void()> call,
                           bool) {
     Run(call);
 }
-
-void Unit::Heal(int, std::function<void()> callback, bool, bool) { Run(callback); }
