@@ -3,12 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/CommonValue.h"
+#include "core/Util.h"
 #include "data/JsonStruct.h"
+#include "data/LocalizationManager.h"
+#include "data/TranslatedString.h"
 #include "data/cells/PlayerOffenceProperties.h"
 #include "data/cells/WarheadInfo.h"
 #include "data/tables/ConfigEffect.h"
 #include "effects/EffectManager.h"
 #include "platform/engine/Log.h"
+#include "platform/text/Format.h"
 #include "presentation/AudioManager.h"
 #include "units/BattleEXPContainer.h"
 #include "units/DamageFixture.h"
@@ -185,6 +190,46 @@ TEST_F(BattleEXPRank, ARankMissingFromItsTableTakesTheDefaultRowWithOneErrorLine
     EXPECT_EQ(Current(u), "default");
     EXPECT_TRUE(u->IsMaxMilitaryRank());
     EXPECT_THAT(errors, ElementsAre("ConfigBattleEXP has no row \"r_missing\"; the default row is used"));
+}
+
+TEST_F(BattleEXPRank, TheRankDescriptionListsRanksAboveZeroColouredByWhetherTheyAreReached) {
+    auto& store = LocalizationManager::Instance();
+    store.CurrentLanguage = "en_US";
+    auto category = [&store](const std::string& name, const std::vector<std::pair<std::string, std::string>>& texts) {
+        LocalizationManager::CategoryEntry entry;
+        entry.name = name;
+        for (const auto& [k, v] : texts) entry.texts.Set(k, v);
+        store.TextDict.push_back(std::move(entry));
+    };
+    category("BattleEXP", {{"Max_Military_Rank_Reached", "Top rank"},
+                           {"Need_X_EXP_To_Promote_To_Y", "Need {0} EXP for {1}"},
+                           {"How_To_Require_Battle_EXP", "Fight to learn"}});
+    category("Punctuation", {{"Colon", ": "}});
+    category("Rank", {{"Zero", "Recruit"}, {"One", "Ensign"}, {"Two", "Captain"}, {"Three", "Admiral"}});
+    const platform::Color reached(1, 0, 0, 1), notReached(0, 0, 1, 1);
+    const char* names[] = {"Zero", "One", "Two", "Three"};
+    auto table = ConfigManager::Instance().GetConfig<ConfigBattleEXP>();
+    for (int i = 0; i < 4; ++i) {
+        auto row = table->GetItem(allRanks[static_cast<std::size_t>(i)]);
+        row->Name = TranslatedString::Get(std::string("Rank|") + names[i]);
+        row->Desc = TranslatedString::Get(std::string("Rank|") + names[i]);
+        row->Emoji = MyString::From(names[i]);
+        row->ReachedTextColor = reached;
+        row->NotReachedTextColor = notReached;
+    }
+    Unit* u = Ranked("U", Cell(0, 0), allRanks);
+    u->AddBattleEXP(12, nullptr);
+    auto line = [](const char* emoji, platform::Color c, const char* name) {
+        return fmt::format("[E:{0}]", emoji) + Util::ColoredString(c, fmt::format("{0}: {0}", name)) + "\n";
+    };
+    std::string ranks = line("One", reached, "Ensign") + line("Two", notReached, "Captain") +
+                        line("Three", notReached, "Admiral");
+    EXPECT_EQ(u->GetMilitaryRankDesc(), "Need 8 EXP for Captain\n\n" + ranks + "\nFight to learn");
+
+    u->AddBattleEXP(20, nullptr);
+    ranks = line("One", reached, "Ensign") + line("Two", reached, "Captain") + line("Three", reached, "Admiral");
+    EXPECT_EQ(u->GetMilitaryRankDesc(), "Top rank\n\n" + ranks + "\nFight to learn");
+    EXPECT_EQ(CommonValue::SB, "");
 }
 
 }  // namespace
