@@ -76,6 +76,18 @@ TEST_F(HealChain, HealIsEnhancedShownAndPassedToTheBoundSideByTheRoomLeft) {
     }
 }
 
+TEST_F(HealChain, ABoundUnitsHealIsKeptFromItsSideWhileTheBattleIsBeingDecided) {
+    GiveSideHealth(human, 50);
+    human.IsWaitingWinLose = true;
+    Unit* u = MakeUnit("U", &human, Cell(0, 0), 4);
+    u->ConfigLine->IsBindToPlayerHealthBar = MyBool::From(true);
+    EXPECT_EQ(Heal(u, 3), 1);
+    EXPECT_EQ(u->Health->GetValue(), 7);
+    EXPECT_EQ(human.Health->GetValue(), 50);
+    human.Heal(3, true);
+    EXPECT_EQ(human.Health->GetValue(), 53);
+}
+
 TEST_F(HealChain, HealRaisesWillHealedAndHealedAroundTheChange) {
     Unit* u = MakeUnit("U", &human, Cell(0, 0), 4);
     HearEvents(u, {"OnUnitWillHealed", "OnUnitHealed", "OnUnitWillHealedSilently", "OnUnitHealedSilently"});
