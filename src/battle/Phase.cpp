@@ -225,8 +225,7 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
         co_await wait;
     }
     if (On(row->IsClearShield)) {
-        for (Unit* unit : UnitManager::Instance().GetMyUnits(side))
-            if (unit->Shield && !unit->IsPropertyExist("IsRetainShield")) unit->Shield->Exhaust();
+        for (Unit* unit : UnitManager::Instance().GetMyUnits(side)) unit->ClearShieldAtStartOfTurn();
     }
     if (On(row->IsCheckNoShip) && isHuman && !IsGuideGalaxy() && side->IsHaveNoShip()) {
         // The no-ship mode takes its own block while it damages; the question must not hold the flow.

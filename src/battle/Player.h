@@ -381,6 +381,9 @@ public:
     // The side's own health loses the value (units bound to it pass their losses on); nothing while
     // the battle is being decided for the side.
     void Damage(int value);
+    // Units bound to the side pass their heals on; refused while the battle is being decided unless
+    // forced.
+    void Heal(int value, bool isForce);
 
 protected:
     // The check-in's steps after the kind is known; false when the side cannot check in.

@@ -854,8 +854,6 @@ void Unit::SetAllMaterialColor(const std::shared_ptr<HDRColor>& hdrColor) {
 }
 
 void Unit::OnKilled(int) {}
-void Unit::OnLevelsUp(BattleEXPContainer*, std::vector<std::shared_ptr<ItemConfigBattleEXP>>,
-                      std::shared_ptr<ItemConfigBattleEXP>) {}
 
 void Unit::EnterCell(HexCell*, std::function<void()> callback, bool) {
     if (callback) callback();

@@ -447,21 +447,61 @@ public:
     void RemoveAllChildren();
     bool IsMyFather(const UnitHandle& target) const;
     bool IsMyChild(const UnitHandle& target) const;
-    // Fan-outs over a copy of the list; call runs once, after every started operation has completed.
-    void HealFathers(int heal, std::function<void()> call, bool isSilent);
-    void ShieldFathers(int shield, std::function<void()> call, bool isSilent);
-    void HealChildren(int heal, std::function<void()> call, bool isSilent);
-    void ShieldChildren(int shield, std::function<void()> call, bool isSilent);
     // Unlinks first, so the dying units no longer reach back to this one.
     void KillAllFathers(Unit* killer, Player* caster, std::function<void()> call);
     void KillAllChildren(Unit* killer, Player* caster, std::function<void()> call);
     // Dissolves every link of a unit that leaves the battle; with isEffectOthers the row may have the
     // linked units killed first.
     void ClearParentage(bool isEffectOthers, Unit* killer, Player* caster, std::function<void()> call);
-    // The shield chain; a negative delta removes shield. Completes at once until healing comes.
-    void Shielding(int delta, std::function<void()> callback, bool isPopShieldNumber, bool isSilent);
     // ---- end death and parentage ----
 
     // ---- heal, shield and experience ----
+    // The shield chain: will-shield events, the shield change (a negative delta removes shield), the
+    // number and bars, shielded events and sharing along links. Calls back exactly once.
+    void Shielding(int delta, std::function<void()> callback, bool isPopShieldNumber, bool isSilent);
+    // Raises the maximum with a matching silent heal, or lowers it after a matching silent damage.
+    void AddMaxHP(int delta, std::function<void()> callback);
+    // Units with the "IsRetainShield" property keep their shield over turns.
+    void ClearShieldAtStartOfTurn();
+    void ExhaustShield();
+    void Recover();
+    // Previews of a change on the health bar's number.
+    void ShowDamageText(int dmgNum);
+    void ShowHealHPText(int healNum);
+    void RestoreHealHPText();
+    // Heals and shields passed on along links; each linked unit is reached once per shared amount.
+    void HealFathers(int heal, std::function<void()> call, bool isSilent);
+    void HealChildren(int heal, std::function<void()> call, bool isSilent);
+    void ShieldFathers(int shield, std::function<void()> call, bool isSilent);
+    void ShieldChildren(int shield, std::function<void()> call, bool isSilent);
+
+    // Experience a linked unit hands over; it is not passed on further.
+    void ShareBattleEXPToFathers(int delta, std::function<void()> callback);
+    void ShareBattleEXPToChildren(int delta, std::function<void()> callback);
+    void AddBattleEXPFromChild(int delta, std::function<void()> callback);
+    void AddBattleEXPFromFather(int delta, std::function<void()> callback);
+    // Raises the unit up to delta ranks, never past the top.
+    void PromoteMilitaryRank(int delta, std::function<void()> callback);
+    bool IsMaxMilitaryRank() const;
+    // -1 at the top rank.
+    int GetEXPNeededToPromote() const;
+    std::string GetMilitaryRankDesc() const;
+    void PopEXPGainNumberBar(int delta);
+
+private:
+    // The units one shared heal or shield has reached so far.
+    using SharingReach = std::shared_ptr<std::vector<const Unit*>>;
+    void HealChain(int delta, std::function<void()> callback, bool isPopHealNumber, bool isSilent,
+                   SharingReach reach);
+    void ShieldChain(int delta, std::function<void()> callback, bool isPopShieldNumber, bool isSilent,
+                     SharingReach reach);
+    void ShareAlong(const std::vector<UnitHandle>& links, bool isShield, int amount, bool isSilent,
+                    SharingReach reach, std::function<void()> call);
+    void ShareHeal(int shared, bool isSilent, SharingReach reach, std::function<void()> next);
+    void ShareShield(int shared, bool isSilent, SharingReach reach, std::function<void()> next);
+    void RunRankUps(std::shared_ptr<std::vector<std::shared_ptr<ItemConfigBattleEXP>>> reached, std::size_t index);
+    void PopGainContinuation();
+
+public:
     // ---- end heal, shield and experience ----
 };

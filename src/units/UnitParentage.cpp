@@ -104,22 +104,6 @@ bool Unit::IsMyChild(const UnitHandle& target) const {
 
 // ---- sharing ----
 
-void Unit::HealFathers(int heal, std::function<void()> call, bool isSilent) {
-    FanOut(FatherUnitList, std::move(call), [=](Unit* u, Step done) { u->Heal(heal, done, true, isSilent); });
-}
-
-void Unit::ShieldFathers(int shield, std::function<void()> call, bool isSilent) {
-    FanOut(FatherUnitList, std::move(call), [=](Unit* u, Step done) { u->Shielding(shield, done, true, isSilent); });
-}
-
-void Unit::HealChildren(int heal, std::function<void()> call, bool isSilent) {
-    FanOut(ChildUnitList, std::move(call), [=](Unit* u, Step done) { u->Heal(heal, done, true, isSilent); });
-}
-
-void Unit::ShieldChildren(int shield, std::function<void()> call, bool isSilent) {
-    FanOut(ChildUnitList, std::move(call), [=](Unit* u, Step done) { u->Shielding(shield, done, true, isSilent); });
-}
-
 void Unit::DamageFathers(int dmg, bool isCrit, Unit* attacker, Player* caster, std::function<void()> call,
                          bool isSilent, bool isIgnoreInvincible, const std::string& warheadID, bool isIgnoreShield,
                          bool isGeneralDamage) {
@@ -171,5 +155,4 @@ void Unit::ClearParentage(bool isEffectOthers, Unit* killer, Player* caster, std
     fathers();
 }
 
-// The shield chain comes with healing.
-void Unit::Shielding(int, std::function<void()> callback, bool, bool) { Run(callback); }
+
