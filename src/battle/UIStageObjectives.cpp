@@ -295,8 +295,11 @@ void UIStageObjectives::CheckAllUnfinishedObjectives(std::function<void(bool)> c
 void UIStageObjectives::OnCheckObjectives(std::function<void()> callback) {
     CheckAllUnfinishedObjectives([callback](bool won) {
         if (won) {
-            Player* human = PlayerManager::Instance().GetMainPlayer();
-            BattleManager::Instance().PlayerLose(human ? human->GetOpponentPlayer() : nullptr);
+            auto& sides = PlayerManager::Instance();
+            Player* human = sides.GetMainPlayer();
+            // Outside a round the human side has no opponent of its own; the battle's one loses.
+            Player* loser = human ? human->GetOpponentPlayer() : nullptr;
+            BattleManager::Instance().PlayerLose(loser ? loser : sides.GetOpponentPlayer());
         }
         if (callback) callback();
     });
