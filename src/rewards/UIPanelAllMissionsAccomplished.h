@@ -13,11 +13,7 @@ public:
     bool IsShowNextButton = false;
     int OpenCount = 0;
 
-    void Init(std::shared_ptr<MissionRecord> record, bool isShowNextButton) {
-        Record = std::move(record);
-        IsShowNextButton = isShowNextButton;
-        ++OpenCount;
-    }
+    void Init(std::shared_ptr<MissionRecord> record, bool isShowNextButton);
 
 private:
     friend class Singleton<UIPanelAllMissionsAccomplished>;
