@@ -93,12 +93,6 @@ void BattleManager::SetBattleSpeed(float speed) {
     }
 }
 
-void BattleManager::PlayerLose(Player* losePlayer) {
-    if (IsWinLose) return;
-    IsWinLose = true;
-    LosePlayer = losePlayer;
-}
-
 std::shared_ptr<ItemConfigStage> BattleManager::ConfigLine() const {
     return StageManager::Instance().ConfigLine;
 }

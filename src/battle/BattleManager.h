@@ -13,6 +13,7 @@ class HexCell;
 class ItemConfigAlertLevel;
 class ItemConfigMap;
 class ItemConfigStage;
+struct LoopVFX;
 class Player;
 class StringIntPair;
 class Unit;
@@ -117,11 +118,19 @@ public:
     void OnGradeBattleInEndPhase();
     // A unit of the human side was hurt by an enemy; the battle situation reacts when it is graded.
     void MainPlayerIsUnderAttack();
+    // PlayerLose of the winner's opponent in the current round.
+    void PlayerWin(Player* winPlayer);
+    // The last step of the galaxy's end: a transition that ends the stage as won and opens the
+    // all-missions panel.
+    void TransitionToFinishPanel(bool blackHole);
+    // The looping black hole of the galaxy's end, kept until the finish panel's transition.
+    LoopVFX* BlackHoleLoopVFX = nullptr;
     // ---- end battle end and grading ----
 
 private:
     friend class Singleton<BattleManager>;
     BattleManager() = default;
+    void StartBlackHoleSequence();
     int GradeBattleSituation() const;
     void RunSetUpChain(Callback callback);
 };

@@ -319,5 +319,5 @@ bool StageManager::IsObjetiveFinished(const std::string& id) const {
     UIStageObjectives* panel = UIStageObjectives::Instance();
     if (!panel) return false;
     const auto finished = panel->GetObjectivesFinished();
-    return std::find(finished.begin(), finished.end(), id) != finished.end();
+    return std::any_of(finished.begin(), finished.end(), [&](const auto* row) { return row->ID == id; });
 }

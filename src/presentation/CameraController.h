@@ -31,6 +31,13 @@ public:
     void FadeInBattleCamera(const std::function<void()>& completion) {
         if (completion) completion();
     }
+    // The closing move of a battle; there is no move to play yet, so it is counted and completes at
+    // once.
+    int FadeOutBattleCameraCount = 0;
+    void FadeOutBattleCamera(const std::function<void()>& completion) {
+        ++FadeOutBattleCameraCount;
+        if (completion) completion();
+    }
     // Moves the camera's target to the position; there is no camera move yet, so it notes the
     // position and completes at once.
     std::vector<platform::Vector3> FocusedPositions;

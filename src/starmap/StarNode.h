@@ -28,6 +28,10 @@ public:
     bool IsLocked = false;
     std::string OpportunityTechID;
 
+    // Set by the star map when it lays out the galaxy; a battle won there ends the galaxy.
+    bool IsCenterArea = false;
+    bool IsInCenterArea() const { return IsCenterArea; }
+
     // Builds or replaces the node's structure (the star map adds costs, sounds and completion
     // effects); choices build with all three flags on.
     void BuildStructure(const std::string& id, bool isTriggerCompleteEffect, bool isPlayBuildSFX,

@@ -125,6 +125,7 @@ void UITemplates::BuildScreenPanels() {
     platform::UIView* opponentBandwidth = HostPanel("PanelOpponentBandwidth", main);
     opponentBandwidth->ResetTo(platform::ViewState::Visible);
     UIPlayerBandwidth::Build(opponentBandwidth->transform(), {560, 420});
+    UIItemStageObjective::RegisterTemplate();
     if (!pools.HasTemplate("AlertLevelIcon"))
         pools.RegisterTemplate(std::string("AlertLevelIcon"), platform::PoolFiller(UIAlertLevelIcon::BuildTemplate));
     // The buff column beside a unit.

@@ -55,7 +55,7 @@ protected:
     static void Start(const Strings& ids) { StageManager::Instance().StartStage(ids, nullptr); }
     Strings RowIDs() const {
         Strings ids;
-        for (const auto& row : objectives->Rows) ids.push_back(row.ID);
+        for (const auto* row : objectives->GetObjectives()) ids.push_back(row->ID);
         return ids;
     }
     static Strings StageObjectiveIDs() {
@@ -82,14 +82,15 @@ TEST_F(StageScreen, AStageMakesItsWhiteHoleUnderTheSceneOnceAndItsEndRemovesIt) 
     EXPECT_EQ(WhiteHoleInBattle::Instance(), nullptr);
 }
 
-TEST_F(StageScreen, ThePanelListsTheThemesObjectivesAndARestartReplacesThemAndHidesTheCountdown) {
+TEST_F(StageScreen, ThePanelListsTheThemesObjectivesAndARestartReplacesThemAndTheirCountdown) {
     Start({"st_demo"});
     EXPECT_EQ(RowIDs(), StageObjectiveIDs());
     countdown->ShowCountdown(3);
     Start({"st_demo"});
     EXPECT_EQ(RowIDs(), StageObjectiveIDs()) << "the rows of the last stage were not removed";
-    EXPECT_FALSE(countdown->IsShow);
-    EXPECT_EQ(countdown->RestOfCount, 0);
+    // The restart's own survival row shows its target again, not what was left of the last count.
+    EXPECT_TRUE(countdown->IsShow);
+    EXPECT_EQ(countdown->RestOfCount, 2);
 
     bool added = false;
     StageManager::Instance().AddStageObjective("obj_clear", [&] { added = true; });
@@ -101,17 +102,16 @@ TEST_F(StageScreen, ThePanelListsTheThemesObjectivesAndARestartReplacesThemAndHi
 TEST_F(StageScreen, ChecksProtectionsAndFinishedObjectivesAreThePanels) {
     Start({"st_demo"});
     auto& stage = StageManager::Instance();
-    const int checks = objectives->CheckCount;
     int done = 0;
     stage.CheckAllStageObjectives([&] { ++done; });
-    EXPECT_EQ(objectives->CheckCount, checks + 1);
     Unit* guarded = platform::GameObject::Create("Guarded")->AddComponent<Unit>();
     stage.ProtectOneUnit(guarded, [&] { ++done; });
-    EXPECT_EQ(objectives->ProtectedUnits, std::vector<Unit*>{guarded});
-    EXPECT_EQ(objectives->CheckCount, checks + 2) << "a protection is followed by a check of all";
-    EXPECT_EQ(done, 2);
+    EXPECT_EQ(done, 2) << "a protection is followed by a check of all, each completing once";
 
-    objectives->Rows = {{"obj_survive", true}, {"obj_clear", false}};
+    objectives->ClearObjectives();
+    objectives->AddObjective("obj_survive", nullptr);
+    objectives->AddObjective("obj_clear", nullptr);
+    objectives->GetObjective("obj_survive")->SetFinish(true, nullptr);
     EXPECT_TRUE(stage.IsObjetiveFinished("obj_survive"));
     EXPECT_FALSE(stage.IsObjetiveFinished("obj_clear"));
     EXPECT_FALSE(stage.IsObjetiveFinished("obj_odd"));

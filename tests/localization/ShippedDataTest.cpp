@@ -27,6 +27,8 @@ const char* const kCodeKeys[] = {
     "Menu|Mod_Is_Active",      "Menu|Mod_Is_Disactive",
     "Menu|Mod_Needs_X",        "Battle|Player",
     "Battle|Opponent",         "Battle|Neutral",
+    "Punctuation|Colon",       "BattleEXP|Max_Military_Rank_Reached",
+    "BattleEXP|Need_X_EXP_To_Promote_To_Y", "BattleEXP|How_To_Require_Battle_EXP",
 };
 
 class ShippedData : public testing_support::WorldFixture {
