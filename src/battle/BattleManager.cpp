@@ -76,13 +76,13 @@ void BattleManager::Awake() {
 }
 
 void BattleManager::Update() {
-    BattleSituation = GradeBattleSituation();
+    CurrentBattleSituation = GradeBattleSituation();
     CellManager::Instance().Update();
     if (SLTimeTimer >= 0) SLTimeTimer -= platform::Time::unscaledDeltaTime();
 }
 
-int BattleManager::GradeBattleSituation() const {
-    return 0;
+EBattleSituation BattleManager::GradeBattleSituation() const {
+    return EBattleSituation::lv1;
 }
 
 void BattleManager::SetBattleSpeed(float speed) {
@@ -140,6 +140,9 @@ void BattleManager::InitBattlefield(Callback callback) {
     if (auto stage = ConfigLine()) audio.PlayBGM(MyString::ToText(stage->BGMBus), false, true, false, false, -1);
     CreatedPlayerUnitsCount = DestroyedPlayerUnitsCount = 0;
     CreatedOpponentUnitsCount = DestroyedOpponentUnitsCount = 0;
+    IsMainPlayerUnderAttackInCurrentRound = false;
+    MainPlayerLoseUnitCountInCurrentRound = 0;
+    LastAttackLineTargetCell = nullptr;
     if (MainScene* scene = MainScene::Instance()) {
         scene->SwitchCamera(0);
         scene->SwitchScene(0);

@@ -33,8 +33,12 @@ public:
     bool IsThereAnyAlertLevels = false;
     // Counts down the save-and-load grace time while not negative (real time).
     float SLTimeTimer = -1;
-    // The graded situation of the current battle, refreshed every frame; 0 without a battle.
-    int BattleSituation = 0;
+    // The graded situation of the current battle, refreshed every frame; lv1 without a battle.
+    EBattleSituation CurrentBattleSituation = EBattleSituation::lv1;
+    bool IsMainPlayerUnderAttackInCurrentRound = false;
+    int MainPlayerLoseUnitCountInCurrentRound = 0;
+    // The cell of the current attack line, if one is shown.
+    HexCell* LastAttackLineTargetCell = nullptr;
     // Experience for chrono weapons in this battle, techs switched on for it only, damage of the turn.
     int TempChronoWeaponsEXP = 0;
     std::vector<std::string> TempTeches;
@@ -131,6 +135,6 @@ private:
     friend class Singleton<BattleManager>;
     BattleManager() = default;
     void StartBlackHoleSequence();
-    int GradeBattleSituation() const;
+    EBattleSituation GradeBattleSituation() const;
     void RunSetUpChain(Callback callback);
 };

@@ -105,8 +105,8 @@ void BattleManager::MakeAllPlayersWaitWinLose() {
 }
 
 void BattleManager::SetBattleSituation(EBattleSituation sit, bool isForce) {
-    if (!isForce && BattleSituation == static_cast<int>(sit)) return;
-    BattleSituation = static_cast<int>(sit);
+    if (!isForce && CurrentBattleSituation == sit) return;
+    CurrentBattleSituation = sit;
     AudioManager::Instance().SetState("situation", ToString(sit));
 }
 

@@ -53,7 +53,9 @@ TEST_F(ShippedBattleEndData, TheShipRisesThroughThreeRanksFromZeroAndTheTopOneRu
         auto rank = Row<ConfigBattleEXP>(MyString::ToText(id));
         ASSERT_TRUE(rank);
         const int threshold = MyInt::ToInt(rank->EXPThreshold);
-        if (last < 0) EXPECT_EQ(threshold, 0) << "the first rank is held from the start";
+        if (last < 0) {
+            EXPECT_EQ(threshold, 0) << "the first rank is held from the start";
+        }
         EXPECT_GT(threshold, last) << rank->ID;
         last = threshold;
         for (const auto& effect : rank->Effects) {

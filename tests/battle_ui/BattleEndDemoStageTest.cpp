@@ -104,9 +104,9 @@ TEST_F(DemoStageEnd, SurvivingTwoRoundsWinsAndTheWonStageKeepsTheHealthInTheRun)
 TEST_F(DemoStageEnd, LosingTheHumanPylonLosesAfterTheDelay) {
     auto pylons = human->GetPylonList();
     ASSERT_EQ(pylons.size(), 1u);
-    bool removed = false;
-    UnitManager::Instance().RemoveUnit(pylons.front(), false, [&] { removed = true; });
-    ASSERT_TRUE(RunUntil([&] { return removed; }));
+    bool killed = false;
+    pylons.front()->Kill(nullptr, PlayerManager::Instance().GetOpponentPlayer(), [&] { killed = true; });
+    ASSERT_TRUE(RunUntil([&] { return killed; }));
     EXPECT_EQ(BattleManager::Instance().LosePlayer, human);
     EXPECT_EQ(SaveData::Data->DeathCount, 1);
     Frames(20);  // 1 s, short of the shipped 1.5 s delay

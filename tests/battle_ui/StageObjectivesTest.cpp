@@ -144,7 +144,9 @@ TEST_P(ObjectivesCheck, DecidesTheStageOnlyWhenEveryRowIsMet) {
     panel->OnCheckObjectives([&] { ++after; });
     EXPECT_EQ(after, 1);
     EXPECT_EQ(BattleManager::Instance().IsWinLose, c.opponentLoses);
-    if (c.opponentLoses) EXPECT_EQ(BattleManager::Instance().LosePlayer, opponent);
+    if (c.opponentLoses) {
+        EXPECT_EQ(BattleManager::Instance().LosePlayer, opponent);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -196,10 +196,12 @@ TEST_F(HealChain, MaximumHealthMovesWithAMatchingSilentHealOrDamage) {
         EXPECT_EQ(AddMax(u, c.Delta), 1);
         EXPECT_EQ(u->Health->GetValue(), c.WantHealth);
         EXPECT_EQ(u->Health->MaxValue(), c.WantMax);
-        // Silent, without a number, and the shield is left alone.
         EXPECT_THAT(Numbers(), IsEmpty());
-        EXPECT_EQ(u->Shield->GetValue(), 5);
-        for (const auto& line : log) EXPECT_THAT(line, ::testing::HasSubstr("Silently"));
+        if (c.WantHealth > 0) {
+            // Silent and the shield is left alone; a unit killed this way goes through its death.
+            EXPECT_EQ(u->Shield->GetValue(), 5);
+            for (const auto& line : log) EXPECT_THAT(line, ::testing::HasSubstr("Silently"));
+        }
         u->ChangeCellInstantly(nullptr);
     }
 }
