@@ -69,22 +69,22 @@ TEST_F(Rewards, OneProfessionsCardsComeWithoutRepeatsUntilTheyRunOut) {
 }
 
 TEST_F(Rewards, ASpecializationsDeckGrowthIsCappedAtTheMaximumWeight) {
-    GiveProfessions({"pro", "spec"});
-    for (int i = 1; i <= 7; ++i) SaveData::Data->PlayerDeck.push_back(OneCard::Create("spec_" + std::to_string(i)));
-    // spec: 5 + (7 - 3) x 2 = 13, capped at 10 beside pro's 10: half of the draws; uncapped it would be 13/23.
-    EXPECT_NEAR(ShareOf("spec", {"spec_1", "pro_1"}, 4000), 0.5, 0.03);
+    GiveProfessions({"pro", "side"});
+    for (int i = 1; i <= 7; ++i) SaveData::Data->PlayerDeck.push_back(OneCard::Create("side_" + std::to_string(i)));
+    // side: 5 + (7 - 3) x 2 = 13, capped at 10 beside pro's 10: half of the draws; uncapped it would be 13/23.
+    EXPECT_NEAR(ShareOf("side", {"side_1", "pro_1"}, 4000), 0.5, 0.03);
     SetGlobal(&ItemConfigGlobalSetting::MaxSpecializationCardWeight, 100);
-    EXPECT_NEAR(ShareOf("spec", {"spec_1", "pro_1"}, 4000), 13.0 / 23.0, 0.03);
+    EXPECT_NEAR(ShareOf("side", {"side_1", "pro_1"}, 4000), 13.0 / 23.0, 0.03);
 }
 
 TEST_F(Rewards, ASpecializationShortOfItsInitialCardsCanFallToNoWeight) {
-    GiveProfessions({"pro", "spec"});
-    SaveData::Data->PlayerDeck.push_back(OneCard::Create("spec_1"));
+    GiveProfessions({"pro", "side"});
+    SaveData::Data->PlayerDeck.push_back(OneCard::Create("side_1"));
     SetGlobal(&ItemConfigGlobalSetting::IncreaseSpecializationCardWeightPerCardInDeck, 3);
-    // 5 + (1 - 3) x 3 < 0: weight 0, so spec cards only come once pro's have run out.
-    EXPECT_EQ(ShareOf("spec", {"spec_1", "pro_1"}, 300), 0.0);
-    EXPECT_EQ(RowIds(human->GetRandomRewardCardsWithWeight(Rows({"spec_1", "pro_1"}), 2)),
-              (std::vector<std::string>{"pro_1", "spec_1"}));
+    // 5 + (1 - 3) x 3 < 0: weight 0, so side cards only come once pro's have run out.
+    EXPECT_EQ(ShareOf("side", {"side_1", "pro_1"}, 300), 0.0);
+    EXPECT_EQ(RowIds(human->GetRandomRewardCardsWithWeight(Rows({"side_1", "pro_1"}), 2)),
+              (std::vector<std::string>{"pro_1", "side_1"}));
 }
 
 TEST_F(Rewards, AProfessionNobodyNamesIsReachedOnlyThroughTheFallback) {
@@ -130,19 +130,19 @@ TEST_F(Rewards, AStartingRewardOutOfRangeFallsBackToThePrimaryCards) {
 }
 
 TEST_F(Rewards, TheOpponentDrawsItsRewardUniformly) {
-    opponent->ProfessionList.push_back(std::make_shared<Profession>("spec", opponent.get()));
+    opponent->ProfessionList.push_back(std::make_shared<Profession>("side", opponent.get()));
     auto ids = Setting("[3,1]")->GetRewardWithCertainProfession(opponent.get(), "pro");
     EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 3u);
     auto own = Setting("[2,1]")->GetReward(opponent.get(), false);
-    EXPECT_EQ(std::set<std::string>(own.begin(), own.end()), (std::set<std::string>{"spec_1", "spec_2"}));
+    EXPECT_EQ(std::set<std::string>(own.begin(), own.end()), (std::set<std::string>{"side_1", "side_2"}));
 }
 
 TEST_F(Rewards, TheCardPriorityDrawTakesEveryRowBeforeRepeating) {
     GiveProfessions({"pro"});
-    auto rows = RowIds(human->GetRandomRewardCardsWithProfessionPriority(Rows({"pro_1", "spec_1", "c_a"}), 4));
+    auto rows = RowIds(human->GetRandomRewardCardsWithProfessionPriority(Rows({"pro_1", "side_1", "c_a"}), 4));
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(std::set<std::string>(rows.begin(), rows.begin() + 3),
-              (std::set<std::string>{"pro_1", "spec_1", "c_a"}));
+              (std::set<std::string>{"pro_1", "side_1", "c_a"}));
 }
 
 // ---- card setting values ----
