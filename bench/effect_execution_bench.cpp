@@ -2,6 +2,7 @@
 // 40 units, run to the end, as a ratio against a plain loop over the same cells and units.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,12 +79,15 @@ void BM_EffectExecutionVsPlainCellLoop(benchmark::State& state) {
     };
     // Tables are read on first use; that is not what is measured.
     executeAll();
+    // The same cells looked up by coordinate, and their units counted.
     bench::RunWithRatio(state, executeAll, [&] {
         int units = 0;
+        auto& cellManager = CellManager::Instance();
         for (int i = 0; i < kExecutions; ++i) {
-            HexCell* center = field->cells[static_cast<size_t>(i) % cellCount];
-            for (HexCell* cell : field->cells)
-                if (CellManager::GetDirectDistance(center, cell) <= 3 && cell->ImpassableUnit) ++units;
+            const auto c = field->cells[static_cast<size_t>(i) % cellCount]->Coordinates;
+            for (int dx = -3; dx <= 3; ++dx)
+                for (int dy = std::max(-3, -dx - 3); dy <= std::min(3, -dx + 3); ++dy)
+                    if (HexCell* cell = cellManager.GetCell(c.X + dx, c.Y + dy); cell && cell->ImpassableUnit) ++units;
         }
         benchmark::DoNotOptimize(units);
     });
