@@ -36,6 +36,7 @@
 #include "data/tables/StarMapTables.h"
 #include "effects/Buff.h"
 #include "effects/EBuffEventsName.h"
+#include "effects/Selector.h"
 #include "effects/WorldEnhancementContainer.h"
 #include "platform/engine/Log.h"
 #include "platform/views/UIView.h"
@@ -72,6 +73,7 @@ Player::Player(const std::string& id)
 
 Player::~Player() {
     UnsubscribeEvents();
+    Selector::RemovePlayerEntries(this);
 }
 
 std::shared_ptr<ItemConfigPlayerState> Player::GetLastState() const {
@@ -170,6 +172,7 @@ void Player::ResetForReuse() {
     PlayerOwnership = EPlayerOwnership::Neutral;
     AIManager::Instance().RemoveAllAI(this);
     ClearProfessions();
+    Selector::RemovePlayerEntries(this);
 }
 
 void Player::ExitBattle() {

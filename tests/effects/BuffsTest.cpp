@@ -180,9 +180,9 @@ TEST_F(TriggerQueue, ASideNeverGivenAnAxisHasAxisZero) {
     EXPECT_EQ(Selector::GetPlayerAxis(&side), 0);
 }
 
-TEST_F(Buffs, UntilRowsAreReadSelectorsPickTheCentreAndFiltersKeepLivingUnits) {
+TEST_F(Buffs, SelectorRowWithoutShapesPicksNothingAndFiltersKeepLivingUnits) {
     Selector selector("any_selector");
-    EXPECT_EQ(selector.SelectCells(&side, cell, nullptr), (std::vector<HexCell*>{cell}));
+    EXPECT_TRUE(selector.SelectCells(&side, cell, nullptr).empty());
     EXPECT_TRUE(selector.SelectCells(&side, nullptr, nullptr).empty());
     EXPECT_TRUE(Selector::CheckCell("any_selector", cell, &side));
     Filter filter("any_filter");
