@@ -23,6 +23,7 @@
 #include "data/tables/CardTables.h"
 #include "data/tables/StarMapTables.h"
 #include "effects/Filter.h"
+#include "effects/NestingGuard.h"
 #include "effects/Selector.h"
 #include "platform/engine/WorldState.h"
 #include "platform/text/Format.h"
@@ -40,13 +41,6 @@ std::vector<std::string>& SubCheckerChain() {
     static std::vector<std::string> chain;
     return chain;
 }
-
-struct ChainEntry {
-    explicit ChainEntry(const std::string& id) { SubCheckerChain().push_back(id); }
-    ~ChainEntry() { SubCheckerChain().pop_back(); }
-    ChainEntry(const ChainEntry&) = delete;
-    ChainEntry& operator=(const ChainEntry&) = delete;
-};
 
 std::shared_ptr<ItemConfigChecker> Row(const std::string& id) {
     return ConfigManager::Instance().GetConfig<ConfigChecker>()->GetItem(id);
@@ -101,15 +95,12 @@ Checker& Checker::Get(const std::string& id) {
 
 bool Checker::Check(const std::string& checkerID, Player* p, Unit* u, Card* c, HexCell* cell, Player* caster,
                     Unit* attacker) {
-    auto& chain = SubCheckerChain();
-    if (static_cast<int>(chain.size()) >= MaxSubCheckerDepth) {
-        std::string names;
-        for (const auto& id : chain) names += id + " > ";
-        Logger::LogError(fmt::format("Sub-checkers nest deeper than {}, \"{}\" is refused: {}{}", MaxSubCheckerDepth,
-                                     checkerID, names, checkerID));
+    NestingGuard guard(SubCheckerChain(), checkerID, MaxSubCheckerDepth);
+    if (guard.IsRefused()) {
+        Logger::LogError(fmt::format("Sub-checkers nest deeper than {}, \"{}\" is refused: {}", MaxSubCheckerDepth,
+                                     checkerID, guard.Path()));
         return false;
     }
-    ChainEntry entry(checkerID);
     bool holds = Get(checkerID).Check(p, u, c, cell, caster, attacker);
     auto row = Row(checkerID);
     return holds != (row && Flag(row->Invert));

@@ -13,6 +13,7 @@
 #include "data/cells/BuffAndStacks.h"
 #include "data/tables/CardTables.h"
 #include "data/tables/UnitWeaponTables.h"
+#include "effects/NestingGuard.h"
 #include "battle/Player.h"
 #include "platform/text/Format.h"
 #include "units/CommandPoint.h"
@@ -25,19 +26,6 @@ namespace {
 std::vector<std::string>& SubFilterChain() {
     static std::vector<std::string> chain;
     return chain;
-}
-
-struct ChainEntry {
-    explicit ChainEntry(const std::string& id) { SubFilterChain().push_back(id); }
-    ~ChainEntry() { SubFilterChain().pop_back(); }
-    ChainEntry(const ChainEntry&) = delete;
-    ChainEntry& operator=(const ChainEntry&) = delete;
-};
-
-std::string Joined(const std::vector<std::string>& ids, const std::string& last) {
-    std::string out;
-    for (const auto& id : ids) out += id + " > ";
-    return out + last;
 }
 
 // An unset test is skipped: true when the flag is unset or equals `actual`.
@@ -235,12 +223,11 @@ std::vector<Unit*> Filter::FilterCells(const std::vector<HexCell*>& cells, Unit*
 }
 
 bool Filter::CheckSingleUnit(const std::string& id, Unit* unit, Unit* self, Player* player) {
-    auto& chain = SubFilterChain();
-    if (static_cast<int>(chain.size()) >= MaxSubFilterDepth) {
+    NestingGuard guard(SubFilterChain(), id, MaxSubFilterDepth);
+    if (guard.IsRefused()) {
         Logger::LogError(fmt::format("Sub-filters nest deeper than {}, \"{}\" is refused: {}", MaxSubFilterDepth, id,
-                                     Joined(chain, id)));
+                                     guard.Path()));
         return false;
     }
-    ChainEntry entry(id);
     return Filter(id).FilterUnit(unit, self, player, true) != nullptr;
 }
