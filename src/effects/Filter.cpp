@@ -1,26 +1,233 @@
 #include "effects/Filter.h"
 
+#include <algorithm>
+#include <charconv>
 #include <utility>
 
+#include "battlefield/HexCell.h"
+#include "core/Logger.h"
+#include "core/Util.h"
 #include "data/ConfigManager.h"
+#include "data/TernaryBool.h"
+#include "data/TranslatedString.h"
+#include "data/cells/BuffAndStacks.h"
 #include "data/tables/CardTables.h"
+#include "data/tables/UnitWeaponTables.h"
+#include "effects/NestingGuard.h"
+#include "battle/Player.h"
+#include "platform/text/Format.h"
+#include "units/CommandPoint.h"
+#include "units/Durable.h"
 #include "units/Unit.h"
+
+namespace {
+
+// The ids of the sub-filters being checked, outermost first.
+std::vector<std::string>& SubFilterChain() {
+    static std::vector<std::string> chain;
+    return chain;
+}
+
+// An unset test is skipped: true when the flag is unset or equals `actual`.
+bool Holds(const std::shared_ptr<TernaryBool>& flag, bool actual) {
+    std::optional<bool> wanted = flag ? flag->TBool() : std::nullopt;
+    return !wanted || *wanted == actual;
+}
+
+bool Flag(const MyBoolPtr& value) {
+    return value && value->Value();
+}
+
+std::optional<float> ParseNumber(std::string_view text) {
+    float value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+enum class Compare { Below, BelowOrEqual, Above, AboveOrEqual };
+
+// The unit's health against a text: "n%" compares the percentage of max health, "n" the value.
+// A text that is no number is reported and fails the test.
+bool HealthHolds(const MyStringPtr& cell, const Unit& unit, Compare how, const char* field) {
+    std::string text = MyString::ToText(cell);
+    if (text.empty()) return true;
+    const bool isPercent = text.back() == '%';
+    std::optional<float> limit = ParseNumber(isPercent ? std::string_view(text).substr(0, text.size() - 1) : text);
+    if (!limit) {
+        Logger::LogError(fmt::format("Filter {} \"{}\" is not a number", field, text));
+        return false;
+    }
+    float health = 0;
+    if (unit.Health) {
+        health = static_cast<float>(unit.Health->GetValue());
+        if (isPercent) {
+            int max = unit.Health->MaxValue();
+            health = max > 0 ? health / static_cast<float>(max) * 100.0f : 0.0f;
+        }
+    }
+    switch (how) {
+        case Compare::Below: return health < *limit;
+        case Compare::BelowOrEqual: return health <= *limit;
+        case Compare::Above: return health > *limit;
+        case Compare::AboveOrEqual: return health >= *limit;
+    }
+    return false;
+}
+
+// Each entry's stacks on the unit against its count; a count that is no number fails the test.
+bool StacksHold(const std::vector<std::shared_ptr<BuffAndStacks>>& entries, const Unit& unit, bool isAtLeast) {
+    for (const auto& entry : entries) {
+        if (!entry) continue;
+        std::string text = MyString::ToText(entry->Stacks);
+        int wanted = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), wanted);
+        if (error != std::errc() || end != text.data() + text.size()) {
+            Logger::LogError(fmt::format("Filter buff stacks \"{}\" of \"{}\" is not a number", text,
+                                         MyString::ToText(entry->BuffID)));
+            return false;
+        }
+        int stacks = unit.GetBuffStacks(MyString::ToText(entry->BuffID));
+        if (isAtLeast ? stacks < wanted : stacks >= wanted) return false;
+    }
+    return true;
+}
+
+bool IsListed(const std::vector<MyStringPtr>& ids, const std::string& id) {
+    return std::any_of(ids.begin(), ids.end(), [&](const MyStringPtr& s) { return MyString::ToText(s) == id; });
+}
+
+const char* OwnershipName(EPlayerOwnership ownership) {
+    switch (ownership) {
+        case EPlayerOwnership::Player: return "Player";
+        case EPlayerOwnership::Opponent: return "Opponent";
+        case EPlayerOwnership::Neutral: return "Neutral";
+    }
+    return "";
+}
+
+const char* MoveTypeName(EUnitMoveType type) {
+    return type == EUnitMoveType::Teleport ? "Teleport" : "Walk";
+}
+
+}  // namespace
 
 Filter::Filter(std::string id) : ID(std::move(id)) {
     ConfigLine = ConfigManager::Instance().GetConfig<ConfigFilter>()->GetItem(ID);
 }
 
-Unit* Filter::FilterUnit(Unit* unit, Unit* self, Player* side, bool option) const {
-    (void)self;
-    (void)side;
-    (void)option;
+Unit* Filter::FilterUnit(Unit* unit, Unit* self, Player* player, bool isWithSubFilter) const {
     if (!unit || unit->IsDead()) return nullptr;
-    return unit;
+    if (!ConfigLine) return unit;
+    if (isWithSubFilter)
+        for (const auto& sub : ConfigLine->SubFilters)
+            if (CheckSingleUnit(MyString::ToText(sub), unit, self, player)) return unit;
+    return PassesTests(unit, self, player) ? unit : nullptr;
 }
 
-bool Filter::CheckSingleUnit(const std::string& id, Unit* unit, Unit* self, Player* side) {
-    (void)id;
-    (void)self;
-    (void)side;
-    return unit && !unit->IsDead();
+bool Filter::PassesTests(Unit* unit, Unit* self, Player* player) const {
+    const ItemConfigFilter& row = *ConfigLine;
+    const ItemConfigUnit* unitRow = unit->ConfigLine.get();
+    auto rowFlag = [&](MyBoolPtr ItemConfigUnit::*field) { return unitRow && Flag(unitRow->*field); };
+
+    if (!Holds(row.IsFriend, unit->Owner == player)) return false;
+    if (!Holds(row.IsSelf, unit == self)) return false;
+    if (!Holds(row.IsShip, rowFlag(&ItemConfigUnit::IsShip))) return false;
+    if (!Holds(row.IsTrap, rowFlag(&ItemConfigUnit::IsTrap))) return false;
+    if (!Holds(row.IsPylon, rowFlag(&ItemConfigUnit::IsPylon))) return false;
+    if (!Holds(row.IsMiracle, rowFlag(&ItemConfigUnit::IsMiracle))) return false;
+    if (!Holds(row.IsInvincible, rowFlag(&ItemConfigUnit::IsInvincible))) return false;
+    if (!Holds(row.IsRuin, rowFlag(&ItemConfigUnit::IsRuin))) return false;
+    if (!Holds(row.IsFeature, rowFlag(&ItemConfigUnit::IsFeature))) return false;
+    if (!Holds(row.IsCanSelectAsTarget, !unit->IsPropertyExist("IsCannotSelectAsTarget"))) return false;
+    if (!Holds(row.IsDisarmed, unit->IsPropertyExist("IsDisarmed"))) return false;
+    if (!Holds(row.IsCanMove, unit->GetCanMove())) return false;
+    if (!Holds(row.IsCanTeleport, !unit->IsPropertyExist("IsCannotTeleport"))) return false;
+    if (!Holds(row.IsStealth, !unit->IsPlayerSeeMe(player))) return false;
+    if (!Holds(row.IsAcceptCommandPoint, rowFlag(&ItemConfigUnit::IsHaveCommandPoint))) return false;
+    if (row.OwnerPlayerOwnership && !row.OwnerPlayerOwnership->TString.empty() &&
+        (!unit->Owner || row.OwnerPlayerOwnership->ToString() != OwnershipName(unit->Owner->PlayerOwnership)))
+        return false;
+    if (int n = MyInt::ToIntOrZero(row.IsHaveRestOfCanAttackCP); n > 0) {
+        auto canAttack = [](const CommandPoint& p) { return p.ConfigLine && Flag(p.ConfigLine->CanAttack); };
+        if (unit->GetMatchedCommandPointsCount(canAttack) < n) return false;
+    }
+    if (int n = MyInt::ToIntOrZero(row.IsHaveRestOfCanMoveCP); n > 0) {
+        auto canMove = [](const CommandPoint& p) { return p.ConfigLine && Flag(p.ConfigLine->CanMove); };
+        if (unit->GetMatchedCommandPointsCount(canMove) < n) return false;
+    }
+    if (!Holds(row.IsHaveShield, unit->Shield && !unit->Shield->IsExhausted())) return false;
+    if (!Holds(row.IsMaxMilitaryRank, unit->IsMaxMilitaryRank())) return false;
+    if (std::string type = MyString::ToText(row.IsMoveType); !type.empty() && type != MoveTypeName(unit->MoveType))
+        return false;
+    const std::string unitID = unitRow ? unitRow->ID : std::string();
+    if (!row.IsSpecificUnit.empty() && !IsListed(row.IsSpecificUnit, unitID)) return false;
+    if (IsListed(row.IsNotSpecificUnit, unitID)) return false;
+    if (!StacksHold(row.IsHaveBuffStacks, *unit, true)) return false;
+    if (!StacksHold(row.IsNotHaveBuffStacks, *unit, false)) return false;
+    for (const auto& name : row.IsPropertiesExist)
+        if (!unit->IsPropertyExist(MyString::ToText(name))) return false;
+    for (const auto& name : row.IsPropertiesNotExist)
+        if (unit->IsPropertyExist(MyString::ToText(name))) return false;
+    if (self) {
+        if (!Holds(row.IsFatherUnit, self->IsMyFather(unit->Pointer))) return false;
+        if (!Holds(row.IsChildUnit, self->IsMyChild(unit->Pointer))) return false;
+    }
+    if (!Holds(row.IsDead, unit->IsDead())) return false;
+    return HealthHolds(row.IsHealthBelowValue, *unit, Compare::Below, "IsHealthBelowValue") &&
+           HealthHolds(row.IsHealthBelowOrEqualToValue, *unit, Compare::BelowOrEqual, "IsHealthBelowOrEqualToValue") &&
+           HealthHolds(row.IsHealthAboveValue, *unit, Compare::Above, "IsHealthAboveValue") &&
+           HealthHolds(row.IsHealthAboveOrEqualToValue, *unit, Compare::AboveOrEqual, "IsHealthAboveOrEqualToValue");
+}
+
+std::optional<std::vector<Unit*>> Filter::FilterSingleCell(HexCell* cell, Unit* self, Player* player) const {
+    if (!cell) return std::nullopt;
+    int limit = ConfigLine ? MyInt::ToIntOrZero(ConfigLine->MaxFilterUnitsCountInOneSingleCell) : 0;
+    if (limit < 0) limit = 999999;
+    if (limit == 0) limit = 1;
+    std::vector<Unit*> candidates;
+    // The impassable unit stands for the cell, so it is taken before the passable ones.
+    if (!cell->IsPassable()) candidates.push_back(cell->ImpassableUnit);
+    candidates.insert(candidates.end(), cell->PassableUnits.rbegin(), cell->PassableUnits.rend());
+    std::vector<Unit*> passed;
+    for (Unit* unit : candidates) {
+        if (static_cast<int>(passed.size()) >= limit) break;
+        if (Unit* kept = FilterUnit(unit, self, player, true)) passed.push_back(kept);
+    }
+    if (passed.empty()) return std::nullopt;
+    return passed;
+}
+
+std::vector<Unit*> Filter::FilterCells(const std::vector<HexCell*>& cells, Unit* self, Player* player) const {
+    std::vector<Unit*> result;
+    for (HexCell* cell : cells) {
+        if (!cell || cell->IsEmpty()) continue;
+        auto units = FilterSingleCell(cell, self, player);
+        if (!units) continue;
+        for (Unit* unit : *units)
+            if (std::find(result.begin(), result.end(), unit) == result.end()) result.push_back(unit);
+    }
+    if (!ConfigLine) return result;
+    if (std::optional<bool> ascending = ConfigLine->IsSortByLessHealth ? ConfigLine->IsSortByLessHealth->TBool()
+                                                                         : std::nullopt) {
+        auto health = [](const Unit* u) { return u->Health ? u->Health->GetValue() : 0; };
+        std::sort(result.begin(), result.end(), [&](const Unit* a, const Unit* b) {
+            return *ascending ? health(a) < health(b) : health(a) > health(b);
+        });
+    }
+    if (result.size() > 1 && Flag(ConfigLine->IsShuffle)) Util::Shuffle(result);
+    if (result.size() > 1 && Flag(ConfigLine->IsReverse)) std::reverse(result.begin(), result.end());
+    int max = MyInt::ToIntOrZero(ConfigLine->MaxFilterUnitsCount);
+    if (max > 0 && static_cast<int>(result.size()) > max) result.resize(static_cast<std::size_t>(max));
+    return result;
+}
+
+bool Filter::CheckSingleUnit(const std::string& id, Unit* unit, Unit* self, Player* player) {
+    NestingGuard guard(SubFilterChain(), id, MaxSubFilterDepth);
+    if (guard.IsRefused()) {
+        Logger::LogError(fmt::format("Sub-filters nest deeper than {}, \"{}\" is refused: {}", MaxSubFilterDepth, id,
+                                     guard.Path()));
+        return false;
+    }
+    return Filter(id).FilterUnit(unit, self, player, true) != nullptr;
 }

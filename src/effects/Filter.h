@@ -1,6 +1,8 @@
 #pragma once
-// Tests units against a filter row. Until the rows' conditions are read, every living unit passes.
+// Picks the units an effect acts on from the units of the selected cells, or tests one unit,
+// by the tests of one filter row.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,14 +13,24 @@ class Unit;
 
 class Filter {
 public:
+    // The row of `id`, or the table's default row for an id it lacks.
     explicit Filter(std::string id);
 
     std::string ID;
     std::shared_ptr<ItemConfigFilter> ConfigLine;
 
-    // The unit when it passes, otherwise none.
-    Unit* FilterUnit(Unit* unit, Unit* self, Player* side, bool option = false) const;
-    // The units on the cells that pass, cell by cell, the impassable unit first.
-    std::vector<Unit*> FilterCells(const std::vector<HexCell*>& cells, Unit* self, Player* side) const;
-    static bool CheckSingleUnit(const std::string& id, Unit* unit, Unit* self, Player* side);
+    // Sub-filters may name each other on modded data; deeper chains are refused.
+    static constexpr int MaxSubFilterDepth = 32;
+
+    // The unit when it passes, otherwise none. A sub-filter that accepts the unit makes it pass.
+    Unit* FilterUnit(Unit* unit, Unit* self, Player* player, bool isWithSubFilter = false) const;
+    // The passing units of one cell, its impassable unit first; none when no unit passes.
+    std::optional<std::vector<Unit*>> FilterSingleCell(HexCell* cell, Unit* self, Player* player) const;
+    // The passing units of all cells, each once, ordered and cut as the row says.
+    std::vector<Unit*> FilterCells(const std::vector<HexCell*>& cells, Unit* self, Player* player) const;
+
+    static bool CheckSingleUnit(const std::string& id, Unit* unit, Unit* self, Player* player);
+
+private:
+    bool PassesTests(Unit* unit, Unit* self, Player* player) const;
 };
