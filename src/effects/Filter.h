@@ -2,7 +2,9 @@
 // Tests units against a filter row. Until the rows' conditions are read, every living unit passes.
 #include <memory>
 #include <string>
+#include <vector>
 
+class HexCell;
 class ItemConfigFilter;
 class Player;
 class Unit;
@@ -16,5 +18,7 @@ public:
 
     // The unit when it passes, otherwise none.
     Unit* FilterUnit(Unit* unit, Unit* self, Player* side, bool option = false) const;
+    // The passing units of all the cells, in cell order.
+    std::vector<Unit*> FilterCells(const std::vector<HexCell*>& cells, Unit* self, Player* player) const;
     static bool CheckSingleUnit(const std::string& id, Unit* unit, Unit* self, Player* side);
 };
