@@ -46,6 +46,8 @@ public:
     int IsStructureAlwaysCorrect = 0;
     // Structures built in the run, by id; the star map keeps it.
     std::map<std::string, int> StructureCounts;
+    // Structures of that id built in the run; of every id when it is empty.
+    int GetStructureCount(const std::string& id) const;
     // The run's count of structure `id`, less the one standing on `node`.
     int GetStructureCountExceptNode(const std::string& id, const StarNode* node) const;
     // The run's count of structure `id`.

@@ -492,7 +492,11 @@ void ConfigManager::LoadSingleEffectLine(const std::string& configName, const st
     auto it = ConfigJSONDict.find(configName);
     if (it == ConfigJSONDict.end() || !it->second) return;
     platform::JsonNode datas = it->second->Datas();
-    if (!datas.Has(lineID) || IsCommentRowKey(lineID)) return;
+    if (!datas.Has(lineID) || IsCommentRowKey(lineID)) {
+        // An unknown id falls back to the default row, which is itself read on first need.
+        if (lineID != "default" && !table->DefaultItem()) LoadSingleEffectLine(configName, "default");
+        return;
+    }
     const std::string& path = it->second->Path;
     std::shared_ptr<ItemConfigBase> row = NewRow(*table);
     FillRow(*row, datas[lineID], lineID, FillMode::Base, path);

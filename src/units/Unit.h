@@ -9,6 +9,7 @@
 
 #include "core/ActionContainer.h"
 #include "core/BaseGO.h"
+#include "core/Reflected.h"
 #include "effects/Buff.h"
 #include "platform/engine/Math.h"
 #include "save/OrderedMap.h"
@@ -54,6 +55,8 @@ public:
 
     Unit();
     ~Unit() override;
+    // Numbers effect rows may read by member path (UnitFields.cpp).
+    REFLECTED(Unit);
 
     // ---- model ----
     // When set, the next right-button release on a cell opens no unit panel; the cell clears it.

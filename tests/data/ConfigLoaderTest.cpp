@@ -201,8 +201,10 @@ TEST_F(EffectRows, AreReadOnFirstRequestAndKeyedByTheirFileKey) {
     ASSERT_TRUE(keyed);
     EXPECT_EQ(keyed->ID, "effect_other_id");
     EXPECT_TRUE(table->IsIDExist("effect_key"));
-    EXPECT_EQ(Get("effect_other_id"), nullptr);  // no key matches and no default row read yet
-    EXPECT_EQ(Get("//effect_comment"), nullptr);
+    // No key matches: the default row stands in, read on that first miss.
+    EXPECT_EQ(Get("effect_other_id")->ID, "ignored");
+    EXPECT_EQ(Get("//effect_comment")->ID, "ignored");
+    EXPECT_EQ(table->Count(), 2u);
 }
 
 TEST_F(EffectRows, TheDefaultKeyBecomesTheDefaultRowOnceAsked) {
@@ -212,7 +214,7 @@ TEST_F(EffectRows, TheDefaultKeyBecomesTheDefaultRowOnceAsked) {
 }
 
 TEST_F(EffectRows, AMissWalksTheStoredFileAgainNextTime) {
-    EXPECT_EQ(Get("late"), nullptr);
+    EXPECT_EQ(Get("late")->ID, "ignored");
     platform::JsonNode datas = ConfigManager::Instance().ConfigJSONDict["ConfigEffect"]->Datas();
     platform::JsonNode late = platform::JsonNode::Object();
     late.Set("ID", "late");

@@ -1,0 +1,114 @@
+// The shipped selector, filter, checker, effect and card-effect rows: each table has a "default" row
+// that stands in for unknown ids, and every deck card names card-effect rows whose selector, filter
+// and effect rows exist.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/ConfigManager.h"
+#include "data/MyBool.h"
+#include "data/MyInt.h"
+#include "data/MyString.h"
+#include "data/TernaryBool.h"
+#include "data/tables/CardTables.h"
+#include "data/tables/ConfigEffect.h"
+#include "platform/engine/Application.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+class ShippedEffectData : public testing_support::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+    }
+    template <class Table>
+    static auto Row(const std::string& id) {
+        return ConfigManager::Instance().GetConfig<Table>()->GetItem(id);
+    }
+    template <class Table>
+    static auto Own(const std::string& id) {
+        auto row = Row<Table>(id);
+        return row && row->ID == id ? row : nullptr;
+    }
+};
+
+TEST_F(ShippedEffectData, UnknownIdsFallBackToAnEmptyDefaultRow) {
+    auto selector = Row<ConfigSelector>("no_such_selector");
+    auto filter = Row<ConfigFilter>("no_such_filter");
+    auto checker = Row<ConfigChecker>("no_such_checker");
+    auto effect = Row<ConfigEffect>("no_such_effect");
+    auto cardEffect = Row<ConfigCardEffect>("no_such_card_effect");
+    ASSERT_NE(selector, nullptr);
+    ASSERT_NE(filter, nullptr);
+    ASSERT_NE(checker, nullptr);
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(cardEffect, nullptr);
+    EXPECT_EQ(selector->ID, "default");
+    EXPECT_EQ(filter->ID, "default");
+    EXPECT_EQ(checker->ID, "default");
+    EXPECT_EQ(effect->ID, "default");
+    EXPECT_EQ(cardEffect->ID, "default");
+    // Selects, keeps and does nothing: no shape, no test, no action.
+    EXPECT_FALSE(selector->IsSingleCell && MyBool::ToBool(selector->IsSingleCell));
+    EXPECT_TRUE(selector->Radius.empty());
+    EXPECT_FALSE(filter->IsFriend && filter->IsFriend->TBool().has_value());
+    EXPECT_TRUE(checker->SubCheckers.empty());
+    EXPECT_EQ(MyString::ToText(effect->TargetType), "");
+    EXPECT_FALSE(effect->Damage);
+    EXPECT_EQ(MyString::ToText(cardEffect->Effect), "");
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ShippedEffectData, TheDeckSelectorsAndFiltersHaveTheirShapesAndSides) {
+    auto single = Own<ConfigSelector>("main_selector_single_1");
+    auto ring = Own<ConfigSelector>("main_selector_radius_1");
+    ASSERT_TRUE(single && ring);
+    EXPECT_TRUE(MyBool::ToBool(single->IsSingleCell));
+    ASSERT_EQ(ring->Radius.size(), 1u);
+    EXPECT_EQ(MyInt::ToInt(ring->Radius[0]), 1);
+    auto enemy = Own<ConfigFilter>("main_filter_enemy_1");
+    auto ally = Own<ConfigFilter>("main_filter_friend_1");
+    ASSERT_TRUE(enemy && ally);
+    EXPECT_EQ(enemy->IsFriend->TBool(), std::optional<bool>(false));
+    EXPECT_EQ(ally->IsFriend->TBool(), std::optional<bool>(true));
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ShippedEffectData, EveryDeckCardPlaysCardEffectRowsThatNameExistingRows) {
+    struct Case {
+        const char* card;
+        const char* targetType;
+    };
+    const Case cases[] = {
+        {"main_card_ship_1", "Location"},   {"main_card_laser_1", "Unit"},
+        {"main_card_shield_1", "Unit"},     {"main_card_thrust_1", "Unit"},
+        {"main_card_scan_1", "Location"},   {"main_card_missile_2", "Unit"},
+        {"main_card_repair_2", "Unit"},     {"main_card_overload_2", "PlayerSelf"},
+        {"main_card_frigate_2", "Location"}, {"main_card_torpedo_3", "Unit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        auto card = Own<ConfigCard>(c.card);
+        ASSERT_NE(card, nullptr);
+        ASSERT_EQ(card->CardEffects.size(), 1u);
+        auto cardEffect = Own<ConfigCardEffect>(MyString::ToText(card->CardEffects[0]));
+        ASSERT_NE(cardEffect, nullptr);
+        if (std::string id = MyString::ToText(cardEffect->Selector); !id.empty()) {
+            EXPECT_NE(Own<ConfigSelector>(id), nullptr) << id;
+        }
+        if (std::string id = MyString::ToText(cardEffect->Filter); !id.empty()) {
+            EXPECT_NE(Own<ConfigFilter>(id), nullptr) << id;
+        }
+        auto effect = Own<ConfigEffect>(MyString::ToText(cardEffect->Effect));
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(MyString::ToText(effect->TargetType), c.targetType);
+        // Only rows aimed at cells or units pick cells.
+        EXPECT_EQ(MyString::ToText(cardEffect->Selector).empty(), effect->IsToPlayer());
+    }
+    EXPECT_EQ(Errors(), 0);
+}
+
+}  // namespace
