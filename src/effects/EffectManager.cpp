@@ -309,10 +309,25 @@ std::shared_ptr<EffectExecuteStruct> EffectManager::CreateEffect(
     return e;
 }
 
-bool EffectManager::PredictIfEffectIsSuccessfulToCreate(const std::string&, const std::string&,
-                                                        const std::string& effectID, HexCell* targetCell, Unit*,
+bool EffectManager::PredictIfEffectIsSuccessfulToCreate(const std::string& selectorID, const std::string& filterID,
+                                                        const std::string& effectID, HexCell* targetCell, Unit* unitSelf,
                                                         Player* side) const {
-    return !effectID.empty() && targetCell && side;
+    if (effectID.empty()) return false;
+    auto row = EffectRow(effectID);
+    // Without its row the effect is judged by its side and cell alone.
+    if (!row) return targetCell && side;
+    const std::string targetType = MyString::ToText(row->TargetType);
+    if (StartsWithPlayer(targetType)) return true;
+    EffectExecuteStruct probe;
+    probe.SelectorID = selectorID;
+    probe.FilterID = filterID;
+    probe.TargetCell = targetCell;
+    probe.Caster = ResolveCaster(MyString::ToText(row->SetCasterPlayer), side);
+    if (unitSelf) probe.UnitSelf = unitSelf->Pointer;
+    SelectTargets(probe, row);
+    if (probe.SelectedCells.empty()) return false;
+    if (targetType.empty() || targetType == "Location") return true;
+    return !probe.FilteredUnits.empty() && targetType == "Unit";
 }
 
 void EffectManager::ClearAllEffects() {

@@ -82,6 +82,29 @@ TEST_F(EffectPipeline, ResultTellsWhetherTargetsOfTheRowsKindExist) {
     }
 }
 
+TEST_F(EffectPipeline, PredictionFindsTargetsOfTheRowsKindWithoutRunningIt) {
+    AddRow("fx_player", "PlayerSelf");
+    AddRow("fx_loc", "Location");
+    AddRow("fx_any", "");
+    AddRow("fx_unit", "Unit");
+    struct Case {
+        const char *selector, *filter, *id;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"", "", "fx_player", true},  {"", "", "fx_loc", false},      {"sel", "", "fx_loc", true},
+        {"sel", "", "fx_any", true},  {"sel", "", "fx_unit", false},  {"sel", "fil", "fx_unit", true},
+        {"sel", "fil", "", false},
+    };
+    auto& manager = EffectManager::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.selector) + "/" + c.filter + "/" + c.id);
+        EXPECT_EQ(manager.PredictIfEffectIsSuccessfulToCreate(c.selector, c.filter, c.id, target->Cell, nullptr, &human),
+                  c.expected);
+    }
+    EXPECT_TRUE(manager.Created.empty());
+}
+
 TEST_F(EffectPipeline, CallbacksRunBeforeCreateEffectReturns) {
     AddRow("fx_loc", "Location");
     auto e = Start("", "", "fx_loc");
