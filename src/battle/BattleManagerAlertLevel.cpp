@@ -77,7 +77,7 @@ void BattleManager::SetAlertLevel(int progress, Player* caster, AlertLevelCallba
         }
         EffectManager::Instance().CreateEffectsToBattleField(
             MyString::ToText(row->Selector), MyString::ToText(row->Filter), {effect}, caster, nullptr, nullptr, 1,
-            nullptr, [self](std::vector<std::shared_ptr<EffectExecution>>) { (*self)(); });
+            nullptr, [self](std::vector<std::shared_ptr<EffectExecuteStruct>>) { (*self)(); });
     };
     (*step)();
 }

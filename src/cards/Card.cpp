@@ -18,6 +18,7 @@ const bool g_hooked = [] {
 }();
 }  // namespace
 
+#include "cards/CardManager.h"
 #include "core/Factory.h"
 #include "data/ConfigManager.h"
 #include "data/records/OneCard.h"
@@ -29,6 +30,7 @@ void Card::Init(std::shared_ptr<OneCard> oneCard, Player* owner) {
     Owner = owner;
     ThisOneCard = std::move(oneCard);
     IsReadyToDespawn = false;
+    JoinedEffects.clear();
     IsExhaustStarted = false;
     if (!ThisOneCard) return;
     SetCardProperties(ThisOneCard->ID);
@@ -37,9 +39,21 @@ void Card::Init(std::shared_ptr<OneCard> oneCard, Player* owner) {
 
 void Card::SetInPosition(ECardInPosition pos) { InPosition = pos; }
 
+void Card::AddJoinedEffect(EffectExecuteStruct* exe) {
+    if (exe) JoinedEffects.push_back(exe);
+}
+
+void Card::RemoveJoinedEffect(EffectExecuteStruct* exe) {
+    std::erase(JoinedEffects, exe);
+    TryDespawn();
+}
+
 void Card::TryDespawn() {
     if (!IsReadyToDespawn) return;
-    Factory::Instance().Destroy(transform());
+    gameObject()->SetActive(false);
+    if (!JoinedEffects.empty()) return;
+    gameObject()->SetActive(true);
+    CardManager::Instance().ForceRemoveCard(this);
 }
 
 void Card::SetCardProperties(const std::string& id) {

@@ -5,11 +5,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cards/ECardInPosition.h"
 #include "platform/engine/WorldState.h"
 
 class CardOffenceProperties;
+class EffectExecuteStruct;
 class HexCell;
 class ItemConfigCard;
 class ItemConfigCardRank;
@@ -53,6 +55,8 @@ public:
     int SacrificeCounter = 0;
     // Returned to the pool once no effect started with the card still runs.
     bool IsReadyToDespawn = false;
+    // Executions started with this card as source and not stopped yet.
+    std::vector<EffectExecuteStruct*> JoinedEffects;
     // Set once an exhaust of this object has begun, so it is never exhausted twice.
     bool IsExhaustStarted = false;
     // The card's current damage bonuses; none until the card object has them.
@@ -61,6 +65,10 @@ public:
     // ---- set-up and pool ----
     void Init(std::shared_ptr<OneCard> oneCard, Player* owner);
     void SetInPosition(ECardInPosition pos);
+    void AddJoinedEffect(EffectExecuteStruct* exe);
+    // Forgets the execution and returns the card to the pool when it was waiting for it.
+    void RemoveJoinedEffect(EffectExecuteStruct* exe);
+    // Hidden while joined effects still run; returned to the pool once the last one stops.
     void TryDespawn();
     // The keyword counters from the card row `id`.
     void SetCardProperties(const std::string& id);

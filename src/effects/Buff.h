@@ -28,8 +28,8 @@ public:
     bool IsListening(const std::string& eventName) const;
     void Trigger(const std::string& eventName, const TriggerArgs& args);
 
-    // The global trigger queue: with nothing queued the call runs at once; while an item runs, a new
-    // call goes right after it, ahead of the ones queued earlier.
+    // The global trigger queue: with nothing queued the call runs at once; calls handed in while an
+    // item runs go after it in the order handed in, ahead of the ones queued earlier (depth first).
     static void TryTrigger(TriggerCall call);
     // Items queued or running.
     static size_t QueuedTriggerCount();

@@ -4,6 +4,11 @@
 #include "platform/text/Format.h"
 
 #include "battle/BattleManager.h"
+#include "battle/Player.h"
+#include "battle/PlayerManager.h"
+#include "battle/Round.h"
+#include "battle/TurnManager.h"
+#include "cards/Card.h"
 #include "battlefield/FogOfWarManager.h"
 #include "battlefield/HexCell.h"
 #include "core/ExtendFunc.h"
@@ -183,43 +188,117 @@ std::shared_ptr<ItemConfigEffect> EffectRow(const std::string& id) {
     auto row = table ? table->GetItem(id) : nullptr;
     return row && row->ID == id ? row : nullptr;
 }
+
+bool StartsWithPlayer(const std::string& targetType) { return targetType.starts_with("Player"); }
+
+// The cells and units the execution acts on, how many targets it counts and whether targets of the
+// row's kind exist.
+void SelectTargets(EffectExecuteStruct& e, const std::shared_ptr<ItemConfigEffect>& row) {
+    const std::string targetType = row ? MyString::ToText(row->TargetType) : std::string();
+    e.ToPlayerEffectsCount = StartsWithPlayer(targetType) ? 1 : 0;
+    Unit* self = e.UnitSelf && e.UnitSelf->Target ? e.UnitSelf->Target
+                 : e.Attacker                      ? e.Attacker->Target
+                                                   : nullptr;
+    if (!e.SelectorID.empty()) e.SelectedCells = Selector(e.SelectorID).SelectCells(e.Caster, e.TargetCell, self);
+    if (!e.FilterID.empty()) {
+        Filter filter(e.FilterID);
+        for (HexCell* cell : e.SelectedCells) {
+            auto units = cell ? cell->AllUnits() : nullptr;
+            if (!units) continue;
+            for (Unit* unit : *units)
+                if (Unit* kept = filter.FilterUnit(unit, self, e.Caster)) e.FilteredUnits.push_back(kept->Pointer);
+        }
+    }
+    e.AllEffectsCount = e.ToPlayerEffectsCount + static_cast<int>(e.SelectedCells.size() + e.FilteredUnits.size());
+    e.WillCreateAtLeastOneEffect = e.AllEffectsCount > 0;
+    const bool isSuccessful = e.ToPlayerEffectsCount > 0 ||
+                              (!e.SelectedCells.empty() && targetType == "Location") ||
+                              (!e.FilteredUnits.empty() && targetType == "Unit");
+    e.Result = isSuccessful ? EEffectExecuteResult::Successful : EEffectExecuteResult::Fail;
+}
 }  // namespace
 
-void EffectExecution::Finish() {
-    if (IsFinished) return;
+void EffectExecuteStruct::Finish() {
+    if (IsFinished || IsStopped) return;
     IsFinished = true;
     auto& running = EffectManager::Instance().Running;
     // Keep this execution alive while its callback runs: the callback may start the next one.
-    std::shared_ptr<EffectExecution> self;
+    std::shared_ptr<EffectExecuteStruct> self;
     for (auto& e : running)
         if (e.get() == this) self = e;
     std::erase_if(running, [this](const auto& e) { return e.get() == this; });
-    if (FinishCallback) FinishCallback();
+    auto callback = std::move(FinishCallback);
+    LeaveSourceCard();
+    if (callback) callback();
 }
 
-std::shared_ptr<EffectExecution> EffectManager::CreateEffect(
+void EffectExecuteStruct::Stop() {
+    if (IsStopped) return;
+    IsStopped = true;
+    FinishCallback = nullptr;
+    SelectedCells.clear();
+    FilteredUnits.clear();
+    LeaveSourceCard();
+}
+
+void EffectExecuteStruct::LeaveSourceCard() {
+    Card* card = SourceCardPointer && SourceCardPointer->Target ? SourceCard : nullptr;
+    SourceCardPointer.reset();
+    if (card) card->RemoveJoinedEffect(this);
+}
+
+Player* EffectManager::ResolveCaster(const std::string& setCasterPlayer, Player* caster) {
+    if (setCasterPlayer.empty()) return caster;
+    if (setCasterPlayer == "CurrentRoundPlayer") {
+        Round* round = TurnManager::Instance().CurrentRound;
+        return round ? round->GetCurrentParticipant() : nullptr;
+    }
+    if (setCasterPlayer == "OpponentOfCurrentCaster") return caster ? caster->GetOpponentPlayer() : nullptr;
+    return PlayerManager::Instance().GetPlayerWithOwnership(setCasterPlayer);
+}
+
+void EffectManager::StopEffect(const std::shared_ptr<EffectExecuteStruct>& effect) {
+    if (!effect) return;
+    effect->Stop();
+    std::erase(Running, effect);
+}
+
+std::shared_ptr<EffectExecuteStruct> EffectManager::CreateEffect(
     const std::string& selectorID, const std::string& filterID, const std::string& effectID, HexCell* targetCell,
     Player* caster, Card* source, Unit* attacker, float efficiency, Unit* unitSelf, Weapon* launcher,
     std::function<void()> afterSelectNFilterCallback, std::function<void()> finishCallback) {
     if (effectID.empty() || !caster) return nullptr;
-    auto e = std::make_shared<EffectExecution>();
+    auto e = std::make_shared<EffectExecuteStruct>();
+    auto row = EffectRow(effectID);
     e->SelectorID = selectorID;
     e->FilterID = filterID;
     e->EffectID = effectID;
     e->TargetCell = targetCell;
+    e->OriginalCaster = caster;
+    caster = row ? ResolveCaster(MyString::ToText(row->SetCasterPlayer), caster) : caster;
     e->Caster = caster;
+    e->OriginalEfficiency = efficiency;
     e->Efficiency = efficiency;
+    if (attacker) e->Attacker = attacker->Pointer;
+    if (unitSelf) e->UnitSelf = unitSelf->Pointer;
+    e->Launcher = launcher;
+    if (source) {
+        e->SourceCard = source;
+        e->SourceCardPointer = source->Pointer;
+        e->SourceCardConfig = source->ConfigLine;
+        source->AddJoinedEffect(e.get());
+    }
     e->FinishCallback = std::move(finishCallback);
     Running.push_back(e);
     Created.push_back(e);
+    if (row) SelectTargets(*e, row);
     if (afterSelectNFilterCallback) afterSelectNFilterCallback();
-    auto row = EffectRow(effectID);
     if (!row) {
         if (!IsHoldingExecutions) e->Finish();
         return e;
     }
     WarnAboutColumnsNotRun(*row);
-    std::weak_ptr<EffectExecution> weak = e;
+    std::weak_ptr<EffectExecuteStruct> weak = e;
     DamageOrder order{row, caster, source, attacker ? attacker->Pointer : nullptr, launcher, efficiency};
     DamageSelectedUnits(order, selectorID, filterID, targetCell, unitSelf, [weak, row] {
         ExpandBattleFieldsOf(row, [weak] {
@@ -230,13 +309,29 @@ std::shared_ptr<EffectExecution> EffectManager::CreateEffect(
     return e;
 }
 
-bool EffectManager::PredictIfEffectIsSuccessfulToCreate(const std::string&, const std::string&,
-                                                        const std::string& effectID, HexCell* targetCell, Unit*,
+bool EffectManager::PredictIfEffectIsSuccessfulToCreate(const std::string& selectorID, const std::string& filterID,
+                                                        const std::string& effectID, HexCell* targetCell, Unit* unitSelf,
                                                         Player* side) const {
-    return !effectID.empty() && targetCell && side;
+    if (effectID.empty()) return false;
+    auto row = EffectRow(effectID);
+    // Without its row the effect is judged by its side and cell alone.
+    if (!row) return targetCell && side;
+    const std::string targetType = MyString::ToText(row->TargetType);
+    if (StartsWithPlayer(targetType)) return true;
+    EffectExecuteStruct probe;
+    probe.SelectorID = selectorID;
+    probe.FilterID = filterID;
+    probe.TargetCell = targetCell;
+    probe.Caster = ResolveCaster(MyString::ToText(row->SetCasterPlayer), side);
+    if (unitSelf) probe.UnitSelf = unitSelf->Pointer;
+    SelectTargets(probe, row);
+    if (probe.SelectedCells.empty()) return false;
+    if (targetType.empty() || targetType == "Location") return true;
+    return !probe.FilteredUnits.empty() && targetType == "Unit";
 }
 
 void EffectManager::ClearAllEffects() {
+    for (const auto& e : Running) e->Stop();
     Running.clear();
     Created.clear();
 }

@@ -382,7 +382,7 @@ void Unit::TriggerHPBelowPercentageSFE(Unit* self, Unit* attacker, Player*, std:
         auto self = weakNext.lock();
         EffectManager::Instance().CreateEffectsToSelf(
             text(0), text(1), me, by, me->Target->Owner, {text(2)}, nullptr, nullptr, 1, nullptr,
-            [self, i](std::vector<std::shared_ptr<EffectExecution>>) {
+            [self, i](std::vector<std::shared_ptr<EffectExecuteStruct>>) {
                 if (self) (*self)(i + 1);
             });
     };

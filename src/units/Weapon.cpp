@@ -487,7 +487,7 @@ void Weapon::StartSFE(HexCell* target, LaunchCallback callback, std::optional<fl
     struct Pending {
         bool IsFinished = false;
         bool IsStarted = false;
-        std::weak_ptr<EffectExecution> Execution;
+        std::weak_ptr<EffectExecuteStruct> Execution;
         LaunchCallback Callback;
     };
     auto pending = std::make_shared<Pending>();

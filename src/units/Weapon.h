@@ -14,7 +14,7 @@
 class AirDrop;
 class Card;
 class ChainDamageCalculator;
-class EffectExecution;
+class EffectExecuteStruct;
 class HexCell;
 class ItemConfigWeapon;
 class MyFloat;
@@ -26,7 +26,7 @@ enum class EWeaponBindType { BindToOwner = 0, BindToWeaponSelf = 1 };
 
 class Weapon : public std::enable_shared_from_this<Weapon> {
 public:
-    using Record = std::shared_ptr<EffectExecution>;
+    using Record = std::shared_ptr<EffectExecuteStruct>;
     // Receives the record of the last completed shot, or none.
     using LaunchCallback = std::function<void(Record)>;
     using OptionalPos = std::optional<platform::Vector3>;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,47 @@ TEST_F(TriggerQueue, ACallMadeInsideARunningItemWaitsForIt) {
         done();
     });
     EXPECT_EQ(order, (std::vector<std::string>{"outer", "inner"}));
+}
+
+TEST_F(TriggerQueue, ReactionsRunDepthFirstBeforeOlderWaitingItems) {
+    std::vector<std::string> order;
+    std::function<void()> finishA;
+    auto leaf = [&](std::string name) {
+        return [&order, name](std::function<void()> done) {
+            order.push_back(name);
+            done();
+        };
+    };
+    Buff::TryTrigger([&](std::function<void()> done) {
+        order.push_back("A");
+        Buff::TryTrigger([&](std::function<void()> doneB) {
+            order.push_back("B");
+            Buff::TryTrigger(leaf("B1"));
+            Buff::TryTrigger(leaf("B2"));
+            doneB();
+        });
+        Buff::TryTrigger(leaf("C"));
+        finishA = done;
+    });
+    finishA();
+    EXPECT_EQ(order, (std::vector<std::string>{"A", "B", "B1", "B2", "C"}));
+    EXPECT_EQ(Buff::QueuedTriggerCount(), 0u);
+}
+
+TEST_F(TriggerQueue, AFailingItemIsReportedAndTheNextOneStillRuns) {
+    platform::Log::SetEcho(false);
+    std::vector<std::string> order;
+    Buff::TryTrigger([&](std::function<void()> done) {
+        Buff::TryTrigger([&](std::function<void()>) { throw std::runtime_error("broken row"); });
+        Buff::TryTrigger([&](std::function<void()> next) {
+            order.push_back("after");
+            next();
+        });
+        done();
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"after"}));
+    EXPECT_EQ(Errors(), 1);
+    EXPECT_EQ(Buff::QueuedTriggerCount(), 0u);
 }
 
 TEST(BuffEventNames, TextIsTheValueNameAndUnnamedValuesGiveTheirNumber) {
