@@ -50,8 +50,6 @@ public:
     int GetStructureCount(const std::string& id) const;
     // The run's count of structure `id`, less the one standing on `node`.
     int GetStructureCountExceptNode(const std::string& id, const StarNode* node) const;
-    // The run's count of structure `id`.
-    int GetStructureCount(const std::string& id) const;
     // Cards (id and count) and bonus card sets the run adds to the opponent's deck.
     std::map<std::string, int> OpponentExtraCards;
     std::vector<std::string> OpponentBonusCardsKeys;

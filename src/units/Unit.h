@@ -177,10 +177,6 @@ public:
     bool IsPassableUnit() const;
     bool IsIronMan() const;
     bool GetCanMove() const;
-    // Battle experience has reached the last rank.
-    bool IsMaxMilitaryRank() const;
-    bool IsMyFather(const UnitHandle& unit) const;
-    bool IsMyChild(const UnitHandle& unit) const;
     bool IsAllAdjacentCellsAreImpassable() const;
     // Whether the side sees the unit (owns it, or it is not stealthed, or it is exposed).
     virtual bool IsPlayerSeeMe(Player* player) const;

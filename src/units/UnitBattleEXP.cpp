@@ -149,7 +149,7 @@ void Unit::RunRankUps(std::shared_ptr<std::vector<std::shared_ptr<ItemConfigBatt
         Owner->TriggerWorldEnhancement(EBuffEventsName::OnUnitPromote, buffs, {me, std::any()});
     };
     auto left = std::make_shared<std::size_t>(rank->Effects.size());
-    auto counted = [left, promoted](std::vector<std::shared_ptr<EffectExecution>>) {
+    auto counted = [left, promoted](std::vector<std::shared_ptr<EffectExecuteStruct>>) {
         if (--*left == 0) promoted();
     };
     for (std::size_t i = 0; i < rank->Effects.size(); ++i) {
