@@ -6,6 +6,7 @@
 #include "battle/Player.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
+#include "cards/FinishCounter.h"
 #include "cards/ECardInPosition.h"
 #include "cards/UIOpponentIntention.h"
 #include "core/CommonValue.h"
@@ -23,14 +24,6 @@ bool IsOwnHandCard(const Player* side, const Card* card) {
 
 float EfficiencyOf(const Card* card) {
     return card->ThisOneCard ? card->ThisOneCard->Efficiency : 1.0f;
-}
-
-// Calls `finishCall` once, when `total` arrivals have been counted.
-std::function<void()> CountedFinish(int total, std::function<void()> finishCall) {
-    auto left = std::make_shared<int>(total);
-    return [left, finishCall = std::move(finishCall)] {
-        if (--*left == 0 && finishCall) finishCall();
-    };
 }
 
 // Every hand card but `except`, walked from the last to the first and handed back in hand order.
@@ -250,7 +243,7 @@ void Player::ExhaustAllHandExcept(Card* card, std::function<void()> finishCall, 
         if (finishCall) finishCall();
         return;
     }
-    auto counter = CountedFinish(static_cast<int>(cards.size()), std::move(finishCall));
+    auto counter = MakeFinishCounter(cards.size(), std::move(finishCall));
     for (Card* each : cards) ExhaustCardDirectly(each, counter, isTriggerEffect);
 }
 
@@ -264,7 +257,7 @@ void Player::DiscardAllHandExcept(Card* card, bool isManually, std::function<voi
         if (finishCall) finishCall();
         return;
     }
-    auto counter = CountedFinish(static_cast<int>(cards.size()), std::move(finishCall));
+    auto counter = MakeFinishCounter(cards.size(), std::move(finishCall));
     for (Card* each : cards) DiscardCard(each, isManually, counter);
 }
 

@@ -6,6 +6,7 @@
 #include "campaign/StrategyManager.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
+#include "cards/FinishCounter.h"
 #include "cards/ECardInPosition.h"
 #include "cards/UIOpponentIntention.h"
 #include "core/CommonValue.h"
@@ -43,14 +44,6 @@ void AddNewRecord(Player::OneCardList& cards, const std::string& id, const std::
     if (auto card = NewRecord(id, namedBy)) cards.push_back(std::move(card));
 }
 
-// Calls `finishCall` once, after `total` calls of the returned callback.
-std::function<void()> CallAfter(std::size_t total, std::function<void()> finishCall) {
-    auto left = std::make_shared<std::size_t>(total);
-    return [left, finishCall = std::move(finishCall)] {
-        if (*left == 0) return;
-        if (--*left == 0 && finishCall) finishCall();
-    };
-}
 }  // namespace
 
 // ---- deck ----
@@ -275,7 +268,7 @@ void Player::RemoveCardsInHandWithCheckFunc(std::function<bool(Card*)> checker, 
     }
     // Exhausted in hand order, first hand card first.
     std::reverse(accepted.begin(), accepted.end());
-    auto done = CallAfter(accepted.size(), std::move(finishCall));
+    auto done = MakeFinishCounter(accepted.size(), std::move(finishCall));
     for (Card* card : accepted) ExhaustCardFromHand(card, done, isTriggerEffect);
 }
 
@@ -309,7 +302,7 @@ void Player::AddCardsToHand(std::vector<std::shared_ptr<OneCard>> oneCards, std:
         if (finishCall) finishCall();
         return;
     }
-    auto done = CallAfter(oneCards.size(), std::move(finishCall));
+    auto done = MakeFinishCounter(oneCards.size(), std::move(finishCall));
     for (auto& card : oneCards) AddCardToHand(std::move(card), done);
 }
 
@@ -324,7 +317,7 @@ void Player::AddCardsToHand(std::shared_ptr<AddCardSetting> setting, float eff, 
         if (finishCall) finishCall();
         return;
     }
-    auto done = CallAfter(static_cast<std::size_t>(count), std::move(finishCall));
+    auto done = MakeFinishCounter(static_cast<std::size_t>(count), std::move(finishCall));
     for (int i = 0; i < count; ++i) AddCardToHand(OneCard::Create(id, false), done);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Starts effect executions of effect rows. The effect pipeline (selection, filtering, one execution
-// per target) comes with the effects subsystem; until then an execution is recorded and finishes at
-// once, so every chain waiting on an effect goes on.
+// per target) comes with the effects subsystem; until then an execution is recorded, runs the row's
+// battlefield and damage fields, and finishes, so every chain waiting on an effect goes on.
 #include <functional>
 #include <memory>
 #include <string>

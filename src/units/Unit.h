@@ -384,7 +384,7 @@ public:
     // Runs, one after another, the effects of the health thresholds passed for the first time.
     static void TriggerHPBelowPercentageSFE(Unit* self, Unit* attacker, Player* caster,
                                             std::function<void()> callback);
-    // Of later steps, called by the damage chain and the warhead; they complete at once until then.
+    // Death, experience, pylon feedback, sharing and healing, as the damage chain and the warhead call them.
     void ProcessDeath(Unit* killer, Player* caster, std::function<void()> call, bool isGeneralDeath);
     void AddBattleEXP(int delta, std::function<void()> callback);
     void TriggerPylonFeedbackWeapon(Player* owner, HexCell* triggerCell, std::function<void()> callback);
