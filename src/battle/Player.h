@@ -385,6 +385,9 @@ public:
     // forced.
     void Heal(int value, bool isForce);
 
+    // ---- side unit commands, health and cast axis ----
+    // ---- end side unit commands, health and cast axis ----
+
 protected:
     // The check-in's steps after the kind is known; false when the side cannot check in.
     bool CheckInProfessions();

@@ -3,12 +3,14 @@
 // per target) comes with the effects subsystem; until then an execution is recorded, runs the row's
 // battlefield and damage fields, and finishes, so every chain waiting on an effect goes on.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/MonoPointer.h"
 #include "core/Singleton.h"
+#include "platform/engine/Routine.h"
 
 class Player;
 class HexCell;
@@ -16,12 +18,23 @@ class Card;
 class Unit;
 class Weapon;
 class ItemConfigCard;
+class MainScene;
 
 enum class EEffectTargetType { Location = 0, Unit = 1, PlayerAll = 2, PlayerSelf = 3, PlayerOpponents = 4, PlayerWorld = 5 };
 enum class EEffectExecuteResult { Unknown = 0, Successful = 1, Fail = 2 };
 
 class EffectExecuteStruct {
 public:
+    // Host of every step of this execution: the main scene object.
+    MainScene* Binder = nullptr;
+    // The running pipeline step, then the per-target and joined sub-effect steps (made when the
+    // targets start).
+    platform::RoutineHandle Progress;
+    std::shared_ptr<std::vector<platform::RoutineHandle>> EffectsProgress;
+    // Units this execution created and bound to the source card.
+    std::vector<std::shared_ptr<MonoPointer<Unit>>> CardBindUnits;
+    // World-enhancement ids this execution attached to each side.
+    std::map<Player*, std::vector<std::string>> CreatedWorldEnhancement;
     std::string SelectorID, FilterID, EffectID;
     HexCell* TargetCell = nullptr;
     // The side given by the caller, and the side after the row's caster-side rule.

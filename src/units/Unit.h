@@ -508,4 +508,7 @@ private:
 
 public:
     // ---- end heal, shield and experience ----
+
+    // ---- movement and cell entry ----
+    // ---- end movement and cell entry ----
 };
