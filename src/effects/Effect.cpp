@@ -3,6 +3,7 @@
 #include "data/ConfigManager.h"
 #include "data/MyString.h"
 #include "data/tables/ConfigEffect.h"
+#include "effects/EffectActions.h"
 #include "effects/EffectManager.h"
 #include "units/Unit.h"
 
@@ -31,11 +32,22 @@ bool Effect::IsToPlayer() const {
 
 bool Effect::IsUnitDead(const UnitHandle& handle) { return !handle || !handle->Target || handle->Target->IsDead(); }
 
-// Until the passes are built a step counts itself finished at once.
+namespace {
+// Suspends until a callback-style action calls back; no wait when it calls back at once.
+platform::WaitUntil Called(const std::shared_ptr<bool>& done) {
+    return platform::WaitUntil{[done] { return *done; }};
+}
+}  // namespace
+
+// Until the passes are built a step runs the row's actions once and counts itself finished.
 platform::Routine Effect::Co_StartPlayEffectToPlayer(Player*, ExePtr exe, bool addCount) {
     auto keep = shared_from_this();
+    if (ConfigLine) {
+        auto done = std::make_shared<bool>(false);
+        EffectActions::ExpandBattleField(ConfigLine, [done] { *done = true; });
+        co_await Called(done);
+    }
     if (addCount && exe) exe->FinishedEffectsCount += 1;
-    co_return;
 }
 
 platform::Routine Effect::Co_StartPlayEffectOnLocation(Player*, HexCell*, ExePtr exe, bool addCount) {
@@ -44,8 +56,13 @@ platform::Routine Effect::Co_StartPlayEffectOnLocation(Player*, HexCell*, ExePtr
     co_return;
 }
 
-platform::Routine Effect::Co_StartPlayEffectOnUnit(Player*, UnitHandle, ExePtr exe, bool addCount) {
+platform::Routine Effect::Co_StartPlayEffectOnUnit(Player* caster, UnitHandle unit, ExePtr exe, bool addCount) {
     auto keep = shared_from_this();
+    if (ConfigLine && ConfigLine->Damage && exe && !IsUnitDead(unit)) {
+        auto done = std::make_shared<bool>(false);
+        EffectActions::DamageOrder order{ConfigLine, caster, exe->SourceCard, exe->Attacker, exe->Launcher, Efficiency};
+        EffectActions::Damage(order, unit->Target, [done] { *done = true; });
+        co_await Called(done);
+    }
     if (addCount && exe) exe->FinishedEffectsCount += 1;
-    co_return;
 }

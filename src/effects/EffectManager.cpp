@@ -14,6 +14,7 @@
 #include "core/ExtendFunc.h"
 #include "core/Util.h"
 #include "data/cells/WarheadInfo.h"
+#include "effects/EffectActions.h"
 #include "effects/Filter.h"
 #include "effects/Selector.h"
 #include "units/ChainDamageCalculator.h"
@@ -85,76 +86,8 @@ void WarnAboutColumnsNotRun(const ItemConfigEffect& row) {
 #undef TABLE
 }
 
-std::shared_ptr<StringIntPair> SelectedNodeMiracle() {
-    if (!SaveData::Data) return nullptr;
-    StarNode* node = StarNodeManager::Instance().GetNode(SaveData::Data->StarNodeSelected);
-    return node ? node->Miracle : nullptr;
-}
-
-// The pass-wide battlefield columns, one after the other, then `done`.
-void ExpandBattleFieldsOf(const std::shared_ptr<ItemConfigEffect>& row, std::function<void()> done) {
-    auto ofCurrentMap = [row, done] {
-        if (!IsSet(row->ExpandBattleFieldOfCurrentMap)) {
-            done();
-            return;
-        }
-        BattleManager::Instance().ExpandBattleField([done] {
-            if (!StarNodeManager::Instance().IsInGuideGalaxy) FogOfWarManager::Instance().ClearAllFog();
-            done();
-        });
-    };
-    if (row->ExpandBattleField.empty()) {
-        ofCurrentMap();
-        return;
-    }
-    std::vector<std::shared_ptr<StringIntPair>> miracles;
-    if (auto miracle = SelectedNodeMiracle()) miracles.push_back(miracle);
-    BattleManager::Instance().ExpandBattleField({MyString::ToText(row->ExpandBattleField.front())}, miracles,
-                                                ofCurrentMap);
-}
-
-// What one execution's damage needs of its start.
-struct DamageOrder {
-    std::shared_ptr<ItemConfigEffect> Row;
-    Player* Caster = nullptr;
-    Card* Source = nullptr;
-    Unit::UnitHandle Attacker;
-    Weapon* Launcher = nullptr;
-    float Efficiency = 1;
-};
-
-// The row's damage on one unit, then `done` once.
-void DamageUnit(const DamageOrder& order, Unit* unit, std::function<void()> done) {
-    const ItemConfigEffect& row = *order.Row;
-    const Durable& health = *unit->Health;
-    int base = IsSet(row.IsDamageWithMaxHP)    ? health.MaxValue()
-               : IsSet(row.IsDamageWithLostHP) ? health.MaxSubVal()
-                                               : health.GetValue();
-    float amount = Util::GetDeltaNumber(MyString::ToText(row.Damage->Damage), static_cast<float>(base));
-    std::string id = MyString::ToText(row.Damage->WarheadID);
-    bool isAdd = IsSet(row.IsAddEffeciencyToDamageInsteadMultipleByEffeciency);
-    auto make = [&](float dmg) {
-        // Without a pipeline the original efficiency is the one the execution was given.
-        return isAdd ? Warhead::Get(id, order.Efficiency + dmg, order.Efficiency)
-                     : Warhead::Get(id, ExtendFunc::ToInt(dmg), order.Efficiency);
-    };
-    bool isSilent = IsSet(row.IsSilentDamage);
-    bool isForce = IsSet(row.IsForceDamageEnhancedByCardAndPlayerOffenceProperty);
-    Unit* attacker = order.Attacker && order.Attacker->Target ? order.Attacker->Target : nullptr;
-    if (order.Attacker && !IsSet(row.IsDamageIgnoringAttackerUnitStrength)) {
-        make(amount)->DoDamage(order.Caster, attacker, order.Source, unit->Owner, unit, false, done, isSilent, isForce);
-        return;
-    }
-    if (order.Launcher && order.Launcher->DamageCalculator) {
-        amount = static_cast<float>(order.Launcher->DamageCalculator->TriggerDamageOnce(ExtendFunc::ToInt(amount)));
-        // A chain hop whose damage came to 0 does nothing.
-        if (amount == 0) return done();
-    }
-    make(amount)->DoDamage(order.Caster, attacker, order.Source, unit->Owner, unit, true, done, isSilent, isForce);
-}
-
 // The row's damage on every unit the filter keeps on the selected cells, one after another.
-void DamageSelectedUnits(const DamageOrder& order, const std::string& selectorID, const std::string& filterID,
+void DamageSelectedUnits(const EffectActions::DamageOrder& order, const std::string& selectorID, const std::string& filterID,
                          HexCell* targetCell, Unit* unitSelf, std::function<void()> done) {
     if (!order.Row->Damage) return done();
     Filter filter(filterID);
@@ -175,7 +108,7 @@ void DamageSelectedUnits(const DamageOrder& order, const std::string& selectorID
         const auto& handle = (*targets)[i];
         // A unit killed by an earlier hit of this pass is skipped.
         if (!handle || !handle->Target || handle->Target->IsDead() || !handle->Target->Health) return again();
-        DamageUnit(order, handle->Target, again);
+        EffectActions::Damage(order, handle->Target, again);
     };
     // Each step holds the walk alive through the callback it hands on.
     (*next)(0);
@@ -299,9 +232,9 @@ std::shared_ptr<EffectExecuteStruct> EffectManager::CreateEffect(
     }
     WarnAboutColumnsNotRun(*row);
     std::weak_ptr<EffectExecuteStruct> weak = e;
-    DamageOrder order{row, caster, source, attacker ? attacker->Pointer : nullptr, launcher, efficiency};
+    EffectActions::DamageOrder order{row, caster, source, attacker ? attacker->Pointer : nullptr, launcher, efficiency};
     DamageSelectedUnits(order, selectorID, filterID, targetCell, unitSelf, [weak, row] {
-        ExpandBattleFieldsOf(row, [weak] {
+        EffectActions::ExpandBattleField(row, [weak] {
             if (auto running = weak.lock(); running && !EffectManager::Instance().IsHoldingExecutions)
                 running->Finish();
         });

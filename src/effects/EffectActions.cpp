@@ -1,0 +1,85 @@
+#include "effects/EffectActions.h"
+
+#include "battle/BattleManager.h"
+#include "battlefield/FogOfWarManager.h"
+#include "core/ExtendFunc.h"
+#include "core/Util.h"
+#include "data/MyBool.h"
+#include "data/MyString.h"
+#include "data/cells/WarheadInfo.h"
+#include "data/tables/ConfigEffect.h"
+#include "save/SaveData.h"
+#include "starmap/StarNode.h"
+#include "starmap/StarNodeManager.h"
+#include "units/ChainDamageCalculator.h"
+#include "units/Durable.h"
+#include "units/Warhead.h"
+#include "units/Weapon.h"
+
+namespace {
+bool IsSet(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
+
+std::shared_ptr<StringIntPair> SelectedNodeMiracle() {
+    if (!SaveData::Data) return nullptr;
+    StarNode* node = StarNodeManager::Instance().GetNode(SaveData::Data->StarNodeSelected);
+    return node ? node->Miracle : nullptr;
+}
+
+}  // namespace
+
+namespace EffectActions {
+
+// The pass-wide battlefield columns, one after the other, then `done`.
+void ExpandBattleField(const std::shared_ptr<ItemConfigEffect>& row, std::function<void()> done) {
+    auto ofCurrentMap = [row, done] {
+        if (!IsSet(row->ExpandBattleFieldOfCurrentMap)) {
+            done();
+            return;
+        }
+        BattleManager::Instance().ExpandBattleField([done] {
+            if (!StarNodeManager::Instance().IsInGuideGalaxy) FogOfWarManager::Instance().ClearAllFog();
+            done();
+        });
+    };
+    if (row->ExpandBattleField.empty()) {
+        ofCurrentMap();
+        return;
+    }
+    std::vector<std::shared_ptr<StringIntPair>> miracles;
+    if (auto miracle = SelectedNodeMiracle()) miracles.push_back(miracle);
+    BattleManager::Instance().ExpandBattleField({MyString::ToText(row->ExpandBattleField.front())}, miracles,
+                                                ofCurrentMap);
+}
+
+
+// The row's damage on one unit, then `done` once.
+void Damage(const DamageOrder& order, Unit* unit, std::function<void()> done) {
+    const ItemConfigEffect& row = *order.Row;
+    const Durable& health = *unit->Health;
+    int base = IsSet(row.IsDamageWithMaxHP)    ? health.MaxValue()
+               : IsSet(row.IsDamageWithLostHP) ? health.MaxSubVal()
+                                               : health.GetValue();
+    float amount = Util::GetDeltaNumber(MyString::ToText(row.Damage->Damage), static_cast<float>(base));
+    std::string id = MyString::ToText(row.Damage->WarheadID);
+    bool isAdd = IsSet(row.IsAddEffeciencyToDamageInsteadMultipleByEffeciency);
+    auto make = [&](float dmg) {
+        // Without a pipeline the original efficiency is the one the execution was given.
+        return isAdd ? Warhead::Get(id, order.Efficiency + dmg, order.Efficiency)
+                     : Warhead::Get(id, ExtendFunc::ToInt(dmg), order.Efficiency);
+    };
+    bool isSilent = IsSet(row.IsSilentDamage);
+    bool isForce = IsSet(row.IsForceDamageEnhancedByCardAndPlayerOffenceProperty);
+    Unit* attacker = order.Attacker && order.Attacker->Target ? order.Attacker->Target : nullptr;
+    if (order.Attacker && !IsSet(row.IsDamageIgnoringAttackerUnitStrength)) {
+        make(amount)->DoDamage(order.Caster, attacker, order.Source, unit->Owner, unit, false, done, isSilent, isForce);
+        return;
+    }
+    if (order.Launcher && order.Launcher->DamageCalculator) {
+        amount = static_cast<float>(order.Launcher->DamageCalculator->TriggerDamageOnce(ExtendFunc::ToInt(amount)));
+        // A chain hop whose damage came to 0 does nothing.
+        if (amount == 0) return done();
+    }
+    make(amount)->DoDamage(order.Caster, attacker, order.Source, unit->Owner, unit, true, done, isSilent, isForce);
+}
+
+}  // namespace EffectActions
