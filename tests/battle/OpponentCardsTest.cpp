@@ -65,6 +65,7 @@ protected:
         }
     }
     void TearDown() override {
+        EXPECT_EQ(errorLines, std::vector<std::string>{});
         side.reset();
         CardSideFixture::TearDown();
     }
@@ -181,6 +182,42 @@ TEST_P(ComputerSideCardsByKind, AStolenCardJoinsTheHandAndThenTheDeck) {
     ASSERT_EQ(side->Deck().size(), 1u);
     EXPECT_EQ(side->Deck()[0], record);
     EXPECT_EQ(deckWhenHeard, 1u);
+}
+
+// The sides' own hand display takes the cards, as in a battle.
+struct FetchCase {
+    SideKind kind;
+    std::vector<std::string> handAfter;
+    std::size_t pileAfter;
+};
+
+class ComputerSideFetch : public ComputerSideCards, public ::testing::WithParamInterface<FetchCase> {};
+
+TEST_P(ComputerSideFetch, FiveFromThreeExhaustedCards) {
+    MakeSide(GetParam().kind);
+    side->Hand.clear();
+    side->ExhaustPile = Records({"c_plain", "c_ship", "c_ship_rank2"});
+    int finished = 0;
+    side->FetchCardsFromExhaustPile(5, [&] { ++finished; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Ids(side->Hand), GetParam().handAfter);
+    EXPECT_EQ(side->ExhaustPile.size(), GetParam().pileAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, ComputerSideFetch,
+    ::testing::Values(FetchCase{SideKind::Opponent, {"c_ship_rank2", "c_ship", "c_plain"}, 0},
+                      FetchCase{SideKind::Neutral, {}, 3}),
+    [](const auto& info) { return KindName(info.param.kind); });
+
+TEST_P(ComputerSideCardsByKind, ADrawnCardIsInTheHandWhenTheDrawFinishes) {
+    MakeSide(GetParam());
+    auto record = OneCard::Create("c_ship");
+    std::size_t handWhenFinished = 0;
+    side->PlayDrawCardAnim(record, "main_cardrank_1", [&] { handWhenFinished = side->Hand.size(); });
+    EXPECT_EQ(handWhenFinished, 5u);
+    EXPECT_EQ(side->Hand.back()->ThisOneCard, record);
+    EXPECT_EQ(side->Hand.back()->Owner, side.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, ComputerSideCardsByKind, ::testing::Values(SideKind::Opponent, SideKind::Neutral),
