@@ -1,5 +1,6 @@
 #include "battle/Neutral.h"
 
+#include "battle/Opponent.h"
 #include "data/records/OneCard.h"
 
 Neutral::Neutral(const std::string& id) : Player(id) {}
@@ -39,9 +40,7 @@ void Neutral::DeselectCard(bool) {
     SelectedCardInHand.clear();
 }
 
-
-
-
-bool Neutral::StartCardCost(Card*, int, const std::string&, bool, std::function<void(Player*, std::vector<Card*>, ECostCardMethod)>) {
-    return false;
+bool Neutral::StartCardCost(Card* selectedCard, int count, const std::string& method, bool,
+                            std::function<void(Player*, std::vector<Card*>, ECostCardMethod)> callback) {
+    return PayCardCostWithLastHandCards(*this, selectedCard, count, method, std::move(callback));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "cards/ECostCardMethod.h"
 #include "data/ConfigManager.h"
 #include "data/StringIntPair.h"
 #include "data/records/OneCard.h"
@@ -71,10 +72,27 @@ void Opponent::DeselectCard(bool) {
     SelectedCardInHand.clear();
 }
 
+bool PayCardCostWithLastHandCards(Player& side, Card* selectedCard, int count, const std::string& method,
+                                  std::function<void(Player*, std::vector<Card*>, ECostCardMethod)> callback) {
+    if (!side.CheckIfHandIsEnoughToCostCard(count)) return false;
+    // Read before the state changes: a side left in the cost state would never play again.
+    ECostCardMethod parsed = ECostCardMethod::DiscardHand;
+    if (!TryParseECostCardMethod(method, parsed))
+        throw std::invalid_argument("\"" + method + "\" names no card cost method");
+    const std::string remembered = side.PlayerStateID;
+    side.ChangePlayerState("main_playerstate_6");
+    std::vector<Card*> taken;
+    for (auto it = side.Hand.rbegin(); it != side.Hand.rend() && static_cast<int>(taken.size()) < count; ++it)
+        if (*it != selectedCard) taken.push_back(*it);
+    Player* payer = &side;
+    side.FinishCardCost(taken, parsed, [payer, remembered, taken, parsed, callback = std::move(callback)] {
+        payer->ChangePlayerState(remembered);
+        if (callback) callback(payer, taken, parsed);
+    });
+    return true;
+}
 
-
-
-
-bool Opponent::StartCardCost(Card*, int, const std::string&, bool, std::function<void(Player*, std::vector<Card*>, ECostCardMethod)>) {
-    return false;
+bool Opponent::StartCardCost(Card* selectedCard, int count, const std::string& method, bool,
+                             std::function<void(Player*, std::vector<Card*>, ECostCardMethod)> callback) {
+    return PayCardCostWithLastHandCards(*this, selectedCard, count, method, std::move(callback));
 }

@@ -6,6 +6,12 @@
 
 #include "battle/Player.h"
 
+// The computer sides' card cost: no panel, the last hand cards other than the played one pay, while
+// the side waits in the cost state. False when the hand is too small; a method text that names no
+// cost method is an error and leaves side and hand as they were.
+bool PayCardCostWithLastHandCards(Player& side, Card* selectedCard, int count, const std::string& method,
+                                  std::function<void(Player*, std::vector<Card*>, ECostCardMethod)> callback);
+
 class Opponent : public Player {
 public:
     explicit Opponent(const std::string& id = {});

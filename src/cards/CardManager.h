@@ -54,6 +54,7 @@ public:
     void MoveCardInPlayerHandToOpponentHandCount(Player* opponent, Card* card);
     void MoveCardToDiscardPile(Player* player, Card* card, float delay);
     Card* CreateCardInCenterOfScreenAndMoveToDrawPile(Player* player, std::shared_ptr<OneCard> oneCard);
+    Card* CreateCardInCenterOfScreenAndMoveToPortrait(Player* opponent, std::shared_ptr<OneCard> oneCard);
     Card* CreateCardInCenterOfScreenAndExhaust(Player* player, std::shared_ptr<OneCard> oneCard);
     // A card that flies from `a` to `b` and goes (the opponent's draws).
     Card* CreateAtAAndMoveToB(Player* player, std::shared_ptr<OneCard> oneCard, platform::RectTransform* a,

@@ -1,5 +1,5 @@
-// The computer sides' piles: no pile widgets, no pile views and no flying cards; their hand cards are
-// made in their hand widget.
+// The computer sides' piles: no pile widgets and no pile views; their hand cards are made in their
+// hand widget.
 #include "battle/Neutral.h"
 #include "battle/Opponent.h"
 #include "cards/CardManager.h"
@@ -20,8 +20,9 @@ void Opponent::PlayCreateCardInCenterOfScreenAndExhaustAnim(std::vector<std::sha
 void Opponent::RefreshDrawPileAfterDrawCard() {}
 void Opponent::SetDiscardPileCount() {}
 void Opponent::SetDiscardPileCount(int) {}
-Card* Opponent::PlayAddCardToDrawPileAnim(std::shared_ptr<OneCard>) {
-    return nullptr;
+// Its draw pile is not on screen: the new card flies to its portrait.
+Card* Opponent::PlayAddCardToDrawPileAnim(std::shared_ptr<OneCard> oneCard) {
+    return CardManager::Instance().CreateCardInCenterOfScreenAndMoveToPortrait(this, std::move(oneCard));
 }
 void Opponent::AddCardToHand(std::shared_ptr<OneCard> oneCard, std::function<void()> finishCall) {
     AddToComputerHand(*this, std::move(oneCard), std::move(finishCall));
@@ -37,8 +38,8 @@ void Neutral::PlayCreateCardInCenterOfScreenAndExhaustAnim(std::vector<std::shar
 void Neutral::RefreshDrawPileAfterDrawCard() {}
 void Neutral::SetDiscardPileCount() {}
 void Neutral::SetDiscardPileCount(int) {}
-Card* Neutral::PlayAddCardToDrawPileAnim(std::shared_ptr<OneCard>) {
-    return nullptr;
+Card* Neutral::PlayAddCardToDrawPileAnim(std::shared_ptr<OneCard> oneCard) {
+    return CardManager::Instance().CreateCardInCenterOfScreenAndMoveToDrawPile(this, std::move(oneCard));
 }
 void Neutral::AddCardToHand(std::shared_ptr<OneCard> oneCard, std::function<void()> finishCall) {
     AddToComputerHand(*this, std::move(oneCard), std::move(finishCall));

@@ -50,8 +50,9 @@ void Player::PlayCard(Card*, HexCell*, std::function<void(bool)> callback, std::
 }
 void Player::SelectCard(Card*) {}
 void Player::DeselectCard(bool) {}
-bool Player::CheckIfHandIsEnoughToCostCard(int) {
-    return false;
+bool Player::CheckIfHandIsEnoughToCostCard(int count) {
+    const int selected = SelectedCardInHand.empty() ? 0 : 1;
+    return static_cast<int>(Hand.size()) - selected >= count;
 }
 void Player::FinishCardCost(std::vector<Card*>, ECostCardMethod, std::function<void()> finishCall) {
     if (finishCall) finishCall();
