@@ -266,6 +266,28 @@ TEST_F(EffectFlowPasses, TheRowsDamageHitsOncePerPassAndADeadUnitSkipsEveryPass)
     }
 }
 
+TEST_F(EffectFlowPasses, AUnitRowCanTurnToTheAttackerOrStopAtZeroHealth) {
+    Unit* attacker = MakeUnit("A", &human, Cell(0, 0), 20);
+    Unit* target = MakeUnit("T", &opponent, Cell(1, 0), 20);
+    exe->Attacker = attacker->Pointer;
+    auto turned = Row("turned", "Unit");
+    turned->SetTargetUnitToAttacker = MyBool::From(true);
+    turned->IsDamageIgnoringAttackerUnitStrength = MyBool::From(true);
+    Deals(*turned, "4");
+    OnUnit("turned", target);
+    EXPECT_EQ(target->Health->GetValue(), 20);
+    EXPECT_EQ(attacker->Health->GetValue(), 16);
+
+    auto spent = Row("spent", "Unit");
+    spent->IsStopIfUnitHPEqualToZero = MyBool::From(true);
+    Deals(*spent, "4");
+    target->Health->SetValue(0);
+    VFXManager::Instance().PlayedOneShotVFXs.clear();
+    OnUnit("spent", target);
+    EXPECT_TRUE(Played().empty());
+    EXPECT_EQ(exe->FinishedEffectsCount, 2);
+}
+
 TEST_F(EffectFlowPasses, AFailingActionIsReportedAndTheTargetStillFinishes) {
     Unit* target = MakeUnit("T", &opponent, Cell(1, 0), 20);
     auto row = Row("broken", "Unit");

@@ -122,6 +122,23 @@ TEST_F(EffectFlowSubEffects, EachFamilyStartsSubEffectsOnTheRightTarget) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(EffectFlowSubEffects, UnitRowsFromACellAimAtTheUnitCreatedThere) {
+    Unit* standing = MakeUnit("S", &opponent, Cell(1, 0), 20);
+    Unit* created = MakeUnit("C", &opponent, Cell(0, 1), 20);
+    auto onUnit = Row("on_unit", "Unit");
+    Deals(*onUnit, "4");
+    auto row = ConfigManager::Instance().GetConfig<ConfigEffect>()->GetItem("on_unit");
+    auto effect = std::make_shared<Effect>(Row("at_cell", "Location"), 1);
+    effect->CreatedUnit = created->Pointer;
+    ASSERT_TRUE(effect->Co_LocationOrCreateUnitSubOnce(exe, &human, Cell(1, 0), row, false));
+    EXPECT_EQ(created->Health->GetValue(), 16);
+    EXPECT_EQ(standing->Health->GetValue(), 20);
+    ASSERT_TRUE(effect->Co_LocationSubOnce(exe, &human, Cell(1, 0), row, false));
+    EXPECT_EQ(standing->Health->GetValue(), 16);
+    EXPECT_FALSE(effect->Co_LocationSubOnce(exe, &human, Cell(-1, 0), row, false)) << "no unit on the cell";
+    EXPECT_TRUE(exe->EffectsProgress->empty()) << "none joined without the flag";
+}
+
 TEST_F(EffectFlowSubEffects, ADeadUnitsSubEffectsOnCellsUseTheCellOfThePass) {
     Unit* unit = MakeUnit("U", &opponent, Cell(1, 0), 20);
     Row("on_cell", "Location");
