@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "battle/StageManager.h"
 #include "data/TernaryBool.h"
 #include "data/tables/StarMapTables.h"
 #include "effects/EffectFlowFixture.h"
@@ -18,6 +19,7 @@ class EffectFlowPasses : public EffectFlowFixture {
 protected:
     void TearDown() override {
         StarNodeManager::Instance().ConfigLine = nullptr;
+        StageManager::Instance().IsInStage = false;
         EffectFlowFixture::TearDown();
     }
 };
@@ -288,6 +290,43 @@ TEST_F(EffectFlowPasses, AUnitRowCanTurnToTheAttackerOrStopAtZeroHealth) {
     EXPECT_EQ(exe->FinishedEffectsCount, 2);
 }
 
+TEST_F(EffectFlowPasses, AUnitRowsConditionAsksTheSideItsColumnsName) {
+    auto rich = std::make_shared<ItemConfigChecker>();
+    rich->ID = "rich";
+    rich->IsBandwidthEnough = MyInt::From(5);
+    ConfigManager::Instance().GetConfig<ConfigChecker>()->AddItemConfig("rich", rich);
+    StageManager::Instance().IsInStage = true;
+    human.LongBandwidth = 9;
+    Unit* attacker = MakeUnit("A", &human, Cell(0, 0), 20);
+    Unit* target = MakeUnit("T", &opponent, Cell(1, 0), 20);
+    exe->Attacker = attacker->Pointer;
+    Row("poor");
+    struct Case {
+        const char* name;
+        bool attackerInstead, casterInstead, opponentOfIt, isRich;
+    };
+    const Case cases[] = {
+        {"the target's owner", false, false, false, false},
+        {"the caster", false, true, false, true},
+        {"the opponent of the caster", false, true, true, false},
+        {"the opponent of the target's owner", false, false, true, true},
+        {"the attacker's owner", true, false, false, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VFXManager::Instance().PlayedOneShotVFXs.clear();
+        auto row = Row("asks" + std::to_string(n++), "Unit");
+        row->VFX = MyString::From("rich");
+        row->ContinueIfCheckerIsPass = {MyString::From("rich"), MyString::From("poor")};
+        row->IsCheckerApplyToAttackerInsteadOfTargetUnit = MyBool::From(c.attackerInstead);
+        row->IsCheckerApplyToCasterInsteadOfOwnerOfUnit = MyBool::From(c.casterInstead);
+        row->IsCheckerApplyToOpponentOfCasterInsteadOfCaster = MyBool::From(c.opponentOfIt);
+        OnUnit(row->ID, target);
+        EXPECT_EQ(Played(), (Strings{c.isRich ? "rich" : "poor"}));
+    }
+}
+
 TEST_F(EffectFlowPasses, AFailingActionIsReportedAndTheTargetStillFinishes) {
     Unit* target = MakeUnit("T", &opponent, Cell(1, 0), 20);
     auto row = Row("broken", "Unit");
@@ -296,7 +335,6 @@ TEST_F(EffectFlowPasses, AFailingActionIsReportedAndTheTargetStillFinishes) {
     Deals(*row, "TSD");
     Subs(*row, {"after"});
     Row("after");
-    exe->FinishCallback = [] {};
     auto step = OnUnit("broken", target);
     EXPECT_FALSE(step.IsRunning());
     EXPECT_EQ(exe->FinishedEffectsCount, 1);
