@@ -8,6 +8,9 @@
 #include "data/MyString.h"
 #include "data/cells/WarheadInfo.h"
 #include "data/tables/ConfigEffect.h"
+#include "effects/Effect.h"
+#include "effects/EffectManager.h"
+#include "presentation/AudioManager.h"
 #include "save/SaveData.h"
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
@@ -28,6 +31,47 @@ std::shared_ptr<StringIntPair> SelectedNodeMiracle() {
 }  // namespace
 
 namespace EffectActions {
+
+const std::vector<Action>& ToPlayerSideActions() {
+    static const std::vector<Action> actions;
+    return actions;
+}
+
+const std::vector<Action>& ToPlayerBattleActions() {
+    static const std::vector<Action> actions{
+        [](const ActionContext& c, std::function<void()> done) { ExpandBattleField(c.Row, std::move(done)); },
+    };
+    return actions;
+}
+
+const std::vector<Action>& LocationActions() {
+    static const std::vector<Action> actions;
+    return actions;
+}
+
+const std::vector<Action>& UnitSideActions() {
+    static const std::vector<Action> actions;
+    return actions;
+}
+
+const std::vector<Action>& UnitActions() {
+    static const std::vector<Action> actions{
+        [](const ActionContext& c, std::function<void()> done) {
+            if (!c.Row->Damage || !c.Exe || Effect::IsUnitDead(c.Target)) return done();
+            DamageOrder order{c.Row, c.Caster, c.Exe->SourceCard, c.Exe->Attacker, c.Exe->Launcher,
+                              c.Self ? c.Self->Efficiency : 1};
+            Damage(order, c.Target->Target, std::move(done));
+        },
+    };
+    return actions;
+}
+
+void ChangeAudioState(const ItemConfigEffect& row) {
+    // A state needs its group; a shorter list asks for nothing.
+    if (row.ChangeAudioState.size() < 2) return;
+    AudioManager::Instance().SetState(MyString::ToText(row.ChangeAudioState[0]),
+                                      MyString::ToText(row.ChangeAudioState[1]));
+}
 
 // The pass-wide battlefield columns, one after the other, then `done`.
 void ExpandBattleField(const std::shared_ptr<ItemConfigEffect>& row, std::function<void()> done) {

@@ -1,12 +1,16 @@
 #pragma once
-// Actions of the effect families that other subsystems already rely on: the battlefield growth of
-// the to-player family and the damage of the on-unit family.
+// Actions of the effect families. A pass of a per-target step runs its family's lists in order; each
+// action does nothing unless its column is set and calls `done` once when it has finished.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "units/Unit.h"
 
 class Card;
+class Effect;
+class EffectExecuteStruct;
+class HexCell;
 class ItemConfigEffect;
 class Player;
 class Weapon;
@@ -22,6 +26,33 @@ struct DamageOrder {
     Weapon* Launcher = nullptr;
     float Efficiency = 1;
 };
+
+// What one action of a pass acts on.
+struct ActionContext {
+    std::shared_ptr<ItemConfigEffect> Row;
+    std::shared_ptr<EffectExecuteStruct> Exe;
+    // The step's effect: the pass efficiency, and the unit the location actions created.
+    Effect* Self = nullptr;
+    Player* Caster = nullptr;
+    // The listed side of a side-directed action.
+    Player* Side = nullptr;
+    // The target cell (on-location) or the cell of the pass (on-unit).
+    HexCell* Cell = nullptr;
+    Unit::UnitHandle Target;
+};
+using Action = std::function<void(const ActionContext& context, std::function<void()> done)>;
+
+// To-player: once per target side, then once per pass after the presentation.
+const std::vector<Action>& ToPlayerSideActions();
+const std::vector<Action>& ToPlayerBattleActions();
+// On-location: once per pass at the cell.
+const std::vector<Action>& LocationActions();
+// On-unit: once per listed side of the unit, then on the unit.
+const std::vector<Action>& UnitSideActions();
+const std::vector<Action>& UnitActions();
+
+// The row's ChangeAudioState [state group, state]; at once.
+void ChangeAudioState(const ItemConfigEffect& row);
 
 // The row's ExpandBattleField, then its ExpandBattleFieldOfCurrentMap, then `done` once.
 void ExpandBattleField(const std::shared_ptr<ItemConfigEffect>& row, std::function<void()> done);
