@@ -12,6 +12,7 @@
 #include "battlefield/BattlefieldFixture.h"
 #include "core/ActionBase.h"
 #include "core/CommonValue.h"
+#include "core/GameEventDispatcher.h"
 #include "data/LocalizationManager.h"
 #include "data/records/OneCard.h"
 #include "data/tables/BattleTables.h"
@@ -23,6 +24,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "presentation/AudioManager.h"
+#include "save/SaveData.h"
 #include "support/HostRoot.h"
 #include "units/CommandPoint.h"
 #include "units/Durable.h"
@@ -233,24 +235,28 @@ struct AttackCase {
     bool defenderIsFriend;
     std::vector<std::string> messages;
     bool selectsDefender;
+    bool startsCombat = false;
 };
 
 class AttackOrders : public SideCommands, public ::testing::WithParamInterface<AttackCase> {};
 
-TEST_P(AttackOrders, WithoutCombatTheSideSaysWhyOrPicksTheFriend) {
+// A ready attacker's combat ends at once here: it has no weapon to fire.
+TEST_P(AttackOrders, StartCombatOrSayWhyNotOrPickTheFriend) {
     const AttackCase& c = GetParam();
     Unit* attacker = Walker("gunner", &human, Cell(0, 0), c.hasAttackPoint ? 1 : 0, 2, "cp_attack");
     if (c.isDisarmed) attacker->AddProperty(CommonValue::IsDisarmed, true);
     Unit* defender = Walker("target", c.defenderIsFriend ? &human : &opponent, Cell(1, 0), 0, 2);
     int answers = 0;
-    bool answer = true;
+    bool answer = !c.startsCombat;
 
-    EXPECT_FALSE(human.AttackUnit(attacker, defender, [&](bool ok) {
-        ++answers;
-        answer = ok;
-    }));
+    EXPECT_EQ(human.AttackUnit(attacker, defender,
+                               [&](bool ok) {
+                                   ++answers;
+                                   answer = ok;
+                               }),
+              c.startsCombat);
     EXPECT_EQ(answers, 1);
-    EXPECT_FALSE(answer);
+    EXPECT_EQ(answer, c.startsCombat);
     EXPECT_EQ(Messages(), c.messages);
     EXPECT_EQ(human.SelectedUnit, c.selectsDefender ? defender : nullptr);
     if (c.selectsDefender) {
@@ -260,10 +266,53 @@ TEST_P(AttackOrders, WithoutCombatTheSideSaysWhyOrPicksTheFriend) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, AttackOrders,
-    ::testing::Values(AttackCase{"Disarmed", true, true, false, {"Disarmed"}, false},
+    ::testing::Values(AttackCase{"ReadyAttacker", true, false, false, {}, false, true},
+                      AttackCase{"Disarmed", true, true, false, {"Disarmed"}, false},
                       AttackCase{"NoAttackPointAgainstAnEnemy", false, false, false, {"No attack left"}, false},
                       AttackCase{"NoAttackPointOnAFriend", false, false, true, {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SideCommands, AUnitIsReadyForAnOrderOnlyWithAPointForItAndSomewhereToUseIt) {
+    Unit* mover = Walker("mover", &human, Cell(0, 0), 1, 1);
+    Unit* spent = Walker("spent", &human, Cell(-1, 0), 0, 1);
+    Unit* foreign = Walker("foreign", &opponent, Cell(1, -1), 1, 1);
+    EXPECT_TRUE(human.IsReadyToMakeUnitMove(mover));
+    EXPECT_FALSE(human.IsReadyToMakeUnitMove(spent));
+    EXPECT_FALSE(human.IsReadyToMakeUnitMove(foreign));
+    EXPECT_FALSE(human.IsReadyToMakeUnitAttack(mover)) << "it has no weapon";
+
+    human.ClearAllUnitsCommandPoints();
+    EXPECT_EQ(mover->GetCommandPointsCount(), 0);
+    EXPECT_EQ(foreign->GetCommandPointsCount(), 1) << "the other side's units keep theirs";
+}
+
+TEST_F(SideCommands, TheHumanHealthBarShowsOnTheBanner) {
+    std::vector<std::string> shown;
+    auto& bus = GameEventDispatcher::Instance();
+    auto note = [&](int now, int max) { shown.push_back(std::to_string(now) + "/" + std::to_string(max)); };
+    bus.AddListener(CommonValue::GameEvent_GamePlay_PlayerHealthChanged, this, note);
+    human.OnHealthChanged(12, 20, 20, -8);
+    opponent.OnHealthChanged(3, 5, 9, -2);
+    EXPECT_EQ(shown, std::vector<std::string>{"12/20"});
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_PlayerHealthChanged, this, note);
+}
+
+TEST_F(SideCommands, MoneyAndAttachmentsGoToTheRun) {
+    SaveData::Data = std::make_unique<SaveDataStruct>();
+    SaveData::Data->Money["m_gold"] = 2;
+    human.AddMoney("m_gold", 5);
+    EXPECT_EQ(human.GetMoney("m_gold"), 7);
+    human.SetMoney("m_gold", -4);
+    EXPECT_EQ(human.GetMoney("m_gold"), 0);
+    EXPECT_EQ(human.GetMoney("m_none"), 0);
+    EXPECT_EQ(Errors(), 1) << "a currency the run lacks";
+
+    human.AddAttachment("att_plate", 2);
+    human.AddAttachment("att_lens", 1);
+    human.RemoveAttachment(0);
+    EXPECT_EQ(SaveData::Data->Attachments, (std::vector<std::string>{"att_plate", "att_lens"}));
+    SaveData::Data.reset();
+}
 
 TEST_F(SideCommands, SelectingAnotherUnitDropsTheFirstAndFollowsTheStateRows) {
     Unit* first = Walker("first", &human, Cell(0, 0), 1, 2);
