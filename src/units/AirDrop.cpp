@@ -95,7 +95,8 @@ void AirDrop::StartMove(HexCell* targetCell, std::function<void()> callback, boo
 
     std::vector<Vector3> points = CurveControlPoints::GetPathPoints(
         start, end, row.ControlPoints, MyBool::ToBool(row.IsUseSourcePos), MyBool::ToBool(row.IsUseTargetPos));
-    platform::PathType type = CurveControlPoints::ReadPathType("ConfigAirDrop", row.ID, MyString::ToText(row.PathType));
+    platform::PathType type =
+        CurveControlPoints::ReadPathType("ConfigAirDrop", row.ID, MyString::ToText(row.PathType));
     if (points.empty()) {
         Logger::LogError(fmt::format("ConfigAirDrop row \"{}\" gives its path no point", row.ID));
         points.push_back(start);

@@ -34,14 +34,14 @@ void ArrangeForPathType(std::vector<platform::Vector3>& points, platform::PathTy
 platform::PathType ReadPathType(const std::string& table, const std::string& rowID, const std::string& name) {
     platform::PathType type = platform::PathType::Linear;
     if (!platform::TryParsePathType(name, type))
-        Logger::LogError(
-            fmt::format("{} row \"{}\": PathType \"{}\" is no path type; flying in straight lines", table, rowID, name));
+        Logger::LogError(fmt::format(
+            "{} row \"{}\": PathType \"{}\" is no path type; flying in straight lines", table, rowID, name));
     return type;
 }
 
 platform::TweenHandle FlyPath(platform::Transform* carrier, std::vector<platform::Vector3> points,
-                              platform::PathType type, int resolution, float durationOrSpeed, bool isSpeedBased,
-                              const std::string& ease) {
+                              platform::PathType type, int resolution, float durationOrSpeed,
+                              bool isSpeedBased, const std::string& ease) {
     constexpr float kLookAhead = 0.01f;
     platform::PathOptions options;
     options.type = type;

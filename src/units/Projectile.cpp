@@ -96,7 +96,8 @@ void Projectile::StartMove(Vector3 source, Vector3 target, HexCell* targetCell, 
         Arrive(targetCell, std::move(callback), isAutoRemove);
         return;
     }
-    platform::PathType type = CurveControlPoints::ReadPathType("ConfigProjectile", row.ID, MyString::ToText(row.PathType));
+    platform::PathType type =
+        CurveControlPoints::ReadPathType("ConfigProjectile", row.ID, MyString::ToText(row.PathType));
     CurveControlPoints::ArrangeForPathType(points, type);
 
     transform()->SetPosition(points.front());
