@@ -14,6 +14,7 @@
 #include "data/MyString.h"
 #include "data/records/EPlayerOwnership.h"
 #include "data/records/Profession.h"
+#include "platform/engine/Math.h"
 #include "units/Durable.h"
 
 class AIBase;
@@ -386,6 +387,21 @@ public:
     void Heal(int value, bool isForce);
 
     // ---- side unit commands, health and cast axis ----
+    // The cast axis is one of six directions, kept per side by the selectors: 0 to 5, 0 when never
+    // set, a stored value read modulo 6.
+    void RotateSelectorAxis(int dir);
+    int GetCastAxis();
+    void SetCastAxis(int axis);
+    // About the vertical axis by axis * 60 + 30 degrees.
+    platform::Quaternion GetCastAxisRotation();
+    float GetCastAxisRotationAngle();
+    void ClearCastAxisRecord();
+    // True restores the axis from LastCastAxis, false keeps the current one there; both switch the
+    // wheel's axis rotation and the camera's axis mode.
+    void EnableRotateSelectorAxis(bool isEnable);
+    // The run record gains the attachment `count` times; inside a stage the gain is shown.
+    void AddAttachment(const std::string& id, int count);
+    void RemoveAttachment(int index);
     // ---- end side unit commands, health and cast axis ----
 
 protected:

@@ -13,6 +13,9 @@ public:
     int AfterFOWLayer = -1;
     int ForceSetLayer = -1;
 
+    // Keeps the object on this layer whatever the fog.
+    void ForceSetToLayer(int layer);
+
 protected:
     bool WantsFrameCalls() const override { return false; }
 };

@@ -127,6 +127,9 @@ public:
     void RemoveCanEffectHighlight();
     // The right-button release on the cell, passed on by the mouse state when no cancel is pending.
     virtual void OnMouseRightButtonUpCell() {}
+    // Pointer enter and exit, which redraw the cell's hover display; they come with the cell input.
+    void OnMouseEnterCell();
+    void OnMouseExitCell();
 
 protected:
     void Awake() override;

@@ -75,6 +75,9 @@ public:
     // The rows shown: card, type, the instance's rank and the profession. Nothing for an empty id.
     void SetCard(const std::string& id, bool isRefreshCardDesc);
 
+    // The card effect now in use, to show or predict; empty without one.
+    std::string GetCurrentCardEffect() const;
+
     // ---- keywords: the counter plus the instance's attachment offset above 0 ----
     bool GetIsExhaust() const;
     bool GetIsNihility() const;

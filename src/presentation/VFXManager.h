@@ -10,6 +10,7 @@
 #include "platform/engine/Math.h"
 #include "presentation/ECameraFilter.h"
 
+class Player;
 class CameraFilterVFX;
 
 namespace platform {
@@ -43,6 +44,9 @@ public:
     // A looping effect that follows the target; none for an empty id or no target.
     LoopVFX* PlayVFXFollowTargetLoop(const std::string& id, platform::GameObject* target);
     std::vector<LoopVFX> PlayedOneShotVFXs;
+    // `count` times the attachment's icon flies to the human side's portrait; comes with the
+    // attachments' presentation.
+    void PlayAddAttachmentVFX(Player* player, const std::string& id, int count);
     // At once, or once its particles have ended; either way the object is gone on return.
     void RemoveLoopVFX(LoopVFX* effect, bool isInstantly);
 

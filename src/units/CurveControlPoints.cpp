@@ -1,6 +1,12 @@
 #include "units/CurveControlPoints.h"
 
+#include <utility>
+
+#include "platform/text/Format.h"
+
+#include "core/Logger.h"
 #include "data/cells/ControlPoint.h"
+#include "platform/tween/Tween.h"
 
 namespace CurveControlPoints {
 
@@ -23,6 +29,27 @@ void ArrangeForPathType(std::vector<platform::Vector3>& points, platform::PathTy
     points.insert(points.begin(), 2, first);
     points.insert(points.end() - 3, last);
     points.pop_back();
+}
+
+platform::PathType ReadPathType(const std::string& table, const std::string& rowID, const std::string& name) {
+    platform::PathType type = platform::PathType::Linear;
+    if (!platform::TryParsePathType(name, type))
+        Logger::LogError(fmt::format(
+            "{} row \"{}\": PathType \"{}\" is no path type; flying in straight lines", table, rowID, name));
+    return type;
+}
+
+platform::TweenHandle FlyPath(platform::Transform* carrier, std::vector<platform::Vector3> points,
+                              platform::PathType type, int resolution, float durationOrSpeed,
+                              bool isSpeedBased, const std::string& ease) {
+    constexpr float kLookAhead = 0.01f;
+    platform::PathOptions options;
+    options.type = type;
+    options.resolution = resolution;
+    options.lookAhead = kLookAhead;
+    return platform::Tween::Path(carrier, std::move(points), durationOrSpeed, options)
+        .SetSpeedBased(isSpeedBased)
+        .SetEase(platform::Easing::FromName(ease));
 }
 
 }  // namespace CurveControlPoints

@@ -2,12 +2,17 @@
 // The path a shot carrier flies: its start, the bend points of its row between start and end, and its
 // end, laid out the way the tween layer's path type reads them.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/tween/TweenHandle.h"
 #include "platform/tween/TweenPath.h"
 
 class ControlPoint;
+namespace platform {
+class Transform;
+}
 
 namespace CurveControlPoints {
 
@@ -21,5 +26,14 @@ std::vector<platform::Vector3> GetPathPoints(platform::Vector3 source, platform:
 // [S, S, S, T, C1, C2]. The first point goes twice more to the front, the last one in at three from the
 // end, and the final element goes. Other path types keep the list.
 void ArrangeForPathType(std::vector<platform::Vector3>& points, platform::PathType type);
+
+// The path type a carrier row names; a name the tween layer does not know is an error line and
+// gives straight lines.
+platform::PathType ReadPathType(const std::string& table, const std::string& rowID, const std::string& name);
+
+// The carrier flies the points over a duration (or at a speed), looking a little ahead along the path.
+platform::TweenHandle FlyPath(platform::Transform* carrier, std::vector<platform::Vector3> points,
+                              platform::PathType type, int resolution, float durationOrSpeed, bool isSpeedBased,
+                              const std::string& ease);
 
 }  // namespace CurveControlPoints

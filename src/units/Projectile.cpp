@@ -35,7 +35,6 @@ using platform::Vector3;
 
 namespace {
 
-constexpr float kLookAhead = 0.01f;
 constexpr float kEmissionFactor = 0.53f;
 
 void PlayAt(const std::shared_ptr<SFXPlayer>& sfx, Vector3 pos) {
@@ -97,12 +96,8 @@ void Projectile::StartMove(Vector3 source, Vector3 target, HexCell* targetCell, 
         Arrive(targetCell, std::move(callback), isAutoRemove);
         return;
     }
-    platform::PathType type = platform::PathType::Linear;
-    std::string typeName = MyString::ToText(row.PathType);
-    if (!platform::TryParsePathType(typeName, type))
-        Logger::LogError(fmt::format("ConfigProjectile row \"{}\": PathType \"{}\" is no path type; flying in "
-                                     "straight lines",
-                                     row.ID, typeName));
+    platform::PathType type =
+        CurveControlPoints::ReadPathType("ConfigProjectile", row.ID, MyString::ToText(row.PathType));
     CurveControlPoints::ArrangeForPathType(points, type);
 
     transform()->SetPosition(points.front());
@@ -113,14 +108,9 @@ void Projectile::StartMove(Vector3 source, Vector3 target, HexCell* targetCell, 
     PlayAt(row.StartMoveSFX, pos);
     Trail = VFXManager::Instance().PlayVFXFollowTargetLoop(MyString::ToText(row.TrailVFX), gameObject());
 
-    platform::PathOptions options;
-    options.type = type;
-    options.resolution = MyInt::ToInt(row.PathResolution);
-    options.lookAhead = kLookAhead;
     float durationOrSpeed = row.VelocityOrDuration ? row.VelocityOrDuration->GetValue() : 0;
-    platform::Tween::Path(transform(), std::move(points), durationOrSpeed, options)
-        .SetSpeedBased(MyBool::ToBool(row.IsVelocityBase))
-        .SetEase(platform::Easing::FromName(MyString::ToText(row.EaseType)))
+    CurveControlPoints::FlyPath(transform(), std::move(points), type, MyInt::ToInt(row.PathResolution), durationOrSpeed,
+                                MyBool::ToBool(row.IsVelocityBase), MyString::ToText(row.EaseType))
         .OnComplete([this, targetCell, callback = std::move(callback), isAutoRemove]() mutable {
             Arrive(targetCell, std::move(callback), isAutoRemove);
         });

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -370,6 +371,17 @@ public:
     // Destroys every link touching the unit, of any row, one after another.
     void DestroyAllLinks(std::function<void()> callback);
     // ---- end links ----
+
+    // ---- asked for by the side commands; their own steps complete them ----
+    // Taking the selection of a side; whether the unit took it.
+    bool SetSelect(Player* player);
+    void SetDeselect(Player* player);
+    // A walk (or a teleport for a teleporting unit) queued behind the unit's other actions; the
+    // callback gets the action once it has ended in any way.
+    void Move(HexCell* target, std::function<void(ActionBase*)> callback, const std::string& collideSelector,
+              std::function<void(HexCell*, std::function<void()>)> collideFunc,
+              std::optional<std::vector<HexCell*>> customPath);
+    // ---- end asked for by the side commands ----
 
     // ---- damage chain ----
     // The one way shield and health go down in battle: the attacker's, will-damaged, damaged-by-another

@@ -12,6 +12,7 @@
 #include "units/CommandPointIcon.h"
 #include "units/DamageNumberBar.h"
 #include "units/HealthBar.h"
+#include "units/AirDrop.h"
 #include "units/Projectile.h"
 #include "units/PropertyBar.h"
 #include "units/Unit.h"
@@ -39,6 +40,7 @@ void UnitManager::RegisterTemplates() {
     for (const char* model : {"Pylon_1", "Ship_1", "Feature_1"}) RegisterScene<Unit>(model);
     RegisterScene<LinkRayRenderer>("LinkRay");
     RegisterScene<Projectile>("Projectile_1");
+    RegisterScene<AirDrop>("AirDrop_1");
     RegisterWidget<HealthBar>("HealthBar");
     auto& pools = platform::PoolManager::Get();
     if (!pools.HasTemplate("CommandPointBar"))

@@ -1,0 +1,15 @@
+#pragma once
+// The overlay that turns the cast axis of a card before it is played; its controls come with the
+// battle interface.
+#include "platform/engine/WorldState.h"
+
+class Card;
+class HexCell;
+
+class UIRotateAxisArea {
+public:
+    static inline UIRotateAxisArea*& Instance = platform::WorldState::Static<UIRotateAxisArea*>(nullptr);
+    // The cell the overlay follows, or none.
+    HexCell* Center = nullptr;
+    Card* NowCard = nullptr;
+};
