@@ -21,8 +21,7 @@ using unit_events::RaisePair;
 
 Unit* TargetOf(const std::shared_ptr<MonoPointer<Unit>>& handle) { return handle ? handle->Target : nullptr; }
 
-// A unit still gliding between two cells stands on none until it arrives.
-bool IsGliding(Unit* unit) { return unit && !unit->Cell && platform::Tween::IsTweening(unit->transform()); }
+bool IsGliding(const Unit* unit) { return unit && unit->GlidingCount > 0; }
 
 // The start pair, then the same pair for a tactical location; `next` learns whether the unit is
 // still there.
@@ -173,9 +172,14 @@ void MoveAction::Step() {
     // The turn's wait is the glide's delay, so the unit counts as gliding from the moment it left.
     auto self = Keep();
     int index = m_stepIndex;
+    Unit::UnitHandle handle = unit->Pointer;
+    ++unit->GlidingCount;
     platform::Tween::Move(unit->transform(), m_positions[k], duration)
         .SetDelay(turn)
         .SetEase(platform::Ease::Linear)
+        .OnKill([handle] {
+            if (handle && handle->Target) --handle->Target->GlidingCount;
+        })
         .OnComplete([self, index] { self->ReachWaypoint(index); });
 }
 

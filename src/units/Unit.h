@@ -506,6 +506,8 @@ public:
 
     // ---- movement and cell entry ----
     using CollideFunction = std::function<void(HexCell* cell, std::function<void()> completion)>;
+    // Glides under way between two cells; a move that starts meanwhile waits for the arrival.
+    int GlidingCount = 0;
     // Queues a walk (a teleport for a teleporting unit, which ignores the other arguments); the
     // callback runs once when the move has ended in any way.
     void Move(HexCell* target, ActionBase::Callback callback, const std::string& collideSelector = {},
