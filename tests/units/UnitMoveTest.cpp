@@ -51,6 +51,21 @@ TEST_F(UnitMoveTest, BlockedCellEndsTheWalkWhereTheUnitStandsAfterTestingEachSte
     EXPECT_FLOAT_EQ(order.Cost, 2) << "two steps were begun";
 }
 
+TEST_F(UnitMoveTest, CollideSelectorDecidesEvenForAPassableUnit) {
+    UseDataFolder(".");  // its selector "sel" accepts any single cell
+    Unit* ghost = Walker("ghost", &red, Cell(0, 0), 0);
+    std::vector<HexCell*> collided;
+    Order order;
+    ghost->Move(Cell(2, 0), Noting(order), "sel", [&](HexCell* cell, std::function<void()> done) {
+        collided.push_back(cell);
+        done();
+    });
+    EXPECT_EQ(order.Calls, 1);
+    EXPECT_EQ(collided, std::vector<HexCell*>{Cell(1, 0)});
+    EXPECT_EQ(At(ghost), "0,0");
+    EXPECT_FLOAT_EQ(order.Cost, 0);
+}
+
 TEST_F(UnitMoveTest, ImpassableUnitBlockedAtItsFirstCellNeverLeaves) {
     Unit* walker = Walker("walker", &red, Cell(0, 0));
     Walker("wall", &blue, Cell(1, 0));
