@@ -104,6 +104,20 @@ TEST_F(UnitMoveTest, CannotMoveMidGlideEndsTheGlideAndStopsOnThatCell) {
     EXPECT_TRUE(walker->GetCanMove());
 }
 
+TEST_F(UnitMoveTest, UnitRemovedMidGlideReportsItsMoveOnce) {
+    Unit* walker = Walker("walker", &red, Cell(0, 0));
+    walker->ConfigLine->MoveVelocity = MyFloat::From(10);
+    Order order;
+    walker->Move(Cell(3, 0), Noting(order));
+    Frames(2);
+    ASSERT_EQ(walker->Cell, nullptr);
+    walker->ActionContainer.Clear();  // as the death chain does
+    Factory::Instance().Destroy(walker->transform());
+    Frames(30);
+    EXPECT_EQ(order.Calls, 1);
+    for (int x = 1; x <= 3; ++x) EXPECT_TRUE(Cell(x, 0)->IsEmpty());
+}
+
 TEST_F(UnitMoveTest, StopWhileLeavingStillCarriesTheUnitOntoTheNextCell) {
     Unit* walker = Walker("walker", &red, Cell(0, 0));
     red.Reactions["OnUnitLeaveCell"] = [](Unit* unit) { unit->SetCanMove(false); };
