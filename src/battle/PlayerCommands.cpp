@@ -28,9 +28,9 @@
 #include "save/SaveData.h"
 #include "ui/UIManager.h"
 #include "units/CommandPoint.h"
+#include "battlefield/PathFindStruct.h"
 #include "units/MoveAction.h"
 #include "units/Speed.h"
-#include "units/TeleportAction.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 

@@ -16,14 +16,26 @@ int ActionContainer::IndexOf(const ActionBase* action) const {
     return -1;
 }
 
+void ActionContainer::Attach(ActionBase* action) {
+    action->EventOnDestroyed.AddListener({GameEventListenerKey::Of(this, &ActionContainer::OnActionDestroyed),
+                                          [this](ActionBase* const& a) { OnActionDestroyed(a); },
+                                          {},
+                                          false});
+}
+
 void ActionContainer::AddAction(std::shared_ptr<ActionBase> action) {
     ActionBase* raw = action.get();
     ActionList.push_back(std::move(action));
-    raw->EventOnDestroyed.AddListener({GameEventListenerKey::Of(this, &ActionContainer::OnActionDestroyed),
-                                       [this](ActionBase* const& a) { OnActionDestroyed(a); },
-                                       {},
-                                       false});
+    Attach(raw);
     if (ActionList.size() == 1) ExecuteNext();
+}
+
+void ActionContainer::InsertActionAfter(const ActionBase* anchor, std::shared_ptr<ActionBase> action) {
+    int idx = IndexOf(anchor);
+    if (idx < 0) return AddAction(std::move(action));
+    ActionBase* raw = action.get();
+    ActionList.insert(ActionList.begin() + idx + 1, std::move(action));
+    Attach(raw);
 }
 
 ActionBase* ActionContainer::ExecuteNext() {

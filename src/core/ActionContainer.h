@@ -17,6 +17,8 @@ public:
     std::vector<std::shared_ptr<ActionBase>> ActionList;
 
     void AddAction(std::shared_ptr<ActionBase> action);
+    // Puts the action right behind the anchor (at the end when the anchor is not queued).
+    void InsertActionAfter(const ActionBase* anchor, std::shared_ptr<ActionBase> action);
     ActionBase* ExecuteNext();
     void OnActionDestroyed(ActionBase* action);
     void StopAction(int idx);
@@ -34,4 +36,5 @@ public:
 private:
     int IndexOf(const ActionBase* action) const;
     void Detach(ActionBase* action);
+    void Attach(ActionBase* action);
 };

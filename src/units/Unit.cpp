@@ -855,16 +855,3 @@ void Unit::SetAllMaterialColor(const std::shared_ptr<HDRColor>& hdrColor) {
 
 void Unit::OnKilled(int) {}
 
-void Unit::EnterCell(HexCell*, std::function<void()> callback, bool) {
-    if (callback) callback();
-}
-
-void Unit::FinishMove(std::shared_ptr<MonoPointer<HexCell>>, bool, std::function<void()> callback) {
-    if (callback) callback();
-}
-
-void Unit::ChangeCellInstantly(HexCell* target) {
-    if (Cell) Cell->RemoveUnit(this);
-    Cell = target;
-    if (Cell) Cell->SetUnit(this);
-}

@@ -266,12 +266,6 @@ public:
     void OnShieldExhausted(int now);
     void OnLevelsUp(BattleEXPContainer* container, std::vector<std::shared_ptr<ItemConfigBattleEXP>> reached,
                     std::shared_ptr<ItemConfigBattleEXP> next);
-    // Cell entry and exit.
-    void EnterCell(HexCell* target, std::function<void()> callback, bool isMoveUnitLocation);
-    void FinishMove(std::shared_ptr<MonoPointer<HexCell>> destination, bool isPlayFinishMoveSFX,
-                    std::function<void()> callback);
-    // Without events: off the current cell, onto the target (none leaves it without a cell).
-    void ChangeCellInstantly(HexCell* target);
 
 protected:
     void Awake() override;
@@ -376,11 +370,6 @@ public:
     // Taking the selection of a side; whether the unit took it.
     bool SetSelect(Player* player);
     void SetDeselect(Player* player);
-    // A walk (or a teleport for a teleporting unit) queued behind the unit's other actions; the
-    // callback gets the action once it has ended in any way.
-    void Move(HexCell* target, std::function<void(ActionBase*)> callback, const std::string& collideSelector,
-              std::function<void(HexCell*, std::function<void()>)> collideFunc,
-              std::optional<std::vector<HexCell*>> customPath);
     // ---- end asked for by the side commands ----
 
     // ---- damage chain ----
@@ -522,5 +511,35 @@ public:
     // ---- end heal, shield and experience ----
 
     // ---- movement and cell entry ----
+    using CollideFunction = std::function<void(HexCell* cell, std::function<void()> completion)>;
+    // Glides under way between two cells; a move that starts meanwhile waits for the arrival.
+    int GlidingCount = 0;
+    // Queues a walk (a teleport for a teleporting unit, which ignores the other arguments); the
+    // callback runs once when the move has ended in any way.
+    void Move(HexCell* target, ActionBase::Callback callback, const std::string& collideSelector = {},
+              CollideFunction collideFunc = nullptr, std::optional<std::vector<HexCell*>> customPath = std::nullopt);
+    void Teleport(HexCell* target, ActionBase::Callback callback);
+    void StopMoveAction();
+    // False also stops the move under way once the glide it began has ended.
+    void SetCanMove(bool isCan);
+    void ChangeMovingPathNow(std::vector<HexCell*> newPath);
+    // A teleport does not count.
+    bool IsNowMoving() const;
+
+    // The leave chain: the events run while the unit still stands on the cell.
+    void LeaveCell(std::function<void()> callback);
+    // The enter chain: the unit stands on the target before any event runs; with isMoveUnitLocation
+    // the model is put there too.
+    void EnterCell(HexCell* target, std::function<void()> callback, bool isMoveUnitLocation);
+    void FinishMove(std::shared_ptr<MonoPointer<HexCell>> destination, bool isPlayFinishMoveSFX,
+                    std::function<void()> callback);
+    void FinishTeleport(std::shared_ptr<MonoPointer<HexCell>> destination, std::function<void()> callback);
+    // Leave, then enter; the model does not move.
+    void ChangeCell(HexCell* target, std::function<void()> callback);
+    // Without events: off the current cell, onto the target (none leaves it without a cell).
+    void ChangeCellInstantly(HexCell* target);
+    // Whether another unit could attack this unit's cell now (disarmament counts).
+    bool IsInAnotherAttackCells(Unit* another, bool isIgnoreAttackPoint) const;
+    void ShowCellImage();
     // ---- end movement and cell entry ----
 };

@@ -28,9 +28,9 @@
 #include "support/HostRoot.h"
 #include "units/CommandPoint.h"
 #include "units/Durable.h"
+#include "battlefield/PathFindStruct.h"
 #include "units/MoveAction.h"
 #include "units/Speed.h"
-#include "units/TeleportAction.h"
 
 namespace {
 
@@ -95,6 +95,8 @@ public:
     std::string SpentOnMove(EUnitMoveType type, float distance, int speed) {
         Unit* unit = Walker("walker", &human, Cell(0, 0), 4, speed);
         unit->MoveType = type;
+        // Without speed only a forced mover may go.
+        if (speed <= 0) unit->AddProperty("IsForcedMovement", true);
         unit->ActionContainer.AddAction(std::make_shared<HoldingAction>());
         bool answer = false;
         if (!human.MoveUnit(unit, Cell(1, 0), [&](bool ok) { answer = ok; })) return "refused";
@@ -213,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SideCommands, AMoveTheUnitCannotMakeIsRefusedWithAMessageOnlyForTheHumanSide) {
     Unit* stuck = Walker("stuck", &human, Cell(0, 0), 2, 2);
-    stuck->Cell = nullptr;  // a removed unit cannot move
+    stuck->AddProperty("IsCannotMove", true);
     Unit* foreign = Walker("foreign", &opponent, Cell(1, 0), 2, 2);
     std::vector<bool> answers;
     auto note = [&](bool ok) { answers.push_back(ok); };
@@ -221,7 +223,7 @@ TEST_F(SideCommands, AMoveTheUnitCannotMakeIsRefusedWithAMessageOnlyForTheHumanS
     EXPECT_FALSE(human.MoveUnit(stuck, Cell(1, 1), note));
     EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot move"});
     EXPECT_FALSE(human.MoveUnit(foreign, Cell(1, 1), note));
-    foreign->Cell = nullptr;
+    foreign->AddProperty("IsCannotMove", true);
     EXPECT_FALSE(opponent.MoveUnit(foreign, Cell(-1, 0), note));
     EXPECT_EQ(Messages().size(), 1u) << "orders for others' units and computer orders show nothing";
     EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));

@@ -393,6 +393,7 @@ TEST_F(Units, AUnitBackInItsPoolLetsGoAndIsSetUpFreshWhenTakenAgain) {
     std::shared_ptr<Weapon> weapon = unit->WeaponList.at(0);
     unit->SetStealth(true);
     unit->BindOneCard = std::make_shared<OneCard>();
+    AudioManager::Instance().StoppedSFX.clear();  // the creation's finish-move stops it too
     Factory::Instance().Destroy(unit->transform());
     EXPECT_EQ(weapon->Owner, nullptr);
     EXPECT_TRUE(unit->WeaponList.empty());
@@ -492,7 +493,8 @@ TEST_F(Units, TheCreationChainTellsTheOwnerAndCallsBackOnce) {
     int calls = 0;
     unit->Init([&] { ++calls; }, nullptr, false);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(log, std::vector<std::string>{"human(scout):OnUnitCreated"});
+    EXPECT_EQ(log, (std::vector<std::string>{"human(scout):OnUnitCreated", "human(scout):OnUnitEnterCell",
+                                             "human(scout):OnUnitFinishMove"}));
 }
 
 TEST_F(Units, AUnitWithoutACellEndsItsCreationChainAtOnce) {
