@@ -149,16 +149,17 @@ void Unit::RunRankUps(std::shared_ptr<std::vector<std::shared_ptr<ItemConfigBatt
         Owner->TriggerWorldEnhancement(EBuffEventsName::OnUnitPromote, buffs, {me, std::any()});
     };
     auto left = std::make_shared<std::size_t>(rank->Effects.size());
-    auto counted = [left, promoted](std::vector<std::shared_ptr<EffectExecuteStruct>>) {
+    auto counted = [left, promoted](const auto&) {
         if (--*left == 0) promoted();
     };
     for (std::size_t i = 0; i < rank->Effects.size(); ++i) {
         if (IsDead()) {
-            counted({});
+            counted(nullptr);
             continue;
         }
         EffectManager::Instance().CreateEffectsToSelf(At(rank->Selectors, i), At(rank->Filters, i), me, me, Owner,
-                                                      {MyString::ToText(rank->Effects[i])}, nullptr, nullptr, 1,
+                                                      EffectManager::Ids{MyString::ToText(rank->Effects[i])},
+                                                      nullptr, nullptr, 1,
                                                       nullptr, counted);
     }
 }

@@ -24,6 +24,7 @@
 #include "platform/engine/Log.h"
 #include "presentation/MainScene.h"
 #include "save/SaveData.h"
+#include "support/HostRoot.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "ui/UIManager.h"
@@ -73,24 +74,6 @@ public:
     }
     void SetDiscardPileCount(int count) override { ShownDiscardCount = count; }
     void RefreshDrawPileAfterDrawCard() override { ++DrawPileRefreshes; }
-};
-
-// The root that hosts the timers' steps, as the application's would.
-class HostRoot : public AppRoot {
-public:
-    platform::Component* Host = nullptr;
-    platform::Component* RootComponent() override { return Host; }
-    bool IsDebugMode() override { return false; }
-    bool IsPrintLogger() override { return false; }
-    void AddConsoleLine(const std::string&) override {}
-    void RecordMessageInLogFile(const std::string&) override {}
-    std::string GetLangArg() override { return {}; }
-    EGameStatus GameStatus() override { return EGameStatus::Play; }
-    void ChangeGameStatus(EGameStatus) override {}
-    void QuitGame() override {}
-    void LoadEditorScene(std::function<void()> callback) override {
-        if (callback) callback();
-    }
 };
 
 using HumanSide = TestSide<Player>;
