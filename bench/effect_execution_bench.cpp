@@ -12,6 +12,8 @@
 #include "battlefield/HexCell.h"
 #include "data/ConfigManager.h"
 #include "data/MyInt.h"
+#include "data/MyString.h"
+#include "data/tables/ConfigEffect.h"
 #include "data/tables/CardTables.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "effects/EffectManager.h"
@@ -19,6 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/WorldState.h"
+#include "presentation/MainScene.h"
 #include "support/Ratio.h"
 #include "units/Unit.h"
 
@@ -61,6 +64,15 @@ std::unique_ptr<Field> SetUpField() {
     selector->ID = "bench_radius_3";
     selector->Radius = {MyInt::From(3)};
     ConfigManager::Instance().GetConfig<ConfigSelector>()->AddItemConfig(selector->ID, selector);
+    auto filter = std::make_shared<ItemConfigFilter>();
+    filter->ID = "bench_filter";
+    ConfigManager::Instance().GetConfig<ConfigFilter>()->AddItemConfig(filter->ID, filter);
+    // One on-unit step per unit the filter keeps; the steps are hosted by the main scene.
+    auto effect = std::make_shared<ItemConfigEffect>();
+    effect->ID = "bench_effect";
+    effect->TargetType = MyString::From("Unit");
+    ConfigManager::Instance().GetConfig<ConfigEffect>()->AddItemConfig(effect->ID, effect);
+    platform::GameObject::Create("MainScene")->AddComponent<MainScene>();
     return field;
 }
 
@@ -72,8 +84,8 @@ void BM_EffectExecutionVsPlainCellLoop(benchmark::State& state) {
         for (int i = 0; i < kExecutions; ++i) {
             HexCell* center = field->cells[static_cast<size_t>(i) % cellCount];
             EffectManager::Instance().CreateEffect("bench_radius_3", "bench_filter", "bench_effect", center,
-                                                   &field->caster, nullptr, nullptr, 1, nullptr, nullptr, nullptr,
-                                                   [&] { ++finished; });
+                                                   &field->caster, nullptr, nullptr, nullptr, nullptr, 1, nullptr,
+                                                   [&](const auto&) { ++finished; });
         }
         EffectManager::Instance().ClearAllEffects();
     };

@@ -76,8 +76,8 @@ void BattleManager::SetAlertLevel(int progress, Player* caster, AlertLevelCallba
             return;
         }
         EffectManager::Instance().CreateEffectsToBattleField(
-            MyString::ToText(row->Selector), MyString::ToText(row->Filter), {effect}, caster, nullptr, nullptr, 1,
-            nullptr, [self](std::vector<std::shared_ptr<EffectExecuteStruct>>) { (*self)(); });
+            MyString::ToText(row->Selector), MyString::ToText(row->Filter), EffectManager::Ids{effect}, caster,
+            nullptr, nullptr, 1, nullptr, [self](const auto&) { (*self)(); });
     };
     (*step)();
 }

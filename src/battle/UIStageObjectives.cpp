@@ -51,11 +51,9 @@ void RunObjectiveEffect(const std::vector<MyStringPtr>& ids, std::function<void(
         call();
     };
     Player* human = PlayerManager::Instance().GetMainPlayer();
-    if (!Text(ids, 2).empty() && human &&
-        EffectManager::Instance().CreateEffect(Text(ids, 0), Text(ids, 1), Text(ids, 2), nullptr, human, nullptr,
-                                               nullptr, 1, nullptr, nullptr, nullptr, finish))
-        return;
-    finish();
+    // A refused effect calls back at once.
+    EffectManager::Instance().CreateEffect(Text(ids, 0), Text(ids, 1), Text(ids, 2), nullptr, human, nullptr, nullptr,
+                                           nullptr, nullptr, 1, nullptr, [finish](const auto&) { finish(); });
 }
 
 // Counts completions of `count` started operations and calls `done` once, after the last.

@@ -121,7 +121,7 @@ void ItemConfigWhiteHole::CreateEffect(std::function<void()> callback) const {
         return;
     }
     // Rows belong to their table, which outlives every effect it starts.
-    auto done = [this, callback] {
+    auto done = [this, callback](const auto&) {
         if (!SubWhiteHole.empty())
             CreateSubEffect(-1, callback);
         else if (callback)
@@ -130,7 +130,7 @@ void ItemConfigWhiteHole::CreateEffect(std::function<void()> callback) const {
     EffectManager::Instance().CreateEffect(MyString::ToText(Selector), MyString::ToText(Filter),
                                            MyString::ToText(Effect), nullptr,
                                            PlayerManager::Instance().GetNeutralPlayer(), nullptr, nullptr,
-                                           1.0f, nullptr, nullptr, nullptr, done);
+                                           nullptr, nullptr, 1.0f, nullptr, done);
 }
 
 void ItemConfigWhiteHole::CreateSubEffect(int index, std::function<void()> callback) const {

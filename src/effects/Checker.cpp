@@ -85,6 +85,8 @@ bool StageKindHolds(const std::shared_ptr<TernaryBool>& flag, bool (ItemConfigSt
 
 Checker::Checker(std::string id) : ID(std::move(id)) {
     ConfigLine = Row(ID);
+    // Checkers are kept by id, so this is said once.
+    if (!ConfigLine) Logger::LogError(fmt::format("ConfigChecker has no row \"{}\" and no \"default\" row", ID));
 }
 
 Checker& Checker::Get(const std::string& id) {

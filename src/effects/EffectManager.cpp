@@ -1,182 +1,85 @@
 #include "effects/EffectManager.h"
 
 #include <algorithm>
-#include "platform/text/Format.h"
 
-#include "battle/BattleManager.h"
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "battle/Round.h"
 #include "battle/TurnManager.h"
-#include "cards/Card.h"
-#include "battlefield/FogOfWarManager.h"
 #include "battlefield/HexCell.h"
-#include "core/ExtendFunc.h"
-#include "core/Util.h"
-#include "data/cells/WarheadInfo.h"
-#include "effects/EffectActions.h"
+#include "cards/Card.h"
+#include "data/ConfigManager.h"
+#include "data/DataError.h"
+#include "data/MyString.h"
+#include "data/tables/ConfigEffect.h"
+#include "effects/Effect.h"
 #include "effects/Filter.h"
 #include "effects/Selector.h"
-#include "units/ChainDamageCalculator.h"
-#include "units/Durable.h"
-#include "units/Unit.h"
-#include "units/Warhead.h"
-#include "units/Weapon.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "data/ConfigManager.h"
-#include "data/MyBool.h"
-#include "data/MyFloat.h"
-#include "data/MyInt.h"
-#include "data/MyString.h"
-#include "data/TernaryBool.h"
-#include "data/TranslatedString.h"
-#include "data/tables/ConfigEffect.h"
-#include "save/SaveData.h"
-#include "starmap/StarNode.h"
-#include "starmap/StarNodeManager.h"
+#include "platform/text/Format.h"
+#include "presentation/MainScene.h"
+#include "units/Unit.h"
 
 namespace {
-// Whether a column of an effect row asks for anything: a true flag, a number not 0, a text, a list.
-bool IsSet(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
-bool IsSet(const MyIntPtr& v) { return v && MyInt::ToInt(v) != 0; }
-bool IsSet(const MyFloatPtr& v) { return v && MyFloat::ToFloat(v) != 0; }
-bool IsSet(const MyStringPtr& v) { return !MyString::ToText(v).empty(); }
-bool IsSet(const std::shared_ptr<TranslatedString>& v) { return v && v->IsValid(); }
-bool IsSet(const std::shared_ptr<TernaryBool>& v) { return v && v->TBool().has_value(); }
-template <class T>
-bool IsSet(const std::shared_ptr<T>& v) {
-    return v != nullptr;
-}
-template <class T>
-bool IsSet(const std::vector<T>& v) {
-    return !v.empty();
+void MissingRow(std::string_view table, const std::string& id) {
+    platform::Log::Error(fmt::format("{} has no row \"{}\" and no \"default\" row", table, id));
 }
 
-// The columns the stand-in runs: the battlefield ones and the damage to units.
-constexpr std::string_view kColumnsRun[] = {"ExpandBattleField",
-                                            "ExpandBattleFieldOfCurrentMap",
-                                            "Damage",
-                                            "IsDamageWithMaxHP",
-                                            "IsDamageWithLostHP",
-                                            "IsDamageIgnoringAttackerUnitStrength",
-                                            "IsAddEffeciencyToDamageInsteadMultipleByEffeciency",
-                                            "IsForceDamageEnhancedByCardAndPlayerOffenceProperty",
-                                            "IsSilentDamage"};
-bool IsRun(std::string_view column) {
-    return std::find(std::begin(kColumnsRun), std::end(kColumnsRun), column) != std::end(kColumnsRun);
-}
-
-// Only some columns run until the effect pipeline comes; each other column that asks for
-// something is named once, so a row that seems to do nothing says why.
-void WarnAboutColumnsNotRun(const ItemConfigEffect& row) {
-    auto warn = [&row](const char* column) {
-        platform::Log::Warning(fmt::format("EffectManager: effect \"{}\" column {} does not run yet", row.ID, column));
-    };
-#define ROW_BEGIN(Row, Parent)
-#define COL(T, N) \
-    if (!IsRun(#N) && IsSet(row.N)) warn(#N);
-#define COL_ARRAY(T, N) COL(T, N)
-#define ROW_END(Row)
-#define TABLE(Table, Row)
-#include "data/columns/EffectColumns.def"
-#undef ROW_BEGIN
-#undef COL
-#undef COL_ARRAY
-#undef ROW_END
-#undef TABLE
-}
-
-// The row's damage on every unit the filter keeps on the selected cells, one after another.
-void DamageSelectedUnits(const EffectActions::DamageOrder& order, const std::string& selectorID, const std::string& filterID,
-                         HexCell* targetCell, Unit* unitSelf, std::function<void()> done) {
-    if (!order.Row->Damage) return done();
-    Filter filter(filterID);
-    auto targets = std::make_shared<std::vector<Unit::UnitHandle>>();
-    for (HexCell* cell : Selector(selectorID).SelectCells(order.Caster, targetCell, order.Attacker ? order.Attacker->Target : nullptr)) {
-        auto units = cell ? cell->AllUnits() : nullptr;
-        if (!units) continue;
-        for (Unit* unit : *units)
-            if (Unit* kept = filter.FilterUnit(unit, unitSelf, order.Caster)) targets->push_back(kept->Pointer);
-    }
-    auto next = std::make_shared<std::function<void(std::size_t)>>();
-    *next = [order, targets, done, weakNext = std::weak_ptr(next)](std::size_t i) {
-        if (i >= targets->size()) return done();
-        auto self = weakNext.lock();
-        auto again = [self, i] {
-            if (self) (*self)(i + 1);
-        };
-        const auto& handle = (*targets)[i];
-        // A unit killed by an earlier hit of this pass is skipped.
-        if (!handle || !handle->Target || handle->Target->IsDead() || !handle->Target->Health) return again();
-        EffectActions::Damage(order, handle->Target, again);
-    };
-    // Each step holds the walk alive through the callback it hands on.
-    (*next)(0);
-}
-
+// The row of the id, or the table's default row; none (with an error line) without either.
 std::shared_ptr<ItemConfigEffect> EffectRow(const std::string& id) {
-    auto& configs = ConfigManager::Instance();
-    if (!configs.IsRegistered("ConfigEffect")) return nullptr;
-    auto* table = configs.GetConfig<ConfigEffect>();
-    auto row = table ? table->GetItem(id) : nullptr;
-    return row && row->ID == id ? row : nullptr;
+    std::shared_ptr<ItemConfigEffect> row;
+    try {
+        row = ConfigManager::Instance().GetConfig<ConfigEffect>()->GetItem(id);
+    } catch (const DataError& e) {
+        platform::Log::Error(e.what());
+    }
+    if (!row) MissingRow("ConfigEffect", id);
+    return row;
 }
 
-bool StartsWithPlayer(const std::string& targetType) { return targetType.starts_with("Player"); }
+std::string TargetTypeOf(const std::shared_ptr<ItemConfigEffect>& row) {
+    return row ? MyString::ToText(row->TargetType) : std::string();
+}
 
-// The cells and units the execution acts on, how many targets it counts and whether targets of the
-// row's kind exist.
-void SelectTargets(EffectExecuteStruct& e, const std::shared_ptr<ItemConfigEffect>& row) {
-    const std::string targetType = row ? MyString::ToText(row->TargetType) : std::string();
-    e.ToPlayerEffectsCount = StartsWithPlayer(targetType) ? 1 : 0;
-    Unit* self = e.UnitSelf && e.UnitSelf->Target ? e.UnitSelf->Target
-                 : e.Attacker                      ? e.Attacker->Target
-                                                   : nullptr;
-    if (!e.SelectorID.empty()) e.SelectedCells = Selector(e.SelectorID).SelectCells(e.Caster, e.TargetCell, self);
-    if (!e.FilterID.empty()) {
-        Filter filter(e.FilterID);
-        for (HexCell* cell : e.SelectedCells) {
-            auto units = cell ? cell->AllUnits() : nullptr;
-            if (!units) continue;
-            for (Unit* unit : *units)
-                if (Unit* kept = filter.FilterUnit(unit, self, e.Caster)) e.FilteredUnits.push_back(kept->Pointer);
-        }
+// Selector or filter of a non-empty id; an id the table cannot answer is skipped.
+template <class T>
+std::shared_ptr<T> Build(std::string_view table, const std::string& id) {
+    if (id.empty()) return nullptr;
+    std::shared_ptr<T> built;
+    try {
+        built = std::make_shared<T>(id);
+    } catch (const DataError& e) {
+        platform::Log::Error(e.what());
     }
-    e.AllEffectsCount = e.ToPlayerEffectsCount + static_cast<int>(e.SelectedCells.size() + e.FilteredUnits.size());
-    e.WillCreateAtLeastOneEffect = e.AllEffectsCount > 0;
-    const bool isSuccessful = e.ToPlayerEffectsCount > 0 ||
-                              (!e.SelectedCells.empty() && targetType == "Location") ||
-                              (!e.FilteredUnits.empty() && targetType == "Unit");
-    e.Result = isSuccessful ? EEffectExecuteResult::Successful : EEffectExecuteResult::Fail;
+    if (built && built->ConfigLine) return built;
+    MissingRow(table, id);
+    return nullptr;
+}
+std::shared_ptr<Selector> MakeSelector(const std::string& id) { return Build<Selector>("ConfigSelector", id); }
+std::shared_ptr<Filter> MakeFilter(const std::string& id) { return Build<Filter>("ConfigFilter", id); }
+
+Unit* HeldUnit(const std::shared_ptr<MonoPointer<Unit>>& handle) { return handle ? handle->Target : nullptr; }
+
+void StopStep(const platform::RoutineHandle& handle) {
+    if (auto state = handle.State()) platform::Engine::Get().StopRoutine(state);
 }
 }  // namespace
 
-void EffectExecuteStruct::Finish() {
-    if (IsFinished || IsStopped) return;
-    IsFinished = true;
-    auto& running = EffectManager::Instance().Running;
-    // Keep this execution alive while its callback runs: the callback may start the next one.
-    std::shared_ptr<EffectExecuteStruct> self;
-    for (auto& e : running)
-        if (e.get() == this) self = e;
-    std::erase_if(running, [this](const auto& e) { return e.get() == this; });
-    auto callback = std::move(FinishCallback);
-    LeaveSourceCard();
-    if (callback) callback();
-}
-
 void EffectExecuteStruct::Stop() {
-    if (IsStopped) return;
-    IsStopped = true;
-    FinishCallback = nullptr;
+    if (m_isStopped) return;
+    m_isStopped = true;
+    if (auto steps = std::move(EffectsProgress)) {
+        EffectsProgress = nullptr;
+        for (const auto& step : *steps) StopStep(step);
+    }
+    StopStep(Progress);
+    Progress = {};
     SelectedCells.clear();
     FilteredUnits.clear();
-    LeaveSourceCard();
-}
-
-void EffectExecuteStruct::LeaveSourceCard() {
-    Card* card = SourceCardPointer && SourceCardPointer->Target ? SourceCard : nullptr;
-    SourceCardPointer.reset();
+    CardBindUnits.clear();
+    Card* card = m_sourceCardPointer && m_sourceCardPointer->Target ? SourceCard : nullptr;
+    m_sourceCardPointer.reset();
     if (card) card->RemoveJoinedEffect(this);
 }
 
@@ -190,81 +93,168 @@ Player* EffectManager::ResolveCaster(const std::string& setCasterPlayer, Player*
     return PlayerManager::Instance().GetPlayerWithOwnership(setCasterPlayer);
 }
 
-void EffectManager::StopEffect(const std::shared_ptr<EffectExecuteStruct>& effect) {
+void EffectManager::StopEffect(const ExePtr& effect) {
     if (!effect) return;
     effect->Stop();
-    std::erase(Running, effect);
-}
-
-std::shared_ptr<EffectExecuteStruct> EffectManager::CreateEffect(
-    const std::string& selectorID, const std::string& filterID, const std::string& effectID, HexCell* targetCell,
-    Player* caster, Card* source, Unit* attacker, float efficiency, Unit* unitSelf, Weapon* launcher,
-    std::function<void()> afterSelectNFilterCallback, std::function<void()> finishCallback) {
-    if (effectID.empty() || !caster) return nullptr;
-    auto e = std::make_shared<EffectExecuteStruct>();
-    auto row = EffectRow(effectID);
-    e->SelectorID = selectorID;
-    e->FilterID = filterID;
-    e->EffectID = effectID;
-    e->TargetCell = targetCell;
-    e->OriginalCaster = caster;
-    caster = row ? ResolveCaster(MyString::ToText(row->SetCasterPlayer), caster) : caster;
-    e->Caster = caster;
-    e->OriginalEfficiency = efficiency;
-    e->Efficiency = efficiency;
-    if (attacker) e->Attacker = attacker->Pointer;
-    if (unitSelf) e->UnitSelf = unitSelf->Pointer;
-    e->Launcher = launcher;
-    if (source) {
-        e->SourceCard = source;
-        e->SourceCardPointer = source->Pointer;
-        e->SourceCardConfig = source->ConfigLine;
-        source->AddJoinedEffect(e.get());
-    }
-    e->FinishCallback = std::move(finishCallback);
-    Running.push_back(e);
-    Created.push_back(e);
-    if (row) SelectTargets(*e, row);
-    if (afterSelectNFilterCallback) afterSelectNFilterCallback();
-    if (!row) {
-        if (!IsHoldingExecutions) e->Finish();
-        return e;
-    }
-    WarnAboutColumnsNotRun(*row);
-    std::weak_ptr<EffectExecuteStruct> weak = e;
-    EffectActions::DamageOrder order{row, caster, source, attacker ? attacker->Pointer : nullptr, launcher, efficiency};
-    DamageSelectedUnits(order, selectorID, filterID, targetCell, unitSelf, [weak, row] {
-        EffectActions::ExpandBattleField(row, [weak] {
-            if (auto running = weak.lock(); running && !EffectManager::Instance().IsHoldingExecutions)
-                running->Finish();
-        });
-    });
-    return e;
-}
-
-bool EffectManager::PredictIfEffectIsSuccessfulToCreate(const std::string& selectorID, const std::string& filterID,
-                                                        const std::string& effectID, HexCell* targetCell, Unit* unitSelf,
-                                                        Player* side) const {
-    if (effectID.empty()) return false;
-    auto row = EffectRow(effectID);
-    // Without its row the effect is judged by its side and cell alone.
-    if (!row) return targetCell && side;
-    const std::string targetType = MyString::ToText(row->TargetType);
-    if (StartsWithPlayer(targetType)) return true;
-    EffectExecuteStruct probe;
-    probe.SelectorID = selectorID;
-    probe.FilterID = filterID;
-    probe.TargetCell = targetCell;
-    probe.Caster = ResolveCaster(MyString::ToText(row->SetCasterPlayer), side);
-    if (unitSelf) probe.UnitSelf = unitSelf->Pointer;
-    SelectTargets(probe, row);
-    if (probe.SelectedCells.empty()) return false;
-    if (targetType.empty() || targetType == "Location") return true;
-    return !probe.FilteredUnits.empty() && targetType == "Unit";
+    std::erase(Effects, effect);
 }
 
 void EffectManager::ClearAllEffects() {
-    for (const auto& e : Running) e->Stop();
-    Running.clear();
-    Created.clear();
+    // Stopping may let a card go back to its pool, which must not touch the list being walked.
+    auto effects = std::move(Effects);
+    Effects.clear();
+    for (const auto& e : effects) e->Stop();
+}
+
+void EffectManager::ClearVoidEffect() {
+    MainScene* scene = MainScene::Instance();
+    for (std::size_t i = Effects.size(); i-- > 0;) {
+        if (i >= Effects.size()) continue;
+        ExePtr e = Effects[i];
+        if (e->Binder == scene || HeldUnit(e->Attacker)) continue;
+        StopEffect(e);
+    }
+}
+
+EffectManager::ExePtr EffectManager::CreateEffect(const std::string& selectorID, const std::string& filterID,
+                                                  const std::string& effectID, HexCell* targetCell, Player* caster,
+                                                  Card* source, Unit* attacker, Unit* unitSelf, Weapon* launcher,
+                                                  float efficiency, ExeCallback afterSelectNFilterCallback,
+                                                  ExeCallback finishCallback) {
+    auto refuse = [&]() -> ExePtr {
+        if (afterSelectNFilterCallback) afterSelectNFilterCallback(nullptr);
+        if (finishCallback) finishCallback(nullptr);
+        return nullptr;
+    };
+    if (effectID.empty() || !caster) return refuse();
+    auto row = EffectRow(effectID);
+    if (!row) return refuse();
+    MainScene* host = MainScene::Instance();
+    if (!host) {
+        platform::Log::Error(fmt::format("EffectManager: no main scene to run effect \"{}\" on", effectID));
+        return refuse();
+    }
+    auto e = std::make_shared<EffectExecuteStruct>();
+    e->TargetCell = targetCell;
+    e->OriginalCaster = caster;
+    Player* resolved = ResolveCaster(MyString::ToText(row->SetCasterPlayer), caster);
+    e->OriginalEfficiency = efficiency;
+    if (attacker) e->Attacker = attacker->Pointer;
+    if (unitSelf) e->UnitSelf = unitSelf->Pointer;
+    if (source) {
+        e->SourceCard = source;
+        e->m_sourceCardPointer = source->Pointer;
+        e->SourceCardConfig = source->ConfigLine;
+        source->AddJoinedEffect(e.get());
+    }
+    e->Launcher = launcher;
+    e->Selector = MakeSelector(selectorID);
+    e->Filter = MakeFilter(filterID);
+    e->EffectID = effectID;
+    e->Binder = host;
+    // Listed before its first run, so executions started from its callbacks come after it.
+    Effects.push_back(e);
+    e->Progress = host->StartCoroutine(
+        Co_StartEffect(resolved, e, std::move(afterSelectNFilterCallback), std::move(finishCallback)));
+    return e;
+}
+
+platform::Routine EffectManager::Co_StartEffect(Player* caster, ExePtr exe, ExeCallback afterSelectNFilterCallback,
+                                                ExeCallback finishCallback) {
+    std::vector<HexCell*> cells;
+    std::vector<UnitHandle> units;
+    const std::string targetType = TargetTypeOf(EffectRow(exe->EffectID));
+    const bool isToPlayer = targetType.starts_with("Player");
+    exe->ToPlayerEffectsCount = isToPlayer ? 1 : 0;
+    Unit* self = exe->UnitSelf ? HeldUnit(exe->UnitSelf) : exe->Attacker ? HeldUnit(exe->Attacker) : nullptr;
+    if (exe->Selector) cells = exe->Selector->SelectCells(caster, exe->TargetCell, self);
+    if (exe->Filter)
+        for (Unit* unit : exe->Filter->FilterCells(cells, self, caster)) units.push_back(unit->Pointer);
+    exe->SelectedCells = cells;
+    exe->FilteredUnits = units;
+    exe->AllEffectsCount = exe->ToPlayerEffectsCount + static_cast<int>(cells.size() + units.size());
+    exe->WillCreateAtLeastOneEffect = exe->AllEffectsCount > 0;
+    if (afterSelectNFilterCallback) afterSelectNFilterCallback(exe);
+    if (exe->IsStopped()) co_return;
+
+    if (!exe->EffectID.empty()) {
+        auto steps = std::make_shared<std::vector<platform::RoutineHandle>>();
+        exe->EffectsProgress = steps;
+        exe->FinishedEffectsCount = 0;
+        // Each step runs its first part at once and may stop this execution.
+        auto start = [&](auto play) {
+            if (exe->IsStopped()) return;
+            auto effect = std::make_shared<Effect>(exe->EffectID, exe->OriginalEfficiency);
+            steps->push_back(exe->Binder->StartCoroutine(play(*effect)));
+        };
+        if (exe->ToPlayerEffectsCount > 0 && isToPlayer)
+            start([&](Effect& fx) { return fx.Co_StartPlayEffectToPlayer(exe->OriginalCaster, exe, true); });
+        for (HexCell* cell : cells) {
+            if (targetType == "Location")
+                start([&](Effect& fx) { return fx.Co_StartPlayEffectOnLocation(exe->OriginalCaster, cell, exe, true); });
+            else
+                exe->FinishedEffectsCount += 1;
+        }
+        for (const auto& handle : units) {
+            if (targetType == "Unit" && HeldUnit(handle))
+                start([&](Effect& fx) { return fx.Co_StartPlayEffectOnUnit(exe->OriginalCaster, handle, exe, true); });
+            else
+                exe->FinishedEffectsCount += 1;
+        }
+        if (exe->IsStopped()) co_return;
+    }
+
+    while (exe->FinishedEffectsCount < exe->AllEffectsCount) co_await platform::NextFrame{};
+
+    const bool isSuccessful = (exe->ToPlayerEffectsCount > 0 && isToPlayer) ||
+                              (!exe->SelectedCells.empty() && targetType == "Location") ||
+                              (!exe->FilteredUnits.empty() && targetType == "Unit");
+    exe->Result = isSuccessful ? EEffectExecuteResult::Successful : EEffectExecuteResult::Fail;
+    if (finishCallback) finishCallback(exe);
+    if (exe->IsStopped()) co_return;
+    co_await platform::NextFrame{};
+    StopEffect(exe);
+}
+
+EffectManager::ExePtr EffectManager::CreateEffectToSelf(const std::string& selectorID, const std::string& filterID,
+                                                        HexCell* targetCell, const UnitHandle& unit,
+                                                        const UnitHandle& attacker, Player* caster,
+                                                        const std::string& effectID, Card* source, Weapon* launcher,
+                                                        float efficiency, ExeCallback afterSelectNFilterCallback,
+                                                        ExeCallback finishCallback) {
+    return CreateEffect(selectorID, filterID, effectID, targetCell, caster, source, HeldUnit(attacker),
+                        HeldUnit(unit), launcher, efficiency, std::move(afterSelectNFilterCallback),
+                        std::move(finishCallback));
+}
+
+EffectManager::ExePtr EffectManager::CreateEffectToHexCell(const std::string& selectorID, const std::string& filterID,
+                                                           const CellHandle& cell, Player* caster, Unit* attacker,
+                                                           const std::string& effectID, Card* source,
+                                                           Weapon* launcher, float efficiency,
+                                                           ExeCallback afterSelectNFilterCallback,
+                                                           ExeCallback finishCallback) {
+    return CreateEffect(selectorID, filterID, effectID, cell ? cell->Target : nullptr, caster, source, attacker,
+                        attacker, launcher, efficiency, std::move(afterSelectNFilterCallback),
+                        std::move(finishCallback));
+}
+
+bool EffectManager::PredictIfEffectIsSuccessfulToCreate(const std::string& selectorID, const std::string& filterID,
+                                                        const std::string& effectID, HexCell* targetCell, Unit* self,
+                                                        Player* player) const {
+    if (effectID.empty()) return false;
+    auto row = EffectRow(effectID);
+    if (!row) return false;
+    const std::string targetType = TargetTypeOf(row);
+    if (targetType.starts_with("Player")) return true;
+    player = ResolveCaster(MyString::ToText(row->SetCasterPlayer), player);
+    auto selector = MakeSelector(selectorID);
+    auto filter = MakeFilter(filterID);
+    std::vector<HexCell*> cells;
+    if (selector) cells = selector->SelectCells(player, targetCell, self);
+    std::vector<Unit*> units;
+    if (filter) units = filter->FilterCells(cells, self, player);
+    if (cells.empty()) return false;
+    if (targetType.empty() || targetType == "Location") return true;
+    if (units.empty()) return false;
+    return targetType == "Unit";
 }

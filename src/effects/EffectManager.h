@@ -1,7 +1,7 @@
 #pragma once
-// Starts effect executions of effect rows. The effect pipeline (selection, filtering, one execution
-// per target) comes with the effects subsystem; until then an execution is recorded, runs the row's
-// battlefield and damage fields, and finishes, so every chain waiting on an effect goes on.
+// Turns an effect row, with an optional selector and filter, into one tracked execution: resolves
+// the acting side, selects cells, filters units, starts one per-target step for the side, each cell
+// or each unit, waits for them and reports through callbacks.
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +19,9 @@ class Unit;
 class Weapon;
 class ItemConfigCard;
 class MainScene;
+class Selector;
+class Filter;
+class EffectArray;
 
 enum class EEffectTargetType { Location = 0, Unit = 1, PlayerAll = 2, PlayerSelf = 3, PlayerOpponents = 4, PlayerWorld = 5 };
 enum class EEffectExecuteResult { Unknown = 0, Successful = 1, Fail = 2 };
@@ -31,20 +34,18 @@ public:
     // targets start).
     platform::RoutineHandle Progress;
     std::shared_ptr<std::vector<platform::RoutineHandle>> EffectsProgress;
-    // Units this execution created and bound to the source card.
-    std::vector<std::shared_ptr<MonoPointer<Unit>>> CardBindUnits;
-    // World-enhancement ids this execution attached to each side.
-    std::map<Player*, std::vector<std::string>> CreatedWorldEnhancement;
-    std::string SelectorID, FilterID, EffectID;
+    std::shared_ptr<::Selector> Selector;
+    std::shared_ptr<::Filter> Filter;
+    std::string EffectID;
     HexCell* TargetCell = nullptr;
-    // The side given by the caller, and the side after the row's caster-side rule.
+    // The side given by the caller, before the row's caster-side rule.
     Player* OriginalCaster = nullptr;
-    Player* Caster = nullptr;
     Card* SourceCard = nullptr;
-    std::shared_ptr<MonoPointer<Card>> SourceCardPointer;
     std::shared_ptr<ItemConfigCard> SourceCardConfig;
     std::vector<HexCell*> SelectedCells;
     std::vector<std::shared_ptr<MonoPointer<Unit>>> FilteredUnits;
+    // Units this execution created and bound to the source card.
+    std::vector<std::shared_ptr<MonoPointer<Unit>>> CardBindUnits;
     int ToPlayerEffectsCount = 0;
     int AllEffectsCount = 0;
     int FinishedEffectsCount = 0;
@@ -54,68 +55,104 @@ public:
     std::shared_ptr<MonoPointer<Unit>> UnitSelf;
     Weapon* Launcher = nullptr;
     float OriginalEfficiency = 1;
-    float Efficiency = 1;
-    std::function<void()> FinishCallback;
-    bool IsFinished = false;
-    bool IsStopped = false;
+    // World-enhancement ids this execution attached to each side.
+    std::map<Player*, std::vector<std::string>> CreatedWorldEnhancement;
 
-    // Runs the finish callback once, unless stopped.
-    void Finish();
-    // Ends the execution without calling back and lets its source card go.
+    // Ends the execution and its steps without calling back and lets its source card go.
     void Stop();
+    bool IsStopped() const { return m_isStopped; }
 
 private:
-    void LeaveSourceCard();
+    friend class EffectManager;
+    // The card may go back to its pool while the record lives on; the handle tells.
+    std::shared_ptr<MonoPointer<Card>> m_sourceCardPointer;
+    bool m_isStopped = false;
 };
 
 class EffectManager : public Singleton<EffectManager> {
 public:
-    // Executions started and not finished yet, oldest first.
-    std::vector<std::shared_ptr<EffectExecuteStruct>> Running;
-    // While set, executions wait for Finish instead of finishing at once, so a caller can step
-    // through a chain that waits on effects.
-    bool IsHoldingExecutions = false;
-    // Every execution started since the last ClearAllEffects, oldest first.
-    std::vector<std::shared_ptr<EffectExecuteStruct>> Created;
+    using ExePtr = std::shared_ptr<EffectExecuteStruct>;
+    using UnitHandle = std::shared_ptr<MonoPointer<Unit>>;
+    using CellHandle = std::shared_ptr<MonoPointer<HexCell>>;
+    using ExeCallback = std::function<void(ExePtr)>;
+    using BatchCallback = std::function<void(std::shared_ptr<std::vector<ExePtr>>)>;
+    using Ids = std::vector<std::string>;
 
-    // Stops and forgets every execution.
+    // Executions not stopped yet, oldest first.
+    std::vector<ExePtr> Effects;
+
+    // Stops every execution and forgets them.
     void ClearAllEffects();
     // Stops one execution and forgets it.
-    void StopEffect(const std::shared_ptr<EffectExecuteStruct>& effect);
+    void StopEffect(const ExePtr& effect);
+    // Stops the executions left by a former main scene whose attacking unit is gone.
+    void ClearVoidEffect();
 
     // The row's caster-side rule applied to `caster`.
     static Player* ResolveCaster(const std::string& setCasterPlayer, Player* caster);
 
-    // Nothing starts (none is returned) with an empty effect id or no caster.
-    std::shared_ptr<EffectExecuteStruct> CreateEffect(const std::string& selectorID, const std::string& filterID,
-                                                  const std::string& effectID, HexCell* targetCell,
-                                                  Player* caster, Card* source, Unit* attacker,
-                                                  float efficiency, Unit* unitSelf, Weapon* launcher,
-                                                  std::function<void()> afterSelectNFilterCallback,
-                                                  std::function<void()> finishCallback);
+    // With an empty effect id or no caster both callbacks get none and none is returned. The
+    // after-select callback, and the finish callback when no target waits, run before this returns.
+    ExePtr CreateEffect(const std::string& selectorID, const std::string& filterID, const std::string& effectID,
+                        HexCell* targetCell, Player* caster, Card* source, Unit* attacker, Unit* unitSelf,
+                        Weapon* launcher, float efficiency, ExeCallback afterSelectNFilterCallback,
+                        ExeCallback finishCallback);
+    ExePtr CreateEffectToSelf(const std::string& selectorID, const std::string& filterID, HexCell* targetCell,
+                              const UnitHandle& unit, const UnitHandle& attacker, Player* caster,
+                              const std::string& effectID, Card* source, Weapon* launcher, float efficiency,
+                              ExeCallback afterSelectNFilterCallback, ExeCallback finishCallback);
+    ExePtr CreateEffectToHexCell(const std::string& selectorID, const std::string& filterID, const CellHandle& cell,
+                                 Player* caster, Unit* attacker, const std::string& effectID, Card* source,
+                                 Weapon* launcher, float efficiency, ExeCallback afterSelectNFilterCallback,
+                                 ExeCallback finishCallback);
 
-    // Whether the effect would find a target at the cell. Until selectors and filters are read, any
-    // effect row with a side and a cell would.
-    bool PredictIfEffectIsSuccessfulToCreate(const std::string& selectorID, const std::string& filterID,
-                                             const std::string& effectID, HexCell* targetCell, Unit* unitSelf,
-                                             Player* side) const;
-    // Runs the effects of the ids on the unit's cell through the selector and filter, then
-    // `completion` once with the executions.
-    void CreateEffectsToSelf(const std::string& selectorID, const std::string& filterID,
-                             std::shared_ptr<MonoPointer<Unit>> unit, std::shared_ptr<MonoPointer<Unit>> attacker,
-                             Player* caster, const std::vector<std::string>& ids, Card* source, Weapon* launcher,
-                             float efficiency, std::function<void()> afterSelectNFilterCallback,
-                             std::function<void(std::vector<std::shared_ptr<EffectExecuteStruct>>)> completion);
+    // Batches: every execution goes through the trigger queue; the batch callback runs once, after
+    // the last one, with the records in id order (none when the batch cannot start).
+    void CreateEffectsToSelf(const Ids& selectorIDs, const Ids& filterIDs, const UnitHandle& unit,
+                             const UnitHandle& attacker, Player* caster, const Ids& ids, Card* source,
+                             Weapon* launcher, float efficiency, ExeCallback afterSelectNFilterCallback,
+                             BatchCallback finishCallback);
+    void CreateEffectsToSelf(const std::string& selectorID, const std::string& filterID, const UnitHandle& unit,
+                             const UnitHandle& attacker, Player* caster, const std::shared_ptr<EffectArray>& effects,
+                             Card* source, Weapon* launcher, float efficiency, ExeCallback afterSelectNFilterCallback,
+                             BatchCallback finishCallback);
+    void CreateEffectsToSelf(const std::string& selectorID, const std::string& filterID, const UnitHandle& unit,
+                             const UnitHandle& attacker, Player* caster, const Ids& ids, Card* source,
+                             Weapon* launcher, float efficiency, ExeCallback afterSelectNFilterCallback,
+                             BatchCallback finishCallback);
 
-    // ---- called by the alert level ----
-    // Runs the effects on what the selector and filter choose, then `completion` once with the
-    // executions.
+    void CreateEffectsToHexCell(const Ids& selectorIDs, const Ids& filterIDs, const CellHandle& cell, Player* caster,
+                                Unit* attacker, const Ids& ids, Card* source, Weapon* launcher, float efficiency,
+                                ExeCallback afterSelectNFilterCallback, BatchCallback finishCallback);
+    void CreateEffectsToHexCell(const std::string& selectorID, const std::string& filterID, const CellHandle& cell,
+                                Player* caster, Unit* attacker, const std::shared_ptr<EffectArray>& effects,
+                                Card* source, Weapon* launcher, float efficiency,
+                                ExeCallback afterSelectNFilterCallback, BatchCallback finishCallback);
+    void CreateEffectsToHexCell(const std::string& selectorID, const std::string& filterID, const CellHandle& cell,
+                                Player* caster, Unit* attacker, const Ids& ids, Card* source, Weapon* launcher,
+                                float efficiency, ExeCallback afterSelectNFilterCallback,
+                                BatchCallback finishCallback);
+
+    void CreateEffectsToBattleField(const Ids& selectorIDs, const Ids& filterIDs, const Ids& ids, Player* caster,
+                                    Card* source, Weapon* launcher, float efficiency,
+                                    ExeCallback afterSelectNFilterCallback, BatchCallback finishCallback);
     void CreateEffectsToBattleField(const std::string& selectorID, const std::string& filterID,
-                                    const std::vector<std::string>& effectIDs, Player* caster, Card* card,
-                                    Weapon* weapon, float efficiency, std::function<void()> afterSelectNFilterCallback,
-                                    std::function<void(std::vector<std::shared_ptr<EffectExecuteStruct>>)> completion);
+                                    const std::shared_ptr<EffectArray>& effects, Player* caster, Card* source,
+                                    Weapon* launcher, float efficiency, ExeCallback afterSelectNFilterCallback,
+                                    BatchCallback finishCallback);
+    void CreateEffectsToBattleField(const std::string& selectorID, const std::string& filterID, const Ids& ids,
+                                    Player* caster, Card* source, Weapon* launcher, float efficiency,
+                                    ExeCallback afterSelectNFilterCallback, BatchCallback finishCallback);
+
+    // Whether the effect would find a target at the cell; runs nothing.
+    bool PredictIfEffectIsSuccessfulToCreate(const std::string& selectorID, const std::string& filterID,
+                                             const std::string& effectID, HexCell* targetCell, Unit* self,
+                                             Player* player) const;
 
 private:
     friend class Singleton<EffectManager>;
     EffectManager() = default;
+
+    platform::Routine Co_StartEffect(Player* caster, ExePtr exe, ExeCallback afterSelectNFilterCallback,
+                                     ExeCallback finishCallback);
 };

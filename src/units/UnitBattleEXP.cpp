@@ -148,19 +148,14 @@ void Unit::RunRankUps(std::shared_ptr<std::vector<std::shared_ptr<ItemConfigBatt
         if (!Owner) return buffs();
         Owner->TriggerWorldEnhancement(EBuffEventsName::OnUnitPromote, buffs, {me, std::any()});
     };
-    auto left = std::make_shared<std::size_t>(rank->Effects.size());
-    auto counted = [left, promoted](std::vector<std::shared_ptr<EffectExecuteStruct>>) {
-        if (--*left == 0) promoted();
-    };
+    EffectManager::Ids selectors, filters, effects;
     for (std::size_t i = 0; i < rank->Effects.size(); ++i) {
-        if (IsDead()) {
-            counted({});
-            continue;
-        }
-        EffectManager::Instance().CreateEffectsToSelf(At(rank->Selectors, i), At(rank->Filters, i), me, me, Owner,
-                                                      {MyString::ToText(rank->Effects[i])}, nullptr, nullptr, 1,
-                                                      nullptr, counted);
+        selectors.push_back(At(rank->Selectors, i));
+        filters.push_back(At(rank->Filters, i));
+        effects.push_back(MyString::ToText(rank->Effects[i]));
     }
+    EffectManager::Instance().CreateEffectsToSelf(selectors, filters, me, me, Owner, effects, nullptr, nullptr, 1,
+                                                  nullptr, [promoted](const auto&) { promoted(); });
 }
 
 // ---- promotion and queries ----

@@ -381,8 +381,8 @@ void Unit::TriggerHPBelowPercentageSFE(Unit* self, Unit* attacker, Player*, std:
         auto text = [&ids](std::size_t k) { return k < ids.size() ? MyString::ToText(ids[k]) : std::string(); };
         auto self = weakNext.lock();
         EffectManager::Instance().CreateEffectsToSelf(
-            text(0), text(1), me, by, me->Target->Owner, {text(2)}, nullptr, nullptr, 1, nullptr,
-            [self, i](std::vector<std::shared_ptr<EffectExecuteStruct>>) {
+            text(0), text(1), me, by, me->Target->Owner, EffectManager::Ids{text(2)}, nullptr, nullptr, 1, nullptr,
+            [self, i](const auto&) {
                 if (self) (*self)(i + 1);
             });
     };

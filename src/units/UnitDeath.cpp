@@ -165,8 +165,11 @@ void Unit::CheckSpoil(std::function<void()> callback) {
     Player* opposed = Owner ? Owner->GetOpponentPlayer() : nullptr;
     if (!human || opposed != human || IsCoveredByFog(human)) return Run(callback);
     auto galaxy = StarNodeManager::Instance().ConfigLine;
-    if (!galaxy || galaxy->WeightsOfDropSpoils.empty() || !Util::Probability(ValueOr(galaxy->ChanceToDropSpoils)) ||
-        !Filter::CheckSingleUnit(MyString::ToText(galaxy->DropSpoilFilter), this, this, human))
+    if (!galaxy || galaxy->WeightsOfDropSpoils.empty() || !Util::Probability(ValueOr(galaxy->ChanceToDropSpoils)))
+        return Run(callback);
+    // An unset filter keeps every unit.
+    if (std::string filter = MyString::ToText(galaxy->DropSpoilFilter);
+        !filter.empty() && !Filter::CheckSingleUnit(filter, this, this, human))
         return Run(callback);
     auto pick = Util::GetRandomWithWeights(galaxy->WeightsOfDropSpoils);
     if (!pick) return Run(callback);

@@ -243,10 +243,10 @@ void UnitManager::CreateUnitAtCell(const std::string& id, HexCell* cell, Player*
         if (std::string vfx = TextAt(texts, 1); Util::IsValid(vfx)) VFXManager::Instance().PlayVFXAtPosOneShot(vfx, pos);
         PlaySoundAt(TextAt(texts, 2), pos);
         auto next = [step = weakStep.lock(), index] { (*step)(index + 1); };
-        if (!EffectManager::Instance().CreateEffect(TextAt(texts, 3), TextAt(texts, 4), TextAt(texts, 5), cell,
-                                                    oldOwner, nullptr, standing, 1, standing, nullptr, nullptr,
-                                                    next))
-            next();
+        // A refused effect calls back at once too.
+        EffectManager::Instance().CreateEffect(TextAt(texts, 3), TextAt(texts, 4), TextAt(texts, 5), cell, oldOwner,
+                                               nullptr, standing, standing, nullptr, 1, nullptr,
+                                               [next](const auto&) { next(); });
     };
     (*step)(0);
 }
@@ -365,10 +365,12 @@ void UnitManager::SFEWhenCreateUnit(Unit* unit, HexCell* cell, Player* owner, Ca
     }
     auto done = CountDown(triples, come);
     for (size_t i = 0; i < triples; ++i) {
-        if (IsGone(handle) ||
-            !EffectManager::Instance().CreateEffect(ids[i * 3], ids[i * 3 + 1], ids[i * 3 + 2], cell, owner, source,
-                                                    unit, 1, unit, unit->GetFirstWeapon(), nullptr, done))
+        if (IsGone(handle))
             done();
+        else
+            EffectManager::Instance().CreateEffect(ids[i * 3], ids[i * 3 + 1], ids[i * 3 + 2], cell, owner, source,
+                                                   unit, unit, unit->GetFirstWeapon(), 1, nullptr,
+                                                   [done](const auto&) { done(); });
     }
 }
 

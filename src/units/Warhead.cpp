@@ -220,11 +220,10 @@ void Warhead::DoPostSFE(HexCell* targetCell, Player* attackPlayer, Unit* attacke
         return;
     }
     auto text = [&sfe](std::size_t i) { return i < sfe.size() ? MyString::ToText(sfe[i]) : std::string(); };
-    auto started = EffectManager::Instance().CreateEffect(text(0), text(1), text(2), targetCell, attackPlayer,
-                                                          attackerCard, attacker, 1, defender, nullptr, nullptr,
-                                                          completion);
-    // An effect that cannot start (no id or no caster) must not hold the chain.
-    if (!started && completion) completion();
+    EffectManager::Instance().CreateEffect(text(0), text(1), text(2), targetCell, attackPlayer, attackerCard,
+                                           attacker, defender, nullptr, 1, nullptr, [completion](const auto&) {
+                                               if (completion) completion();
+                                           });
 }
 
 void Warhead::LeaveFeature(HexCell* cell, std::function<void()> completion) const {

@@ -482,28 +482,12 @@ void Weapon::StartSFE(HexCell* target, LaunchCallback callback, std::optional<fl
     float efficiency = useCustomEfficiency
                            ? *useCustomEfficiency
                            : GetEfficiencyAtDistance(cell, CellManager::GetDirectDistance(cell, target), target);
-    // The execution may finish inside CreateEffect, before its record is handed back. Held weakly:
-    // the execution holds this through its finish callback.
-    struct Pending {
-        bool IsFinished = false;
-        bool IsStarted = false;
-        std::weak_ptr<EffectExecuteStruct> Execution;
-        LaunchCallback Callback;
-    };
-    auto pending = std::make_shared<Pending>();
-    pending->Callback = std::move(callback);
-    auto execution = EffectManager::Instance().CreateEffect(
-        MyString::ToText(ConfigLine->Selector), MyString::ToText(ConfigLine->Filter),
-        MyString::ToText(ConfigLine->Effect), target, master, CastCard, Owner, efficiency * SelfEfficiency, Owner,
-        this, nullptr, [pending] {
-            pending->IsFinished = true;
-            if (pending->IsStarted && pending->Callback)
-                std::exchange(pending->Callback, nullptr)(pending->Execution.lock());
-        });
-    pending->Execution = execution;
-    pending->IsStarted = true;
-    if ((pending->IsFinished || !execution) && pending->Callback)
-        std::exchange(pending->Callback, nullptr)(execution);
+    EffectManager::Instance().CreateEffect(MyString::ToText(ConfigLine->Selector), MyString::ToText(ConfigLine->Filter),
+                                           MyString::ToText(ConfigLine->Effect), target, master, CastCard, Owner,
+                                           Owner, this, efficiency * SelfEfficiency, nullptr,
+                                           [callback = std::move(callback)](const auto& execution) {
+                                               if (callback) callback(execution);
+                                           });
 }
 
 // ---- chain targets of the row ----

@@ -17,6 +17,10 @@
 #include "data/tables/SmallTables.h"
 #include "data/tables/StarMapTables.h"
 #include "effects/EffectManager.h"
+#include "effects/Filter.h"
+#include "effects/Selector.h"
+#include "platform/engine/GameObject.h"
+#include "presentation/MainScene.h"
 #include "starmap/StarNodeManager.h"
 #include "support/WorldFixture.h"
 
@@ -33,6 +37,8 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         UseDataFolder("Data");
+        // The host of every effect step.
+        platform::GameObject::Create("MainScene")->AddComponent<MainScene>();
         auto& bus = GameEventDispatcher::Instance();
         bus.AddListener(CommonValue::GameEvent_GamePlay_AlertLevelInit, this,
                         [this](std::vector<ItemConfigAlertLevel*> rows, bool isShow) {
@@ -69,7 +75,7 @@ protected:
     }
     static Log Effects() {
         Log ids;
-        for (const auto& e : EffectManager::Instance().Created) ids.push_back(e->EffectID);
+        for (const auto& e : EffectManager::Instance().Effects) ids.push_back(e->EffectID);
         return ids;
     }
 
@@ -95,17 +101,28 @@ TEST_F(AlertLevels, TheMapsLevelsAreAnnouncedInAscendingOrder) {
 
 TEST_F(AlertLevels, AJumpPastThreeThresholdsReachesEachInTurnAfterThePreviousEffect) {
     Load({"al_high", "al_low", "al_mid"});
-    EffectManager::Instance().IsHoldingExecutions = true;
+    // The effects that had finished when each level was announced.
+    Log finishedWhenAnnounced;
+    int marker = 0;
+    auto note = [&finishedWhenAnnounced](ItemConfigAlertLevel* row, int, ItemConfigAlertLevel*) {
+        std::string text = Id(row) + ":";
+        for (const auto& e : EffectManager::Instance().Effects)
+            if (e->Result != EEffectExecuteResult::Unknown) text += " " + e->EffectID;
+        finishedWhenAnnounced.push_back(text);
+    };
+    auto& bus = GameEventDispatcher::Instance();
+    bus.AddListener(CommonValue::GameEvent_GamePlay_AlertLevelProgressChanged, &marker, note);
     Battle().AddAlertLevelProgress(8, &caster, Report());
-    // The count to the next level is its threshold less the progress, below 0 while it is due too.
-    EXPECT_EQ(events, (Log{"added 8", "al_low -3 al_mid"}));
-    EXPECT_EQ(Effects(), (Log{"eff_low"})) << "the next level waits for this effect";
-    auto& first = *EffectManager::Instance().Created.front();
-    EXPECT_EQ(first.SelectorID, "sel_all");
-    EXPECT_EQ(first.FilterID, "fil_enemy");
-    EXPECT_EQ(first.Caster, &caster);
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_AlertLevelProgressChanged, &marker, note);
+    EXPECT_EQ(finishedWhenAnnounced, (Log{"al_low:", "al_mid: eff_low", "al_high: eff_low eff_mid"}))
+        << "the next level waits for the effect of the previous one";
+    auto& first = *EffectManager::Instance().Effects.front();
+    ASSERT_TRUE(first.Selector && first.Filter);
+    EXPECT_EQ(first.Selector->ID, "sel_all");
+    EXPECT_EQ(first.Filter->ID, "fil_enemy");
+    EXPECT_EQ(first.OriginalCaster, &caster);
 
-    while (!EffectManager::Instance().Running.empty()) EffectManager::Instance().Running.front()->Finish();
+    // The count to the next level is its threshold less the progress, below 0 while it is due too.
     EXPECT_EQ(events, (Log{"added 8", "al_low -3 al_mid", "al_mid -1 al_high", "al_high -1 none"}));
     EXPECT_EQ(Effects(), (Log{"eff_low", "eff_mid", "eff_high"}));
     EXPECT_EQ(reports, (Log{"reached: al_low al_mid al_high"}));

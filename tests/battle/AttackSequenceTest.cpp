@@ -5,6 +5,9 @@
 
 #include "battle/BattleManager.h"
 #include "core/Factory.h"
+#include "data/MyFloat.h"
+#include "data/RandomFloat.h"
+#include "support/HostRoot.h"
 #include "units/WeaponFixture.h"
 
 namespace battle_test {
@@ -86,12 +89,14 @@ TEST_F(AttackSequenceTest, RefusedAttackSpendsNothing) {
 }
 
 TEST_F(AttackSequenceTest, DefenderKilledByTheAttackLetsTheAttackerFinish) {
-    HoldEffects(true);
+    // The weapon's wait after the hit keeps the attack running while the defender goes.
+    testing_support::ScopedHostRoot root(scene);
+    attacker->WeaponList[0]->ConfigLine->Wait = std::make_shared<RandomFloat>(MyFloat::From(1), MyFloat::From(1));
     Sequence();
-    ASSERT_EQ(EffectManager::Instance().Running.size(), 1u);
+    ASSERT_EQ(EffectManager::Instance().Effects.size(), 1u);
     Remove(defender);
     log.clear();
-    FinishEffects();
+    ASSERT_TRUE(RunUntil([this] { return calls > 0; }));
     EXPECT_EQ(log, (std::vector<std::string>{"blue(A):OnUnitFinishAttackUnit"}));
     EXPECT_EQ(calls, 1);
 }

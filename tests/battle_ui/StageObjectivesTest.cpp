@@ -56,7 +56,7 @@ protected:
         return row && testing_support::UiDriver::IsVisible(row->FinishBoxFill->gameObject());
     }
     int EffectsRun(const std::string& effectID) {
-        const auto& made = EffectManager::Instance().Created;
+        const auto& made = EffectManager::Instance().Effects;
         return static_cast<int>(std::count_if(made.begin(), made.end(), [&](const auto& e) { return e->EffectID == effectID; }));
     }
     // Answers of one check of all unfinished rows; -1 when it never answered.
@@ -109,11 +109,13 @@ TEST_F(StageObjectives, FinishingTwicePlaysTheSoundAndRunsTheEffectOnce) {
     int done = 0;
     row->SetFinish(true, [&] { ++done; });
     EXPECT_EQ(AudioManager::Instance().SoundsPlayedInFrame, std::vector<std::string>{"sfx_objective_done"});
+    EXPECT_EQ(EffectsRun("eff_objective_done"), 1);
+    // A finished execution is listed until the next frame.
     ui.Frames(1);
     row->SetFinish(true, [&] { ++done; });
     EXPECT_EQ(done, 2) << "each call completes once";
     EXPECT_TRUE(AudioManager::Instance().SoundsPlayedInFrame.empty());
-    EXPECT_EQ(EffectsRun("eff_objective_done"), 1);
+    EXPECT_EQ(EffectsRun("eff_objective_done"), 0) << "the second finish runs no effect";
 }
 
 TEST_F(StageObjectives, ExtraPlayerBandwidthIsAddedWhenTheRowIsAddedOnly) {

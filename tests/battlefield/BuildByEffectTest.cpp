@@ -24,8 +24,8 @@ protected:
     }
     bool Run(const std::string& effect) {
         bool finished = false;
-        EffectManager::Instance().CreateEffect("", "", effect, nullptr, &human, nullptr, nullptr, 1, nullptr, nullptr,
-                                               nullptr, [&] { finished = true; });
+        EffectManager::Instance().CreateEffect("", "", effect, nullptr, &human, nullptr, nullptr, nullptr, nullptr, 1,
+                                               nullptr, [&](const auto&) { finished = true; });
         return finished;
     }
     int Covered() {
@@ -49,23 +49,16 @@ TEST_F(BuildByEffect, TheGuideGalaxyKeepsItsFog) {
     EXPECT_EQ(Covered(), 7);
 }
 
-TEST_F(BuildByEffect, EveryOtherColumnAskedForIsNamedOnceAndTheEffectStillFinishes) {
+TEST_F(BuildByEffect, ANamedFieldIsBuiltByTheStepOfTheSide) {
     EXPECT_TRUE(Run("eff_open_named"));
-    ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
-    EXPECT_NE(warnings[0].find("eff_open_named"), std::string::npos) << warnings[0];
-    EXPECT_NE(warnings[0].find("TargetType"), std::string::npos) << warnings[0];
+    EXPECT_TRUE(warnings.empty()) << testing::PrintToString(warnings);
     // Building a named field clears only its human baseline; only the map's next field clears all.
     EXPECT_EQ(Covered(), 6);
 }
 
-TEST_F(BuildByEffect, HeldExecutionsWaitForTheirFinishEvenWithARow) {
-    EffectManager::Instance().IsHoldingExecutions = true;
-    EXPECT_FALSE(Run("eff_plain"));
-    bool finished = false;
-    auto e = EffectManager::Instance().CreateEffect("", "", "eff_plain", nullptr, &human, nullptr, nullptr, 1, nullptr,
-                                                    nullptr, nullptr, [&] { finished = true; });
-    e->Finish();
-    EXPECT_TRUE(finished);
+TEST_F(BuildByEffect, ARowWithoutTargetTypeBuildsNothingAndStillFinishes) {
+    EXPECT_TRUE(Run("eff_no_target"));
+    EXPECT_EQ(Covered(), 7);
 }
 
 }  // namespace

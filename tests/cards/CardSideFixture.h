@@ -24,6 +24,7 @@
 #include "platform/engine/Log.h"
 #include "presentation/MainScene.h"
 #include "save/SaveData.h"
+#include "support/HostRoot.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "ui/UIManager.h"

@@ -131,6 +131,14 @@ TEST_F(Checkers, TheCacheKeepsTheFirstRowButInvertIsReadEachTime) {
     EXPECT_EQ(&Checker::Get("late"), &Checker::Get("late"));
 }
 
+TEST_F(Checkers, AnUnknownIdWithoutADefaultRowHoldsAndIsNamedOnce) {
+    EXPECT_TRUE(Holds("no_such_checker"));
+    EXPECT_TRUE(Holds("no_such_checker"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("ConfigChecker"));
+    EXPECT_THAT(errors[0], HasSubstr("\"no_such_checker\""));
+}
+
 TEST_F(Checkers, AnUnknownIdUsesTheDefaultRow) {
     auto fallback = std::make_shared<ItemConfigChecker>();
     fallback->Invert = MyBool::From(true);

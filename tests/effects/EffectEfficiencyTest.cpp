@@ -9,6 +9,7 @@
 #include "battlefield/HexCell.h"
 #include "campaign/StrategyManager.h"
 #include "core/MonoPointer.h"
+#include "data/MyBool.h"
 #include "data/MyInt.h"
 #include "data/MyString.h"
 #include "data/records/OneCard.h"
@@ -34,6 +35,7 @@ protected:
         BuildField(2);
         auto single = std::make_shared<ItemConfigSelector>();
         single->ID = "sel_single";
+        single->IsSingleCell = MyBool::From(true);
         ConfigManager::Instance().GetConfig<ConfigSelector>()->AddItemConfig(single->ID, single);
         auto keep = std::make_shared<ItemConfigFilter>();
         keep->ID = "fil_keep";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/GameObject.h"
+#include "presentation/MainScene.h"
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "data/ConfigManager.h"
@@ -16,6 +18,8 @@ protected:
         UseDataFolder("Data");
         neutral.PlayerOwnership = EPlayerOwnership::Neutral;
         PlayerManager::Instance().PlayerList = {&neutral};
+        // The host of every effect step.
+        platform::GameObject::Create("MainScene")->AddComponent<MainScene>();
     }
     std::shared_ptr<ItemConfigWhiteHole> Row(const std::string& id) {
         return ConfigManager::Instance().GetConfig<ConfigWhiteHole>()->GetItem(id);
@@ -23,8 +27,8 @@ protected:
     // The effects started so far, in order.
     std::string Started() {
         std::string order;
-        for (const auto& e : EffectManager::Instance().Created) {
-            EXPECT_EQ(e->Caster, &neutral);
+        for (const auto& e : EffectManager::Instance().Effects) {
+            EXPECT_EQ(e->OriginalCaster, &neutral);
             order += e->EffectID + ",";
         }
         return order;
@@ -43,7 +47,7 @@ TEST_F(WhiteHoles, AnEmptyEffectCompletesAtOnceWithoutSubs) {
     int calls = 0;
     Row("empty")->CreateEffect([&] { ++calls; });
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(EffectManager::Instance().Created.empty());
+    EXPECT_TRUE(EffectManager::Instance().Effects.empty());
 }
 
 TEST_F(WhiteHoles, RandomRowComesFromTheTable) {

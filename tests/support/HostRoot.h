@@ -1,4 +1,6 @@
 #pragma once
+// An application root for tests: it hosts the timers' steps on a given component, as the
+// application's root would.
 #include <functional>
 #include <string>
 
@@ -23,6 +25,21 @@ public:
     void LoadEditorScene(std::function<void()> callback) override {
         if (callback) callback();
     }
+};
+
+// Registers a root on the component for the life of the object, so timed waits run.
+class ScopedHostRoot {
+public:
+    explicit ScopedHostRoot(platform::Component* host) {
+        m_root.Host = host;
+        AppRoot::Register(&m_root);
+    }
+    ~ScopedHostRoot() { AppRoot::Register(nullptr); }
+    ScopedHostRoot(const ScopedHostRoot&) = delete;
+    ScopedHostRoot& operator=(const ScopedHostRoot&) = delete;
+
+private:
+    HostRoot m_root;
 };
 
 }  // namespace testing_support

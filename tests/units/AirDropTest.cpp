@@ -82,25 +82,22 @@ TEST_F(AirDropFlight, WithoutWeaponsItCompletesAsTheFlightStartsAndEndsWhenItLan
 }
 
 // The second weapon fires after the one-second flight has ended: the completion still waits for its
-// attack, and for nothing else.
+// attack, and for nothing else. Each weapon's effect holds its attack for one second.
 TEST_F(AirDropFlight, TwoWeaponsCompleteOnlyAfterTheSecondWeaponsAttack) {
     auto& effects = EffectManager::Instance();
     Send("drop_two", &human);
     EXPECT_EQ(completions, 0);
 
     Frames(2);  // 0.5 s: the first weapon fires
-    ASSERT_EQ(effects.Running.size(), 1u);
-    EXPECT_EQ(effects.Running.front()->EffectID, "effect_blast");
-    effects.Running.front()->Finish();
-    Frames(1);
+    ASSERT_EQ(effects.Effects.size(), 1u);
+    EXPECT_EQ(effects.Effects.front()->EffectID, "eff_hold");
+    Frames(4);  // 1.5 s: the first attack lands as the second weapon fires
     EXPECT_EQ(completions, 0) << "one weapon of two has completed";
-
-    Frames(3);  // 1.5 s: the second fires from the craft the flight has left behind
-    EXPECT_TRUE(UnitManager::Instance().AllAirDrops.empty());
-    ASSERT_EQ(effects.Running.size(), 1u);
-    Frames(2);
+    EXPECT_TRUE(UnitManager::Instance().AllAirDrops.empty()) << "the flight has ended";
+    Frames(2);  // 2.0 s: the first attack's record has gone, the second's holds
+    ASSERT_EQ(effects.Effects.size(), 1u);
+    Frames(2);  // 2.5 s
     EXPECT_EQ(completions, 0) << "the second attack has not landed";
-    effects.Running.front()->Finish();
     Frames(1);
     EXPECT_EQ(completions, 1);
     Frames(4);

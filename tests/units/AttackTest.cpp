@@ -1,6 +1,9 @@
 // A unit attacking a cell with all its weapons.
 #include <gtest/gtest.h>
 
+#include "data/MyFloat.h"
+#include "data/RandomFloat.h"
+#include "support/HostRoot.h"
 #include "units/AttackAction.h"
 #include "units/WeaponFixture.h"
 
@@ -20,16 +23,21 @@ protected:
 };
 
 TEST_F(AttackTest, OnlyWeaponsThatReachLaunchAndTheAttackWaitsForThem) {
-    HoldEffects(true);
     Arm(attacker, Row({1, 1}));
     Arm(attacker, Row({1}));
     Arm(attacker, Row({1}));
     int completions = 0;
-    attacker->Attack(defender->Cell, [&] { ++completions; }, false, false);
+    bool isHitFinishedFirst = false;
+    attacker->Attack(
+        defender->Cell,
+        [&] {
+            ++completions;
+            const auto& effects = EffectManager::Instance().Effects;
+            isHitFinishedFirst = effects.size() == 1 && effects[0]->Result != EEffectExecuteResult::Unknown;
+        },
+        false, false);
     EXPECT_EQ(Hits(), (std::vector<std::string>{"defender"}));
-    EXPECT_TRUE(attacker->IsNowAttacking());
-    EXPECT_EQ(completions, 0);
-    FinishEffects();
+    EXPECT_TRUE(isHitFinishedFirst) << "the attack waits for its hit";
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(attacker->IsNowAttacking());
 }
@@ -89,8 +97,11 @@ TEST_F(AttackTest, ComputerUnitFiresFromUnderTheFog) {
 }
 
 TEST_F(AttackTest, QueuedAttackFinishesOnceUnlessStopped) {
-    HoldEffects(true);
-    Arm(attacker, Row({}));
+    // The weapon's wait after its shots keeps the attack running for a second.
+    testing_support::ScopedHostRoot root(scene);
+    auto row = Row({});
+    row->Wait = std::make_shared<RandomFloat>(MyFloat::From(1), MyFloat::From(1));
+    Arm(attacker, row);
     int finished = 0, stopped = 0;
     auto make = [&] {
         return std::make_shared<AttackAction111>(
@@ -100,13 +111,13 @@ TEST_F(AttackTest, QueuedAttackFinishesOnceUnlessStopped) {
     auto action = make();
     action->Execute();
     EXPECT_EQ(finished, 0);
-    FinishEffects();
+    ASSERT_TRUE(RunUntil([&] { return finished > 0; }));
     EXPECT_EQ(finished, 1);
 
     auto halted = make();
     halted->Execute();
     halted->Stop();
-    FinishEffects();
+    Frames(120);
     EXPECT_EQ(stopped, 1);
     EXPECT_EQ(finished, 1) << "a stopped attack does not finish afterwards";
 }

@@ -32,7 +32,6 @@ protected:
         AddDamageEffect("fx_two", 2);
         human.OffenceProperties = std::make_shared<PlayerOffenceProperties>();
         human.OffenceProperties->DamageMultiplier = MyFloat::From(1);
-        EffectManager::Instance().IsHoldingExecutions = false;
         // A first rank at 0, two that each run an effect, and a top rank without effects.
         AddRank("r0", 0, {}, "zero");
         AddRank("r1", 10, {"fx_one"}, "one");
@@ -43,6 +42,7 @@ protected:
     static void AddDamageEffect(const std::string& id, int damage) {
         auto row = std::make_shared<ItemConfigEffect>();
         row->ID = id;
+        row->TargetType = MyString::From("Unit");
         row->Damage = WarheadInfo::__Create(JsonStruct::Parse("[\"w\", \"" + std::to_string(damage) + "\"]"));
         ConfigManager::Instance().GetConfig<ConfigEffect>()->AddItemConfig(id, row);
     }
@@ -53,7 +53,12 @@ protected:
         row->ID = id;
         row->EXPThreshold = MyInt::From(threshold);
         row->AudioRTPC = MyString::From(audio);
-        for (const auto& e : effects) row->Effects.push_back(MyString::From(e));
+        for (const auto& e : effects) {
+            // On the unit's own cell, on the unit standing there.
+            row->Selectors.push_back(MyString::From("sel"));
+            row->Filters.push_back(MyString::From("fil"));
+            row->Effects.push_back(MyString::From(e));
+        }
         ConfigManager::Instance().GetConfig<ConfigBattleEXP>()->AddItemConfig(id, row);
     }
 
@@ -105,7 +110,13 @@ TEST_F(BattleEXPRank, AGainThatReachesNoRankCallsBackOnce) {
 TEST_F(BattleEXPRank, AJumpOverTwoRanksRunsBothRanksInOrderBeforeCallingBack) {
     Unit* u = Ranked("U", Cell(0, 0), allRanks);
     Note(u, "hp");
-    u->AddBattleEXP(25, [this] { log.push_back("done"); });
+    bool isDone = false;
+    u->AddBattleEXP(25, [this, &isDone] {
+        log.push_back("done");
+        isDone = true;
+    });
+    // A rank's effect waits a frame for its damage, which goes through the trigger queue.
+    ASSERT_TRUE(RunUntil([&isDone] { return isDone; }));
     std::vector<std::string> steps;
     for (const auto& line : log)
         if (line.rfind("hp:", 0) == 0 || line.find("Promote") != std::string::npos || line == "done")
@@ -134,10 +145,14 @@ TEST_F(BattleEXPRank, PromotionRaisesUpToTheTopRankAndNoFurther) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Unit* u = Ranked("U", Cell(0, 0), allRanks);
-        u->AddBattleEXP(c.StartEXP, nullptr);
         int calls = 0;
+        // Rank effects wait a frame for their damage.
+        u->AddBattleEXP(c.StartEXP, [&calls] { ++calls; });
+        ASSERT_TRUE(RunUntil([&calls] { return calls == 1; }));
         u->PromoteMilitaryRank(c.Delta, [&calls] { ++calls; });
-        EXPECT_EQ(calls, 1);
+        ASSERT_TRUE(RunUntil([&calls] { return calls == 2; }));
+        Frames(2);
+        EXPECT_EQ(calls, 2);
         EXPECT_EQ(Current(u), c.WantRank);
         EXPECT_EQ(u->EXPContainer->GetValue(), c.WantEXP);
         EXPECT_EQ(u->GetEXPNeededToPromote(), c.WantNeeded);

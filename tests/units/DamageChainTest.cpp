@@ -204,14 +204,14 @@ TEST_F(DamageChain, HealthThresholdEffectsRunOncePerUnitLife) {
     effects.ClearAllEffects();
 
     Hit(d, 4, nullptr, &human);
-    EXPECT_THAT(effects.Created, IsEmpty());
+    EXPECT_THAT(effects.Effects, IsEmpty());
     Hit(d, 2, nullptr, &human);
-    ASSERT_EQ(effects.Created.size(), 1u);
-    EXPECT_EQ(effects.Created[0]->EffectID, "fx_low");
-    EXPECT_EQ(effects.Created[0]->Caster, &opponent);
+    ASSERT_EQ(effects.Effects.size(), 1u);
+    EXPECT_EQ(effects.Effects[0]->EffectID, "fx_low");
+    EXPECT_EQ(effects.Effects[0]->OriginalCaster, &opponent);
     d->Health->SetValue(10);
     Hit(d, 6, nullptr, &human);
-    EXPECT_EQ(effects.Created.size(), 1u);
+    EXPECT_EQ(effects.Effects.size(), 1u);
 }
 
 }  // namespace

@@ -21,11 +21,11 @@ protected:
         AddWarhead("w", {});
         auto row = std::make_shared<ItemConfigEffect>();
         row->ID = "fx_hit";
+        row->TargetType = MyString::From("Unit");
         row->Damage = WarheadInfo::__Create(JsonStruct::Parse(R"(["w", "4"])"));
         ConfigManager::Instance().GetConfig<ConfigEffect>()->AddItemConfig(row->ID, row);
         human.OffenceProperties = std::make_shared<PlayerOffenceProperties>();
         human.OffenceProperties->DamageMultiplier = MyFloat::From(1);
-        EffectManager::Instance().IsHoldingExecutions = false;
         attacker = MakeUnit("A", &human, Cell(0, 0), 10);
         attacker->OffenceProperties->SetDefault(attacker, 3);
         defender = MakeUnit("D", &opponent, Cell(1, 0), 20);
@@ -33,8 +33,8 @@ protected:
     // Starts the row on the defender's cell; true when the execution finished.
     bool Start(Unit* by, Weapon* launcher = nullptr) {
         bool finished = false;
-        EffectManager::Instance().CreateEffect("sel", "fil", "fx_hit", defender->Cell, &human, nullptr, by, 1,
-                                               nullptr, launcher, nullptr, [&finished] { finished = true; });
+        EffectManager::Instance().CreateEffect("sel", "fil", "fx_hit", defender->Cell, &human, nullptr, by, nullptr,
+                                               launcher, 1, nullptr, [&finished](const auto&) { finished = true; });
         return finished;
     }
     Unit* attacker = nullptr;

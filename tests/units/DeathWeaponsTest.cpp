@@ -30,7 +30,7 @@ protected:
     // The target cell of every effect started so far; the dying unit is gone by the time we look.
     static std::vector<HexCell*> TargetCells() {
         std::vector<HexCell*> cells;
-        for (const auto& e : EffectManager::Instance().Created) cells.push_back(e->TargetCell);
+        for (const auto& e : EffectManager::Instance().Effects) cells.push_back(e->TargetCell);
         return cells;
     }
 
@@ -51,7 +51,6 @@ TEST_F(DeathWeapons, FireInOrderAtTheDeathCellUnlessTheUnitCannotTriggerThem) {
         if (isBlocked) d->AddProperty("IsCannotTriggerDeathWeapon", true);
         int calls = 0;
         d->Kill(nullptr, &human, [&calls] { ++calls; });
-        FinishEffects();
         EXPECT_EQ(calls, 1);
         EXPECT_TRUE(d->IsDead());
         if (isBlocked)
@@ -68,7 +67,6 @@ TEST_F(DeathWeapons, ACancelledDeathHasFiredThemAndTheUnitStays) {
     OnEvent(d, "OnUnitKilled", [d] { d->Health->SetValue(2); });
 
     d->Kill(nullptr, &human, nullptr);
-    FinishEffects();
 
     EXPECT_THAT(TargetCells(), ElementsAre(Cell(1, 0)));
     EXPECT_EQ(Cell(1, 0)->GetUnit(), d);
@@ -89,7 +87,6 @@ TEST_F(DeathWeapons, FeedbackWeaponsFireFromTheDeathCellAtEveryLivingPylonAndCom
 
     int calls = 0;
     d->TriggerPylonFeedbackWeapon(&opponent, d->Cell, [&calls] { ++calls; });
-    FinishEffects();
 
     EXPECT_EQ(calls, 1);
     EXPECT_THAT(Hits(), ElementsAre("P1", "P1"));
@@ -103,7 +100,6 @@ TEST_F(DeathWeapons, AKillingBlowFiresTheFeedbackWeaponsAndEmptiesTheList) {
     d->AddPylonFeedbackWeapons({"weapon_feedback"});
 
     d->Kill(nullptr, &human, nullptr);
-    FinishEffects();
 
     EXPECT_TRUE(d->IsDead());
     EXPECT_THAT(Hits(), ElementsAre("P"));

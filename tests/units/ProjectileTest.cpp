@@ -13,7 +13,13 @@
 #include "platform/pool/PoolManager.h"
 #include "platform/tween/Tween.h"
 #include "presentation/AudioManager.h"
+#include "data/ConfigManager.h"
+#include "data/MyFloat.h"
+#include "data/MyString.h"
+#include "data/RandomFloat.h"
+#include "data/tables/UnitWeaponTables.h"
 #include "effects/EffectManager.h"
+#include "support/HostRoot.h"
 #include "units/Projectile.h"
 #include "units/Weapon.h"
 #include "units/UnitManagerFixture.h"
@@ -99,15 +105,21 @@ TEST_F(ProjectileFlight, WithADeathWeaponItHandsOnFromTheWeaponAndEndsOnce) {
 TEST_F(ProjectileFlight, WithADeathWeaponThatAttacksTheContinuationComesAfterItsAttack) {
     auto launcher = Weapon::Get("weapon_gun", nullptr, Cell(0, 0), {0, 0, 0}, &human, nullptr, 1.0f,
                                 EWeaponBindType::BindToWeaponSelf, false);
+    // The blast weapon waits a second after its shot, so its attack lands that much later.
+    testing_support::ScopedHostRoot root(scene);
+    auto blast = ConfigManager::Instance().GetConfig<ConfigWeapon>()->GetItem("weapon_blast");
+    blast->Wait = std::make_shared<RandomFloat>(MyFloat::From(1), MyFloat::From(1));
+    // Its effect acts on the cell it reaches.
+    blast->Selector = MyString::From("sel_cell");
     auto& effects = EffectManager::Instance();
-    const std::size_t before = effects.Running.size();
+    const std::size_t before = effects.Effects.size();
     UnitManager::Instance().CreateProjectileAndMove("proj_blast", launcher.get(), {0, 0, 0}, {4, 0, 0}, Cell(1, 0),
                                                     [this] { ++arrivals; });
-    ASSERT_TRUE(RunUntil([&] { return effects.Running.size() > before; }, 10));
-    EXPECT_EQ(effects.Running.back()->EffectID, "effect_blast");
+    ASSERT_TRUE(RunUntil([&] { return effects.Effects.size() > before; }, 10));
+    EXPECT_EQ(effects.Effects.back()->EffectID, "effect_blast");
     Frames(3);
     EXPECT_EQ(arrivals, 0) << "the blast has not landed yet";
-    effects.Running.back()->Finish();
+    EXPECT_TRUE(RunUntil([this] { return arrivals > 0; }));
     Frames(3);
     EXPECT_EQ(arrivals, 1);
     EXPECT_TRUE(UnitManager::Instance().AllProjectiles.empty());

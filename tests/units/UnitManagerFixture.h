@@ -1,6 +1,8 @@
 #pragma once
 // A small battlefield with the three sides, the unit manager's templates and its own tables: units,
 // features with chain reactions, links, beams and projectiles.
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,6 @@ protected:
         BattlefieldFixture::SetUp();
         UseDataFolder("unitmanager");
         UnitManager::RegisterTemplates();
-        EffectManager::Instance().IsHoldingExecutions = true;
         auto& pools = platform::PoolManager::Get();
         pools.RegisterTemplate("Beam", [](platform::GameObject&) {});
         pools.RegisterTemplate("Shell", [](platform::GameObject&) {});
@@ -29,8 +30,8 @@ protected:
         BuildField(1);
     }
 
-    // Creates through the manager and finishes every effect the creation starts, oldest first;
-    // the ids of the finished effects are noted in `effects`.
+    // Creates through the manager; the ids of the effects the creation started are noted in
+    // `effects`, oldest first.
     Unit* Create(const std::string& id, HexCell* cell, Player* owner) {
         Unit* created = nullptr;
         bool called = false;
@@ -38,19 +39,20 @@ protected:
             created = u;
             called = true;
         });
-        FinishEffects();
+        NoteEffects();
         EXPECT_TRUE(called) << id << " never called back";
         return created;
     }
 
-    void FinishEffects() {
-        auto& running = EffectManager::Instance().Running;
-        while (!running.empty()) {
-            auto e = running.front();
-            effects.push_back(e->EffectID + " by " + (e->Caster == &human ? "human" : "other"));
-            e->Finish();
+    // Executions stay listed until the frame after they finished; each is noted once.
+    void NoteEffects() {
+        for (const auto& e : EffectManager::Instance().Effects) {
+            if (std::find(noted.begin(), noted.end(), e) != noted.end()) continue;
+            noted.push_back(e);
+            effects.push_back(e->EffectID + " by " + (e->OriginalCaster == &human ? "human" : "other"));
         }
     }
+    std::vector<std::shared_ptr<EffectExecuteStruct>> noted;
 
     static std::string RowOf(const Unit* unit) { return unit && unit->ConfigLine ? unit->ConfigLine->ID : "none"; }
 

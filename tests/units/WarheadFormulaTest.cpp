@@ -4,6 +4,8 @@
 #include "data/cells/PlayerOffenceProperties.h"
 #include "data/cells/WarheadInfo.h"
 #include "data/JsonStruct.h"
+#include "data/MyString.h"
+#include "data/tables/ConfigEffect.h"
 #include "effects/EffectManager.h"
 #include "units/DamageFixture.h"
 #include "units/Warhead.h"
@@ -110,26 +112,34 @@ TEST_F(WarheadDealing, DealsTheDamageThroughTheChainAndCallsBackOnceAfterThePost
     AddWarhead("w", {.Enemy = 1});
     auto row = ConfigManager::Instance().GetConfig<ConfigWarhead>()->GetItem("w");
     row->PostSFE = {MyString::From("sel"), MyString::From("fil"), MyString::From("fx_after")};
+    // The post effect hits the defender once more, through a warhead without a post effect.
+    AddWarhead("w_after", {.Enemy = 1});
+    auto after = std::make_shared<ItemConfigEffect>();
+    after->ID = "fx_after";
+    after->TargetType = MyString::From("Unit");
+    after->Damage = WarheadInfo::__Create(JsonStruct::Parse(R"(["w_after", "1"])"));
+    ConfigManager::Instance().GetConfig<ConfigEffect>()->AddItemConfig(after->ID, after);
     auto& effects = EffectManager::Instance();
     effects.ClearAllEffects();
-    effects.IsHoldingExecutions = true;
     Unit* defender = MakeUnit("D", &opponent, Cell(1, 0), 20);
     // No attacking unit: the side's bonuses apply, and its multiplier must be 1 to keep the damage.
     human.OffenceProperties = std::make_shared<PlayerOffenceProperties>();
     human.OffenceProperties->DamageMultiplier = MyFloat::From(1);
     int calls = 0;
+    int healthWhenCalledBack = 0;
 
-    int damage = Warhead::Get("w", 6, 1.0f)->DoDamage(&human, nullptr, nullptr, &opponent, defender, true,
-                                                      [&calls] { ++calls; }, false, false);
+    int damage = Warhead::Get("w", 6, 1.0f)->DoDamage(&human, nullptr, nullptr, &opponent, defender, true, [&] {
+        ++calls;
+        healthWhenCalledBack = defender->Health->GetValue();
+    }, false, false);
 
     EXPECT_EQ(damage, 6);
-    EXPECT_EQ(defender->Health->GetValue(), 14);
-    ASSERT_EQ(effects.Running.size(), 1u);
-    EXPECT_EQ(effects.Running[0]->EffectID, "fx_after");
-    EXPECT_EQ(calls, 0);
-    effects.Running[0]->Finish();
+    // The post effect's step waits a frame for its damage.
+    ASSERT_TRUE(RunUntil([&calls] { return calls > 0; }));
+    ASSERT_EQ(effects.Effects.size(), 1u);
+    EXPECT_EQ(effects.Effects[0]->EffectID, "fx_after");
     EXPECT_EQ(calls, 1);
-    effects.IsHoldingExecutions = false;
+    EXPECT_EQ(healthWhenCalledBack, 13) << "the chain calls back after the post effect";
 }
 
 }  // namespace

@@ -67,10 +67,10 @@ TEST_F(WeaponChainTest, EveryHopUsesTheEfficiencyOfTheFirstTarget) {
     auto row = ChainRow(2, 1);
     row->AttackRange = {MyFloat::From(1), MyFloat::From(1), MyFloat::From(0.5f), MyFloat::From(0.25f)};
     FireChainAt(row, Cell(0, 0));
-    const auto& created = EffectManager::Instance().Created;
+    const auto& created = EffectManager::Instance().Effects;
     ASSERT_EQ(created.size(), 2u);
-    EXPECT_FLOAT_EQ(created[0]->Efficiency, 0.5f);
-    EXPECT_FLOAT_EQ(created[1]->Efficiency, 0.5f) << "B stands three cells away but takes the first hop's";
+    EXPECT_FLOAT_EQ(created[0]->OriginalEfficiency, 0.5f);
+    EXPECT_FLOAT_EQ(created[1]->OriginalEfficiency, 0.5f) << "B stands three cells away but takes the first hop's";
 }
 
 struct PriorityCase {

@@ -29,13 +29,14 @@ protected:
     // Relative to the fixtures of either test folder that uses it.
     static std::string WeaponDataFolder() { return "../../units/fixtures/weapons"; }
 
-    // A row that starts "effect_hit" with factor 1.
+    // A row that starts "effect_hit" on the target cell with factor 1.
     static std::shared_ptr<ItemConfigWeapon> Row(const std::vector<float>& range, int ammo = 1) {
         auto row = std::make_shared<ItemConfigWeapon>();
         row->ID = "weapon_test";
         for (float e : range) row->AttackRange.push_back(MyFloat::From(e));
         row->AttackRangeEfficiencyFactor = MyFloat::From(1);
         row->Ammo = MyInt::From(ammo);
+        row->Selector = MyString::From("sel");
         row->Effect = MyString::From("effect_hit");
         return row;
     }
@@ -57,22 +58,16 @@ protected:
         return weapon;
     }
 
-    // The unit on the target cell of every effect started so far, oldest first.
+    // The unit on the target cell of every effect started so far, oldest first (executions stay
+    // listed until the frame after they finished).
     static std::vector<std::string> Hits() {
         std::vector<std::string> hits;
-        for (const auto& e : EffectManager::Instance().Created) {
+        for (const auto& e : EffectManager::Instance().Effects) {
             Unit* unit = e->TargetCell ? e->TargetCell->GetUnit() : nullptr;
             hits.push_back(unit ? unit->gameObject()->name() : "no unit");
         }
         return hits;
     }
-
-    static void FinishEffects() {
-        auto& running = EffectManager::Instance().Running;
-        while (!running.empty()) running.front()->Finish();
-    }
-
-    static void HoldEffects(bool isHolding) { EffectManager::Instance().IsHoldingExecutions = isHolding; }
 };
 
 }  // namespace units_test
