@@ -24,6 +24,9 @@ void MainScene::Awake() {
     // Cells are one unit wide: the corner distance of a pointy-top hex of width 1.
     cells->AddComponent<platform::hexgrid::HexGrid>()->SetCellSize(0.57735f);
     CellsLayer = platform::Weak<platform::GameObject>(cells);
+    auto* fog = platform::GameObject::Create("FogOfWarLayer", transform());
+    fog->AddComponent<platform::hexgrid::HexGrid>()->SetCellSize(0.57735f);
+    FogOfWarLayer = platform::Weak<platform::GameObject>(fog);
     UnitsLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("UnitsLayer", transform()));
     ProjectileLayer =
         platform::Weak<platform::GameObject>(platform::GameObject::Create("ProjectileLayer", transform()));

@@ -38,6 +38,8 @@ public:
     platform::CameraShake* BattleCameraShake = nullptr;
     // Carries the battlefield's hex grid; every cell is created under it.
     platform::Weak<platform::GameObject> CellsLayer;
+    // Carries the fog's hex grid, laid over the cells' grid; the fog tiles live under it.
+    platform::Weak<platform::GameObject> FogOfWarLayer;
     // Units, and everything that flies over the battlefield (shots, beams, air drops, links).
     platform::Weak<platform::GameObject> UnitsLayer;
     platform::Weak<platform::GameObject> ProjectileLayer;

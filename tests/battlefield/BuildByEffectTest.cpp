@@ -20,7 +20,7 @@ protected:
             if (type == platform::LogType::Warning) warnings.push_back(text);
         });
         BuildField(1);
-        for (auto& [c, cell] : *CellManager::Instance().AllCells) cell->IsFogCovering = true;
+        CoverAllWithFog();
     }
     bool Run(const std::string& effect) {
         bool finished = false;
@@ -30,7 +30,7 @@ protected:
     }
     int Covered() {
         int n = 0;
-        for (auto& [c, cell] : *CellManager::Instance().AllCells) n += cell->IsFogCovering;
+        for (auto& [c, cell] : *CellManager::Instance().AllCells) n += cell->IsCoveredByFog(&human);
         return n;
     }
     std::vector<std::string> warnings;
@@ -54,8 +54,10 @@ TEST_F(BuildByEffect, EveryOtherColumnAskedForIsNamedOnceAndTheEffectStillFinish
     ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
     EXPECT_NE(warnings[0].find("eff_open_named"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find("TargetType"), std::string::npos) << warnings[0];
-    // Building a named field clears only its human baseline; only the map's next field clears all.
-    EXPECT_EQ(Covered(), 6);
+    // Building a named field clears only the human baseline, new cells come in fogged; only the map's
+    // next field clears all.
+    for (auto& [c, cell] : *CellManager::Instance().AllCells)
+        EXPECT_EQ(cell->IsCoveredByFog(&human), !cell->IsPlayerBaseLine()) << c.X << "," << c.Y;
 }
 
 TEST_F(BuildByEffect, HeldExecutionsWaitForTheirFinishEvenWithARow) {
