@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "battlefield/HexCell.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Mesh.h"
@@ -12,7 +11,9 @@
 
 using platform::Vector3;
 
-const std::vector<Vector3> FOWViewMask::CornersOffsetClockwise = HexCell::CornersOffset;
+// The cell's corners, spelt out: a copy of HexCell's could run before that one is made.
+const std::vector<Vector3> FOWViewMask::CornersOffsetClockwise = {
+    {0.5f, Sqrt3, 0}, {0.5f, -Sqrt3, 0}, {0, -2 * Sqrt3, 0}, {-0.5f, -Sqrt3, 0}, {-0.5f, Sqrt3, 0}, {0, 2 * Sqrt3, 0}};
 
 const std::map<int, std::vector<int>> FOWViewMask::PosVerDict = {
     {0, {4, 5, 0}}, {1, {5, 0}}, {2, {5, 0, 1}}, {3, {0, 1}}, {4, {0, 1, 2}}, {5, {1, 2}},
