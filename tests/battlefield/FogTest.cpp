@@ -15,6 +15,8 @@
 #include "battlefield/FogSweeper.h"
 #include "core/CommonValue.h"
 #include "core/ExtendFunc.h"
+#include "data/tables/ConfigGlobalSetting.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/MeshFilter.h"
 #include "platform/vfx/Graphics.h"
@@ -144,6 +146,13 @@ TEST_F(Fog, RevealsByShapeClearExactlyTheirCoordinates) {
     FOW().ClearFogInCustomShape({0, 0}, {{2, 0}, {2.4f, -1.0f}}, 0, true);
     for (AxialCoordinates c : V{{0, 0}, {1, 0}, {2, 0}, {2, -1}}) EXPECT_TRUE(Clear(c)) << c.X << "," << c.Y;
     for (AxialCoordinates c : V{{3, 0}, {0, 1}, {0, 2}}) EXPECT_FALSE(Clear(c)) << c.X << "," << c.Y;
+}
+
+TEST_F(Fog, TheShippedGameMarksRevealedMineCellsAndBringsTheFogBackLate) {
+    platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+    EXPECT_EQ(ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::RevealCellVFX), "vfx_reveal_cell");
+    EXPECT_GT(ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::ExtraFOWRecoverDuration), 0);
+    EXPECT_EQ(Errors(), 0);
 }
 
 // ---- coordinate lists ----
