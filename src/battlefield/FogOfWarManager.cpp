@@ -22,6 +22,7 @@ void FogOfWarManager::RegisterTemplates() {
     auto& pools = platform::PoolManager::Get();
     if (pools.HasTemplate("FogSweeper")) return;
     pools.RegisterTemplate(std::string("FogSweeper"), [](platform::GameObject& go) {
+        go.SetLayer(MainScene::Layer_FOW);
         auto* sweeper = go.AddComponent<FogSweeper>();
         sweeper->Renderer = go.AddComponent<platform::SpriteRenderer>();
         sweeper->Renderer->SetColor(platform::Color::black());
