@@ -8,6 +8,7 @@
 #include "data/tables/ConfigGlobalSetting.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MeshRenderer.h"
 #include "platform/tween/Tween.h"
 #include "platform/hexgrid/HexLayout.h"
 #include "presentation/ScreenEffects.h"
@@ -51,7 +52,8 @@ void MainScene::BuildFogOfWar() {
     FogOfWarLayer = platform::Weak<platform::GameObject>(fog);
     auto* outline = platform::GameObject::Create("FOWViewMask", fog->transform());
     outline->SetLayer(Layer_FOW);
-    outline->AddComponent<FOWViewMask>();
+    // Its mesh is kept up to date, but it stays undrawn until a material for it is chosen.
+    if (auto* renderer = outline->AddComponent<FOWViewMask>()->m_meshRenderer) renderer->SetEnabled(false);
 
     FOWMask = std::make_unique<platform::RenderTexture>(512, 512, "FOWMask");
     if (!FOWBlurCamera) {
