@@ -32,6 +32,8 @@ void BuildBattleCamera(MainScene* scene) {
     scene->BattleCameraShake = rig->AddComponent<platform::CameraShake>();
     auto* cameraGo = GameObject::Create("MainBattleCamera", rig->transform());
     auto* camera = cameraGo->AddComponent<platform::Camera>();
+    // The fog tiles reach the view only through the fog cameras' mask.
+    camera->SetCullingMask(~(1 << MainScene::Layer_FOW));
     camera->SetEnabled(false);
     scene->BattleCameraShake->cameras.emplace_back(camera);
 }

@@ -1,12 +1,19 @@
 #pragma once
-// Reveals the fog in a radius around a moving object; the revealing comes with the fog of war.
+// Reveals a radius around a moving object whenever it reaches a new fog coordinate.
+#include <optional>
+
 #include "platform/engine/Component.h"
+#include "platform/hexgrid/AxialCoordinates.h"
 
 class FOWAutoClear : public platform::Component {
 public:
     bool IsActive = true;
     int Radius = 0;
+    // The coordinate last revealed around.
+    std::optional<platform::hexgrid::AxialCoordinates> HoveringCell;
 
 protected:
-    bool WantsFrameCalls() const override { return false; }
+    void Update() override;
+    void OnDisable() override { HoveringCell.reset(); }
+    bool WantsFrameCalls() const override { return true; }
 };

@@ -8,6 +8,8 @@
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "battlefield/CellManager.h"
+#include "battlefield/FogOfWarManager.h"
+#include "battlefield/FogSweeper.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
@@ -374,9 +376,24 @@ float HexCell::GetPassCost(Player* player, bool isIgnoreUnit, bool isIgnoreObsol
     return cost;
 }
 
-bool HexCell::IsCoveredByFog(Player* player) const {
-    return player && player->PlayerOwnership == EPlayerOwnership::Player && IsFogCovering;
+FogSweeper* HexCell::GetSweeper(Player* seePlayer) const {
+    if (!seePlayer || seePlayer->PlayerOwnership != EPlayerOwnership::Player) return nullptr;
+    return FogOfWarManager::Instance().GetSweeper(Coordinates);
 }
+
+bool HexCell::IsCoveredByFog(Player* player) const {
+    if (!player || player->PlayerOwnership != EPlayerOwnership::Player) return false;
+    FogSweeper* sweeper = GetSweeper(player);
+    return !sweeper || !sweeper->IsShow();
+}
+
+void HexCell::OnFogCleared() {
+    if (!IsMineKillerStage) return;
+    VFXManager::Instance().PlayVFXAtPosOneShot(ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::RevealCellVFX),
+                                               Position());
+}
+
+void HexCell::OnFogCovered() {}
 
 void HexCell::OnRefreshAllMineCountNumber() {
     if (!IsMineKillerStage || !MineCountRenderer) return;

@@ -12,6 +12,7 @@
 #include "platform/hexgrid/AxialCoordinates.h"
 
 class Card;
+class FogSweeper;
 class ItemConfigHexCell;
 class Player;
 class Unit;
@@ -58,8 +59,6 @@ public:
     float PassCost = 0;
     platform::Color CellImageColor1;
     platform::Color CellImageColor2;
-    // Fog over the cell as the human side sees it; the fog of war sets and clears it.
-    bool IsFogCovering = false;
 
     static inline float& HexCellTimeScale = platform::WorldState::Static(1.0f);
     // The height of the side corners of a cell one unit wide.
@@ -114,8 +113,11 @@ public:
 
     // ---- pass cost, fog, mines, features ----
     float GetPassCost(Player* player, bool isIgnoreUnit = false, bool isIgnoreObsolutelyImpassableUnit = false) const;
-    // Fog hides cells from the human side only.
+    // Fog hides cells from the human side only; for it a coordinate without a shown tile is fogged.
     bool IsCoveredByFog(Player* player) const;
+    FogSweeper* GetSweeper(Player* seePlayer) const;
+    void OnFogCleared();
+    void OnFogCovered();
     void OnRefreshAllMineCountNumber();
     bool IsHaveMineCell() const;
     bool IsAdjacentMineCell() const;

@@ -48,6 +48,11 @@ public:
         if (completion) completion();
     }
 
+    // Recomputes the border the camera may move within from the cells clear of fog; the camera
+    // modes have no border yet, so the requests are counted.
+    int RefreshMoveBorderCount = 0;
+    void RefreshMoveBorder();
+
     // A slow motion of the time scale for the duration; there is no time control yet, so it notes the
     // request.
     struct SlowMotionRequest {

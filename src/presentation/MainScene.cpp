@@ -3,7 +3,13 @@
 #include <string>
 
 #include "core/GameHooks.h"
+#include "battlefield/FOWMap.h"
+#include "battlefield/FOWViewMask.h"
+#include "data/tables/ConfigGlobalSetting.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/tween/Tween.h"
 #include "platform/hexgrid/HexLayout.h"
 #include "presentation/ScreenEffects.h"
 
@@ -28,9 +34,7 @@ void MainScene::Awake() {
     ProjectileLayer =
         platform::Weak<platform::GameObject>(platform::GameObject::Create("ProjectileLayer", transform()));
     WhiteHoleLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("WhiteHoleLayer", transform()));
-    FOWMapCamera = platform::Weak<platform::GameObject>(platform::GameObject::Create("FOWMapCamera", transform()));
-    if (!FOWBlurCamera)
-        FOWBlurCamera = platform::GameObject::Create("FOWBlurCamera", transform())->AddComponent<::FOWBlurCamera>();
+    BuildFogOfWar();
     for (auto [name, title] : {std::pair{"EnemyTurnTitle", &EnemyTurnTitle}, std::pair{"PlayerTurnTitle", &PlayerTurnTitle}}) {
         auto* go = platform::GameObject::Create(name, transform());
         go->SetActive(false);
@@ -41,12 +45,64 @@ void MainScene::Awake() {
     BlueNumbers[7].name = "BlueNumber_Mine";
 }
 
+void MainScene::BuildFogOfWar() {
+    auto* fog = platform::GameObject::Create("FogOfWarLayer", transform());
+    fog->SetLayer(Layer_FOW);
+    fog->AddComponent<platform::hexgrid::HexGrid>()->SetCellSize(0.57735f);
+    FogOfWarLayer = platform::Weak<platform::GameObject>(fog);
+    auto* outline = platform::GameObject::Create("FOWViewMask", fog->transform());
+    outline->SetLayer(Layer_FOW);
+    // Its mesh is kept up to date, but it stays undrawn until a material for it is chosen.
+    if (auto* renderer = outline->AddComponent<FOWViewMask>()->m_meshRenderer) renderer->SetEnabled(false);
+
+    FOWMask = std::make_unique<platform::RenderTexture>(512, 512, "FOWMask");
+    if (!FOWBlurCamera) {
+        // Draws only the fog tiles, into the mask.
+        auto* go = platform::GameObject::Create("FOWBlurCamera", transform());
+        auto* camera = go->AddComponent<platform::Camera>();
+        camera->SetCullingMask(1 << Layer_FOW);
+        camera->SetClearFlags(platform::CameraClearFlags::SolidColor);
+        camera->SetTargetTexture(FOWMask.get());
+        FOWBlurCamera = go->AddComponent<::FOWBlurCamera>();
+    }
+    // Drawn after the battle camera; it draws nothing of its own, its overlay takes the view so far.
+    auto* mapGo = platform::GameObject::Create("FOWMapCamera", transform());
+    auto* mapCamera = mapGo->AddComponent<platform::Camera>();
+    mapCamera->SetCullingMask(0);
+    mapCamera->SetClearFlags(platform::CameraClearFlags::Nothing);
+    mapCamera->SetDepth(1);
+    FOWMap = mapGo->AddComponent<::FOWMap>();
+    FOWMap->MaskTexture = FOWMask.get();
+    FOWMapCamera = platform::Weak<platform::GameObject>(mapGo);
+}
+
+void MainScene::SetFOWFactor(float factor) {
+    FOWFactor = factor;
+    if (FOWMap) FOWMap->Factor = factor;
+}
+
+void MainScene::FadeFOW(float from, float to, float duration) {
+    platform::Tween::Kill(&FOWFactor);
+    if (duration <= 0) return SetFOWFactor(to);
+    SetFOWFactor(from);
+    platform::Tween::Value(from, to, duration, [this](float v) { SetFOWFactor(v); })
+        .SetUnscaled()
+        .SetEase(platform::Ease::Linear)
+        .SetTarget(&FOWFactor)
+        .SetLink(this);
+}
+
+void MainScene::ShowFOW() {
+    FOWFadeTime = 0;
+    FadeFOW(0, 0, 0);
+}
+
 void MainScene::ShowFOW(float fadeTime) {
     FOWFadeTime = fadeTime;
-    FOWFactor = 0;
+    FadeFOW(1, 0, fadeTime + ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::ExtraFOWRecoverDuration));
 }
 
 void MainScene::HideFOW(float fadeTime) {
     FOWFadeTime = fadeTime;
-    FOWFactor = 1;
+    FadeFOW(0, 1, fadeTime);
 }

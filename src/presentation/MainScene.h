@@ -1,11 +1,13 @@
 #pragma once
 // The main scene's root component: hosts the timers that end with the main scene and holds scene
 // resources such as the grey interface material.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/SingletonMono.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/SpriteRenderer.h"
 
 namespace platform {
@@ -15,6 +17,7 @@ class CameraShake;
 
 class PostEffectCamera;
 class FOWBlurCamera;
+class FOWMap;
 class StarFieldNebula;
 
 class MainScene : public SingletonMono<MainScene> {
@@ -38,6 +41,13 @@ public:
     platform::CameraShake* BattleCameraShake = nullptr;
     // Carries the battlefield's hex grid; every cell is created under it.
     platform::Weak<platform::GameObject> CellsLayer;
+    // Carries the fog's hex grid, laid over the cells' grid; the fog tiles live under it, on a render
+    // layer of their own that only the fog camera draws.
+    platform::Weak<platform::GameObject> FogOfWarLayer;
+    static constexpr int Layer_FOW = 27;
+    // What the fog camera draws, blurred: the mask the overlay lays over the battle view.
+    std::unique_ptr<platform::RenderTexture> FOWMask;
+    ::FOWMap* FOWMap = nullptr;
     // Units, and everything that flies over the battlefield (shots, beams, air drops, links).
     platform::Weak<platform::GameObject> UnitsLayer;
     platform::Weak<platform::GameObject> ProjectileLayer;
@@ -56,14 +66,19 @@ public:
     int SceneIndex = -1;
     void SwitchCamera(int index) { CameraIndex = index; }
     void SwitchScene(int index) { SceneIndex = index; }
-    // The fog overlay's factor: 0 fully shown, 1 faded out. The fades land at once until the
-    // overlay is drawn; the asked time is kept.
+    // The fog overlay's factor: 0 fully shown, 1 faded out; fades run on unscaled time. ShowFOW()
+    // lands at once; a timed ShowFOW adds the global extra recover time. The last asked time is kept.
     float FOWFactor = 0;
     float FOWFadeTime = 0;
-    void ShowFOW() { ShowFOW(0); }
+    void ShowFOW();
     void ShowFOW(float fadeTime);
     void HideFOW(float fadeTime);
 
 protected:
     void Awake() override;
+
+private:
+    void BuildFogOfWar();
+    void SetFOWFactor(float factor);
+    void FadeFOW(float from, float to, float duration);
 };

@@ -2,6 +2,7 @@
 // The quality-dependent screen effects of the main scene: post-processing on cameras, the
 // fog-of-war blur and the star fields of the nebulae. Their drawing belongs to the renderer; the
 // settings here are what the options change.
+#include "battlefield/FOWBlurCamera.h"
 #include "platform/engine/Component.h"
 
 // A camera's post-processing: quality preset and bloom.
@@ -12,13 +13,6 @@ public:
     bool IsBloomOn = true;
 };
 
-// The blur over the fog of war.
-class FOWBlurCamera : public platform::Component {
-public:
-    float BlurRadius = 1.0f;
-    int downSample = 2;
-    int iteration = 4;
-};
 
 // A nebula's star field; changing the star count takes a mesh rebuild.
 class StarFieldNebula : public platform::Component {

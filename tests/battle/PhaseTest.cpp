@@ -6,7 +6,11 @@
 #include "battle/StageManager.h"
 #include "battle/UIRoundCountdown.h"
 #include "battle/WhiteHoleInBattle.h"
+#include "battlefield/CellManager.h"
 #include "battlefield/FogOfWarManager.h"
+#include "battlefield/FogSweeper.h"
+#include "battlefield/HexCell.h"
+#include "platform/engine/GameObject.h"
 #include "cards/UIOpponentIntention.h"
 #include "data/LocalizationManager.h"
 #include "data/MyFloat.h"
@@ -319,9 +323,20 @@ TEST_F(Phases, TheNoShipModeRevealsTheWholeMapEvenWithoutPylons) {
     HeldSide* human = AddSide("human", EPlayerOwnership::Player, {"p_noship"});
     UserData::Data = std::make_unique<UserDataStruct>();
     UserData::Data->IsNeverRemindYouOpenNoShipMode = true;
+    // A one-cell battlefield under fog: the reveal reaches two coordinates past its edge.
+    auto& cells = CellManager::Instance();
+    cells.AllCells = std::make_unique<CellManager::CellMap>();
+    cells.AllCells->Set({0, 0}, platform::GameObject::Create("Cell")->AddComponent<HexCell>());
+    auto& fog = FogOfWarManager::Instance();
+    fog.FillFog(nullptr);
     AtRound(1);
     EXPECT_TRUE(ExecuteFirstPhase(human));
-    EXPECT_EQ(FogOfWarManager::Instance().MapReveals, std::vector<int>{2});
+    auto clear = [&](int x, int y) {
+        FogSweeper* tile = fog.GetSweeper(platform::hexgrid::AxialCoordinates{x, y});
+        return tile && tile->IsShow();
+    };
+    EXPECT_TRUE(clear(0, 0) && clear(0, 2) && clear(-2, 0));
+    EXPECT_FALSE(clear(0, 3));
 }
 
 // Whether the white hole may go off this phase, by the run's permission and the galaxy's threshold.

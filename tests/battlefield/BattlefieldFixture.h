@@ -13,6 +13,7 @@
 #include "battle/Round.h"
 #include "battle/TurnManager.h"
 #include "battlefield/CellManager.h"
+#include "battlefield/FogOfWarManager.h"
 #include "battlefield/HexCell.h"
 #include "core/Factory.h"
 #include "data/ConfigManager.h"
@@ -99,7 +100,24 @@ protected:
             cell->Init(row, isMineKillerStage);
             cells.AllCells->Set(c, cell);
         }
+        ClearFieldOfFog();
     }
+
+    // As a battle outside the guide galaxy starts: the fog filled, then cleared over every cell.
+    static void ClearFieldOfFog() {
+        FogOfWarManager::Instance().FillFog(nullptr);
+        FogOfWarManager::Instance().ClearAllFog();
+    }
+    // Fog back over the coordinates for the human side.
+    static void CoverWithFog(const std::vector<AxialCoordinates>& coors) {
+        auto& fog = FogOfWarManager::Instance();
+        for (AxialCoordinates c : coors) {
+            fog.ClearFogAtCoor(c, false);
+            fog.CreateFogAtCoor(c, false);
+        }
+    }
+    static void CoverAllWithFog() { FogOfWarManager::Instance().FillFog(nullptr); }
+    bool Fogged(int x, int y) { return Cell(x, y)->IsCoveredByFog(&human); }
 
     HexCell* Cell(int x, int y) { return CellManager::Instance().GetCell(x, y); }
 

@@ -33,10 +33,10 @@ TEST_F(BuildFixture, AFixedRowBuildsItsCellsBaselinesPylonsAndPresetUnitsThenCal
 
 TEST_F(BuildFixture, TheHumanBaselineIsClearedOfFog) {
     Build("field_extend");
-    for (auto& [c, cell] : *CellManager::Instance().AllCells) cell->IsFogCovering = true;
+    CoverAllWithFog();
     Build("field_fixed");
-    for (C c : {C{0, -2}, C{1, -2}, C{0, 0}}) EXPECT_FALSE(Cell(c.X, c.Y)->IsFogCovering) << c.X << "," << c.Y;
-    EXPECT_TRUE(Cell(2, 0)->IsFogCovering) << "cells off the human baseline stay covered";
+    for (C c : {C{0, -2}, C{1, -2}, C{0, 0}}) EXPECT_FALSE(Fogged(c.X, c.Y)) << c.X << "," << c.Y;
+    EXPECT_TRUE(Fogged(2, 0)) << "cells off the human baseline stay covered";
 }
 
 struct PylonCase {

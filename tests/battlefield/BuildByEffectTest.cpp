@@ -20,7 +20,7 @@ protected:
             if (type == platform::LogType::Warning) warnings.push_back(text);
         });
         BuildField(1);
-        for (auto& [c, cell] : *CellManager::Instance().AllCells) cell->IsFogCovering = true;
+        CoverAllWithFog();
     }
     bool Run(const std::string& effect) {
         bool finished = false;
@@ -30,7 +30,7 @@ protected:
     }
     int Covered() {
         int n = 0;
-        for (auto& [c, cell] : *CellManager::Instance().AllCells) n += cell->IsFogCovering;
+        for (auto& [c, cell] : *CellManager::Instance().AllCells) n += cell->IsCoveredByFog(&human);
         return n;
     }
     std::vector<std::string> warnings;
@@ -52,8 +52,10 @@ TEST_F(BuildByEffect, TheGuideGalaxyKeepsItsFog) {
 TEST_F(BuildByEffect, ANamedFieldIsBuiltByTheStepOfTheSide) {
     EXPECT_TRUE(Run("eff_open_named"));
     EXPECT_TRUE(warnings.empty()) << testing::PrintToString(warnings);
-    // Building a named field clears only its human baseline; only the map's next field clears all.
-    EXPECT_EQ(Covered(), 6);
+    // Building a named field clears only the human baseline, new cells come in fogged; only the map's
+    // next field clears all.
+    for (auto& [c, cell] : *CellManager::Instance().AllCells)
+        EXPECT_EQ(cell->IsCoveredByFog(&human), !cell->IsPlayerBaseLine()) << c.X << "," << c.Y;
 }
 
 TEST_F(BuildByEffect, ARowWithoutTargetTypeBuildsNothingAndStillFinishes) {

@@ -80,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HexCells, FogMakesTheCellImpassableForTheHumanSideOnly) {
     BuildField(0);
     HexCell* cell = Cell(0, 0);
-    cell->IsFogCovering = true;
+    CoverWithFog({{0, 0}});
     EXPECT_EQ(cell->GetPassCost(&human, true, true), Inf);
     EXPECT_EQ(cell->GetPassCost(&opponent), 3);
     EXPECT_EQ(cell->GetPassCost(&neutral), 3);
     EXPECT_FALSE(cell->IsCoveredByFog(nullptr));
-    cell->IsFogCovering = false;
+    FogOfWarManager::Instance().ClearFogAtCoor({0, 0}, false);
     EXPECT_EQ(cell->GetPassCost(&human), 3);
 }
 

@@ -96,7 +96,7 @@ TEST_F(PathFinding, AWalledOffEndGivesAShortPathThatDoesNotReach) {
 
 TEST_F(PathFinding, FogStopsTheHumanSideOnly) {
     BuildEvenField(2);
-    for (AxialCoordinates c : Ring1) Cell(c.X, c.Y)->IsFogCovering = true;
+    CoverWithFog(Ring1);
     EXPECT_FALSE(Cells().CanReach(&human, Cell(0, 2), Cell(0, 0)));
     EXPECT_TRUE(Cells().CanReach(&opponent, Cell(0, 2), Cell(0, 0)));
 }
@@ -118,7 +118,7 @@ TEST_F(PathFinding, StepCostsComeFromTheEnteredCell) {
     AddUnit("debris", &neutral, Cell(1, 0), {.PassCost = 2});
     Wall({{1, -1}});
     AddUnit("rock", &neutral, Cell(0, -1), {.IsObsolutelyImpassable = true});
-    Cell(-1, 0)->IsFogCovering = true;
+    CoverWithFog({{-1, 0}});
     struct Case {
         AxialCoordinates to;
         Player* side;
@@ -295,7 +295,7 @@ TEST_F(PathFinding, AWalkListsTheCellsInOrderOfDiscoveryAndWalksThroughPassableU
 TEST_F(PathFinding, AWalkNeverEntersFogOrBlockedCellsButATeleportIgnoresFog) {
     BuildEvenField(2);
     // Only (0,1) of the first ring is open: fog on four cells, a wall on one.
-    for (AxialCoordinates c : V{{1, 0}, {1, -1}, {0, -1}, {-1, 0}}) Cell(c.X, c.Y)->IsFogCovering = true;
+    CoverWithFog({{1, 0}, {1, -1}, {0, -1}, {-1, 0}});
     Wall({{-1, 1}});
     EXPECT_EQ(Coords(Cells().GetPossibleMoveCells(&human, Cell(0, 0), 2, false)),
               (V{{0, 1}, {0, 2}, {1, 1}, {-1, 2}}));

@@ -17,8 +17,10 @@
 #include "effects/EffectManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/pool/PoolManager.h"
 #include "presentation/VFXManager.h"
 #include "units/DamageFixture.h"
+#include "units/DamageNumberBar.h"
 
 namespace effects_test {
 
@@ -27,6 +29,9 @@ protected:
     void SetUp() override {
         DamageFixture::SetUp();
         UseDataFolder("flow");
+        // Damage the human side sees pops a number.
+        platform::PoolManager::Get().RegisterTemplate(
+            "DamageNumberBar", [](platform::GameObject& go) { go.AddComponent<DamageNumberBar>(); });
         AddWarhead("w", {});
         for (Player* side : {static_cast<Player*>(&human), static_cast<Player*>(&opponent)}) {
             side->OffenceProperties = std::make_shared<PlayerOffenceProperties>();

@@ -119,7 +119,7 @@ TEST_F(EffectFlowSubEffects, EachFamilyStartsSubEffectsOnTheRightTarget) {
     Subs(*fromSide, {"on_cell", "on_unit", "on_side"});
     ToPlayer("from_side");
     EXPECT_EQ(Played(), (Strings{"from_side", "on_side"}));
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 }
 
 TEST_F(EffectFlowSubEffects, UnitRowsFromACellAimAtTheUnitCreatedThere) {

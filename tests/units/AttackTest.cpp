@@ -86,12 +86,12 @@ TEST_F(AttackTest, UnitThatMustFaceItsTargetTurnsBeforeFiring) {
 TEST_F(AttackTest, ComputerUnitFiresFromUnderTheFog) {
     Arm(defender, Row({}));
     Arm(attacker, Row({}));
-    defender->Cell->IsFogCovering = attacker->Cell->IsFogCovering = true;
+    CoverWithFog({defender->Cell->Coordinates, attacker->Cell->Coordinates});
     attacker->Attack(defender->Cell, nullptr, false, false);
-    EXPECT_TRUE(attacker->Cell->IsFogCovering) << "the human side's own unit reveals nothing";
+    EXPECT_TRUE(attacker->Cell->IsCoveredByFog(attacker->Owner)) << "the human side's own unit reveals nothing";
     int completions = 0;
     defender->Attack(attacker->Cell, [&] { ++completions; }, false, false);
-    EXPECT_FALSE(defender->Cell->IsFogCovering);
+    EXPECT_FALSE(defender->Cell->IsCoveredByFog(attacker->Owner));
     EXPECT_EQ(Hits(), (std::vector<std::string>{"defender", "attacker"}));
     EXPECT_EQ(completions, 1);
 }

@@ -214,6 +214,7 @@ TEST_F(Death, NoSpoilFromAUnitUnderTheHumanSidesFog) {
     galaxy->WeightsOfDropSpoils.push_back(weight);
     StarNodeManager::Instance().ConfigLine = galaxy;
     Unit* d = MakeUnit("D", &opponent, Cell(1, 0), 1);
+    CoverAllWithFog();
     ASSERT_TRUE(d->IsCoveredByFog(&human));
 
     EXPECT_EQ(Hit(d, 1, nullptr, &human), 1);

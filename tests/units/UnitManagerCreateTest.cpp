@@ -162,7 +162,6 @@ TEST_F(UnitManagerFixture, UnitRemovedDuringItsCreationStillCompletesIt) {
         created = u;
         ++calls;
     });
-    if (calls > 0) GTEST_SKIP() << "the per-target steps do not wait for a row's Delay yet";
     ASSERT_EQ(UnitManager::Instance().AllUnits.size(), 1u);
     Unit* carrier = UnitManager::Instance().AllUnits[0];
     UnitManager::Instance().RemoveUnit(carrier, true, nullptr);

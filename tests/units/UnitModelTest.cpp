@@ -12,6 +12,7 @@
 #include "battle/Turn.h"
 #include "battlefield/BattlefieldFixture.h"
 #include "battlefield/FogOfWarManager.h"
+#include "battlefield/FogSweeper.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "cards/Card.h"
@@ -536,18 +537,25 @@ TEST_F(Units, UnknownUnitAndWeaponIdsTakeTheDefaultRowWithOneError) {
 }
 
 TEST_F(Units, TheHumanSidesUnitClearsFogByItsViewRadiusAndSpeed) {
-    auto& fog = FogOfWarManager::Instance();
+    // Clear along the ray north of (0, 1) up to the given distance and no further.
+    auto clearUpTo = [](int distance) {
+        for (int k = 0; k <= distance + 1; ++k) {
+            FogSweeper* tile = FogOfWarManager::Instance().GetSweeper(battlefield_test::AxialCoordinates{0, 1 + k});
+            if ((tile && tile->IsShow()) != (k <= distance)) return false;
+        }
+        return true;
+    };
+    CoverAllWithFog();
     Made(&opponent, Cell(0, 0));
     Made(&neutral, Cell(1, 0));
-    EXPECT_TRUE(fog.Reveals.empty());
+    EXPECT_TRUE(Fogged(0, 0) && Fogged(1, 0)) << "other sides' units reveal nothing";
     Unit* unit = Made(&human, Cell(0, 1));
-    ASSERT_FALSE(fog.Reveals.empty());
-    EXPECT_EQ(fog.Reveals.back().Center, (battlefield_test::AxialCoordinates{0, 1}));
-    EXPECT_EQ(fog.Reveals.back().Radius, 3);
+    EXPECT_TRUE(clearUpTo(3));
     unit->AddViewRadius(2);
-    EXPECT_EQ(fog.Reveals.back().Radius, 5);
+    EXPECT_TRUE(clearUpTo(5));
+    CoverAllWithFog();
     unit->UnitSpeed->SetValue(0);
-    EXPECT_EQ(fog.Reveals.back().Radius, 3);
+    EXPECT_TRUE(clearUpTo(3));
 }
 
 TEST_F(Units, TurningFacesTheAngleAndCallsBackOnce) {

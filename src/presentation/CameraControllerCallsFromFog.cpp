@@ -1,0 +1,5 @@
+#include "presentation/CameraController.h"
+
+void CameraController::RefreshMoveBorder() {
+    ++RefreshMoveBorderCount;
+}
