@@ -109,9 +109,10 @@ int RepeatCount(const ItemConfigEffect& row, Unit* attacker, Card* source, Weapo
 }
 
 std::string NumberTitle(int number, int count) {
-    std::string title = fmt::format("<size=1.5em>{}</size>", number);
-    if (count >= 2) title += fmt::format(" x {}", count);
-    return title;
+    Builder sb;
+    sb << fmt::format("<size=1.5em>{}</size>", number);
+    if (count >= 2) sb << fmt::format(" x {}", count);
+    return sb.Take();
 }
 
 float ChanceOf(const MyFloatPtr& v) { return FloatOr(v, 0); }

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "battle/EffectPredictionFixture.h"
+#include "cards/Card.h"
 #include "data/tables/UnitWeaponTables.h"
+#include "platform/engine/GameObject.h"
 #include "ui/BillboardManager.h"
 
 namespace battle_test {
@@ -102,6 +104,40 @@ TEST_F(EffectPrediction, ACheckerFallbackPredictsTheFallbackUnderTheFirstRowsFla
         Predict("single", "anyone", id, Cell(0, 0));
         EXPECT_EQ(Shown(), c.expected) << c.name;
     }
+}
+
+TEST_F(EffectPrediction, ACardPaidInCardsScalesItsEffectByTheCardsItCosts) {
+    struct Case {
+        const char* name;
+        bool isCostCount;
+        int cost;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"plain card", false, 2, "U: <size=1.5em>2</size> | "},
+        {"fixed cost", true, 2, "U: <size=1.5em>4</size> | "},
+        // The card itself is in the hand and is not counted.
+        {"negative cost", true, -1, "U: <size=1.5em>6</size> | "},
+    };
+    auto shield = AddRow<ItemConfigEffect, ConfigEffect>("fx_shield");
+    shield->Shield = MyString::From("2");
+    auto play = AddRow<ItemConfigCardEffect, ConfigCardEffect>("ce_shield");
+    play->Selector = MyString::From("single");
+    play->Filter = MyString::From("anyone");
+    play->Effect = MyString::From("fx_shield");
+    MakeUnit("U", &opponent, Cell(0, 0), 10);
+    Card* card = platform::GameObject::Create("card")->AddComponent<Card>();
+    card->Owner = &human;
+    human.Hand = {card, card, card, card};
+    for (const Case& c : cases) {
+        card->ConfigLine = std::make_shared<ItemConfigCard>();
+        card->ConfigLine->CardEffects = Ids({"ce_shield"});
+        card->ConfigLine->IsSetEfficiencyToCostCardCount = MyBool::From(c.isCostCount);
+        card->ConfigLine->CardCostCount = MyInt::From(c.cost);
+        UIManager::Instance().ShowPredictEffectBillboards(Cell(0, 0), nullptr, card);
+        EXPECT_EQ(Shown(), (Strings{c.expected})) << c.name;
+    }
+    human.Hand.clear();
 }
 
 TEST_F(EffectPrediction, AnEffectMissingFromItsTableIsReportedOnceAndShowsNothing) {
