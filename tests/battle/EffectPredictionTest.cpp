@@ -140,6 +140,28 @@ TEST_F(EffectPrediction, ACardPaidInCardsScalesItsEffectByTheCardsItCosts) {
     human.Hand.clear();
 }
 
+TEST_F(EffectPrediction, AUnitAimingItsWeaponPredictsTheShotAtTheWeaponsEfficiencyThere) {
+    auto gun = AddRow<ItemConfigWeapon, ConfigWeapon>("gun");
+    gun->AttackRange = {MyFloat::From(0), MyFloat::From(0.8f)};
+    gun->AttackRangeEfficiencyFactor = MyFloat::From(1);
+    gun->IsCanAttackEvenIfNoValidTarget = MyBool::From(true);
+    gun->Selector = MyString::From("single");
+    gun->Filter = MyString::From("anyone");
+    gun->Effect = MyString::From("fx_hit");
+    DamageRow("fx_hit", "10");
+    Unit* shooter = MakeUnit("X", &human, Cell(0, 0), 10);
+    const std::vector<std::string> weapons{"gun"};
+    shooter->SetWeapons(&weapons);
+    MakeUnit("D", &opponent, Cell(1, 0), 10);
+    MakeUnit("Far", &opponent, Cell(2, 0), 10);
+
+    UIManager::Instance().ShowPredictEffectBillboards(Cell(1, 0), shooter, nullptr);
+    EXPECT_EQ(Shown(), (Strings{"D: <size=1.5em>8</size> | \nWeak weapon"}));
+    // Out of reach: the earlier prediction goes and none replaces it.
+    UIManager::Instance().ShowPredictEffectBillboards(Cell(2, 0), shooter, nullptr);
+    EXPECT_TRUE(Shown().empty());
+}
+
 TEST_F(EffectPrediction, AnEffectMissingFromItsTableIsReportedOnceAndShowsNothing) {
     MakeUnit("U1", &opponent, Cell(0, 0), 10);
     MakeUnit("U2", &opponent, Cell(1, 0), 10);
