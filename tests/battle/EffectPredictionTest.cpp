@@ -162,15 +162,32 @@ TEST_F(EffectPrediction, AUnitAimingItsWeaponPredictsTheShotAtTheWeaponsEfficien
     EXPECT_TRUE(Shown().empty());
 }
 
-TEST_F(EffectPrediction, AnEffectMissingFromItsTableIsReportedOnceAndShowsNothing) {
+TEST_F(EffectPrediction, ARowMissingFromItsTableIsReportedOnceAndTheDefaultRowIsUsed) {
+    struct Case {
+        const char* sid;
+        const char* eid;
+        const char* missing;
+        Strings expected;
+    };
+    const Case cases[] = {
+        // Without a default row there is no effect to predict.
+        {"around", "fx_missing", "fx_missing", {}},
+        // Without a default row the selector picks no cell.
+        {"sel_missing", "fx_note", "sel_missing", {}},
+    };
+    NoteRow("fx_note");
     MakeUnit("U1", &opponent, Cell(0, 0), 10);
     MakeUnit("U2", &opponent, Cell(1, 0), 10);
-    Predict("around", "anyone", "fx_missing", Cell(0, 0));
-    EXPECT_TRUE(Shown().empty());
-    const auto lines = std::count_if(errors.begin(), errors.end(), [](const std::string& line) {
-        return line.find("fx_missing") != std::string::npos;
-    });
-    EXPECT_EQ(lines, 1);
+    for (const Case& c : cases) {
+        errors.clear();
+        UIManager::Instance().ShowPredictEffectBillboards(Cell(0, 0), nullptr, nullptr);
+        Predict(c.sid, "anyone", c.eid, Cell(0, 0));
+        EXPECT_EQ(Shown(), c.expected) << c.missing;
+        const auto lines = std::count_if(errors.begin(), errors.end(), [&c](const std::string& line) {
+            return line.find(c.missing) != std::string::npos;
+        });
+        EXPECT_EQ(lines, 1) << c.missing;
+    }
 }
 
 TEST_F(EffectPrediction, ClearingRemovesEveryPredictionBillboard) {
