@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/EffectPredictionFixture.h"
+#include "data/TernaryBool.h"
+#include "data/cells/BuffAndStacks.h"
+#include "data/cells/EventTriggerEffects.h"
 #include "data/cells/UnitOffenceProperties.h"
+#include "effects/Buff.h"
+#include "effects/BuffContainer.h"
 #include "units/ChainDamageCalculator.h"
 
 namespace battle_test {
@@ -11,6 +16,26 @@ namespace {
 
 class PredictedTexts : public EffectPredictionFixture {
 protected:
+    // A named buff on the unit carrying the tags and, optionally, hearing one event.
+    static void GiveBuff(Unit* unit, const std::string& name, const std::vector<std::string>& tags,
+                         const std::string& event = "") {
+        auto row = std::make_shared<ItemConfigBuff>();
+        row->ID = name;
+        AddTexts("Buff", {{name, name}, {name + "_Desc", "about " + name}});
+        row->Name = TranslatedString::Get("Buff|" + name);
+        row->Desc = TranslatedString::Get("Buff|" + name + "_Desc");
+        row->Tags = Ids(tags);
+        if (!event.empty()) {
+            auto entry = std::make_shared<EventTriggerEffects>();
+            entry->EventName = MyString::From(event);
+            row->EventTriggerEffects.push_back(entry);
+        }
+        auto buff = std::make_shared<Buff>();
+        buff->ConfigLine = row;
+        buff->Owner = unit->Pointer;
+        unit->BuffContainer->BuffList.push_back(buff);
+    }
+
     void SetUp() override {
         EffectPredictionFixture::SetUp();
         DamageRow("fx_hit", "4");
@@ -38,6 +63,46 @@ TEST_F(PredictedTexts, CriticalOddsAreListedAndOnlyASureCriticalStrikeRaisesTheN
         EXPECT_EQ(text.Title, c.title) << c.chance;
         EXPECT_EQ(text.Desc, c.desc) << c.chance;
     }
+}
+
+TEST_F(PredictedTexts, TheDamageLinesNameTheBuffsThatMoveItInOrder) {
+    Unit* attacker = MakeUnit("A", &human, Cell(0, 0), 10);
+    attacker->OffenceProperties->CriticalChance = MyFloat::From(0.25f);
+    attacker->OffenceProperties->CriticalDamageMultiplier = MyFloat::From(0.5f);
+    GiveBuff(target, "Exposed", {"PlusDamage"});
+    GiveBuff(target, "Plated", {"MinusDamage"});
+    GiveBuff(target, "Thorns", {}, "OnUnitWillDamaged");
+    GiveBuff(target, "Mender", {}, "OnUnitHealed");
+    GiveBuff(attacker, "Focused", {"PlusAttack"});
+    GiveBuff(attacker, "Shaken", {"MinusAttack"});
+    EXPECT_EQ(Describe("fx_hit", target, attacker, nullptr, 1, 0.5f).Desc,
+              "Crit 25%\nCrit dmg 150%\n\n"
+              "<color=#5CE65CFF>Exposed</color>\n<color=#5CE65CFF>Focused</color>\n"
+              "<color=#FF4D4DFF>Plated</color>\n<color=#FF4D4DFF>Shaken</color>\n"
+              "<color=#FF4D4DFF>Thorns</color>\n"
+              "\nWeak weapon");
+}
+
+TEST_F(PredictedTexts, AttachedBuffsAreListedAsTheTitleColouredByKind) {
+    auto row = AddRow<ItemConfigEffect, ConfigEffect>("fx_attach");
+    for (auto [id, debuff] : {std::pair<const char*, int>{"Haste", 0}, {"Slow", 1}, {"Mark", -1}, {"Hidden", 0}}) {
+        auto buff = AddRow<ItemConfigBuff, ConfigBuff>(id);
+        if (std::string(id) != "Hidden") {
+            AddTexts("Buff", {{id, id}, {std::string(id) + "_Desc", "about"}});
+            buff->Name = TranslatedString::Get(std::string("Buff|") + id);
+            buff->Desc = TranslatedString::Get(std::string("Buff|") + id + "_Desc");
+        }
+        if (debuff >= 0) {
+            buff->IsDebuff = std::make_shared<TernaryBool>();
+            buff->IsDebuff->SubValue = MyBool::From(debuff == 1);
+        }
+        auto entry = std::make_shared<BuffAndStacks>();
+        entry->BuffID = MyString::From(id);
+        row->AttachBuffs.push_back(entry);
+    }
+    const Text text = Describe("fx_attach", target);
+    EXPECT_EQ(text.Title, "<color=#5CE65CFF>Haste</color>\n<color=#FF4D4DFF>Slow</color>\nMark");
+    EXPECT_EQ(text.Desc, "");
 }
 
 TEST_F(PredictedTexts, TheRepeatCountFollowsTheNumberOnlyFromTwoOn) {
