@@ -5,10 +5,9 @@
 #include "battle/EffectPredictionFixture.h"
 #include "data/TernaryBool.h"
 #include "data/cells/BuffAndStacks.h"
-#include "data/cells/EventTriggerEffects.h"
 #include "data/cells/UnitOffenceProperties.h"
-#include "effects/Buff.h"
 #include "effects/BuffContainer.h"
+#include "units/DeathFixture.h"
 #include "units/ChainDamageCalculator.h"
 
 namespace battle_test {
@@ -16,26 +15,17 @@ namespace {
 
 class PredictedTexts : public EffectPredictionFixture {
 protected:
-    // A named buff on the unit carrying the tags and, optionally, hearing one event.
+    // A named buff on the unit carrying the tags and hearing one event (none for an empty name).
     static void GiveBuff(Unit* unit, const std::string& name, const std::vector<std::string>& tags,
                          const std::string& event = "") {
-        auto row = std::make_shared<ItemConfigBuff>();
-        row->ID = name;
+        units_test::OnEvent(unit, event, [] {});
+        auto& row = *unit->BuffContainer->BuffList.back()->ConfigLine;
+        row.ID = name;
         AddTexts("Buff", {{name, name}, {name + "_Desc", "about " + name}});
-        row->Name = TranslatedString::Get("Buff|" + name);
-        row->Desc = TranslatedString::Get("Buff|" + name + "_Desc");
-        row->Tags = Ids(tags);
-        if (!event.empty()) {
-            auto entry = std::make_shared<EventTriggerEffects>();
-            entry->EventName = MyString::From(event);
-            row->EventTriggerEffects.push_back(entry);
-        }
-        auto buff = std::make_shared<Buff>();
-        buff->ConfigLine = row;
-        buff->Owner = unit->Pointer;
-        unit->BuffContainer->BuffList.push_back(buff);
+        row.Name = TranslatedString::Get("Buff|" + name);
+        row.Desc = TranslatedString::Get("Buff|" + name + "_Desc");
+        row.Tags = Ids(tags);
     }
-
     void SetUp() override {
         EffectPredictionFixture::SetUp();
         DamageRow("fx_hit", "4");
