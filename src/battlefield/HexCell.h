@@ -133,6 +133,10 @@ public:
     void OnMouseEnterCell();
     void OnMouseExitCell();
 
+    // ---- predictions ----
+    // Whether the human side's selected card can be played here.
+    bool IsCanPlayCardAtThisCell() const;
+
 protected:
     void Awake() override;
 

@@ -43,6 +43,7 @@ class UICounter;
 class UIRoundCountdown;
 class UIStageObjectives;
 class UIStarNodeIcon;
+class Weapon;
 
 class UIManager : public Singleton<UIManager> {
 public:
@@ -259,6 +260,36 @@ public:
     void RemoveBillboard(platform::Transform* target);
     // Removes every predicted-effect billboard.
     void ClearAllPredictBillboards();
+
+    // ---- predicted-effect billboards ----
+    // Effect ids already predicted on one primary target (and the units its chain reaches).
+    using ResearchedEffects = std::vector<std::string>;
+    // A weapon shot (attacker given) or a card (source given) aimed at `center`; clears first.
+    void ShowPredictEffectBillboards(HexCell* center, Unit* attacker, Card* source);
+    // One selector, filter and effect triple around `center`; `lastEfficiency` is not used.
+    void ShowPredictEffectBillboards(HexCell* center, const std::string& sid, const std::string& fid,
+                                     const std::string& eid, Unit* attacker, Card* source, Weapon* launcher,
+                                     float lastEfficiency, float lastOriginalEfficiency);
+    void ShowPredictEffectBillboardsToUnit(Unit* unit, HexCell* center, Player* caster, const std::string& sid,
+                                           const std::string& fid, std::string eid, Unit* attacker, Card* source,
+                                           Weapon* launcher, ResearchedEffects& researched, float efficiency,
+                                           float originalEfficiency);
+    void ShowPredictEffectBillboardsToCell(HexCell* cell, HexCell* center, Player* caster, const std::string& sid,
+                                           const std::string& fid, std::string eid, Unit* attacker, Card* source,
+                                           Weapon* launcher, ResearchedEffects& researched, float efficiency,
+                                           float originalEfficiency);
+    // Any billboard, not only a prediction, already follows the target.
+    bool IsPredictBillboardExist(const platform::Transform* target) const;
+    // The weapon or card efficiency before any effect row's own rule.
+    float GetPredictOriginalEffectEfficiency(Unit* attacker, Card* source, Weapon* launcher, HexCell* targetCell,
+                                             Unit* targetUnit, float initEff, HexCell* center) const;
+    float GetPredictEffectEfficiency(const std::string& effect, Player* caster, Unit* attacker, Card* source,
+                                     Weapon* launcher, HexCell* targetCell, Unit* targetUnit, float initEff) const;
+    // The description of one prediction; `icon` (a sprite path) and `name` (the title) are reset first.
+    std::string GetPredictEffectBillboardDesc(const std::string& effect, Player* caster, Unit* attacker,
+                                              Card* source, Weapon* launcher, HexCell* targetCell,
+                                              Unit* targetUnit, float efficiency, std::string& icon,
+                                              std::string& name, float originalEffi);
     UIItemIconTips* ShowItemIconTips(const std::string& id);
     void ClearItemIconTips();
 

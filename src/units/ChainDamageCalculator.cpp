@@ -2,9 +2,13 @@
 
 #include "core/ExtendFunc.h"
 
-int ChainDamageCalculator::TriggerDamageOnce(int baseDamage) {
+int ChainDamageCalculator::PeekDamageOnce(int baseDamage) const {
     float sum = static_cast<float>(baseDamage + ExtraDamage + OnceExtraDamage);
-    int result = ExtendFunc::ToInt(OnceExtraFactor * (ExtraFactor * sum));
+    return ExtendFunc::ToInt(OnceExtraFactor * (ExtraFactor * sum));
+}
+
+int ChainDamageCalculator::TriggerDamageOnce(int baseDamage) {
+    int result = PeekDamageOnce(baseDamage);
     OnceExtraDamage = 0;
     OnceExtraFactor = 1;
     return result;

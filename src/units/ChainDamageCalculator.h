@@ -10,4 +10,6 @@ public:
 
     // The damage of one hop for a raw amount; the once values are used up.
     int TriggerDamageOnce(int baseDamage);
+    // The same damage, leaving the once values for the hop that really comes (predictions).
+    int PeekDamageOnce(int baseDamage) const;
 };

@@ -18,6 +18,7 @@
 #include "platform/views/UIViews.h"
 #include "platform/widgets/RectTransform.h"
 #include "presentation/MainScene.h"
+#include "support/LocalTexts.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "ui/UIManager.h"
@@ -46,17 +47,7 @@ protected:
     // Adds texts to the localization store as if its file had been read.
     static void AddTexts(const std::string& category,
                          const std::vector<std::pair<std::string, std::string>>& texts) {
-        auto& store = LocalizationManager::Instance();
-        store.CurrentLanguage = "en_US";
-        for (auto& entry : store.TextDict) {
-            if (entry.name != category) continue;
-            for (auto& [k, v] : texts) entry.texts.Set(k, v);
-            return;
-        }
-        LocalizationManager::CategoryEntry entry;
-        entry.name = category;
-        for (auto& [k, v] : texts) entry.texts.Set(k, v);
-        store.TextDict.push_back(std::move(entry));
+        AddLocalTexts(category, texts);
     }
 
     static UIManager& UI() { return UIManager::Instance(); }
