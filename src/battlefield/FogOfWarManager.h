@@ -10,6 +10,7 @@
 #include "platform/hexgrid/AxialCoordinates.h"
 
 class FogSweeper;
+class HexCell;
 
 class FogOfWarManager : public Singleton<FogOfWarManager> {
 public:
@@ -27,6 +28,8 @@ public:
     // Clears the fog within `radius` of every cell, which leaves none; the radii asked are noted.
     void RevealAllMap(int radius);
     std::vector<int> MapReveals;
+    // Uncovers a fogged cell of a mine-killer stage, flooding through empty ones; finishCall may be none.
+    void RevealMineCell(HexCell* target, std::function<void()> finishCall);
     // Covers every cell, then calls back.
     void FillFog(std::function<void()> callback);
     // The tile under a world position; none while there is no fog grid.

@@ -27,6 +27,7 @@ void MainScene::Awake() {
     UnitsLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("UnitsLayer", transform()));
     ProjectileLayer =
         platform::Weak<platform::GameObject>(platform::GameObject::Create("ProjectileLayer", transform()));
+    MoveLineLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("MoveLineLayer", transform()));
     WhiteHoleLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("WhiteHoleLayer", transform()));
     FOWMapCamera = platform::Weak<platform::GameObject>(platform::GameObject::Create("FOWMapCamera", transform()));
     if (!FOWBlurCamera)

@@ -259,6 +259,9 @@ public:
     void RemoveBillboard(platform::Transform* target);
     // Removes every predicted-effect billboard.
     void ClearAllPredictBillboards();
+    // The billboards over what a weapon shot (attacker given) or a card (source given) aimed at
+    // center would touch.
+    void ShowPredictEffectBillboards(HexCell* center, Unit* attacker, Card* source);
     UIItemIconTips* ShowItemIconTips(const std::string& id);
     void ClearItemIconTips();
 
