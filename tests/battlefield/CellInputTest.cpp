@@ -17,6 +17,8 @@
 #include "platform/widgets/Canvas.h"
 #include "presentation/AudioManager.h"
 #include "presentation/VFXManager.h"
+#include "save/SaveData.h"
+#include "starmap/StarNodeManager.h"
 #include "support/UiDriver.h"
 #include "units/Weapon.h"
 
@@ -111,6 +113,40 @@ INSTANTIATE_TEST_SUITE_P(
                       HoverCase{"NeitherOnTacticalLocation", true, false, false, true, {"sfx_hover_cannot_move"}},
                       HoverCase{"TacticalLocationWithoutSelection", false, false, false, true, {"sfx_hover_tactical"}},
                       HoverCase{"MoveOnTacticalLocation", true, true, false, true, {"sfx_hover_can_move"}}),
+    [](const auto& info) { return info.param.Name; });
+
+struct ClickCase {
+    std::string Name;
+    bool InGuideGalaxy;
+    bool MoveHighlight;
+    bool OnOwnCell;
+    std::vector<std::string> Sounds;
+};
+
+class CellClick : public CellInput, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(CellClick, AMoveThatCannotHappenPlaysTheFailSoundAndLeavesTheShipWhereItIs) {
+    const ClickCase& c = GetParam();
+    SaveData::Data = std::make_unique<SaveDataStruct>();
+    StarNodeManager::Instance().IsInGuideGalaxy = c.InGuideGalaxy;
+    SetState({.IsSelectingUnit = true});
+    Unit* ship = Ship("ship", Cell(0, 0));
+    human.SelectedUnit = ship;
+    HexCell* target = c.OnOwnCell ? Cell(0, 0) : Cell(1, 0);
+    target->ShowMoveHighlight(c.MoveHighlight);
+
+    target->ClickCell();
+
+    EXPECT_EQ(SoundsOn(target), c.Sounds);
+    EXPECT_EQ(ship->Cell, Cell(0, 0));
+    EXPECT_TRUE(ship->ActionContainer.ActionList.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CellClick,
+    ::testing::Values(ClickCase{"NotHighlighted", false, false, false, {"sfx_move_here_fail"}},
+                      ClickCase{"OwnCellNotHighlighted", false, false, true, {}},
+                      ClickCase{"GuideGalaxyBeforeAnyStarNode", true, true, false, {"sfx_move_here_fail"}}),
     [](const auto& info) { return info.param.Name; });
 
 TEST_F(CellInput, HoverHighlightsTheBorderAndLeavingRestoresIt) {
