@@ -108,6 +108,17 @@ public:
     void ShortcutAttackUnit(UnitHandle attacker, UnitHandle defender, Callback call, bool isIgnoreAttackPoint);
     // ---- end unit attack sequence ----
 
+    // ---- move and attack lines (BattleManagerLines.cpp) ----
+    static void RegisterLineTemplates();
+    // Markers on every cell of the unit's path from start to end, joined rim to rim.
+    void ShowMoveLine(Unit* unit, HexCell* start, HexCell* end);
+    void HideMoveLine();
+    // Solid when the first weapon reaches the target at full efficiency, dashed otherwise; the same
+    // target again draws nothing.
+    void ShowAttackLine(Unit* attacker, HexCell* targetCell);
+    void HideAttackLine();
+    // ---- end move and attack lines ----
+
     // A unit of the human side died; the battle situation reacts when it is graded.
     void MainPlayerLoseUnit();
 

@@ -6,6 +6,7 @@
 #include "battlefield/HexCell.h"
 #include "core/ExtendFunc.h"
 #include "core/Factory.h"
+#include "core/Logger.h"
 #include "core/TimeUtil.h"
 #include "core/Util.h"
 #include "data/ConfigManager.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/hexgrid/HexLayout.h"
+#include "platform/text/Format.h"
 #include "presentation/MainScene.h"
 #include "units/Unit.h"
 
@@ -279,7 +281,11 @@ void CellManager::SetSelectorSelectArea(Player* player, HexCell* center, Unit* a
                                         const std::string& selectorID, bool isShow) {
     RemoveAllSelectorSelectArea();
     if (!isShow || !Util::IsValid(selectorID)) return;
-    auto row = ConfigManager::Instance().GetConfig<ConfigSelector>()->GetItem(selectorID);
+    auto& selectors = *ConfigManager::Instance().GetConfig<ConfigSelector>();
+    if (!selectors.IsIDExist(selectorID))
+        Logger::LogError(fmt::format("CellManager: selector \"{}\" is not in the table; the default row stands in",
+                                     selectorID));
+    auto row = selectors.GetItem(selectorID);
     const std::string areaID = row ? MyString::ToText(row->CastAreaSelector) : std::string();
     if (!Util::IsValid(areaID)) return;
     for (HexCell* cell : Selector(areaID).SelectCells(player, center, attacker)) {

@@ -62,6 +62,7 @@ void HexCell::Awake() {
     MineCountRenderer = mineCount->AddComponent<platform::SpriteRenderer>();
     auto* image = platform::GameObject::Create("CellImage", transform());
     CellImage = image->AddComponent<platform::SpriteRenderer>();
+    BindInput();
 }
 
 void HexCell::OnSpawned() {
@@ -87,6 +88,8 @@ void HexCell::AddListeners() {
                        &HexCell::OnPlayerCancelSelectingUnit);
     events.AddListener(CommonValue::GameEvent_GamePlay_RefreshAllMineCountNumber, this,
                        &HexCell::OnRefreshAllMineCountNumber);
+    events.AddListener(CommonValue::GameEvent_UI_MouseEnterUI, this, &HexCell::OnMouseEnterUI);
+    events.AddListener(CommonValue::GameEvent_UI_MouseExitUI, this, &HexCell::OnMouseExitUI);
 }
 
 void HexCell::RemoveListeners() {
@@ -98,6 +101,8 @@ void HexCell::RemoveListeners() {
                           &HexCell::OnPlayerCancelSelectingUnit);
     events.RemoveListener(CommonValue::GameEvent_GamePlay_RefreshAllMineCountNumber, this,
                           &HexCell::OnRefreshAllMineCountNumber);
+    events.RemoveListener(CommonValue::GameEvent_UI_MouseEnterUI, this, &HexCell::OnMouseEnterUI);
+    events.RemoveListener(CommonValue::GameEvent_UI_MouseExitUI, this, &HexCell::OnMouseExitUI);
 }
 
 void HexCell::OnPlayerPlayedCard(Player* player, Card* card) {
@@ -114,12 +119,6 @@ void HexCell::ClearHoverOfHumanSide(Player* player) {
     if (!player || player->PlayerOwnership != EPlayerOwnership::Player) return;
     RemoveSuperHighlight();
     UIManager::Instance().ClearAllPredictBillboards();
-}
-
-void HexCell::RemoveSuperHighlight() {
-    if (!SuperHighlightVFX) return;
-    VFXManager::Instance().RemoveLoopVFX(SuperHighlightVFX, true);
-    SuperHighlightVFX = nullptr;
 }
 
 void HexCell::Init(std::shared_ptr<ItemConfigHexCell> config, bool isMineKillerStage) {

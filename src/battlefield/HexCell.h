@@ -13,6 +13,7 @@
 
 class Card;
 class FogSweeper;
+class HexCellCollider;
 class ItemConfigHexCell;
 class Player;
 class Unit;
@@ -21,6 +22,7 @@ namespace platform {
 class GameObject;
 class LineRenderer;
 class SpriteRenderer;
+struct Sprite;
 }  // namespace platform
 
 class HexCell : public BaseGO<HexCell> {
@@ -127,18 +129,38 @@ public:
     // ---- highlights ----
     void SetCanEffectHighlight();
     void RemoveCanEffectHighlight();
+
+    // ---- pointer input (HexCellInput.cpp) ----
+    HexCellCollider* HexCollider = nullptr;
     // The right-button release on the cell, passed on by the mouse state when no cancel is pending.
-    virtual void OnMouseRightButtonUpCell() {}
-    // Pointer enter and exit, which redraw the cell's hover display; they come with the cell input.
+    virtual void OnMouseRightButtonUpCell();
     void OnMouseEnterCell();
     void OnMouseExitCell();
-
-    // ---- predictions ----
-    // Whether the human side's selected card can be played here.
-    bool IsCanPlayCardAtThisCell() const;
+    void OnMouseLeftButtonDownCell();
+    void OnMouseUpCell();
+    // Plays the selected cards here, or attacks or moves with the selected unit, or selects.
+    void ClickCell();
+    void OnMouseEnterUI();
+    void OnMouseExitUI(platform::GameObject* go);
+    bool IsCanShowPanelUnitInfo() const;
+    void SetBorderWidth(float width);
+    void SetSuperHighlight();
+    void RemoveSuperHighlight();
+    void ShowMoveHighlight(bool isShow);
+    void ShowAttackHighlight(bool isShow, float efficiency);
+    void ShowAttackSymbol(bool isShow, const std::string& vfxID);
+    void ShowMoveSymbol(bool isShow, const std::string& vfxID);
+    void ShowCanPlayAtThisCell(bool canPlay);
+    void HideCanPlayAtThisCell();
+    bool IsCanPlayCardAtThisCell() const { return CanPlayVFX != nullptr; }
+    void ShowCastAreaWithUnitSelected(bool isShow, Player* player);
+    void OnRefreshSelectedUnitUIProperty(Unit* unit);
+    void ShowImage(const platform::Sprite& sprite, const std::vector<platform::Color>& colors);
+    void HideImage();
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     void OnPlayerPlayedCard(Player* player, Card* card);
@@ -147,7 +169,10 @@ private:
     void AddListeners();
     void RemoveListeners();
     void ApplyLook();
-    void RemoveSuperHighlight();
+    void BindInput();
+    void TweenBorderColor(platform::Color to);
+    // The mine-killer strikes at a fogged cell; the weapon attacks once, then `done` (may be none).
+    void StrikeMineWeapon(const std::string& weaponID, std::function<void()> done);
     // The four triggers of one unit, each after the previous one; done once at the end.
     void TriggerTacticalEvents(Unit* unit, const std::string& first, const std::string& second,
                                std::function<void()> done);

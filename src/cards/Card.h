@@ -41,6 +41,11 @@ public:
     // Set when a right-button press cancelled a card selection, so that its release does not also
     // open the unit panel; cleared in the frame after the release.
     static inline bool& IsDoNotShowUnitPanelNext = platform::WorldState::Static(false);
+    // A card is being dragged from the hand; a click on a cell then plays nothing.
+    static inline bool& IsDragingCard = platform::WorldState::Static(false);
+    // Whether the card can be paid and played at the target; with isThenPlay it is also played.
+    bool CheckCardCostAndCanPlayAtTargetCell(HexCell* target, bool isThenPlay, std::function<void(bool)> callback,
+                                             std::function<void(HexCell*)> individualCallback, bool isShowMsg);
 
     std::shared_ptr<ItemConfigCardRank> RankConfigLine;
     std::shared_ptr<ItemConfigCardType> TypeConfigLine;

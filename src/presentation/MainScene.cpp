@@ -33,6 +33,7 @@ void MainScene::Awake() {
     UnitsLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("UnitsLayer", transform()));
     ProjectileLayer =
         platform::Weak<platform::GameObject>(platform::GameObject::Create("ProjectileLayer", transform()));
+    MoveLineLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("MoveLineLayer", transform()));
     WhiteHoleLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("WhiteHoleLayer", transform()));
     BuildFogOfWar();
     for (auto [name, title] : {std::pair{"EnemyTurnTitle", &EnemyTurnTitle}, std::pair{"PlayerTurnTitle", &PlayerTurnTitle}}) {

@@ -51,6 +51,8 @@ public:
     // Units, and everything that flies over the battlefield (shots, beams, air drops, links).
     platform::Weak<platform::GameObject> UnitsLayer;
     platform::Weak<platform::GameObject> ProjectileLayer;
+    // The move and attack lines; hiding either kind empties it.
+    platform::Weak<platform::GameObject> MoveLineLayer;
     // Entries 1 to 6 are the mine-count numbers, entry 7 the mine; entry 0 is unused.
     std::vector<platform::Sprite> BlueNumbers;
     // Far below the battlefield: the battle's white hole.

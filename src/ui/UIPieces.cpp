@@ -22,6 +22,7 @@
 #include "ui/UIKeywordBox.h"
 #include "ui/UIKeywordContent.h"
 #include "ui/UIManager.h"
+#include "ui/UINonRaycastTargetImage.h"
 #include "ui/UIPanelGuide.h"
 #include "ui/UIPopDescBox.h"
 #include "ui/UIRedDot.h"
@@ -36,6 +37,7 @@ void UIPieces::RegisterTemplates() {
     pools.RegisterTemplate("PopDescBox", platform::PoolFiller(UIPopDescBox::BuildTemplate));
     pools.RegisterTemplate("SideMessage", platform::PoolFiller(UISideMessage::BuildTemplate));
     pools.RegisterTemplate("UIRedDot", platform::PoolFiller(UIRedDot::BuildTemplate));
+    pools.RegisterTemplate("NonRaycastTargetImage", platform::PoolFiller(UINonRaycastTargetImage::BuildTemplate));
     pools.RegisterTemplate("BuffDescBox", platform::PoolFiller(UIBuffDescBox::BuildTemplate));
     pools.RegisterTemplate("UIItemIconTips", platform::PoolFiller(UIItemIconTips::BuildTemplate));
     pools.RegisterTemplate("KeywordBox", platform::PoolFiller(UIKeywordBox::BuildTemplate));

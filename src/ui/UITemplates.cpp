@@ -2,6 +2,7 @@
 
 #include "ui/UIPieces.h"
 
+#include "battle/BattleManager.h"
 #include "battle/UIAlertLevelIcon.h"
 #include "battle/UIAlertLevelInfo.h"
 #include "battle/UIPanelUnitInfo.h"
@@ -141,6 +142,7 @@ void UITemplates::BuildScreenPanels() {
     // The unit bars and damage numbers show over the battlefield whenever units have them.
     UnitManager::RegisterTemplates();
     CellManager::RegisterTemplates();
+    BattleManager::RegisterLineTemplates();
     for (const char* name : {"PanelHealthBar", "PanelCommandPoint", "PanelBuff", "PanelDamageNumber"})
         HostPanel(name, main)->ResetTo(platform::ViewState::Visible);
     UIPanelShowCards::Create(Layer("ForeLayer"));

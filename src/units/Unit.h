@@ -542,4 +542,9 @@ public:
     bool IsInAnotherAttackCells(Unit* another, bool isIgnoreAttackPoint) const;
     void ShowCellImage();
     // ---- end movement and cell entry ----
+
+    // ---- cellinput ----
+    // The outline while the pointer is over the unit's cell; it comes with the unit selection.
+    void SetOutlineInHovering(bool isHovering);
+    // ---- end cellinput ----
 };

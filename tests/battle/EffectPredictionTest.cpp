@@ -126,6 +126,12 @@ TEST_F(EffectPrediction, ACardPaidInCardsScalesItsEffectByTheCardsItCosts) {
     play->Filter = MyString::From("anyone");
     play->Effect = MyString::From("fx_shield");
     MakeUnit("U", &opponent, Cell(0, 0), 10);
+    // A card predicts only where it can be played.
+    HexCell* target = Cell(0, 0);
+    ASSERT_NE(target->ConfigLine, nullptr);
+    target->ConfigLine->CanPlayCardAtVFX = MyString::From("vfx_can_play");
+    target->ShowCanPlayAtThisCell(true);
+    ASSERT_TRUE(target->IsCanPlayCardAtThisCell());
     Card* card = platform::GameObject::Create("card")->AddComponent<Card>();
     card->Owner = &human;
     human.Hand = {card, card, card, card};

@@ -4,9 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Transform.h"
 #include "platform/views/UIView.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -209,6 +211,43 @@ bool UiDriver::MoveTo(std::string_view path) {
     Vector2 at;
     if (!Pointable(Find(path), fmt::format("MoveTo(\"{}\")", path), at)) return false;
     MoveTo(at);
+    return true;
+}
+
+bool UiDriver::PointAt(const GameObject* go) {
+    platform::Camera* camera = platform::Camera::main();
+    if (!go || !camera) {
+        ADD_FAILURE() << "PointAt(" << (go ? go->name() : std::string("null")) << "): "
+                      << (go ? "no main camera" : "no object");
+        return false;
+    }
+    const platform::Vector3 screen = camera->WorldToScreenPoint(go->transform()->position());
+    if (screen.z <= 0) {
+        ADD_FAILURE() << "PointAt(" << go->name() << "): the object is behind the camera";
+        return false;
+    }
+    MoveTo(Vector2{screen.x, screen.y});
+    return true;
+}
+
+void UiDriver::Press(int button) {
+    Input::PressMouse(button);
+    Step();
+}
+
+void UiDriver::Hold(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void UiDriver::Release(int button) {
+    Input::ReleaseMouse(button);
+    Step();
+}
+
+bool UiDriver::ClickObject(const GameObject* go, int button) {
+    if (!PointAt(go)) return false;
+    Press(button);
+    Release(button);
     return true;
 }
 

@@ -61,6 +61,14 @@ public:
     bool Drag(std::string_view fromPath, std::string_view toPath, int steps = 8, int button = 0);
     bool DragBy(std::string_view path, platform::Vector2 delta, int steps = 8, int button = 0);
     bool Scroll(std::string_view path, platform::Vector2 delta);
+    // Scene objects, through the main camera: the pointer goes onto the object's position (fails when
+    // there is no main camera or the object is behind it), then presses, holds for frames, releases.
+    bool PointAt(const platform::GameObject* go);
+    void Press(int button = 0);
+    void Hold(int frames);
+    void Release(int button = 0);
+    // Point, press and release a frame apart.
+    bool ClickObject(const platform::GameObject* go, int button = 0);
 
     // ---- keyboard ----
     // Into the focused input field; fails when none has the focus.

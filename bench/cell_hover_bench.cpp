@@ -1,0 +1,161 @@
+// The pointer entering and leaving an attack-highlighted cell while a ship with a 4-hop chain weapon
+// is selected among 20 enemy units (highlights, sounds, lines, the prediction), as a ratio against
+// the same hover with nothing selected.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "battle/Player.h"
+#include "battle/PlayerManager.h"
+#include "battle/Round.h"
+#include "battle/TurnManager.h"
+#include "battlefield/CellManager.h"
+#include "battlefield/HexCell.h"
+#include "core/Factory.h"
+#include "data/ConfigManager.h"
+#include "data/MyBool.h"
+#include "data/MyFloat.h"
+#include "data/MyInt.h"
+#include "data/MyString.h"
+#include "data/tables/BattleTables.h"
+#include "data/tables/ConfigGlobalSetting.h"
+#include "data/tables/UnitWeaponTables.h"
+#include "effects/BuffContainer.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/WorldState.h"
+#include "platform/hexgrid/HexLayout.h"
+#include "presentation/MainScene.h"
+#include "support/Ratio.h"
+#include "units/Durable.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
+#include "units/Weapon.h"
+
+namespace {
+constexpr int kRadius = 5;
+constexpr int kEnemies = 20;
+
+struct Field {
+    Player human, opponent;
+    Round round;
+    Unit* ship = nullptr;
+    HexCell* target = nullptr;
+};
+
+Unit* MakeUnit(Player* owner, HexCell* cell) {
+    auto* unit = Factory::Instance().Create("Ship_1", cell->transform())->gameObject()->GetComponent<Unit>();
+    unit->ConfigLine = std::make_shared<ItemConfigUnit>();
+    unit->ConfigLine->ID = "bench_unit";
+    unit->ConfigLine->PassCost = MyInt::From(-1);
+    unit->Owner = owner;
+    unit->Cell = cell;
+    unit->Health = std::make_unique<Durable>(100);
+    unit->Shield = std::make_unique<Durable>(0);
+    unit->BuffContainer = std::make_unique<BuffContainer>(unit->Pointer);
+    cell->SetUnit(unit);
+    UnitManager::Instance().AllUnits.push_back(unit);
+    return unit;
+}
+
+// The shipped ship weapon, chaining four times between units up to two cells apart.
+std::shared_ptr<ItemConfigWeapon> ChainRow() {
+    auto shipped = ConfigManager::Instance().GetConfig<ConfigWeapon>()->GetItem("main_weapon_1");
+    auto row = std::make_shared<ItemConfigWeapon>();
+    row->ID = "bench_chain";
+    row->AttackRange = shipped->AttackRange;
+    row->AttackRangeEfficiencyFactor = MyFloat::From(1);
+    row->Selector = shipped->Selector;
+    row->Filter = shipped->Filter;
+    row->Effect = shipped->Effect;
+    row->IsChainLightning = MyBool::From(true);
+    row->MaxChainCount = MyInt::From(4);
+    row->MaxChainRadius = MyInt::From(2);
+    return row;
+}
+
+std::unique_ptr<Field> SetUpField() {
+    platform::ResetWorld();
+    platform::Log::SetEcho(false);
+    platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+    CellManager::RegisterTemplates();
+    UnitManager::RegisterTemplates();
+    BattleManager::RegisterLineTemplates();
+    auto* sceneGo = platform::GameObject::Create("MainScene");
+    sceneGo->AddComponent<MainScene>();
+    auto& cells = CellManager::Instance();
+    cells.InitBattleFieldCells();
+    cells.AllCells = std::make_unique<CellManager::CellMap>();
+    auto row = ConfigManager::Instance().GetConfig<ConfigHexCell>()->GetItem(
+        ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::NormalHexCell));
+    for (auto c : platform::hexgrid::Range({0, 0}, kRadius)) {
+        auto* t = Factory::Instance().Create("HexCell", cells.Calculator->HexToWorld(c), platform::Quaternion::identity(),
+                                             cells.HexGrid->transform());
+        auto* cell = t->gameObject()->GetComponent<HexCell>();
+        cell->Coordinates = c;
+        cell->Init(row, false);
+        cells.AllCells->Set(c, cell);
+    }
+
+    auto field = std::make_unique<Field>();
+    field->human.PlayerOwnership = EPlayerOwnership::Player;
+    field->opponent.PlayerOwnership = EPlayerOwnership::Opponent;
+    PlayerManager::Instance().PlayerList = {&field->human, &field->opponent};
+    field->round.ParticipantList = PlayerManager::Instance().PlayerList;
+    TurnManager::Instance().CurrentRound = &field->round;
+    auto state = std::make_shared<ItemConfigPlayerState>();
+    state->IsSelectingUnit = MyBool::From(true);
+    state->CanSelectUnit = MyBool::From(true);
+    field->human.State = state;
+
+    HexCell* home = cells.GetCell(0, -2);
+    field->ship = MakeUnit(&field->human, home);
+    field->ship->WeaponList.push_back(Weapon::Get("main_weapon_1", field->ship, home, home->Position(), &field->human,
+                                                  nullptr, 1, EWeaponBindType::BindToOwner, false));
+    field->ship->WeaponList.back()->ConfigLine = ChainRow();
+    int placed = 0;
+    for (auto c : platform::hexgrid::Range({0, 1}, 3)) {
+        if (placed == kEnemies) break;
+        HexCell* cell = cells.GetCell(c);
+        if (!cell || !cell->IsEmpty()) continue;
+        MakeUnit(&field->opponent, cell);
+        ++placed;
+    }
+    field->target = cells.GetCell(0, 0);
+    field->target->ShowAttackHighlight(true, 1);
+    field->target->ShowMoveHighlight(false);
+    return field;
+}
+
+void Hover(HexCell* cell) {
+    cell->OnMouseEnterCell();
+    cell->OnMouseExitCell();
+}
+
+void BM_CellHoverWithUnitSelected(benchmark::State& state) {
+    auto field = SetUpField();
+    Player& human = field->human;
+    HexCell* target = field->target;
+    Unit* ship = field->ship;
+    bench::RunWithRatio(
+        state,
+        [&] {
+            human.SelectedUnit = ship;
+            Hover(target);
+        },
+        [&] {
+            human.SelectedUnit = nullptr;
+            Hover(target);
+        });
+    human.SelectedUnit = nullptr;
+    platform::ResetWorld();
+}
+BENCHMARK(BM_CellHoverWithUnitSelected);
+
+}  // namespace
+
+BENCHMARK_MAIN();
