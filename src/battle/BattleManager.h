@@ -131,6 +131,11 @@ public:
     LoopVFX* BlackHoleLoopVFX = nullptr;
     // ---- end battle end and grading ----
 
+    // ---- asked for by selection; the move and attack lines give them their bodies ----
+    void HideMoveLine();
+    void HideAttackLine();
+    // ---- end asked for by selection ----
+
 private:
     friend class Singleton<BattleManager>;
     BattleManager() = default;

@@ -131,6 +131,16 @@ public:
     void OnMouseEnterCell();
     void OnMouseExitCell();
 
+    // ---- asked for by selection; the cell input gives them their bodies ----
+    void ShowMoveHighlight(bool isShow);
+    void ShowAttackHighlight(bool isShow, float efficiency);
+    void ShowAttackSymbol(bool isShow, const std::string& vfxID);
+    void ShowMoveSymbol(bool isShow, const std::string& vfxID);
+    bool IsCanShowPanelUnitInfo() const;
+    void OnRefreshSelectedUnitUIProperty(Unit* unit);
+    void ShowCastAreaWithUnitSelected(bool isShow, Player* player);
+    // ---- end asked for by selection ----
+
 protected:
     void Awake() override;
 

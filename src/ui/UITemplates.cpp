@@ -4,6 +4,7 @@
 
 #include "battle/UIAlertLevelIcon.h"
 #include "battle/UIAlertLevelInfo.h"
+#include "battle/UIBtnEndTurn.h"
 #include "battle/UIPanelUnitInfo.h"
 #include "battle/UIPlayerBandwidth.h"
 #include "battle/UIRoundCountdown.h"
@@ -19,6 +20,7 @@
 #include "platform/views/MasterCanvas.h"
 #include "platform/views/UIPopup.h"
 #include "platform/views/UIView.h"
+#include "platform/views/UIViewButton.h"
 #include "platform/views/UIViews.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
@@ -105,6 +107,10 @@ void BuildBattleInfo(platform::Transform* layer) {
     Widget("Countdown", count->transform())->AddComponent<UIRoundCountdown>();
     UICounter::BuildTemplate(*Widget("Counter", count->transform()));
     UIAlertLevelInfo::Build(info);
+    auto* endTurn = platform::UIViewButton::Create("General", "BtnEndTurn", info, "");
+    // Bottom right, clear of the hand and the bandwidth pips.
+    platform::RectTransform::GetOrAdd(endTurn->gameObject())->SetAnchoredPosition({840, -420});
+    endTurn->gameObject()->AddComponent<UIBtnEndTurn>()->Label = endTurn->label();
 }
 }  // namespace
 
