@@ -110,6 +110,8 @@ void BuildBattleInfo(platform::Transform* layer) {
     auto* endTurn = platform::UIViewButton::Create("General", "BtnEndTurn", info, "");
     // Bottom right, clear of the hand and the bandwidth pips.
     platform::RectTransform::GetOrAdd(endTurn->gameObject())->SetAnchoredPosition({840, -420});
+    // The key asks whether the label itself is what the pointer ray finds first.
+    if (platform::Label* label = endTurn->label()) label->SetRaycastTarget(true);
     endTurn->gameObject()->AddComponent<UIBtnEndTurn>()->Label = endTurn->label();
 }
 }  // namespace

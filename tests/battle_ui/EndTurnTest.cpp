@@ -18,8 +18,12 @@
 #include "data/MyString.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/ConfigGlobalSetting.h"
+#include "data/tables/SmallTables.h"
 #include "data/tables/StarMapTables.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/KeyCode.h"
+#include "platform/views/UIView.h"
+#include "platform/widgets/UIFactory.h"
 #include "save/UserData.h"
 #include "starmap/StarNodeManager.h"
 #include "support/UiFixture.h"
@@ -182,6 +186,29 @@ TEST_F(EndTurn, OnAMineStageTheQuestionEndsTheStageWithTheOpponentLosing) {
     ASSERT_TRUE(ui.ClickText("Leave"));
     EXPECT_EQ(BattleManager::Instance().LosePlayer, &opponent);
     EXPECT_EQ(human.Pushes, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EndTurn, TheKeyEndsThePhaseOnlyWhileNothingCoversTheLabel) {
+    ConfigGlobalSetting::GetConfig()->EndTurnKeyCode = MyString::From("main_keycode_end_turn");
+    ASSERT_EQ(ConfigKeyCode::GetKeyCode("main_keycode_end_turn"), "Space");
+    ui.PressKey(platform::KeyCode::Space);
+    EXPECT_EQ(human.Pushes, 1);
+
+    UIBtnEndTurn::Instance()->SetBtnInteractable(false);
+    ui.PressKey(platform::KeyCode::Space);
+    EXPECT_EQ(human.Pushes, 1) << "not while the button cannot be pressed";
+    UIBtnEndTurn::Instance()->SetBtnInteractable(true);
+
+    auto* top = UI().GetLayer("TopLayer");
+    top->Show(true);
+    platform::UIFactory::CreateImage("Cover", top->transform(), {1920, 1080}, platform::Color(0, 0, 0, 0.5f));
+    ui.Frames(1);
+    ui.PressKey(platform::KeyCode::Space);
+    EXPECT_EQ(human.Pushes, 1) << "not while another element covers the label";
 }
 
 }  // namespace
