@@ -15,6 +15,7 @@
 #include "battle/UIBtnEndTurn.h"
 #include "cards/Card.h"
 #include "data/MyBool.h"
+#include "data/MyFloat.h"
 #include "data/MyString.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/ConfigGlobalSetting.h"
@@ -23,7 +24,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/views/UIView.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/UIFactory.h"
+#include "presentation/MainScene.h"
+#include "ui/UINonRaycastTargetImage.h"
 #include "save/UserData.h"
 #include "starmap/StarNodeManager.h"
 #include "support/UiFixture.h"
@@ -209,6 +213,49 @@ TEST_F(EndTurn, TheKeyEndsThePhaseOnlyWhileNothingCoversTheLabel) {
     ui.Frames(1);
     ui.PressKey(platform::KeyCode::Space);
     EXPECT_EQ(human.Pushes, 1) << "not while another element covers the label";
+}
+
+}  // namespace
+
+namespace {
+
+using TurnTitles = testing_support::UiFixture;
+
+TEST_F(TurnTitles, TheEnemyBannerFadesInAndOutAndStaysActiveAtZero) {
+    auto settings = ConfigGlobalSetting::GetConfig();
+    settings->EnemyTitleFadeInTime = MyFloat::From(0.2f);
+    settings->EnemyTitlePersistentTime = MyFloat::From(0.4f);
+    settings->EnemyTitleFadeOutTime = MyFloat::From(0.2f);
+    platform::GameObject* banner = scene->EnemyTurnTitle.Get();
+    UI().ShowEnemyTurnTitle(true);
+    auto* group = banner->GetComponent<platform::CanvasGroup>();
+    ui.Frames(8);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    ui.Frames(12);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+    EXPECT_TRUE(banner->activeSelf());
+    UI().ShowEnemyTurnTitle(false);
+    EXPECT_FALSE(banner->activeSelf());
+}
+
+TEST_F(TurnTitles, ThePlayerBannerSendsTwoEchoesAndHidesWhenFadedOut) {
+    auto settings = ConfigGlobalSetting::GetConfig();
+    settings->EnemyTitleFadeInTime = MyFloat::From(0.2f);
+    settings->EnemyTitlePersistentTime = MyFloat::From(0.4f);
+    settings->EnemyTitleFadeOutTime = MyFloat::From(0.2f);
+    settings->BattleResultRewardTitleFadeInDuration = MyFloat::From(1.0f);
+    platform::GameObject* banner = scene->PlayerTurnTitle.Get();
+    UI().ShowPlayerTurnTitle(true);
+    EXPECT_FLOAT_EQ(banner->transform()->localScale().x, 1.5f);
+    // Fade-in of 0.1 s, then one echo at once and one 0.2 s later.
+    ui.Frames(3);
+    EXPECT_FLOAT_EQ(banner->transform()->localScale().x, 1.0f);
+    EXPECT_EQ(banner->GetComponentsInChildren<UINonRaycastTargetImage>().size(), 1u);
+    ui.Frames(4);
+    EXPECT_EQ(banner->GetComponentsInChildren<UINonRaycastTargetImage>().size(), 2u);
+    // The fade-out of 0.1 s starts 0.3 s in and hides the banner.
+    ui.Frames(2);
+    EXPECT_FALSE(banner->activeSelf());
 }
 
 }  // namespace
