@@ -158,6 +158,7 @@ public:
     void ShowImage(const platform::Sprite& sprite, const std::vector<platform::Color>& colors);
     void HideImage();
 
+
 protected:
     void Awake() override;
     void Update() override;

@@ -7,6 +7,8 @@
 #include "battlefield/FOWViewMask.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "platform/engine/Camera.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/tween/Tween.h"
@@ -39,8 +41,11 @@ void MainScene::Awake() {
     for (auto [name, title] : {std::pair{"EnemyTurnTitle", &EnemyTurnTitle}, std::pair{"PlayerTurnTitle", &PlayerTurnTitle}}) {
         auto* go = platform::GameObject::Create(name, transform());
         go->SetActive(false);
+        go->AddComponent<platform::CanvasGroup>();
         *title = platform::Weak<platform::GameObject>(go);
     }
+    // The player banner's echoes copy this picture.
+    platform::GameObject::Create("Picture", PlayerTurnTitle->transform())->AddComponent<platform::Image>();
     BlueNumbers.assign(8, platform::Sprite{});
     for (int i = 1; i <= 6; ++i) BlueNumbers[static_cast<size_t>(i)].name = "BlueNumber_" + std::to_string(i);
     BlueNumbers[7].name = "BlueNumber_Mine";

@@ -190,6 +190,8 @@ public:
     // The main scene's turn banners; they appear and go at once until their fades come.
     void ShowEnemyTurnTitle(bool isShow);
     void ShowPlayerTurnTitle(bool isShow);
+    // One fading, growing echo of the player banner's picture.
+    void OnShowPlayerTurnTitleOnce();
     UICounter* GetUICounter() const;
     // Nothing is shown for a missing or empty list: `hideCallback` runs at once with none.
     void PopCardsToShow(const CardList* oneCards, bool isCanHidePanelManully, CardsHideCall hideCallback,

@@ -5,6 +5,7 @@
 #include "battle/BattleManager.h"
 #include "battle/UIAlertLevelIcon.h"
 #include "battle/UIAlertLevelInfo.h"
+#include "battle/UIBtnEndTurn.h"
 #include "battle/UIPanelUnitInfo.h"
 #include "battle/UIPlayerBandwidth.h"
 #include "battle/UIRoundCountdown.h"
@@ -20,6 +21,7 @@
 #include "platform/views/MasterCanvas.h"
 #include "platform/views/UIPopup.h"
 #include "platform/views/UIView.h"
+#include "platform/views/UIViewButton.h"
 #include "platform/views/UIViews.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
@@ -106,6 +108,12 @@ void BuildBattleInfo(platform::Transform* layer) {
     Widget("Countdown", count->transform())->AddComponent<UIRoundCountdown>();
     UICounter::BuildTemplate(*Widget("Counter", count->transform()));
     UIAlertLevelInfo::Build(info);
+    auto* endTurn = platform::UIViewButton::Create("General", "BtnEndTurn", info, "");
+    // Bottom right, clear of the hand and the bandwidth pips.
+    platform::RectTransform::GetOrAdd(endTurn->gameObject())->SetAnchoredPosition({840, -420});
+    // The key asks whether the label itself is what the pointer ray finds first.
+    if (platform::Label* label = endTurn->label()) label->SetRaycastTarget(true);
+    endTurn->gameObject()->AddComponent<UIBtnEndTurn>()->Label = endTurn->label();
 }
 }  // namespace
 

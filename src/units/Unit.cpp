@@ -787,16 +787,6 @@ void Unit::ClearBindCards() {
 
 // ---- of later steps ----
 
-void Unit::CancelSelect() {
-    if (Owner && Owner->SelectedUnit == this) Owner->DeselectUnit(true);
-}
-void Unit::HideAttackCells() {}
-void Unit::ShowAttackCells() {}
-
-void Unit::DisactiveOutline() {
-    if (OutlineComponent) OutlineComponent->SetEnabled(false);
-}
-
 namespace {
 template <class F>
 void ForEachBar(Unit& unit, F&& f) {

@@ -366,7 +366,7 @@ public:
     void DestroyAllLinks(std::function<void()> callback);
     // ---- end links ----
 
-    // ---- asked for by the side commands; their own steps complete them ----
+    // ---- asked for by the side commands ----
     // Taking the selection of a side; whether the unit took it.
     bool SetSelect(Player* player);
     void SetDeselect(Player* player);
@@ -421,8 +421,6 @@ public:
     void PrepareToDefend(UnitHandle attacker, std::function<void()> callback);
     void Defend(UnitHandle attacker, std::function<void()> callback);
     void FinishDefend(UnitHandle attacker, std::function<void()> callback);
-    // Whether the side may select the unit: its own unit while its state allows selecting units.
-    bool CanBeSelected(Player* player) const;
     // ---- end attack and defend ----
 
     // ---- death and parentage ----
@@ -542,9 +540,32 @@ public:
     bool IsInAnotherAttackCells(Unit* another, bool isIgnoreAttackPoint) const;
     void ShowCellImage();
     // ---- end movement and cell entry ----
-
-    // ---- cellinput ----
-    // The outline while the pointer is over the unit's cell; it comes with the unit selection.
+    // ---- selection ----
+    // Not dead, not exhausted, neither uncontrollable nor unselectable.
+    bool IsSelectable() const;
+    // Selectable, the side's own, and the side's state allows selecting units.
+    bool CanBeSelected(Player* player) const;
+    bool GetIsSelected(const Player* player) const;
+    bool GetIsSelectedByOwner() const;
+    // The cancel key's action: the deselect sound, then the owner drops the selection.
+    void CancelSelectByPlayer();
+    void HideHighlightMoveCells();
+    void HideHighlightAttackCells();
+    void ShowAttackRange();
+    void ShowMoveRange();
+    // Where the unit could go and what it could hit from there; bound to the interface only.
+    void ShowAttackAndMoveRange();
+    void HideAttackAndMoveRange();
+    // Showing first removes the one marker of whichever unit had it.
+    void ShowSelectingVFX(bool isShow);
+    platform::Outline* GetOutlineComponent();
+    void ActiveOutline();
+    void SetOutlineInSelecting(bool isSelecting);
     void SetOutlineInHovering(bool isHovering);
-    // ---- end cellinput ----
+
+private:
+    bool IsShowingAttackSymbols() const;
+
+public:
+    // ---- end selection ----
 };

@@ -217,8 +217,3 @@ void Unit::FinishDefend(UnitHandle attacker, std::function<void()> callback) {
     RaiseAttackEvent(*this, EBuffEventsName::OnUnitFinishDefendUnit, attacker, std::move(callback));
 }
 
-bool Unit::CanBeSelected(Player* player) const {
-    if (!player || IsDead() || !player->IsUnitBelongToMe(const_cast<Unit*>(this))) return false;
-    auto state = player->GetState();
-    return state && ValueOr(state->CanSelectUnit);
-}

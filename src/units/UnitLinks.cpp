@@ -31,7 +31,4 @@ void Unit::DestroyAllLinks(std::function<void()> callback) {
     UnitManager::Instance().DestroyAllLinksLinkedWithUnit("-", this, std::move(callback));
 }
 
-void Unit::HighlightAttackCells() {}
-void Unit::HighlightMoveCells() {}
-void Unit::HighlightAttackRange(bool) {}
 void Unit::HideCellImage() {}

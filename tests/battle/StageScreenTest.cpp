@@ -137,7 +137,7 @@ TEST_P(SetUpOnScreen, ShowsTheBattleCamerasAndOverlayHidesTheBannersAndReadiesTh
     EXPECT_FALSE(scene->PlayerTurnTitle->activeSelf());
     EXPECT_EQ(scene->FOWFactor, 0) << "the fog overlay is fully shown";
     EXPECT_TRUE(endTurn->gameObject()->activeSelf());
-    EXPECT_FALSE(endTurn->IsNotifyPlaying);
+    EXPECT_FALSE(endTurn->IsNotifyPlaying());
     // The fog cameras draw only a battle that starts fogged.
     EXPECT_EQ(scene->FOWBlurCamera->gameObject()->activeSelf(), GetParam().isGuideGalaxy);
     EXPECT_EQ(scene->FOWMapCamera->activeSelf(), GetParam().isGuideGalaxy);
