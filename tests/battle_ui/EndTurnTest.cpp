@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "battle/BattleManager.h"
+#include "battle/Phase.h"
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "battle/Round.h"
 #include "battle/StageManager.h"
+#include "battle/Turn.h"
 #include "battle/TurnManager.h"
 #include "battle/UIBtnEndTurn.h"
 #include "cards/Card.h"
+#include "core/CommonValue.h"
+#include "core/GameEventDispatcher.h"
 #include "data/MyBool.h"
 #include "data/MyFloat.h"
 #include "data/MyString.h"
@@ -256,6 +260,66 @@ TEST_F(TurnTitles, ThePlayerBannerSendsTwoEchoesAndHidesWhenFadedOut) {
     // The fade-out of 0.1 s starts 0.3 s in and hides the banner.
     ui.Frames(2);
     EXPECT_FALSE(banner->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+struct StateFollowCase {
+    const char* name;
+    bool isHumanChanging;  // else the opponent's state changes
+    bool isHumanTurn;
+    bool hasPhase;
+    bool isPhaseShowingButton;
+    bool canEndManually;
+    bool pressable;
+};
+
+class EndTurnFollowsTheState : public EndTurn, public ::testing::WithParamInterface<StateFollowCase> {};
+
+// The player sees the button greyed out or not, and a click ends the phase only when it is pressable.
+TEST_P(EndTurnFollowsTheState, ThePhaseAndTheStateOfTheHumanSideDecideWhetherItCanBePressed) {
+    const StateFollowCase& c = GetParam();
+    human.PlayerTurn = std::make_unique<Turn>(&human);
+    human.PlayerTurn->PhaseList.push_back(std::make_unique<Phase>(
+        c.isPhaseShowingButton ? "phase_with_button" : "phase_without_button", human.PlayerTurn.get()));
+    Phase* phase = human.PlayerTurn->PhaseList.back().get();
+    if (c.hasPhase) human.PlayerTurn->CurrentPhase = phase;
+    round.CurrentParticipantIndex = c.isHumanTurn ? 0 : 1;
+    // Whatever the change, an ignored one leaves the button as it was: pressable.
+    UIBtnEndTurn::Instance()->SetBtnInteractable(true);
+
+    auto state = std::make_shared<ItemConfigPlayerState>();
+    state->CanEndPhaseManually = MyBool::From(c.canEndManually);
+    Player* changing = c.isHumanChanging ? static_cast<Player*>(&human) : &opponent;
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_PlayerStateChanged, changing,
+                                             state.get());
+
+    const std::string button = testing_support::UiDriver::PathOf(UIBtnEndTurn::Instance()->gameObject());
+    EXPECT_EQ(ui.IsInteractable(button), c.pressable);
+    round.CurrentParticipantIndex = 0;
+    ASSERT_TRUE(ClickEndTurn());
+    EXPECT_EQ(human.Pushes, c.pressable ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Battle, EndTurnFollowsTheState,
+    ::testing::Values(StateFollowCase{"HumanPhaseWithTheButtonAndAStateThatEnds", true, true, true, true, true, true},
+                      StateFollowCase{"AStateThatCannotEndThePhase", true, true, true, true, false, false},
+                      StateFollowCase{"APhaseWithoutTheButton", true, true, true, false, true, false},
+                      StateFollowCase{"AnotherSidesTurn", true, false, true, true, true, false},
+                      StateFollowCase{"NoCurrentPhase", true, true, false, true, true, false},
+                      StateFollowCase{"TheOpponentsStateIsIgnored", false, true, true, true, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EndTurn, WithoutARoundAStateChangeLeavesTheButtonUnpressable) {
+    TurnManager::Instance().CurrentRound = nullptr;
+    auto state = std::make_shared<ItemConfigPlayerState>();
+    state->CanEndPhaseManually = MyBool::From(true);
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_PlayerStateChanged,
+                                             static_cast<Player*>(&human), state.get());
+    EXPECT_FALSE(ui.IsInteractable(testing_support::UiDriver::PathOf(UIBtnEndTurn::Instance()->gameObject())));
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "battle/StageManager.h"
 #include "battle/UIPanelUnitInfo.h"
 #include "battlefield/BattlefieldFixture.h"
+#include "data/MyString.h"
 #include "data/tables/StarMapTables.h"
+#include "data/tables/UnitWeaponTables.h"
+#include "input/CancelKeyManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/LineRenderer.h"
 #include "platform/views/MasterCanvas.h"
@@ -19,6 +22,7 @@
 #include "presentation/VFXManager.h"
 #include "save/SaveData.h"
 #include "starmap/StarNodeManager.h"
+#include "support/HostRoot.h"
 #include "support/UiDriver.h"
 #include "units/Weapon.h"
 
@@ -259,6 +263,30 @@ TEST_F(CellInput, LongPressOnTheSelectedUnitKeepsItAndOpensItsPanelAfterNineTent
     ui.Hold(1);
     EXPECT_EQ(UIPanelUnitInfo::Get()->ShowingUnit, ship);
     EXPECT_EQ(Cell(0, 0)->LongPressHexCellTimer, -1);
+}
+
+TEST_F(CellInput, DeselectingOverAnotherUnitShowsItsRangeJustAfterwards) {
+    MakeCamera();
+    testing_support::ScopedHostRoot timers(scene);
+    SetState({.IsSelectingUnit = true, .CanSelectUnit = true});
+    Unit* ship = Ship("ship", Cell(0, 0));
+    Unit* enemy = AddUnit("enemy", &opponent, Cell(-2, 0));
+    auto gun = Weapon::Get("w_gun", enemy, enemy->Cell, enemy->Cell->Position(), &opponent, nullptr, 1,
+                           EWeaponBindType::BindToOwner, false);
+    gun->ConfigLine->FullEfficiencyCellSymbolVFX = MyString::From("vfx_symbol_full");
+    enemy->WeaponList.push_back(gun);
+    testing_support::UiDriver ui;
+    ASSERT_TRUE(ui.ClickObject(Cell(0, 0)->gameObject()));
+    ASSERT_EQ(human.SelectedUnit, ship);
+    ASSERT_TRUE(ui.PointAt(enemy->Cell->gameObject()));
+    EXPECT_EQ(Cell(-1, 0)->AttackSymbolVFX, nullptr) << "no range preview while the ship is selected";
+
+    CancelKeyManager::Instance().HandleCancel();  // what the cancel key does
+    EXPECT_EQ(human.SelectedUnit, nullptr);
+    EXPECT_EQ(Cell(-1, 0)->AttackSymbolVFX, nullptr) << "the preview waits for the selection to be gone";
+    Frames(1);
+    ASSERT_NE(Cell(-1, 0)->AttackSymbolVFX, nullptr);
+    EXPECT_EQ(Cell(-1, 0)->AttackSymbolVFX->ID, "vfx_symbol_full");
 }
 
 TEST_F(CellInput, PressOnAFoggedMineFiresTheFailWeaponAndTheHumanSideWins) {
