@@ -23,8 +23,9 @@ public:
     bool IsCanControl() const { return CanControlCount == 0; }
 
     // ---- the battle camera's moves; the camera modes fill them in ----
-    // Resets the battle camera for a new battle and clears its move and zoom blocks.
-    void StartBattle() { CanControlCount = 0; }
+    // Resets the battle camera for a new battle and clears its move and zoom blocks; the battle
+    // camera becomes the main camera, looking down on the middle of the pylons.
+    void StartBattle();
     bool IsConcentrated = false;
     void Concentrate(bool concentrate, bool) { IsConcentrated = concentrate; }
     // The opening move of a battle; there is no move to play yet, so it completes at once.
@@ -34,10 +35,8 @@ public:
     // The closing move of a battle; there is no move to play yet, so it is counted and completes at
     // once.
     int FadeOutBattleCameraCount = 0;
-    void FadeOutBattleCamera(const std::function<void()>& completion) {
-        ++FadeOutBattleCameraCount;
-        if (completion) completion();
-    }
+    // The battle camera goes off again.
+    void FadeOutBattleCamera(const std::function<void()>& completion);
     // Moves the camera's target to the position; there is no camera move yet, so it notes the
     // position and completes at once.
     std::vector<platform::Vector3> FocusedPositions;

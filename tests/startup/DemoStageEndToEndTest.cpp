@@ -1,0 +1,128 @@
+// The shipped demo stage played as a person would, started the way the game's own command line
+// starts it ("--stage main_stage_demo" on the shipped data): only the pointer moves, presses and
+// releases, over the ship, the field and the end-turn button.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "app/GameScenes.h"
+#include "battle/Player.h"
+#include "battle/PlayerManager.h"
+#include "battle/Round.h"
+#include "battle/Turn.h"
+#include "battle/TurnManager.h"
+#include "battle/UIBtnEndTurn.h"
+#include "battlefield/CellManager.h"
+#include "battlefield/HexCell.h"
+#include "data/MyBool.h"
+#include "data/tables/UnitWeaponTables.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
+#include "platform/text/Format.h"
+#include "platform/widgets/Label.h"
+#include "presentation/MainScene.h"
+#include "support/UiDriver.h"
+#include "support/WorldFixture.h"
+#include "ui/UIBillboard.h"
+#include "ui/UIManager.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
+
+namespace {
+
+std::string At(const HexCell* cell) {
+    return cell ? fmt::format("({},{})", cell->Coordinates.X, cell->Coordinates.Y) : "none";
+}
+
+class DemoStageEndToEnd : public testing_support::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+        platform::Application::SetCommandLineArgs({"startactics", "--stage", "main_stage_demo", "-lang-en_US"});
+        GameScenes::Register();
+        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
+        ASSERT_TRUE(RunUntil([] { return IsHumanPhase(1); }, 3000)) << "the demo stage never reached the human phase";
+        // The player can reach the field once the studio animation has gone.
+        ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+        human = PlayerManager::Instance().GetMainPlayer();
+        for (Unit* unit : UnitManager::Instance().AllUnits) {
+            if (!unit || unit->IsDead() || !unit->ConfigLine || MyBool::ToBool(unit->ConfigLine->IsPylon)) continue;
+            (unit->Owner == human ? ship : enemy) = unit;
+        }
+        ASSERT_NE(ship, nullptr);
+        ASSERT_NE(enemy, nullptr);
+    }
+
+    // Shown pieces of the move and attack lines with that template name.
+    static int LinePieces(const std::string& name) {
+        int shown = 0;
+        for (platform::Transform* child : MainScene::Instance()->MoveLineLayer->transform()->children())
+            shown += child->gameObject()->activeSelf() && child->gameObject()->name() == name;
+        return shown;
+    }
+
+    // The human side holds the current phase of the given round.
+    static bool IsHumanPhase(int round) {
+        auto& turns = TurnManager::Instance();
+        Player* side = turns.CurrentRound ? turns.CurrentRound->GetCurrentParticipant() : nullptr;
+        return side && side->IsMainPlayer() && turns.RoundIndex() == round && side->PlayerTurn &&
+               side->PlayerTurn->CurrentPhase;
+    }
+
+    Player* human = nullptr;
+    Unit* ship = nullptr;
+    Unit* enemy = nullptr;
+    testing_support::UiDriver ui;
+};
+
+TEST_F(DemoStageEndToEnd, TheShipWalksAimsAtTheEnemyAndTheOpponentHandsRoundTwoBack) {
+    // The points an effect would give it.
+    int given = 0;
+    ship->AddCommandPoint("main_commandpoint_move", 1, [&] { ++given; });
+    ship->AddCommandPoint("main_commandpoint_attack", 1, [&] { ++given; });
+    ASSERT_TRUE(RunUntil([&] { return given == 2; }));
+
+    ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
+    ASSERT_EQ(human->SelectedUnit, ship);
+    ASSERT_FALSE(ship->PossibleMoveCellList.empty());
+    for (HexCell* cell : ship->PossibleMoveCellList)
+        EXPECT_NE(cell->MoveHighlightVFX, nullptr) << At(cell) << " shows no move highlight";
+
+    // The move cell that brings the enemy closest.
+    HexCell* target = ship->PossibleMoveCellList.front();
+    for (HexCell* cell : ship->PossibleMoveCellList)
+        if (CellManager::GetDirectDistance(cell, enemy->Cell) < CellManager::GetDirectDistance(target, enemy->Cell))
+            target = cell;
+    ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return !ship->IsNowMoving() && human->SelectedUnit == ship; }));
+    EXPECT_EQ(At(ship->Cell), At(target));
+    ASSERT_NE(enemy->Cell->AttackHighlightVFX, nullptr) << "the enemy at " << At(enemy->Cell) << " is out of range";
+
+    ASSERT_TRUE(ui.PointAt(enemy->gameObject()));
+    EXPECT_EQ(LinePieces("AttackLineRenderer"), 1);
+    EXPECT_EQ(LinePieces("AttackLineNode"), 1);
+    std::vector<std::string> predicted;
+    for (UIBillboard* billboard : UIManager::Instance().PredictBillboardList)
+        if (billboard && testing_support::UiDriver::IsVisible(billboard->gameObject()) &&
+            billboard->Target.Get() == enemy->transform())
+            predicted.push_back(billboard->Name->GetParsedText());
+    // The ship's attack of 6 and its warhead's 4.
+    EXPECT_EQ(predicted, std::vector<std::string>{"10"});
+
+    ASSERT_TRUE(ui.Click(UIBtnEndTurn::Instance()->gameObject()));
+    // The shipped rules discard the whole hand at the end of the turn, so the button asks first.
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
+    EXPECT_EQ(ui.Text("QuestionBox/Message"), 
+              "All the cards in your hand will be discarded at the end of the turn. End the turn anyway?");
+    ASSERT_TRUE(ui.ClickText("End turn"));
+    ASSERT_TRUE(RunUntil([] { return IsHumanPhase(2); }, 1200)) << "round 2 never came back to the human side";
+    EXPECT_EQ(TurnManager::Instance().RoundIndex(), 2);
+    EXPECT_EQ(TurnManager::Instance().CurrentRound->GetCurrentParticipant(), human);
+}
+
+}  // namespace
