@@ -58,6 +58,8 @@ protected:
         blue.Name = "blue";
         blue.Log = &log;
         blue.PlayerOwnership = EPlayerOwnership::Opponent;
+        red.PlayerStateID = "state_idle";
+        blue.PlayerStateID = "state_idle";
         PlayerManager::Instance().PlayerList = {&red, &blue};
         battleRound.ParticipantList = PlayerManager::Instance().PlayerList;
     }
@@ -75,6 +77,23 @@ TEST_F(EventRoutes, EachRaiserSendsItsNamesToTheSideThenTheBuffsWithTheirTargets
           "red OnUnitDamagedSilently target=A another=-", "buff(A):OnUnitDamagedSilently",
           "red OnUnitDamagedSilently|- target=A another=-", "buff(A):OnUnitDamagedSilently|-",
           "red OnUnitDamagedSilently|1 target=A another=-", "buff(A):OnUnitDamagedSilently|1"}},
+        {"entering a cell next to an enemy",
+         [this](Unit* a, Unit*) {
+             a->LeaveCell(nullptr);
+             a->EnterCell(Cell(0, 1), nullptr, false);
+         },
+         {"red OnUnitLeaveCell target=A another=cell 0,0", "buff(A):OnUnitLeaveCell",
+          "red OnUnitEnterCell target=A another=cell 0,1", "buff(A):OnUnitEnterCell",
+          // The radius walk: each form to the mover, then to the unit it came near.
+          "red OnUnitEnterEnemyRadius|1 target=A another=D", "buff(A):OnUnitEnterEnemyRadius|1",
+          "blue OnEnemyEnterUnitRadius|1 target=D another=A", "buff(D):OnEnemyEnterUnitRadius|1",
+          "red OnUnitEnterEnemyRadius|1|IsNotShip|IsNotTrap target=A another=D",
+          "buff(A):OnUnitEnterEnemyRadius|1|IsNotShip|IsNotTrap",
+          "blue OnEnemyEnterUnitRadius|1|IsNotShip|IsNotTrap target=D another=A",
+          "buff(D):OnEnemyEnterUnitRadius|1|IsNotShip|IsNotTrap",
+          "red OnUnitEnterEnemyRadius|1|unit_plain target=A another=D", "buff(A):OnUnitEnterEnemyRadius|1|unit_plain",
+          "blue OnEnemyEnterUnitRadius|1|unit_plain target=D another=A",
+          "buff(D):OnEnemyEnterUnitRadius|1|unit_plain"}},
         {"heal", [](Unit*, Unit* d) { d->Heal(1, nullptr, false, false); },
          {"blue OnUnitWillHealed target=D another=-", "buff(D):OnUnitWillHealed",
           "blue OnUnitHealed target=D another=-", "buff(D):OnUnitHealed"}},
@@ -94,10 +113,12 @@ TEST_F(EventRoutes, EachRaiserSendsItsNamesToTheSideThenTheBuffsWithTheirTargets
         c.Raise(a, d);
         Frames(10);
         EXPECT_EQ(log, c.Want) << c.Raiser;
-        Cell(0, 0)->SetUnit(nullptr);
-        Cell(1, 0)->SetUnit(nullptr);
-        a->gameObject()->SetActive(false);
-        d->gameObject()->SetActive(false);
+        for (Unit* unit : {a, d}) {
+            if (unit->Cell) unit->Cell->SetUnit(nullptr);
+            unit->Cell = nullptr;
+            unit->gameObject()->SetActive(false);
+        }
+        UnitManager::Instance().AllUnits.clear();
     }
 }
 
