@@ -10,27 +10,35 @@
 #include "core/MonoPointer.h"
 
 class ItemConfigBuff;
+class Player;
 class Unit;
 
 class Buff {
 public:
     using TriggerArgs = std::vector<std::any>;
-    // One queued item; it reports through the given call that it is done.
-    using TriggerCall = std::function<void(std::function<void()> done)>;
+    using TriggerAction = std::function<void()>;
 
     std::shared_ptr<ItemConfigBuff> ConfigLine;
     int StackCount = 0;
     std::shared_ptr<MonoPointer<Unit>> Owner;
+    // The efficiency the current event run started with.
+    float EfficiencyWhenTrigger = 1;
     // Raised with the event text each time the buff triggers.
     std::vector<std::function<void(const std::string& eventName)>> EventOnBuffTrigger;
 
     // The buff's row has an event-trigger entry for exactly this event text.
     bool IsListening(const std::string& eventName) const;
+    // The side its effects act for.
+    Player* GetEffectCaster() const;
     void Trigger(const std::string& eventName, const TriggerArgs& args);
 
-    // The global trigger queue: with nothing queued the call runs at once; calls handed in while an
-    // item runs go after it in the order handed in, ahead of the ones queued earlier (depth first).
-    static void TryTrigger(TriggerCall call);
-    // Items queued or running.
+    // The global trigger queue. It orders the starts of actions, not their completions: with the
+    // queue idle the action runs inside this call; actions handed in while one runs go right after it
+    // in the order handed in, ahead of the ones already waiting, so reactions run depth first.
+    static void TryTrigger(TriggerAction action);
+    // Actions queued, the running one included.
     static size_t QueuedTriggerCount();
+
+private:
+    static void TriggerNext();
 };

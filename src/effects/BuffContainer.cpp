@@ -63,12 +63,11 @@ void BuffContainer::TryTrigger(const std::string& eventName, std::function<void(
                                Buff::TriggerArgs args) {
     // The listeners are taken now: the container may be replaced before a queued item runs.
     Buff::TryTrigger([owner = Owner, buffs = BuffList, eventName, callback = std::move(callback),
-                      args = std::move(args)](std::function<void()> done) {
+                      args = std::move(args)] {
         if (owner && owner->Target)
             for (const auto& buff : buffs)
                 if (buff->IsListening(eventName)) buff->Trigger(eventName, args);
         if (callback) callback();
-        done();
     });
 }
 
