@@ -644,17 +644,12 @@ void Player::TriggerWorldEnhancementToSelfOnly(const std::string& eventName, std
 
 void Player::TryTriggerWorldEnhancementDirectly(const std::string& eventName, std::function<void()> callback,
                                                 TriggerArgs args) {
-    // The continuation runs while this item still holds the queue, so a trigger it starts follows
-    // right after it, ahead of triggers queued earlier.
+    // The queue orders the starts of passes, not their ends: the pass waits on effects that go
+    // through the same queue, so holding it until the pass ends would never let them start.
     Buff::TryTrigger([this, eventName, callback = std::move(callback), args = std::move(args)](
                          std::function<void()> done) {
-        TriggerWorldEnhancementDirectly(
-            eventName,
-            [callback, done] {
-                if (callback) callback();
-                done();
-            },
-            args);
+        TriggerWorldEnhancementDirectly(eventName, callback, args);
+        done();
     });
 }
 

@@ -8,6 +8,8 @@
 #include "battle/UIPlayerBandwidth.h"
 #include "battle/UIRoundCountdown.h"
 #include "battle/UIStageObjectives.h"
+#include "effects/WorldEnhancementBar.h"
+#include "effects/WorldEnhancementBarStrategy.h"
 #include "battle/UIUnitInfo.h"
 #include "battle/UIUnitInfoContent.h"
 #include "cards/UIPanelShowCards.h"
@@ -105,6 +107,7 @@ void BuildBattleInfo(platform::Transform* layer) {
     Widget("Countdown", count->transform())->AddComponent<UIRoundCountdown>();
     UICounter::BuildTemplate(*Widget("Counter", count->transform()));
     UIAlertLevelInfo::Build(info);
+    WorldEnhancementBar::Build(info);
 }
 }  // namespace
 
@@ -119,6 +122,8 @@ void UITemplates::BuildScreenPanels() {
     UIPanelDialog::Create(main);
     BuildBattleInfo(main);
     for (const char* name : {"PanelPlayerDiscard", "PanelPlayerDraw"}) HostPanel(name, main);
+    // World-enhancement description boxes open over the battle interface.
+    platform::UIView::Create("Panel", "PanelBuffDesc", up, true);
     // The human side's pips sit by its hand at the bottom, the other sides' at the top.
     UIPlayerBandwidth::Build(HostPanel("PanelBandwidth", main)->transform(), {-560, -300});
     // No card panel set shows the other sides' one: it shows with the battle's layers.
@@ -145,6 +150,7 @@ void UITemplates::BuildScreenPanels() {
         HostPanel(name, main)->ResetTo(platform::ViewState::Visible);
     UIPanelShowCards::Create(Layer("ForeLayer"));
     UIPanelEvent::Create(Layer("StrategyLayer"));
+    WorldEnhancementBarStrategy::Instance().Build(Layer("StrategyLayer"));
 }
 
 void UITemplates::BuildMainSceneObjects() {

@@ -184,7 +184,8 @@ TEST_F(SideStates, ATriggerRunsOnItsStarterThenEveryOtherParticipantInFourPasses
     EXPECT_EQ(done, 2);
 }
 
-TEST_F(SideStates, ATriggerStartedWhileAnotherRunsWaitsForTheWholeFanOut) {
+TEST_F(SideStates, ATriggerStartedWhileAnotherRunsStartsAtOnce) {
+    // The queue orders the starts of passes: a pass that waits on its effects holds nothing.
     auto* enemyContainer = Record(enemy);
     Record(human);
     Record(bystander);
@@ -192,16 +193,20 @@ TEST_F(SideStates, ATriggerStartedWhileAnotherRunsWaitsForTheWholeFanOut) {
     Log finished;
     enemy->TriggerWorldEnhancement("OnUnitKilled", [&] { finished.push_back("fan-out"); });
     human->TriggerWorldEnhancementToSelfOnly("OnUnitHealed", [&] { finished.push_back("human alone"); });
-    EXPECT_EQ(passes, (Log{"enemy trigger OnUnitKilled|World on 1"})) << "the second trigger waits in the queue";
+    Log expected{"enemy trigger OnUnitKilled|World on 1"};
+    for (const auto& pass : FourPasses("human", "OnUnitHealed")) expected.push_back(pass);
+    EXPECT_EQ(passes, expected);
+    EXPECT_EQ(finished, (Log{"human alone"}));
 
     enemyContainer->hold = false;
     enemyContainer->Release();
-    Log expected;
-    for (const char* side : {"enemy", "human", "bystander"})
+    expected = {};
+    for (const auto& pass : FourPasses("enemy", "OnUnitKilled")) expected.push_back(pass);
+    expected.insert(expected.begin() + 1, passes.begin() + 1, passes.begin() + 5);
+    for (const char* side : {"human", "bystander"})
         for (const auto& pass : FourPasses(side, "OnUnitKilled")) expected.push_back(pass);
-    for (const auto& pass : FourPasses("human", "OnUnitHealed")) expected.push_back(pass);
     EXPECT_EQ(passes, expected);
-    EXPECT_EQ(finished, (Log{"fan-out", "human alone"}));
+    EXPECT_EQ(finished, (Log{"human alone", "fan-out"}));
 }
 
 TEST_F(SideStates, ATriggerPutsABusySideInTheWaitStateForItsDurationOnly) {
