@@ -30,9 +30,14 @@ std::vector<WorldEnhancementIcon*> IconsOf(const platform::GridLayoutGroup* grou
     return icons;
 }
 
-platform::GridLayoutGroup* Group(const char* name, platform::Transform* parent) {
+// A row of icons whose top-left corner sits at `at` from the top-left of the screen.
+platform::GridLayoutGroup* Group(const char* name, platform::Transform* parent, platform::Vector2 at) {
     auto* go = platform::GameObject::Create(name, parent);
-    platform::RectTransform::GetOrAdd(go);
+    auto* rect = platform::RectTransform::GetOrAdd(go);
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetSizeDelta({400, 52});
+    rect->SetAnchoredPosition(at);
     auto* grid = go->AddComponent<platform::GridLayoutGroup>();
     grid->SetCellSize({48, 48});
     grid->SetSpacing({4, 4});
@@ -123,10 +128,13 @@ WorldEnhancementBar* WorldEnhancementBar::Build(platform::Transform* parent) {
     if (!pools.HasTemplate("WorldEnhancementIcon"))
         pools.RegisterTemplate(std::string("WorldEnhancementIcon"), platform::PoolFiller(WorldEnhancementIcon::BuildTemplate));
     auto* go = platform::GameObject::Create("WorldEnhancementBar", parent);
-    platform::RectTransform::GetOrAdd(go);
+    auto* rect = platform::RectTransform::GetOrAdd(go);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
     auto* bar = go->AddComponent<WorldEnhancementBar>();
-    bar->PlayerContent = Group("PlayerContent", go->transform());
-    bar->OpponentContent = Group("OpponentContent", go->transform());
+    // The human side's icons under the opponent's, both along the top-left edge.
+    bar->OpponentContent = Group("OpponentContent", go->transform(), {16, -16});
+    bar->PlayerContent = Group("PlayerContent", go->transform(), {16, -72});
     Instance = bar;
     return bar;
 }
