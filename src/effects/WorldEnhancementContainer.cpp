@@ -81,6 +81,19 @@ std::vector<std::shared_ptr<WorldEnhancement>> WorldEnhancementContainer::FirstN
     return runs;
 }
 
+void WorldEnhancementContainer::MakeInstances(const std::string& id, int stacks, int share, int sign,
+                                              const std::function<void()>& done) {
+    while (stacks > 0) {
+        const int part = std::min(stacks, share);
+        stacks -= part;
+        auto we = std::make_shared<WorldEnhancement>(Owner, id);
+        WorldEnhancementList.push_back(we);
+        we->AttachToPlayer(Owner, [part, sign, done](WorldEnhancement* attached) {
+            attached->AddStacks(sign * part, [done](WorldEnhancement*) { done(); });
+        });
+    }
+}
+
 void WorldEnhancementContainer::AddWorldEnhancement(const std::string& id, int count,
                                                     std::function<void()> finishCallback) {
     auto row = ConfigManager::Instance().GetConfig<ConfigWorldEnhancement>()->GetItem(id);
@@ -125,15 +138,7 @@ void WorldEnhancementContainer::AddWorldEnhancement(const std::string& id, int c
         // A negative instance filled exactly to 0 leaves.
         we->AddStacks(fill.give, [this, we, done](WorldEnhancement*) { Leave(we, done); });
     }
-    for (int i = 0; i < fresh; ++i) {
-        const int give = std::min(remaining, maxStacks);
-        remaining -= give;
-        auto we = std::make_shared<WorldEnhancement>(Owner, id);
-        WorldEnhancementList.push_back(we);
-        we->AttachToPlayer(Owner, [give, done](WorldEnhancement* attached) {
-            attached->AddStacks(give, [done](WorldEnhancement*) { done(); });
-        });
-    }
+    MakeInstances(id, remaining, maxStacks, 1, done);
 }
 
 void WorldEnhancementContainer::RemoveWorldEnhancement(const std::string& id, int count,
@@ -182,16 +187,7 @@ void WorldEnhancementContainer::RemoveWorldEnhancement(const std::string& id, in
     const int share = -minStacks;
     const int fresh = (count + share - 1) / share;
     auto done = Countdown(fresh, std::move(finishCallback));
-    int left = count;
-    for (int i = 0; i < fresh; ++i) {
-        const int take = std::min(left, share);
-        left -= take;
-        auto we = std::make_shared<WorldEnhancement>(Owner, id);
-        WorldEnhancementList.push_back(we);
-        we->AttachToPlayer(Owner, [take, done](WorldEnhancement* attached) {
-            attached->ReduceStacks(take, [done](WorldEnhancement*) { done(); });
-        });
-    }
+    MakeInstances(id, count, share, -1, done);
 }
 
 void WorldEnhancementContainer::Trigger(int startIndex, const std::string& eventName, std::function<void()> callback,

@@ -42,6 +42,8 @@ private:
     void Unlink(const WorldEnhancement* instance);
     // Clears, detaches and unlinks the instance, then calls done.
     void Leave(const std::shared_ptr<WorldEnhancement>& we, std::function<void()> done);
+    // New instances of at most `share` stacks each, appended and attached, then given `sign` × their part.
+    void MakeInstances(const std::string& id, int stacks, int share, int sign, const std::function<void()>& done);
     // The first `startIndex` instances, the last of them first; none where the list is shorter.
     std::vector<std::shared_ptr<WorldEnhancement>> FirstNewestFirst(int startIndex) const;
     void ClearAndDetach(std::vector<std::shared_ptr<WorldEnhancement>> instances,
