@@ -41,10 +41,11 @@ WorldEnhancement::WorldEnhancement(Player* owner, const std::string& id)
         {GameEventListenerKey::Of(this, &WorldEnhancement::OnStackChanged),
          [this](const int& now, const int& last, const int& max, const int& delta) {
              OnStackChanged(now, last, max, delta);
-         }});
+         },
+         {}, false});
     StackCount.EventOnValueExhausted.AddListener(
         {GameEventListenerKey::Of(this, &WorldEnhancement::OnStackExhausted),
-         [this](const int& last) { OnStackExhausted(last); }});
+         [this](const int& last) { OnStackExhausted(last); }, {}, false});
 }
 
 int WorldEnhancement::GetEfficiency() const {

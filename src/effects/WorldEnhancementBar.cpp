@@ -60,7 +60,7 @@ void WorldEnhancementIcon::Init(WorldEnhancement* worldEnhancement) {
     Owner = worldEnhancement ? worldEnhancement->shared_from_this() : nullptr;
     if (!Owner) return;
     Owner->EventOnWorldEnhancementTrigger.AddListener(
-        {GameEventListenerKey::Of(this, &WorldEnhancementIcon::OnBuffTrigger), [this] { OnBuffTrigger(); }});
+        {GameEventListenerKey::Of(this, &WorldEnhancementIcon::OnBuffTrigger), [this] { OnBuffTrigger(); }, {}, false});
     Master = Owner->Owner;
     Init(Owner->ConfigLine, Owner->StackCount.GetValue());
     SetIconFrame();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/Player.h"
+#include "presentation/AudioManager.h"
 #include <numeric>
 
 #include "effects/WorldEnhancementFixture.h"
@@ -67,6 +68,14 @@ TEST_F(WorldEnhancementStacking, PerStackEffectsRunForEveryStackAndAttachOnce) {
     EXPECT_TRUE(Stacks(human).empty());
 }
 
+TEST_F(WorldEnhancementStacking, TheSoundParameterFollowsTheCount) {
+    WE("we")->AudioRTPC = MyString::From("we_level");
+    Add(human, "we", 3);
+    EXPECT_EQ(AudioManager::Instance().RTPCs["we_level"], 3.0f);
+    Remove(human, "we", 1);
+    EXPECT_EQ(AudioManager::Instance().RTPCs["we_level"], 2.0f);
+}
+
 TEST_F(WorldEnhancementStacking, RemoveableListLeavesOutHiddenAndFixedRows) {
     WE("we_a", 1);
     WE("we_hidden")->IsHideIcon = MyBool::From(true);
@@ -111,7 +120,7 @@ TEST_F(WorldEnhancementPass, AnInstanceAttachedDuringThePassDoesNotReact) {
     On(*late, "E|World", "fx_late");
     Add(human, "first", 1);
     Of(human).WorldEnhancementList[0]->EventOnWorldEnhancementTrigger.AddListener(
-        {GameEventListenerKey{}, [this] { Of(human).AddWorldEnhancement("late", 1, nullptr); }});
+        {GameEventListenerKey{}, [this] { Of(human).AddWorldEnhancement("late", 1, nullptr); }, {}, false});
     VFXManager::Instance().PlayedOneShotVFXs.clear();
     human.TriggerWorldEnhancementToSelfOnly("E", nullptr);
     Seconds(2);
