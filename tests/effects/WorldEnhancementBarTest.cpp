@@ -53,6 +53,21 @@ TEST_F(WorldEnhancementBars, AStackAddedToOneInstanceChangesOnlyItsIcon) {
     EXPECT_EQ(Shown(bar->PlayerContent), (std::vector<std::string>{"we:5"}));
 }
 
+TEST_F(WorldEnhancementBars, AnIconHearsOnlyRunsWithAMatchingEntry) {
+    On(*ConfigManager::Instance().GetConfig<ConfigWorldEnhancement>()->GetItem("we"), "E|World", "fx_e");
+    Add(human, "we", 1);
+    WorldEnhancementIcon* icon = bar->GetIcon("we", &human);
+    ASSERT_NE(icon, nullptr);
+    Of(human).WorldEnhancementList[0]->Trigger("Other|World", nullptr);
+    EXPECT_EQ(icon->TriggerCount, 0);
+    Of(human).WorldEnhancementList[0]->Trigger("E|World", nullptr);
+    Seconds(1);
+    EXPECT_EQ(icon->TriggerCount, 1);
+    Of(human).WorldEnhancementList[0]->Detach(nullptr);
+    Seconds(1);
+    EXPECT_EQ(bar->GetIcon("we", &human), nullptr);
+}
+
 TEST_F(WorldEnhancementBars, OtherSidesShareTheOpponentGroupWithItsFrame) {
     Add(neutral, "we", 1);
     Add(opponent, "we", 2);
