@@ -4,9 +4,6 @@
 #include <exception>
 #include <list>
 
-#include "data/MyString.h"
-#include "data/cells/EventTriggerEffects.h"
-#include "data/tables/CardTables.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/WorldState.h"
 
@@ -52,20 +49,6 @@ void RunFront() {
     }
 }
 }  // namespace
-
-bool Buff::IsListening(const std::string& eventName) const {
-    if (!ConfigLine) return false;
-    for (const auto& entry : ConfigLine->EventTriggerEffects)
-        if (entry && entry->EventName && entry->EventName->Value() == eventName) return true;
-    return false;
-}
-
-void Buff::Trigger(const std::string& eventName, const TriggerArgs& args) {
-    (void)args;
-    const auto listeners = EventOnBuffTrigger;
-    for (const auto& listener : listeners)
-        if (listener) listener(eventName);
-}
 
 void Buff::TryTrigger(TriggerCall call) {
     if (!call) return;

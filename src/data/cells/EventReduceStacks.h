@@ -18,4 +18,7 @@ public:
 
     // [event name, reduce, is use percentage (optional, false)]; none when the cell is no array.
     static std::shared_ptr<EventReduceStacks> __Create(const JsonStruct& info);
+
+    // The stacks kept of `stacks` after this entry's reduction.
+    int GetRest(int stacks) const;
 };
