@@ -1,6 +1,7 @@
 #include "effects/BuffContainer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "data/ConfigManager.h"
@@ -117,19 +118,7 @@ void BuffContainer::AddBuff(Player* giver, const std::string& id, int count, std
             done();
         });
     }
-    for (int i = 0; i < fresh; ++i) {
-        if (!IsOwnerAlive()) {
-            done();
-            continue;
-        }
-        auto buff = std::make_shared<Buff>(Owner, id);
-        BuffList.push_back(buff);
-        const int a = std::min(remaining, maxStacks);
-        remaining -= a;
-        buff->AttachToUnit(Owner->Target, [giver, a, done](Buff* attached) {
-            attached->AddStacks(giver, a, [done](Buff*) { done(); });
-        });
-    }
+    MakeInstances(giver, id, remaining, maxStacks, done);
 }
 
 void BuffContainer::RemoveBuff(Player* giver, const std::string& id, int count, std::function<void()> finish) {
@@ -172,20 +161,27 @@ void BuffContainer::RemoveBuff(Player* giver, const std::string& id, int count, 
     if (minStacks >= 0) return finish ? finish() : void();
     // Negative instances: each holds down to the row's minimum.
     const int per = -minStacks;
-    int remaining = count;
-    const int fresh = Ceil(count, per);
-    auto done = CountDown(fresh, std::move(finish));
-    for (int i = 0; i < fresh; ++i) {
+    const int remaining = count;
+    auto done = CountDown(Ceil(count, per), std::move(finish));
+    MakeInstances(giver, id, -remaining, per, done);
+}
+
+void BuffContainer::MakeInstances(Player* giver, const std::string& id, int stacks, int per,
+                                  const std::function<void()>& done) {
+    int left = std::abs(stacks);
+    for (int i = Ceil(left, per); i > 0; --i) {
         if (!IsOwnerAlive()) {
             done();
             continue;
         }
         auto buff = std::make_shared<Buff>(Owner, id);
         BuffList.push_back(buff);
-        const int a = std::min(remaining, per);
-        remaining -= a;
-        buff->AttachToUnit(Owner->Target, [giver, a, done](Buff* attached) {
-            attached->ReduceStacks(giver, a, [done](Buff*) { done(); });
+        const int a = std::min(left, per);
+        left -= a;
+        // Negative stacks make negative instances.
+        const int signedStacks = stacks < 0 ? -a : a;
+        buff->AttachToUnit(Owner->Target, [giver, signedStacks, done](Buff* attached) {
+            attached->AddStacks(giver, signedStacks, [done](Buff*) { done(); });
         });
     }
 }

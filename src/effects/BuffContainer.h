@@ -45,6 +45,8 @@ private:
     std::weak_ptr<BuffContainer*> Self() const { return m_self; }
     bool IsOwnerAlive() const;
     void Unlink(const Buff* buff);
+    // ceil(|stacks| / per) new instances, each attached, then given its share; done once per instance.
+    void MakeInstances(Player* giver, const std::string& id, int stacks, int per, const std::function<void()>& done);
     // Clear, detach and unlink, then done.
     void Retire(const std::shared_ptr<Buff>& buff, std::function<void()> done);
 };
