@@ -24,20 +24,6 @@ TriggerQueue& Queue() {
 }
 }  // namespace
 
-bool Buff::IsListening(const std::string& eventName) const {
-    if (!ConfigLine) return false;
-    for (const auto& entry : ConfigLine->EventTriggerEffects)
-        if (entry && entry->EventName && entry->EventName->Value() == eventName) return true;
-    return false;
-}
-
-void Buff::Trigger(const std::string& eventName, const TriggerArgs& args) {
-    (void)args;
-    const auto listeners = EventOnBuffTrigger;
-    for (const auto& listener : listeners)
-        if (listener) listener(eventName);
-}
-
 void Buff::TryTrigger(TriggerAction action) {
     auto& queue = Queue();
     auto& list = queue.TriggerStructList;

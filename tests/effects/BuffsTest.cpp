@@ -17,6 +17,7 @@
 #include "effects/Selector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "presentation/VFXManager.h"
 #include "support/WorldFixture.h"
 #include "units/Unit.h"
 
@@ -41,26 +42,28 @@ TEST_F(Buffs, StacksStayWithinTheRowsLimitsAndFinishRunsOnce) {
     int finished = 0;
     auto done = [&] { ++finished; };
     Buffs_().AddBuff(nullptr, "buff_armor", 3, done);
-    Buffs_().AddBuff(nullptr, "buff_armor", 4, done);
-    EXPECT_EQ(Buffs_().GetBuffStacks("buff_armor"), 5);
-    Buffs_().AddBuff(nullptr, "buff_mark", 3, done);  // cannot stack: one stack
+    Buffs_().AddBuff(nullptr, "buff_armor", 4, done);  // 5 and 2
+    EXPECT_EQ(Buffs_().GetBuffStacks("buff_armor"), 7);
+    Buffs_().AddBuff(nullptr, "buff_mark", 3, done);  // cannot stack: an instance of one per stack
     Buffs_().AddBuff(nullptr, "buff_mark", 3, done);
-    EXPECT_EQ(Buffs_().GetBuffStacks("buff_mark"), 1);
-    ASSERT_EQ(Buffs_().BuffList.size(), 2u);
+    EXPECT_EQ(Buffs_().GetBuffStacks("buff_mark"), 6);
+    ASSERT_EQ(Buffs_().BuffList.size(), 8u);
     EXPECT_EQ(Buffs_().BuffList[0]->Owner, unit->Pointer);
 
     Buffs_().RemoveBuff(nullptr, "buff_armor", 2, done);
-    EXPECT_EQ(Buffs_().GetBuffStacks("buff_armor"), 3);
-    Buffs_().RemoveBuff(nullptr, "buff_armor", 3, done);
+    EXPECT_EQ(Buffs_().GetBuffStacks("buff_armor"), 5);
+    Buffs_().RemoveBuff(nullptr, "buff_armor", 5, done);
     EXPECT_EQ(Buffs_().GetBuffStacks("buff_armor"), 0);
-    EXPECT_EQ(Buffs_().BuffList.size(), 1u);
+    EXPECT_EQ(Buffs_().BuffList.size(), 6u);
     EXPECT_EQ(finished, 6);
 }
 
-TEST_F(Buffs, ABuffThatCannotBeRemovedStays) {
+// The mark only keeps world enhancements from being removed; a unit's buff of the row goes.
+TEST_F(Buffs, TheCannotBeRemovedMarkLeavesAUnitsBuffRemovable) {
     Buffs_().AddBuff(nullptr, "buff_core", 2, nullptr);
     Buffs_().RemoveBuff(nullptr, "buff_core", 2, nullptr);
-    EXPECT_EQ(Buffs_().GetBuffStacks("buff_core"), 2);
+    EXPECT_EQ(Buffs_().GetBuffStacks("buff_core"), 0);
+    EXPECT_TRUE(Buffs_().BuffList.empty());
 }
 
 TEST_F(Buffs, ADeadUnitChangesNothingButStillFinishes) {
@@ -102,10 +105,14 @@ TEST_F(Buffs, OnlyBuffsListeningToTheExactEventTextTrigger) {
 }
 
 TEST_F(Buffs, AttachedEffectsFollowTheShowSwitch) {
+    Buffs_().AddBuff(nullptr, "buff_armor", 1, nullptr);
+    auto& buff = *Buffs_().BuffList.front();
+    buff.CreateVFX("vfx_glow");
+    ASSERT_EQ(buff.AttachVFXList.size(), 1u);
     Buffs_().ShowAllBuffVFXsAttached(false);
-    EXPECT_FALSE(Buffs_().IsShowingBuffVFXs);
+    EXPECT_FALSE(buff.AttachVFXList[0]->IsActive);
     Buffs_().ShowAllBuffVFXsAttached(true);
-    EXPECT_TRUE(Buffs_().IsShowingBuffVFXs);
+    EXPECT_TRUE(buff.AttachVFXList[0]->IsActive);
 }
 
 using TriggerQueue = testing_support::WorldFixture;

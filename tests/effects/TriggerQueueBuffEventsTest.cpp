@@ -23,9 +23,7 @@ protected:
         BuildField(1);
         owner = AddUnit("owner", &human, Cell(0, 0));
         other = AddUnit("other", &opponent, Cell(1, 0));
-        buff = std::make_shared<Buff>();
-        buff->ConfigLine = std::make_shared<ItemConfigBuff>();
-        buff->Owner = owner->Pointer;
+        buff = std::make_shared<Buff>(owner->Pointer, "no_such_buff");
     }
 
     // An entry with `arrays` effect arrays that start nothing.
