@@ -10,6 +10,7 @@
 
 #include "battle/PlayerManager.h"
 #include "battlefield/HexCell.h"
+#include "units/UnitManager.h"
 #include "units/DamageFixture.h"
 
 namespace {
@@ -106,6 +107,15 @@ TEST_F(EventRoutes, EachRaiserSendsItsNamesToTheSideThenTheBuffsWithTheirTargets
           "blue OnUnitDamaged target=D another=-", "buff(D):OnUnitDamaged",
           "blue OnUnitDamaged|wh target=D another=-", "buff(D):OnUnitDamaged|wh",
           "blue OnUnitDamaged|0 target=D another=-", "buff(D):OnUnitDamaged|0"}},
+        {"command points added", [](Unit*, Unit* d) { d->AddCommandPoint("cp_move", 2, nullptr); },
+         // The two points' chains start together.
+         {"blue OnUnitAcquireOneCommandPoint target=D another=-", "buff(D):OnUnitAcquireOneCommandPoint",
+          "blue OnUnitAcquireOneCommandPoint|cp_move target=D another=-",
+          "buff(D):OnUnitAcquireOneCommandPoint|cp_move", "blue OnUnitAcquireOneCommandPoint target=D another=-",
+          "buff(D):OnUnitAcquireOneCommandPoint", "blue OnUnitAcquireOneCommandPoint|cp_move target=D another=-",
+          "buff(D):OnUnitAcquireOneCommandPoint|cp_move"}},
+        {"removal, on the side only", [](Unit*, Unit* d) { UnitManager::Instance().RemoveUnit(d, false, nullptr); },
+         {"blue OnUnitRemoved target=- another=-", "blue OnUnitRemoved|unit_plain target=- another=-"}},
         {"heal", [](Unit*, Unit* d) { d->Heal(1, nullptr, false, false); },
          {"blue OnUnitWillHealed target=D another=-", "buff(D):OnUnitWillHealed",
           "blue OnUnitHealed target=D another=-", "buff(D):OnUnitHealed"}},
