@@ -42,6 +42,9 @@ public:
     std::vector<std::function<void(const std::string& eventName)>> EventOnBuffTrigger;
 
     int GetEfficiency() const;
+    // Hooks on the stack counter; a unit buff does nothing with them.
+    void OnStackChanged(int now, int last, int max, int delta);
+    void OnStackExhausted(int last);
     Player* GetEffectCaster() const;
 
     // Each calls its finish exactly once, with this instance (or none where the durations found

@@ -17,6 +17,7 @@
 #include "effects/BuffContainer.h"
 #include "effects/BuffEvents.h"
 #include "effects/Checker.h"
+#include "effects/EBuffEventsName.h"
 #include "effects/EffectManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -57,7 +58,20 @@ Buff::Buff(UnitHandle owner, const std::string& id)
                  ConfigLine ? Int(ConfigLine->MaxStackCount) : 0) {
     if (!ConfigLine) ConfigLine = std::make_shared<ItemConfigBuff>();
     StackCount.SetValue(0);
+    StackCount.EventOnValueChanged.AddListener(
+        {GameEventListenerKey::Of(this, &Buff::OnStackChanged),
+         [this](const int& now, const int& last, const int& max, const int& delta) {
+             OnStackChanged(now, last, max, delta);
+         },
+         {}, false});
+    StackCount.EventOnValueExhausted.AddListener(
+        {GameEventListenerKey::Of(this, &Buff::OnStackExhausted), [this](const int& last) { OnStackExhausted(last); },
+         {}, false});
 }
+
+void Buff::OnStackChanged(int, int, int, int) {}
+
+void Buff::OnStackExhausted(int) {}
 
 Unit* Buff::Target() const {
     return Owner ? Owner->Target : nullptr;
@@ -92,7 +106,7 @@ void Buff::AttachToUnit(Unit* master, Finish finishCallback) {
     IsDead = false;
     RunEffects(ConfigLine->AttachEffects, 1, [self = shared_from_this(), finishCallback = std::move(finishCallback)] {
         self->PlayAttachVFX();
-        self->OnUnitBuff("OnUnitBuffAttached", [self, finishCallback] {
+        self->OnUnitBuff(ToString(EBuffEventsName::OnUnitBuffAttached), [self, finishCallback] {
             if (finishCallback) finishCallback(self.get());
         });
     });
@@ -107,7 +121,7 @@ void Buff::AddStacks(Player* giver, int count, Finish finishCallback) {
     LastGiver = giver;
     auto self = shared_from_this();
     auto stackDone = CountDown(count, [self, finishCallback = std::move(finishCallback)] {
-        self->OnUnitBuff("OnUnitBuffIncreased", [self, finishCallback] {
+        self->OnUnitBuff(ToString(EBuffEventsName::OnUnitBuffIncreased), [self, finishCallback] {
             if (finishCallback) finishCallback(self.get());
         });
     });
@@ -135,7 +149,7 @@ void Buff::ReduceStacks(Player* giver, int delta, Finish finishCallback) {
     LastGiver = giver;
     auto self = shared_from_this();
     auto stackDone = CountDown(delta, [self, finishCallback = std::move(finishCallback)] {
-        self->OnUnitBuff("OnUnitBuffReduced", [self, finishCallback] {
+        self->OnUnitBuff(ToString(EBuffEventsName::OnUnitBuffReduced), [self, finishCallback] {
             if (finishCallback) finishCallback(self.get());
         });
     });
@@ -180,7 +194,7 @@ void Buff::Detach(Finish finishCallback) {
     for (const auto& sfx : ConfigLine->DetachSFXs)
         if (sfx) sfx->Play(unit->gameObject());
     RunEffects(ConfigLine->DetachEffects, 1, [self, finishCallback = std::move(finishCallback)] {
-        self->OnUnitBuff("OnUnitBuffDetached", [self, finishCallback] {
+        self->OnUnitBuff(ToString(EBuffEventsName::OnUnitBuffDetached), [self, finishCallback] {
             self->Destroy();
             if (finishCallback) finishCallback(self.get());
         });

@@ -2,6 +2,7 @@
 // touches, where a side's icons sit, and what hovering shows.
 #include <gtest/gtest.h>
 
+#include "campaign/StrategyManager.h"
 #include "data/ImagePath.h"
 #include "data/TranslatedString.h"
 #include "effects/WorldEnhancementBar.h"
@@ -134,6 +135,16 @@ TEST_F(WorldEnhancementStrategyBar, AnEntryAtZeroLosesItsIconButStays) {
     ASSERT_NE(Strategy().GetIcon("we", true), nullptr);
     EXPECT_EQ(Strategy().GetIcon("we", true)->Stacks->text(), "2");
     EXPECT_EQ(Strategy().GetIcon("we", true)->IconFrame->sprite(), "frame_player.png");
+}
+
+TEST_F(WorldEnhancementStrategyBar, ClearingTheStarMapDropsEveryEntryAndIcon) {
+    Strategy().AddWorldEnhancementStacks("we", 3, true);
+    Strategy().AddWorldEnhancementStacks("we", 1, false);
+    ASSERT_EQ(IconCount(), 2);
+    StrategyManager::Instance().ClearStrategy(true);
+    EXPECT_TRUE(Strategy().GetAllWorldEnhancement().empty());
+    EXPECT_EQ(IconCount(), 0);
+    EXPECT_EQ(Strategy().GetIcon("we", true), nullptr);
 }
 
 TEST_F(WorldEnhancementStrategyBar, AHiddenRowKeepsItsEntryWithoutAnIcon) {
