@@ -2,9 +2,13 @@
 // them and how a battle end clears them.
 #include <gtest/gtest.h>
 
-#include "battle/Player.h"
-#include "presentation/AudioManager.h"
 #include <numeric>
+
+#include "battle/Player.h"
+#include "data/JsonStruct.h"
+#include "effects/EffectManager.h"
+#include "platform/engine/GameObject.h"
+#include "presentation/AudioManager.h"
 
 #include "effects/WorldEnhancementFixture.h"
 
@@ -199,6 +203,67 @@ TEST_F(WorldEnhancementPass, TargetEntriesRunOnTheNamedUnitOrNothing) {
     human.TriggerWorldEnhancementToSelfOnly("OnUnitCreated", nullptr, {unit->Pointer, std::any()});
     Seconds(1);
     EXPECT_EQ(Played(), (std::vector<std::string>{"fx_on_unit"}));
+}
+
+TEST_F(WorldEnhancementPass, TwoArrayEntriesRunOnTheTargetThenOnTheOtherUnitOrCell) {
+    auto row = WE("we");
+    for (const char* id : {"fx_target", "fx_other_unit", "fx_other_cell"}) Row(id);
+    row->EventTriggerEffects.push_back(EventTriggerEffects::__Create(
+        JsonStruct::Parse(R"(["OnUnitStartAttackUnit", [["fx_target"], ["fx_other_unit"]]])")));
+    row->EventTriggerEffects.push_back(EventTriggerEffects::__Create(
+        JsonStruct::Parse(R"(["OnUnitStartMove", [["fx_target"], ["fx_other_cell"]]])")));
+    Add(human, "we", 1);
+    Unit* ship = MakeUnit("ship", &human, Cell(0, 0), 10);
+    Unit* enemy = MakeUnit("enemy", &opponent, Cell(1, 0), 10);
+    std::vector<std::string> calls;
+    auto note = [&calls](const char* what) {
+        return WorldEnhancement::Finish([&calls, what](WorldEnhancement* we) {
+            calls.push_back(std::string(what) + (we ? "" : " without instance"));
+        });
+    };
+    // The executions, as the pipeline keeps them until their frame ends.
+    auto ran = [] {
+        std::vector<std::string> seen;
+        for (const auto& exe : EffectManager::Instance().Effects) {
+            Unit* self = exe->UnitSelf ? exe->UnitSelf->Target : nullptr;
+            Unit* by = exe->Attacker ? exe->Attacker->Target : nullptr;
+            seen.push_back(exe->EffectID + " on " + (self ? self->gameObject()->name() : "-") + " by " +
+                           (by ? by->gameObject()->name() : "-") + " at " +
+                           (exe->TargetCell ? std::to_string(exe->TargetCell->Coordinates.X) + "," +
+                                                  std::to_string(exe->TargetCell->Coordinates.Y)
+                                            : "-"));
+        }
+        return seen;
+    };
+
+    VFXManager::Instance().PlayedOneShotVFXs.clear();
+    human.TriggerWorldEnhancementToSelfOnly("OnUnitStartAttackUnit", nullptr,
+                                            {ship->Pointer, note("target"), enemy->Pointer, note("another")});
+    EXPECT_EQ(ran(), (std::vector<std::string>{"fx_target on ship by ship at 0,0",
+                                               "fx_other_unit on enemy by ship at 1,0"}));
+    Seconds(1);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"fx_target", "fx_other_unit"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"target", "another"}));
+
+    calls.clear();
+    VFXManager::Instance().PlayedOneShotVFXs.clear();
+    human.TriggerWorldEnhancementToSelfOnly("OnUnitStartMove", nullptr,
+                                            {ship->Pointer, note("target"), Cell(0, 1)->Pointer, note("another")});
+    EXPECT_EQ(ran(), (std::vector<std::string>{"fx_target on ship by ship at 0,0", "fx_other_cell on ship by ship at 0,1"}));
+    Seconds(1);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"fx_target", "fx_other_cell"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"target", "another"}));
+
+    // A cell as the target is no combination the entry knows: it is done at once.
+    calls.clear();
+    VFXManager::Instance().PlayedOneShotVFXs.clear();
+    bool done = false;
+    human.TriggerWorldEnhancementToSelfOnly("OnUnitStartMove", [&done] { done = true; },
+                                            {Cell(0, 1)->Pointer, note("target"), ship->Pointer, note("another")});
+    Seconds(1);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(Played().empty());
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(WorldEnhancementPass, BattleEndDropsSilentRowsWithoutTheirDetachEffects) {
