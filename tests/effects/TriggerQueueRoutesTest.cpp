@@ -4,14 +4,21 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/PlayerManager.h"
 #include "battlefield/HexCell.h"
-#include "units/UnitManager.h"
+#include "data/ConfigManager.h"
+#include "data/JsonStruct.h"
+#include "data/tables/CardTables.h"
+#include "data/tables/ConfigEffect.h"
+#include "platform/engine/Transform.h"
+#include "presentation/VFXManager.h"
 #include "units/DamageFixture.h"
+#include "units/UnitManager.h"
 
 namespace {
 
@@ -47,6 +54,8 @@ struct RouteCase {
     const char* Raiser;
     std::function<void(Unit* a, Unit* d)> Raise;
     std::vector<std::string> Want;
+    // What the buffs' second effect arrays ran on: "buff(<unit>):<event> another=cell x,y".
+    std::vector<std::string> Another = {};
 };
 
 class EventRoutes : public units_test::DamageFixture {
@@ -64,7 +73,49 @@ protected:
         PlayerManager::Instance().PlayerList = {&red, &blue};
         battleRound.ParticipantList = PlayerManager::Instance().PlayerList;
     }
+    // Every heard name also gets an entry with two effect arrays; the second plays an effect at the
+    // other object the raiser handed the buffs, so its cell tells which one that was.
+    void HearOthers(Unit* unit, const std::vector<std::string>& names) {
+        if (!ConfigManager::Instance().GetConfig<ConfigSelector>()->GetItem("the cell")) {
+            auto selector = std::make_shared<ItemConfigSelector>();
+            selector->ID = "the cell";
+            selector->Radius.push_back(MyInt::From(0));
+            selector->MaxSelectCellsCount = MyInt::From(1);
+            ConfigManager::Instance().GetConfig<ConfigSelector>()->AddItemConfig("the cell", selector);
+        }
+        auto& buff = *unit->BuffContainer->BuffList.back();
+        auto& row = *buff.ConfigLine;
+        // One stack, so that its entries run once.
+        buff.StackCount.MaxValue(1);
+        buff.StackCount.SetValue(1);
+        for (const auto& name : names) {
+            std::string id = "another " + std::to_string(rows++);
+            others[id] = "buff(" + unit->gameObject()->name() + "):" + name;
+            auto fx = std::make_shared<ItemConfigEffect>();
+            fx->ID = id;
+            fx->TargetType = MyString::From("Location");
+            fx->VFX = MyString::From(id);
+            ConfigManager::Instance().GetConfig<ConfigEffect>()->AddItemConfig(id, fx);
+            row.EventTriggerEffects.push_back(EventTriggerEffects::__Create(
+                JsonStruct::Parse("[\"" + name + "\", \"the cell\", \"\", [[], [\"" + id + "\"]]]")));
+        }
+    }
+    std::vector<std::string> OthersSeen() {
+        std::vector<std::string> seen;
+        for (const auto& vfx : VFXManager::Instance().PlayedOneShotVFXs) {
+            if (vfx.ID.rfind("another ", 0) != 0) continue;
+            std::string where = "?";
+            for (int x = -2; x <= 2; ++x)
+                for (int y = -2; y <= 2; ++y)
+                    if (HexCell* cell = Cell(x, y); cell && cell->transform()->position() == vfx.Position)
+                        where = "cell " + std::to_string(x) + "," + std::to_string(y);
+            seen.push_back(others[vfx.ID] + " another=" + where);
+        }
+        return seen;
+    }
     RouteSide red, blue;
+    std::map<std::string, std::string> others;
+    int rows = 0;
 };
 
 TEST_F(EventRoutes, EachRaiserSendsItsNamesToTheSideThenTheBuffsWithTheirTargets) {
@@ -77,7 +128,8 @@ TEST_F(EventRoutes, EachRaiserSendsItsNamesToTheSideThenTheBuffsWithTheirTargets
           "red OnUnitWillDamagedSilently target=A another=-", "buff(A):OnUnitWillDamagedSilently",
           "red OnUnitDamagedSilently target=A another=-", "buff(A):OnUnitDamagedSilently",
           "red OnUnitDamagedSilently|- target=A another=-", "buff(A):OnUnitDamagedSilently|-",
-          "red OnUnitDamagedSilently|1 target=A another=-", "buff(A):OnUnitDamagedSilently|1"}},
+          "red OnUnitDamagedSilently|1 target=A another=-", "buff(A):OnUnitDamagedSilently|1"},
+         {"buff(A):OnUnitDoDamageToSelfSilently another=cell 0,0", "buff(A):OnUnitDoDamageToSelfSilently|- another=cell 0,0", "buff(A):OnUnitDoDamageToSelfSilently|1 another=cell 0,0"}},
         {"entering a cell next to an enemy",
          [this](Unit* a, Unit*) {
              a->LeaveCell(nullptr);
@@ -94,7 +146,8 @@ TEST_F(EventRoutes, EachRaiserSendsItsNamesToTheSideThenTheBuffsWithTheirTargets
           "buff(D):OnEnemyEnterUnitRadius|1|IsNotShip|IsNotTrap",
           "red OnUnitEnterEnemyRadius|1|unit_plain target=A another=D", "buff(A):OnUnitEnterEnemyRadius|1|unit_plain",
           "blue OnEnemyEnterUnitRadius|1|unit_plain target=D another=A",
-          "buff(D):OnEnemyEnterUnitRadius|1|unit_plain"}},
+          "buff(D):OnEnemyEnterUnitRadius|1|unit_plain"},
+         {"buff(A):OnUnitLeaveCell another=cell 0,0", "buff(A):OnUnitEnterCell another=cell 0,1", "buff(A):OnUnitEnterEnemyRadius|1 another=cell 1,0", "buff(D):OnEnemyEnterUnitRadius|1 another=cell 0,1", "buff(A):OnUnitEnterEnemyRadius|1|IsNotShip|IsNotTrap another=cell 1,0", "buff(D):OnEnemyEnterUnitRadius|1|IsNotShip|IsNotTrap another=cell 0,1", "buff(A):OnUnitEnterEnemyRadius|1|unit_plain another=cell 1,0", "buff(D):OnEnemyEnterUnitRadius|1|unit_plain another=cell 0,1"}},
         {"damage by another",
          [](Unit* a, Unit* d) { d->Damage(2, false, a, nullptr, false, nullptr, false, false, "wh", false, true); },
          {"red OnUnitDoDamageToAnother target=A another=D", "buff(A):OnUnitDoDamageToAnother",
@@ -106,7 +159,8 @@ TEST_F(EventRoutes, EachRaiserSendsItsNamesToTheSideThenTheBuffsWithTheirTargets
           "blue OnUnitDamagedByAnother|0 target=D another=A", "buff(D):OnUnitDamagedByAnother|0",
           "blue OnUnitDamaged target=D another=-", "buff(D):OnUnitDamaged",
           "blue OnUnitDamaged|wh target=D another=-", "buff(D):OnUnitDamaged|wh",
-          "blue OnUnitDamaged|0 target=D another=-", "buff(D):OnUnitDamaged|0"}},
+          "blue OnUnitDamaged|0 target=D another=-", "buff(D):OnUnitDamaged|0"},
+         {"buff(A):OnUnitDoDamageToAnother another=cell 1,0", "buff(A):OnUnitDoDamageToAnother|wh another=cell 1,0", "buff(A):OnUnitDoDamageToAnother|0 another=cell 1,0", "buff(D):OnUnitDamagedByAnother another=cell 0,0", "buff(D):OnUnitDamagedByAnother|wh another=cell 0,0", "buff(D):OnUnitDamagedByAnother|0 another=cell 0,0"}},
         {"command points added", [](Unit*, Unit* d) { d->AddCommandPoint("cp_move", 2, nullptr); },
          // The two points' chains start together.
          {"blue OnUnitAcquireOneCommandPoint target=D another=-", "buff(D):OnUnitAcquireOneCommandPoint",
@@ -122,6 +176,37 @@ TEST_F(EventRoutes, EachRaiserSendsItsNamesToTheSideThenTheBuffsWithTheirTargets
           "blue OnUnitBuffIncreased target=D another=-", "buff(D):OnUnitBuffIncreased",
           "blue OnUnitBuffIncreased|sequence_three target=D another=-",
           "buff(D):OnUnitBuffIncreased|sequence_three"}},
+        {"teleport", [this](Unit* a, Unit*) { a->Teleport(Cell(-1, 0), nullptr); },
+         {"red OnUnitStartTeleport target=A another=cell 0,0",
+          "buff(A):OnUnitStartTeleport",
+          "red OnUnitLeaveCell target=A another=cell 0,0",
+          "buff(A):OnUnitLeaveCell",
+          "red OnUnitEnterCell target=A another=cell -1,0",
+          "buff(A):OnUnitEnterCell",
+          "red OnUnitEnterEnemyRadius|2 target=A another=D",
+          "buff(A):OnUnitEnterEnemyRadius|2",
+          "blue OnEnemyEnterUnitRadius|2 target=D another=A",
+          "buff(D):OnEnemyEnterUnitRadius|2",
+          "red OnUnitEnterEnemyRadius|2|IsNotShip|IsNotTrap target=A another=D",
+          "buff(A):OnUnitEnterEnemyRadius|2|IsNotShip|IsNotTrap",
+          "blue OnEnemyEnterUnitRadius|2|IsNotShip|IsNotTrap target=D another=A",
+          "buff(D):OnEnemyEnterUnitRadius|2|IsNotShip|IsNotTrap",
+          "red OnUnitEnterEnemyRadius|2|unit_plain target=A another=D",
+          "buff(A):OnUnitEnterEnemyRadius|2|unit_plain",
+          "blue OnEnemyEnterUnitRadius|2|unit_plain target=D another=A",
+          "buff(D):OnEnemyEnterUnitRadius|2|unit_plain",
+          "red OnUnitFinishTeleport target=A another=cell -1,0",
+          "buff(A):OnUnitFinishTeleport"},
+         {"buff(A):OnUnitStartTeleport another=cell 0,0",
+          "buff(A):OnUnitLeaveCell another=cell 0,0",
+          "buff(A):OnUnitEnterCell another=cell -1,0",
+          "buff(A):OnUnitEnterEnemyRadius|2 another=cell 1,0",
+          "buff(D):OnEnemyEnterUnitRadius|2 another=cell -1,0",
+          "buff(A):OnUnitEnterEnemyRadius|2|IsNotShip|IsNotTrap another=cell 1,0",
+          "buff(D):OnEnemyEnterUnitRadius|2|IsNotShip|IsNotTrap another=cell -1,0",
+          "buff(A):OnUnitEnterEnemyRadius|2|unit_plain another=cell 1,0",
+          "buff(D):OnEnemyEnterUnitRadius|2|unit_plain another=cell -1,0",
+          "buff(A):OnUnitFinishTeleport another=cell -1,0"}},
         {"heal", [](Unit*, Unit* d) { d->Heal(1, nullptr, false, false); },
          {"blue OnUnitWillHealed target=D another=-", "buff(D):OnUnitWillHealed",
           "blue OnUnitHealed target=D another=-", "buff(D):OnUnitHealed"}},
@@ -137,10 +222,15 @@ TEST_F(EventRoutes, EachRaiserSendsItsNamesToTheSideThenTheBuffsWithTheirTargets
             if (name.rfind("buff(", 0) == 0) heard.push_back(name.substr(name.find(':') + 1));
         HearEvents(a, heard);
         HearEvents(d, heard);
+        HearOthers(a, heard);
+        HearOthers(d, heard);
         log.clear();
+        VFXManager::Instance().PlayedOneShotVFXs.clear();
         c.Raise(a, d);
         Frames(10);
         EXPECT_EQ(log, c.Want) << c.Raiser;
+        EXPECT_EQ(OthersSeen(), c.Another) << c.Raiser;
+        others.clear();
         for (Unit* unit : {a, d}) {
             if (unit->Cell) unit->Cell->SetUnit(nullptr);
             unit->Cell = nullptr;
