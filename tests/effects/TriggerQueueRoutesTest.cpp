@@ -207,6 +207,21 @@ TEST_F(EventRoutes, EachRaiserSendsItsNamesToTheSideThenTheBuffsWithTheirTargets
           "buff(A):OnUnitEnterEnemyRadius|2|unit_plain another=cell 1,0",
           "buff(D):OnEnemyEnterUnitRadius|2|unit_plain another=cell -1,0",
           "buff(A):OnUnitFinishTeleport another=cell -1,0"}},
+        {"a tactical location set and cleared under a unit",
+         [](Unit*, Unit* d) {
+             d->Cell->SetTacticalLocation(true, nullptr);
+             d->Cell->SetTacticalLocation(false, nullptr);
+         },
+         {"blue OnUnitFinishMoveToTacticalLocation target=D another=cell 1,0",
+          "buff(D):OnUnitFinishMoveToTacticalLocation",
+          "blue OnUnitEnterTacticalLocation target=D another=cell 1,0", "buff(D):OnUnitEnterTacticalLocation",
+          "blue OnUnitStartMoveFromTacticalLocation target=D another=cell 1,0",
+          "buff(D):OnUnitStartMoveFromTacticalLocation",
+          "blue OnUnitLeaveTacticalLocation target=D another=cell 1,0", "buff(D):OnUnitLeaveTacticalLocation"},
+         {"buff(D):OnUnitFinishMoveToTacticalLocation another=cell 1,0",
+          "buff(D):OnUnitEnterTacticalLocation another=cell 1,0",
+          "buff(D):OnUnitStartMoveFromTacticalLocation another=cell 1,0",
+          "buff(D):OnUnitLeaveTacticalLocation another=cell 1,0"}},
         {"heal", [](Unit*, Unit* d) { d->Heal(1, nullptr, false, false); },
          {"blue OnUnitWillHealed target=D another=-", "buff(D):OnUnitWillHealed",
           "blue OnUnitHealed target=D another=-", "buff(D):OnUnitHealed"}},
