@@ -8,6 +8,7 @@
 
 #include "data/ConfigManager.h"
 #include "data/tables/ConfigGlobalSetting.h"
+#include "effects/WorldEnhancementBarStrategy.h"
 #include "data/tables/PresentationTables.h"
 #include "ui/DialogManager.h"
 #include "ui/UIPanelDialog.h"
@@ -84,3 +85,8 @@ const bool g_hooked = [] {
     return true;
 }();
 }  // namespace
+
+void StrategyManager::ClearStrategy(bool isLeaveStarMap) {
+    ClearStrategyCalls.push_back(isLeaveStarMap);
+    WorldEnhancementBarStrategy::Instance().Clear();
+}

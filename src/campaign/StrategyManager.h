@@ -36,9 +36,10 @@ public:
     // Runs a transition showing the stage; when it covers the screen runs `callback` (when given).
     // Leaving the star map and starting the stage come with the battle flow.
     void StartStage(const std::vector<std::string>& stageIDs, int guideIndex, std::function<void()> callback);
-    // Forgets the run's strategy state and, with isLeaveStarMap, leaves the star map; the star map
-    // fills this in, so only the calls are counted.
-    void ClearStrategy(bool isLeaveStarMap) { ClearStrategyCalls.push_back(isLeaveStarMap); }
+    // Forgets the run's strategy state and, with isLeaveStarMap, leaves the star map. The star map
+    // fills in the rest; for now the world enhancements won on the map are dropped and the calls
+    // are counted.
+    void ClearStrategy(bool isLeaveStarMap);
     std::vector<bool> ClearStrategyCalls;
     // Reward substitutions of the campaign, read after the run record's own.
     std::vector<std::shared_ptr<StringStringArray>> RewardsMapping;
