@@ -60,6 +60,18 @@ std::unique_ptr<Battle> SetUpBattle() {
         row->EventTriggerEffects = {EventTriggerEffects::__Create(JsonStruct::Parse("[\"" + kEvent + "\", []]"))};
         buffs.AddItemConfig(row->ID, row);
     }
+    auto& worldEnhancements = *ConfigManager::Instance().GetConfig<ConfigWorldEnhancement>();
+    for (int w = 0; w < kWorldEnhancementsPerSide; ++w) {
+        auto row = std::make_shared<ItemConfigWorldEnhancement>();
+        row->ID = "bench_we_" + std::to_string(w);
+        row->CanStack = MyBool::From(true);
+        row->MaxStackCount = MyInt::From(9);
+        // Both forms of the side pass find an entry.
+        row->EventTriggerEffects = {
+            EventTriggerEffects::__Create(JsonStruct::Parse("[\"" + kEvent + "|World\", []]")),
+            EventTriggerEffects::__Create(JsonStruct::Parse("[\"" + kEvent + "\", []]"))};
+        worldEnhancements.AddItemConfig(row->ID, row);
+    }
     for (Player* side : {&battle->human, &battle->opponent}) {
         side->WorldEnhancementContainer = std::make_unique<WorldEnhancementContainer>(side);
         for (int w = 0; w < kWorldEnhancementsPerSide; ++w)
@@ -75,11 +87,17 @@ std::unique_ptr<Battle> SetUpBattle() {
             unit->BuffContainer->AddBuff(nullptr, "bench_buff_" + std::to_string(b), 2, nullptr);
         battle->units.push_back(unit);
     }
+    for (Player* side : {&battle->human, &battle->opponent})
+        if (side->WorldEnhancementContainer->WorldEnhancementList.size() != kWorldEnhancementsPerSide) return nullptr;
     return battle;
 }
 
 void BM_EventOnUnitsAndSidesVsEmptyActions(benchmark::State& state) {
     auto battle = SetUpBattle();
+    if (!battle) {
+        state.SkipWithError("the world enhancements were not attached");
+        return;
+    }
     int finished = 0;
     auto raise = [&] {
         for (Unit* unit : battle->units)
