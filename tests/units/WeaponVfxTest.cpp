@@ -6,6 +6,10 @@
 #include "units/TimedFixture.h"
 #include "core/CommonValue.h"
 #include "data/ConfigManager.h"
+#include "data/MyBool.h"
+#include "data/MyFloat.h"
+#include "data/MyString.h"
+#include "data/RandomFloat.h"
 #include "data/tables/PresentationTables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshRenderer.h"
@@ -105,6 +109,32 @@ TEST_F(WeaponVfx, ShockwaveWaitsForItsRowsDelayAndOnlyRowsAskingForOneGetARing) 
     EXPECT_EQ(ring->GetComponent<MyDistortion>()->EaseType, platform::Ease::OutQuad);
     RunFor(1);
     EXPECT_EQ(GameObject::Find("ShockDistortion"), nullptr);
+}
+
+TEST_F(WeaponVfx, EffectsMissingTheirRendererOrCurvesSayItOnceAndKeepTheirTime) {
+    int before = Errors();
+    GameObject* go = Inactive("bare wave");
+    auto* wave = go->AddComponent<MyShockwave>();
+    wave->speed = 2;
+    go->SetActive(true);
+    EXPECT_EQ(wave->material(), nullptr);
+    RunFor(0.7f);
+    EXPECT_EQ(go->transform()->position(), CommonValue::OutOfWorldPos) << "it still runs out its time";
+    EXPECT_EQ(Errors() - before, 1) << "no renderer and no curves: one line for the wave";
+
+    auto row = std::make_shared<ItemConfigVFX>();
+    row->IsShockwave = MyBool::From(true);
+    row->ShockwaveRadius = std::make_shared<RandomFloat>(MyFloat::From(1), MyFloat::From(1));
+    row->ShockwaveTime = std::make_shared<RandomFloat>(MyFloat::From(0.4f), MyFloat::From(0.4f));
+    row->ShockwaveEaseType = MyString::From("");
+    platform::PoolManager::Get().RegisterTemplate("ShockDistortion",
+                                                  [](GameObject& ring) { ring.AddComponent<MyDistortion>(); });
+    platform::Transform* ring = VFXManager::Instance().PlayShockwave(*row, {});
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(Errors() - before, 2) << "a ring without a renderer says so once";
+    RunFor(0.55f);
+    EXPECT_FALSE(platform::PoolManager::Get().IsSpawned(ring->gameObject())) << "and still goes back on time";
+    EXPECT_EQ(Errors() - before, 2);
 }
 
 class Pulse : public WeaponVfx {
