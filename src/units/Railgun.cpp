@@ -102,7 +102,7 @@ void Railgun::StartCreate(Vector3 source, Vector3 target, HexCell* targetCell, s
 
     float fadeIn = MyFloat::ToFloat(row.FadeInDuration);
     auto& timers = TimerManager::Instance();
-    timers.SetTimer(fadeIn, [this, row = ConfigLine, owner = Owner, pos, end = TargetPos, targetCell,
+    timers.SetTimer(fadeIn, [row = ConfigLine, owner = Owner, pos, end = TargetPos, targetCell,
                              completion = std::move(completion)]() mutable {
         Laser::PlayImpact(*row, targetCell, end);
         Laser::FireHitWeapon(*row, owner, pos, targetCell, targetCell, std::move(completion));
