@@ -12,7 +12,9 @@ LoopVFX* VFXManager::PlayVFXAtPosLoop(const std::string& id, platform::Vector3 p
 }
 
 void VFXManager::PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos, platform::Quaternion rotation) {
-    if (!id.empty()) PlayedOneShotVFXs.push_back(LoopVFX{id, pos, rotation});
+    if (id.empty()) return;
+    PlayedOneShotVFXs.push_back(LoopVFX{id, pos, rotation});
+    PlayRowOneShot(id, pos, rotation);
 }
 
 LoopVFX* VFXManager::PlayVFXFollowTargetLoop(const std::string& id, platform::GameObject* target) {

@@ -12,9 +12,11 @@
 
 class Player;
 class CameraFilterVFX;
+class ItemConfigVFX;
 
 namespace platform {
 class GameObject;
+class Transform;
 }
 
 // One effect of a visual-effect row at a world position; a looping one plays until removed and may
@@ -46,6 +48,9 @@ public:
     // A looping effect that follows the target; none for an empty id or no target.
     LoopVFX* PlayVFXFollowTargetLoop(const std::string& id, platform::GameObject* target);
     std::vector<LoopVFX> PlayedOneShotVFXs;
+    // The screen-distortion ring of a row that asks for a shockwave, taken from the main pool at the
+    // position and returned to it ShockwaveTime + 0.1 s later; none when the row asks for none.
+    platform::Transform* PlayShockwave(const ItemConfigVFX& row, platform::Vector3 pos);
     // `count` times the attachment's icon flies to the human side's portrait; comes with the
     // attachments' presentation.
     void PlayAddAttachmentVFX(Player* player, const std::string& id, int count);
@@ -70,5 +75,7 @@ public:
 
 private:
     friend class Singleton<VFXManager>;
+    // After the row's delay: its effect template, where one is registered, then its shockwave.
+    void PlayRowOneShot(const std::string& id, platform::Vector3 pos, platform::Quaternion rotation);
     VFXManager() = default;
 };

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "data/CustomPos.h"
+#include "data/MyBool.h"
 #include "platform/engine/Math.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/tween/TweenPath.h"
 
 class ControlPoint;
+class Player;
 namespace platform {
 class Transform;
 }
@@ -21,6 +24,20 @@ namespace CurveControlPoints {
 std::vector<platform::Vector3> GetPathPoints(platform::Vector3 source, platform::Vector3 target,
                                              const std::vector<std::shared_ptr<ControlPoint>>& controlPoints,
                                              bool isUseSource, bool isUseTarget);
+
+// The path of a carrier row (a projectile's, a beam's) fired for that master: the row's custom start and
+// end first replace the given ones (each evaluated along the original line), then GetPathPoints.
+template <class CarrierRow>
+std::vector<platform::Vector3> GetRowPathPoints(const CarrierRow& row, Player* master, platform::Vector3 source,
+                                                platform::Vector3 target) {
+    platform::Vector3 line = target - source;
+    if (row.UseWorldPosInsteadOfOriginalLauncherPos)
+        source = row.UseWorldPosInsteadOfOriginalLauncherPos->GetValue(source, line, master);
+    if (row.UseWorldPosInsteadOfOriginalTargetPos)
+        target = row.UseWorldPosInsteadOfOriginalTargetPos->GetValue(target, line, master);
+    return GetPathPoints(source, target, row.ControlPoints, MyBool::ToBool(row.IsUseLauncherPosToStart),
+                         MyBool::ToBool(row.IsUseTargetPosToEnd));
+}
 
 // A cubic Bezier path reads (end, control, control) after its start: [S, C1, C2, T] must become
 // [S, S, S, T, C1, C2]. The first point goes twice more to the front, the last one in at three from the

@@ -25,6 +25,7 @@
 #include "platform/tween/Tween.h"
 #include "presentation/ColorfulParticle.h"
 #include "presentation/VFXManager.h"
+#include "units/CarrierWeapon.h"
 #include "units/CurveControlPoints.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
@@ -80,16 +81,8 @@ void Projectile::StartMove(Vector3 source, Vector3 target, HexCell* targetCell, 
     const ItemConfigProjectile& row = *ConfigLine;
     Quaternion rotation = StartMoveRotation((targetCell ? targetCell->Position() : target) - source);
 
-    Vector3 line = target - source;
-    Player* master = Owner ? Owner->GetWeaponMaster() : nullptr;
-    if (row.UseWorldPosInsteadOfOriginalLauncherPos)
-        source = row.UseWorldPosInsteadOfOriginalLauncherPos->GetValue(source, line, master);
-    if (row.UseWorldPosInsteadOfOriginalTargetPos)
-        target = row.UseWorldPosInsteadOfOriginalTargetPos->GetValue(target, line, master);
-
     std::vector<Vector3> points =
-        CurveControlPoints::GetPathPoints(source, target, row.ControlPoints, MyBool::ToBool(row.IsUseLauncherPosToStart),
-                                          MyBool::ToBool(row.IsUseTargetPosToEnd));
+        CurveControlPoints::GetRowPathPoints(row, Owner ? Owner->GetWeaponMaster() : nullptr, source, target);
     if (points.empty()) {
         // Nothing to fly along: the shot lands at once rather than holding up its weapon for good.
         Logger::LogError(fmt::format("ConfigProjectile row \"{}\" gives its path no point", row.ID));
@@ -137,19 +130,9 @@ void Projectile::TriggerDeathWeapon(HexCell* triggerCell, std::function<void()> 
         if (completion) completion();
         return;
     }
-    Vector3 pos = transform()->position();
-    Unit* attacker = Owner ? Owner->Owner : nullptr;
-    if (attacker && MyBool::ToBool(ConfigLine->IsDeathWeaponInheritLauncherPos)) pos = attacker->transform()->position();
-    auto weapon = Weapon::Get(id, attacker, triggerCell, pos, Owner ? Owner->GetWeaponMaster() : nullptr,
-                              Owner ? Owner->CastCard : nullptr, Owner ? Owner->SelfEfficiency : 1.0f,
-                              EWeaponBindType::BindToWeaponSelf, false);
-    // The one-shot weapon lives until its last callback; it is let go a frame later, once its own
-    // launch can no longer be on the stack.
-    auto keep = std::make_shared<std::shared_ptr<Weapon>>(weapon);
-    weapon->TryAttackTargetCell(triggerCell, {}, {}, [keep, completion = std::move(completion)] {
-        if (completion) completion();
-        TimerManager::Instance().SetNextFrameAndForget([held = std::move(*keep)] {});
-    });
+    Vector3 pos = CarrierWeapon::LaunchPos(Owner, MyBool::ToBool(ConfigLine->IsDeathWeaponInheritLauncherPos),
+                                           transform()->position());
+    CarrierWeapon::Fire(id, Owner, triggerCell, triggerCell, pos, std::move(completion));
 }
 
 void Projectile::Kill(bool isRemove) {

@@ -16,6 +16,7 @@
 #include "units/Projectile.h"
 #include "units/PropertyBar.h"
 #include "units/Unit.h"
+#include "units/WeaponVfxTemplates.h"
 
 namespace {
 template <class T>
@@ -51,4 +52,5 @@ void UnitManager::RegisterTemplates() {
     RegisterWidget<BuffAttachTextBar>("BuffAttachTextBar");
     RegisterWidget<PropertyBar>("PropertyBar");
     RegisterWidget<DamageNumberBar>("DamageNumberBar");
+    WeaponVfxTemplates::Register();
 }

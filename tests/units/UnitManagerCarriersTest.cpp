@@ -133,6 +133,14 @@ TEST_F(UnitManagerLinks, RemovedUnitBreaksItsLinksAtOnce) {
     EXPECT_EQ(std::vector<std::string>(despawned.begin(), despawned.begin() + 2), (std::vector<std::string>{"bc", "ab"}));
 }
 
+// The beam component on the object, as its kind and the laser row it was set up with.
+std::pair<std::type_index, std::string> BeamOf(platform::GameObject* go) {
+    if (auto* laser = go->GetComponent<Laser>()) return {typeid(Laser), laser->ConfigLine->ID};
+    if (auto* railgun = go->GetComponent<Railgun>()) return {typeid(Railgun), railgun->ConfigLine->ID};
+    if (auto* beam = go->GetComponent<Beam>()) return {typeid(*beam), beam->ID};
+    return {typeid(void), ""};
+}
+
 TEST_F(UnitManagerFixture, BeamKindFollowsTheLaserRow) {
     struct Case {
         const char* ID;
@@ -147,14 +155,13 @@ TEST_F(UnitManagerFixture, BeamKindFollowsTheLaserRow) {
         int calls = 0;
         platform::GameObject* go = units.CreateLaser(k.ID, nullptr, {0, 0, 0}, {1, 0, 1}, Cell(1, 0), [&] { ++calls; });
         ASSERT_NE(go, nullptr) << k.ID;
-        auto* beam = go->GetComponent<Beam>();
-        ASSERT_NE(beam, nullptr) << k.ID;
-        EXPECT_EQ(std::type_index(typeid(*beam)), k.Kind) << k.ID;
-        EXPECT_EQ(beam->ID, k.ID);
+        auto [kind, id] = BeamOf(go);
+        EXPECT_EQ(kind, k.Kind) << k.ID;
+        EXPECT_EQ(id, k.ID);
         EXPECT_EQ(calls, 1) << k.ID;
         EXPECT_EQ(go->layer(), CommonValue::Layer_Default) << k.ID;
     }
-    EXPECT_EQ(units.AllLasers.size(), 4u);
+    EXPECT_EQ(units.AllLasers.size(), 3u) << "a railgun row of no duration is over at once";
     units.ClearAll();
     EXPECT_TRUE(units.AllLasers.empty());
 }

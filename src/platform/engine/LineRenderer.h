@@ -30,6 +30,11 @@ public:
     void SetUseWorldSpace(bool world) { m_useWorldSpace = world; }
     LineAlignment alignment() const { return m_alignment; }
     void SetAlignment(LineAlignment a) { m_alignment = a; }
+    // Extra vertices that round the corners and the two ends; negative counts read as 0.
+    int numCornerVertices() const { return m_cornerVertices; }
+    void SetNumCornerVertices(int count) { m_cornerVertices = count < 0 ? 0 : count; }
+    int numCapVertices() const { return m_capVertices; }
+    void SetNumCapVertices(int count) { m_capVertices = count < 0 ? 0 : count; }
 
     float widthMultiplier() const { return m_widthMultiplier; }
     void SetWidthMultiplier(float m) { m_widthMultiplier = m; }
@@ -59,6 +64,8 @@ private:
     bool m_loop = false;
     bool m_useWorldSpace = true;
     LineAlignment m_alignment = LineAlignment::View;
+    int m_cornerVertices = 0;
+    int m_capVertices = 0;
     float m_widthMultiplier = 1;
     AnimationCurve m_widthCurve = AnimationCurve::Constant(1);
     Gradient m_colorGradient = Gradient::Between(Color::white(), Color::white());

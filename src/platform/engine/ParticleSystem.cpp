@@ -106,9 +106,22 @@ void ParticleSystem::Simulate(float dt) {
     if (!m_emitting && m_particles.empty()) Finish();
 }
 
+int ParticleSystem::GetParticles(std::vector<Particle>& buffer) const {
+    size_t count = std::min(buffer.size(), m_particles.size());
+    std::copy_n(m_particles.begin(), count, buffer.begin());
+    return static_cast<int>(count);
+}
+
+Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
+    if (simulationSpace == ParticleSystemSimulationSpace::World) return particle.position;
+    return transform()->TransformPoint(particle.position);
+}
+
 void ParticleSystem::Spawn(int count) {
     int room = std::max(0, maxParticles - particleCount());
-    Vector3 at = transform()->position(), dir = transform()->forward();
+    bool local = simulationSpace == ParticleSystemSimulationSpace::Local;
+    Vector3 at = local ? Vector3::zero() : transform()->position();
+    Vector3 dir = local ? Vector3::forward() : transform()->forward();
     for (int i = 0; i < std::min(count, room); ++i) {
         Particle p;
         p.position = at;

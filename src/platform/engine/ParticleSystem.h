@@ -13,6 +13,9 @@ namespace platform {
 enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
 // What happens once a played system has stopped and its last particle is gone.
 enum class ParticleSystemStopAction { None, Disable, Destroy, Callback };
+// Where particle positions live: in the world, or relative to the system's object (they then move
+// and turn with it).
+enum class ParticleSystemSimulationSpace { World, Local };
 
 struct Particle {
     Vector3 position;
@@ -37,6 +40,7 @@ public:
     float emissionRate = 10;  // particles per second
     float simulationSpeed = 1;
     bool useUnscaledTime = false;
+    ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::World;
     ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
     std::function<void()> onStopped;  // for ParticleSystemStopAction::Callback
 
@@ -59,6 +63,13 @@ public:
     float time() const { return m_time; }
     int particleCount() const { return static_cast<int>(m_particles.size()); }
     const std::vector<Particle>& particles() const { return m_particles; }
+    // Copies the live particles into the buffer's first slots and returns how many there were; slots
+    // beyond them keep what they held.
+    int GetParticles(std::vector<Particle>& buffer) const;
+    // Replaces the live particles; ones already older than their lifetime go at the next step.
+    void SetParticles(std::vector<Particle> particles) { m_particles = std::move(particles); }
+    // Where a particle is in the world, whatever the simulation space.
+    Vector3 WorldPosition(const Particle& particle) const;
 
 protected:
     void OnEnable() override;

@@ -483,7 +483,7 @@ void SceneCollector::AddParticles(const ParticleSystem& ps, const ViewProjection
     std::vector<std::pair<float, size_t>> order;
     order.reserve(particles.size());
     for (size_t i = 0; i < particles.size(); ++i) {
-        float z = view.ToCamera(particles[i].position).z;
+        float z = view.ToCamera(ps.WorldPosition(particles[i])).z;
         if (view.InFront(z) && !view.BeyondFar(z)) order.emplace_back(z, i);
     }
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -491,7 +491,7 @@ void SceneCollector::AddParticles(const ParticleSystem& ps, const ViewProjection
     for (const auto& [z, i] : order) {
         const Particle& p = particles[i];
         float radius = p.size * 0.5f * view.PixelScale(z);
-        Glow(view.WorldToPixels(p.position), std::max(radius, 1.0f), ToColor32(p.color));
+        Glow(view.WorldToPixels(ps.WorldPosition(p)), std::max(radius, 1.0f), ToColor32(p.color));
     }
     EndItem();
 }
