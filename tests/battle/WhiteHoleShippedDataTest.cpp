@@ -17,21 +17,12 @@
 #include "data/tables/PresentationTables.h"
 #include "data/tables/SmallTables.h"
 #include "platform/engine/Application.h"
-#include "support/WorldFixture.h"
+#include "ShippedDataFixture.h"
 
 namespace {
 
-class ShippedWhiteHoles : public testing_support::WorldFixture {
+class ShippedWhiteHoles : public testing_support::ShippedDataFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-    }
-    void LoadLanguage(const std::string& language) {
-        bool done = false;
-        LocalizationManager::Instance().LoadLocalizationFileAsync(language, [&] { done = true; });
-        ASSERT_TRUE(RunUntil([&] { return done; }));
-    }
     template <class Table>
     static bool Exists(const std::shared_ptr<MyString>& id) {
         const std::string text = MyString::ToText(id);
