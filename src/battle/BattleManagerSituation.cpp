@@ -8,6 +8,7 @@
 #include "battlefield/CellManager.h"
 #include "core/TimeUtil.h"
 #include "data/MyBool.h"
+#include "data/MyValue.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Time.h"
 #include "presentation/AudioManager.h"
@@ -17,8 +18,9 @@
 
 namespace {
 
+// Most rows leave IsShip empty.
 bool IsShip(const Unit* unit) {
-    return unit && unit->ConfigLine && MyBool::ToBool(unit->ConfigLine->IsShip);
+    return unit && unit->ConfigLine && ValueOr(unit->ConfigLine->IsShip, false);
 }
 
 bool IsEnemyShipSeenBy(Unit* unit, Player* human) {

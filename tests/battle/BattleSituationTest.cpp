@@ -65,7 +65,8 @@ TEST_P(Grading, LiftsLv1OnlyForAnEnemyShipInSightOrMoreThanTwoShips) {
                         : u.side == ShipOnField::Enemy ? static_cast<Player*>(&opponent)
                                                        : static_cast<Player*>(&neutral);
         Unit* unit = Ship(owner, u.at.X, u.at.Y);
-        unit->ConfigLine->IsShip = MyBool::From(u.isShip);
+        // A unit that is no ship leaves the cell empty, as the shipped rows do.
+        if (!u.isShip) unit->ConfigLine->IsShip = nullptr;
         if (u.isStealthy) unit->IsStealthCount = 1;
         if (u.isFogged) fogged.push_back(u.at);
     }
