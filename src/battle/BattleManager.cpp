@@ -75,24 +75,6 @@ void BattleManager::Awake() {
     PlayerManager::Instance().Awake();
 }
 
-void BattleManager::Update() {
-    CurrentBattleSituation = GradeBattleSituation();
-    CellManager::Instance().Update();
-    if (SLTimeTimer >= 0) SLTimeTimer -= platform::Time::unscaledDeltaTime();
-}
-
-EBattleSituation BattleManager::GradeBattleSituation() const {
-    return EBattleSituation::lv1;
-}
-
-void BattleManager::SetBattleSpeed(float speed) {
-    BattleSpeed = speed;
-    if (StageManager::Instance().IsInStage) {
-        TimeUtil::BattleTimeScale = speed;
-        TimeUtil::SetTimeScale(speed);
-    }
-}
-
 std::shared_ptr<ItemConfigStage> BattleManager::ConfigLine() const {
     return StageManager::Instance().ConfigLine;
 }
@@ -199,7 +181,7 @@ void BattleManager::RunSetUpChain(Callback callback) {
         VFXManager::Instance().ClearAllCameraFilterVFX();
         TimeUtil::BattleTimeScale = BattleSpeed;
         TimeUtil::SetTimeScale(BattleSpeed);
-        SetBattleSituation(EBattleSituation::lv1, true);
+        InitBattleSituation();
         Player* opponent = PlayerManager::Instance().GetPlayerWithOwnership(EPlayerOwnership::Opponent);
         if (opponent)
             opponent->DrawInitHand(startCombat);

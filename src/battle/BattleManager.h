@@ -33,7 +33,7 @@ public:
     bool IsThereAnyAlertLevels = false;
     // Counts down the save-and-load grace time while not negative (real time).
     float SLTimeTimer = -1;
-    // The graded situation of the current battle, refreshed every frame; lv1 without a battle.
+    // The graded situation of the current battle; lv1 without a battle.
     EBattleSituation CurrentBattleSituation = EBattleSituation::lv1;
     bool IsMainPlayerUnderAttackInCurrentRound = false;
     int MainPlayerLoseUnitCountInCurrentRound = 0;
@@ -46,10 +46,26 @@ public:
 
     // Set-up step, run by the start-up sequence: wakes the cells, then the sides.
     void Awake();
+    // Grades the situation, runs the cells' frame work and runs the save-and-load timer down.
     void Update();
+
+    // ---- battle situation, speed and the save-and-load timer (BattleManagerSituation.cpp) ----
     // The chosen battle speed; a running stage takes it as its battle time scale.
     float BattleSpeed = 1;
     void SetBattleSpeed(float speed);
+    void SyncTimeScaleAndBattleTimeScale();
+    // Grading only ever lifts lv1 to lv2: an enemy ship in sight, or more than two ships at all.
+    EBattleSituation GradeBattle() const;
+    void OnGradeBattle();
+    void InitBattleSituation();
+    // A ship of the human side within two cells of an enemy ship it sees.
+    bool IsBattleSituationContact() const;
+    void StartCheckSL(float countdown);
+    void StopCheckSL();
+    bool IsInSLTime() const { return SLTimeTimer >= 0; }
+    // The guide galaxy keeps flipping shut on its first node for the first two rounds.
+    bool IsCanFlipCardInGuide() const;
+    // ---- end battle situation ----
 
     // Units made and removed this battle: the Player counters for the human side, the Opponent
     // counters for every other side.
@@ -119,7 +135,8 @@ public:
     void HideAttackLine();
     // ---- end move and attack lines ----
 
-    // A unit of the human side died; the battle situation reacts when it is graded.
+    // A unit of the human side died: in lv3 a second loss of the round, or a first one in contact,
+    // makes it lv4.
     void MainPlayerLoseUnit();
 
     // ---- battle end and grading ----
@@ -129,9 +146,9 @@ public:
     void MakeAllPlayersWaitWinLose();
     // Stores the situation and hands it to the music; the same one again only when forced.
     void SetBattleSituation(EBattleSituation sit, bool isForce);
-    // The human side's graded phase; the grade is lowered here once grading comes.
+    // The human side's graded phase: the only place lv4 comes down; the round's counts start over.
     void OnGradeBattleInEndPhase();
-    // A unit of the human side was hurt by an enemy; the battle situation reacts when it is graded.
+    // A unit of the human side was hurt by an enemy: lv1 and lv2 become lv3.
     void MainPlayerIsUnderAttack();
     // PlayerLose of the winner's opponent in the current round.
     void PlayerWin(Player* winPlayer);
@@ -146,6 +163,5 @@ private:
     friend class Singleton<BattleManager>;
     BattleManager() = default;
     void StartBlackHoleSequence();
-    EBattleSituation GradeBattleSituation() const;
     void RunSetUpChain(Callback callback);
 };

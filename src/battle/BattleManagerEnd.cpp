@@ -104,14 +104,6 @@ void BattleManager::MakeAllPlayersWaitWinLose() {
             if (side) side->WinLose();
 }
 
-void BattleManager::SetBattleSituation(EBattleSituation sit, bool isForce) {
-    if (!isForce && CurrentBattleSituation == sit) return;
-    CurrentBattleSituation = sit;
-    AudioManager::Instance().SetState("situation", ToString(sit));
-}
-
-void BattleManager::OnGradeBattleInEndPhase() {}
-
 void BattleManager::PlayerWin(Player* winPlayer) {
     PlayerLose(winPlayer ? winPlayer->GetOpponentPlayer() : nullptr);
 }

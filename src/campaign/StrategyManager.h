@@ -24,6 +24,8 @@ public:
     // Seconds until a strategy dialog line; -1000 when none is due.
     float DialogCountdown = -1000;
     bool IsInGuideGalaxy = false;
+    // The run's insane mode is on; the battle's white hole takes its insane look.
+    bool IsOpenInsaneMode = false;
     // Whether the run's techs have been loaded; cleared at set-up.
     bool IsLoadTeches = false;
 
@@ -33,6 +35,10 @@ public:
     // No stage runs and the game is being played.
     bool IsInStrategy() const;
     void Update();
+    // Sets the strategy phase up for the galaxy and calls `readyCall` once the star map is ready.
+    // Until the star map is built it only stops the battle's save-and-load window.
+    void InitStrategy(bool isCreateNewStarNodes, bool isFromBattle, bool isFromMainMenu, const std::string& galaxyID,
+                      std::function<void()> readyCall);
     // Runs a transition showing the stage; when it covers the screen runs `callback` (when given).
     // Leaving the star map and starting the stage come with the battle flow.
     void StartStage(const std::vector<std::string>& stageIDs, int guideIndex, std::function<void()> callback);

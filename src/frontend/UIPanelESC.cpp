@@ -1,6 +1,9 @@
 #include "frontend/UIPanelESC.h"
 
+#include "battle/StageManager.h"
 #include "core/AppRoot.h"
+#include "frontend/UIESCMenuInStage.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/views/UIViewButton.h"
 #include "platform/widgets/Image.h"
@@ -11,8 +14,14 @@ bool UIPanelESC::TryShow() {
     return Show();
 }
 
+void UIPanelESC::OnShowViewStart() {
+    UIPanelBase<UIPanelESC>::OnShowViewStart();
+    if (MenuInStage) MenuInStage->gameObject()->SetActive(StageManager::Instance().IsInStage);
+}
+
 void UIPanelESC::BuildUI() {
     platform::UIFactory::CreateImage("BG", transform(), {1920, 1080}, platform::Color(0, 0, 0, 0.6f));
+    MenuInStage = UIESCMenuInStage::Build(transform());
     auto* quit = platform::UIViewButton::Create("General", "BtnQuit", transform(), "Quit");
     quit->onClick.AddListener([] {
         if (AppRoot* app = AppRoot::Get()) app->QuitGame();

@@ -4,6 +4,8 @@
 #include "platform/engine/WorldState.h"
 #include "ui/UIPanelBase.h"
 
+class UIESCMenuInStage;
+
 class UIPanelESC : public UIPanelBase<UIPanelESC> {
 public:
     static inline int& Blocks = platform::WorldState::Static(0);
@@ -12,6 +14,10 @@ public:
 
     // Opens the panel unless it is already visible; true when it did.
     bool TryShow();
+
+    // The battle's half of the menu, shown only inside a stage.
+    UIESCMenuInStage* MenuInStage = nullptr;
+    void OnShowViewStart() override;
 
 protected:
     void BuildUI() override;

@@ -1,6 +1,9 @@
 #include "frontend/UIPanelMainMenu.h"
 
+#include "battle/BattleManager.h"
 #include "battle/PlayerManager.h"
+#include "campaign/StrategyManager.h"
+#include "save/SaveData.h"
 #include "core/AppRoot.h"
 #include "platform/views/UIViewButton.h"
 #include "platform/widgets/Label.h"
@@ -9,6 +12,8 @@
 
 void UIPanelMainMenu::BuildUI() {
     platform::UIFactory::CreateLabel("Title", transform(), "", 48, {800, 80});
+    BtnContinue = platform::UIViewButton::Create("General", "BtnContinue", transform(), "Continue");
+    BtnContinue->onClick.AddListener([this] { Continue(); });
     auto* quit = platform::UIViewButton::Create("General", "BtnQuit", transform(), "Quit");
     quit->onClick.AddListener([] {
         if (AppRoot* app = AppRoot::Get()) app->QuitGame();
@@ -20,6 +25,7 @@ void UIPanelMainMenu::OnShowViewStart() {
     // leave an empty screen; it opens the pause panel instead.
     if (AppRoot* app = AppRoot::Get()) app->ChangeGameStatus(EGameStatus::MainMenu);
     UIManager::Instance().SwitchPanels(2);
+    Refresh();
     // Every side exists before a run starts.
     PlayerManager::Instance().PrecreatePlayers();
 }
@@ -27,4 +33,33 @@ void UIPanelMainMenu::OnShowViewStart() {
 void UIPanelMainMenu::OnHideViewStart() {
     UIPanelBase<UIPanelMainMenu>::OnHideViewStart();
     if (AppRoot* app = AppRoot::Get()) app->ChangeGameStatus(EGameStatus::Play);
+}
+
+void UIPanelMainMenu::Refresh() {
+    if (BtnContinue) BtnContinue->SetInteractable(SaveData::IsSaveFileExist());
+}
+
+void UIPanelMainMenu::Continue() {
+    // The window is read at the click: the transition and the load take their own time.
+    const bool isReload = BattleManager::Instance().IsInSLTime();
+    UIManager::Instance().StartTransition(
+        "",
+        [](UIManager::Action next) {
+            if (next) next();
+        },
+        [this, isReload](UIManager::Action next) { LoadRun(isReload, std::move(next)); }, true);
+}
+
+void UIPanelMainMenu::LoadRun(bool isReload, std::function<void()> next) {
+    SaveData::Load([this, isReload, next](bool isLoaded) {
+        if (!isLoaded || !SaveData::Data) {
+            if (next) next();
+            return;
+        }
+        StrategyManager::Instance().InitStrategy(false, false, true, SaveData::Data->GalaxyID, [this, isReload, next] {
+            if (isReload && SaveData::Data) ++SaveData::Data->SLCount;
+            Hide();
+            if (next) next();
+        });
+    });
 }

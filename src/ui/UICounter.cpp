@@ -55,20 +55,8 @@ void UICounter::ShowCounter(int count) {
     IsShow = true;
     gameObject()->SetActive(true);
     if (!Frame || !Count) return;
-    Frame->SetColor(Clear);
-    Count->SetColor(Clear);
-    Frame->transform()->SetLocalScale({1.3f, 1.3f, 1.3f});
     auto setting = ConfigGlobalSetting::GetConfig();
-    float d = UIPieces::Seconds(setting ? setting->RoundCountdownFadeInDuration : nullptr);
-    platform::Image* frame = Frame;
-    platform::Label* label = Count;
-    platform::Tween::Scale(frame->transform(), 1.0f, d);
-    platform::Tween::To([frame] { return frame->color(); },
-                        [frame](platform::Color c) { frame->SetColor(c); }, platform::Color::white(), d)
-        .SetTarget(frame);
-    platform::Tween::To([label] { return label->color(); },
-                        [label](platform::Color c) { label->SetColor(c); }, platform::Color::white(), d)
-        .SetTarget(label);
+    UIPieces::PopBadgeIn(Frame, Count, UIPieces::Seconds(setting ? setting->RoundCountdownFadeInDuration : nullptr));
 }
 
 void UICounter::FadeOut() {
@@ -79,17 +67,8 @@ void UICounter::FadeOut() {
     }
     auto setting = ConfigGlobalSetting::GetConfig();
     float d = UIPieces::Seconds(setting ? setting->RoundCountdownFadeOutDuration : nullptr);
-    platform::Image* frame = Frame;
-    platform::Label* label = Count;
     platform::Weak<UICounter> self(this);
-    platform::Tween::Scale(frame->transform(), 1.3f, d);
-    platform::Tween::To([label] { return label->color(); },
-                        [label](platform::Color c) { label->SetColor(c); }, Clear, d)
-        .SetTarget(label);
-    platform::Tween::To([frame] { return frame->color(); },
-                        [frame](platform::Color c) { frame->SetColor(c); }, Clear, d)
-        .SetTarget(frame)
-        .OnComplete([self] {
-            if (UICounter* me = self.Get(); me && !me->IsShow) me->Hide();
-        });
+    UIPieces::FadeBadgeOut(Frame, Count, d, [self] {
+        if (UICounter* me = self.Get(); me && !me->IsShow) me->Hide();
+    });
 }

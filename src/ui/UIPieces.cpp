@@ -126,6 +126,38 @@ float UIPieces::Seconds(const std::shared_ptr<MyFloat>& value) {
     return ValueOr(value);
 }
 
+namespace {
+void TweenColour(platform::Image* frame, platform::Label* count, platform::Color to, float seconds,
+                 std::function<void()> onDone) {
+    platform::Tween::To([count] { return count->color(); }, [count](platform::Color c) { count->SetColor(c); }, to,
+                        seconds)
+        .SetTarget(count);
+    auto tween = platform::Tween::To([frame] { return frame->color(); },
+                                     [frame](platform::Color c) { frame->SetColor(c); }, to, seconds)
+                     .SetTarget(frame);
+    if (onDone) tween.OnComplete(std::move(onDone));
+}
+}  // namespace
+
+void UIPieces::PopBadgeIn(platform::Image* frame, platform::Label* count, float seconds) {
+    // A fade-out still running would otherwise finish by hiding the badge just shown.
+    platform::Tween::Kill(frame);
+    platform::Tween::Kill(count);
+    platform::Tween::Kill(frame->transform());
+    const platform::Color clear{1, 1, 1, 0};
+    frame->SetColor(clear);
+    count->SetColor(clear);
+    frame->transform()->SetLocalScale({1.3f, 1.3f, 1.3f});
+    platform::Tween::Scale(frame->transform(), 1.0f, seconds);
+    TweenColour(frame, count, platform::Color::white(), seconds, nullptr);
+}
+
+void UIPieces::FadeBadgeOut(platform::Image* frame, platform::Label* count, float seconds,
+                            std::function<void()> onDone) {
+    platform::Tween::Scale(frame->transform(), 1.3f, seconds);
+    TweenColour(frame, count, platform::Color{1, 1, 1, 0}, seconds, std::move(onDone));
+}
+
 void UIPieces::FadeIn(platform::CanvasGroup* group, platform::TweenHandle& tweener, float seconds) {
     group->SetAlpha(0);
     if (tweener.IsActive()) {

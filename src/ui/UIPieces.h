@@ -2,6 +2,7 @@
 // Shared set-up of the interface pieces of pop-ups, keywords, side messages, billboards, red dots
 // and guides: their object templates, the host panels they are placed under, and the few widget
 // builders their templates use.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,4 +41,9 @@ public:
     // Fades the group in from transparent. The tween is kept in `tweener` and restarted by later
     // calls, so a box shown again fades in again.
     static void FadeIn(platform::CanvasGroup* group, platform::TweenHandle& tweener, float seconds);
+    // The number badges of the battle interface: they pop in from 1.3 times their size while turning
+    // white, and grow back out while turning clear; `onDone` runs once the fade-out is over.
+    static void PopBadgeIn(platform::Image* frame, platform::Label* count, float seconds);
+    static void FadeBadgeOut(platform::Image* frame, platform::Label* count, float seconds,
+                             std::function<void()> onDone);
 };

@@ -8,6 +8,7 @@
 #include "battle/UIBtnEndTurn.h"
 #include "battle/UIPanelUnitInfo.h"
 #include "battle/UIPlayerBandwidth.h"
+#include "battle/UIRotateAxisArea.h"
 #include "battle/UIRoundCountdown.h"
 #include "battle/UIStageObjectives.h"
 #include "effects/WorldEnhancementBar.h"
@@ -110,6 +111,7 @@ void BuildBattleInfo(platform::Transform* layer) {
     Widget("Countdown", count->transform())->AddComponent<UIRoundCountdown>();
     UICounter::BuildTemplate(*Widget("Counter", count->transform()));
     UIAlertLevelInfo::Build(info);
+    UIRotateAxisArea::Build(info);
     auto* endTurn = platform::UIViewButton::Create("General", "BtnEndTurn", info, "");
     // Bottom right, clear of the hand and the bandwidth pips.
     platform::RectTransform::GetOrAdd(endTurn->gameObject())->SetAnchoredPosition({840, -420});
@@ -196,8 +198,9 @@ platform::Canvas* UITemplates::BuildInterface() {
     HostPanel("PanelCreateRole", pop);
     HostPanel("PanelOption", pop);
     HostPanel("PanelPopSimpleMessage", fore)->ResetTo(platform::ViewState::Visible);
-    UIPanelQuestion::Create(top);
+    // A question asked from the pause menu shows above it.
     UIPanelESC::Create(top);
+    UIPanelQuestion::Create(top);
     UIPanelMask::Create(top);
     UITransition::Create(top, "Panel", "PanelTransition");
     // Pop-ups, side messages, billboards, red dots and guides share the foreground layer.

@@ -6,6 +6,7 @@
 #include "battle/StageManager.h"
 #include "battle/UIRoundCountdown.h"
 #include "battle/WhiteHoleInBattle.h"
+#include "platform/engine/ParticleSystem.h"
 #include "battlefield/CellManager.h"
 #include "battlefield/FogOfWarManager.h"
 #include "battlefield/FogSweeper.h"
@@ -314,7 +315,7 @@ TEST_F(Phases, TheWhiteHoleExplodesBeforeThePlayerIsToldWhatItLeadsTo) {
     HeldSide* enemy = AddSide("enemy", EPlayerOwnership::Opponent, {"p_hole"});
     AtRound(1);
     EXPECT_FALSE(ExecuteFirstPhase(enemy)) << "the question keeps the phase waiting";
-    EXPECT_EQ(hole->ExplodeCount, 1);
+    EXPECT_TRUE(hole->Explosion->isPlaying()) << "the blast comes first";
     EXPECT_EQ(Turns().Blocks, 1);
 }
 

@@ -19,21 +19,12 @@
 #include "data/tables/StarMapTables.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Application.h"
-#include "support/WorldFixture.h"
+#include "ShippedDataFixture.h"
 
 namespace {
 
-class ShippedBattleEndData : public testing_support::WorldFixture {
+class ShippedBattleEndData : public testing_support::ShippedDataFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-    }
-    void LoadLanguage(const std::string& language) {
-        bool done = false;
-        LocalizationManager::Instance().LoadLocalizationFileAsync(language, [&] { done = true; });
-        ASSERT_TRUE(RunUntil([&] { return done; }));
-    }
     template <class Table>
     static auto Row(const std::string& id) {
         // Some tables read their rows on demand: asking is what loads them.

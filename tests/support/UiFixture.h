@@ -12,10 +12,13 @@
 #include "core/GameEventDispatcher.h"
 #include "data/LocalizationManager.h"
 #include "frontend/UIPanelESC.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/views/UIView.h"
+#include "platform/views/MasterCanvas.h"
 #include "platform/views/UIViews.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
 #include "presentation/MainScene.h"
 #include "support/LocalTexts.h"
@@ -48,6 +51,21 @@ protected:
     static void AddTexts(const std::string& category,
                          const std::vector<std::pair<std::string, std::string>>& texts) {
         AddLocalTexts(category, texts);
+    }
+
+    // A battle camera looking straight down from 10 above the origin, and the interface drawn through
+    // its own camera, so world positions map onto the canvas.
+    static void AddCameras() {
+        auto* cam = platform::GameObject::Create("MainCamera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0, 10, 0});
+        cam->transform()->SetEulerAngles({90, 0, 0});
+        cam->AddComponent<platform::Camera>();
+        auto* uiCam = platform::GameObject::Create("UICamera")->AddComponent<platform::Camera>();
+        uiCam->transform()->SetPosition({0, 0, -500});
+        platform::Canvas* canvas = platform::MasterCanvas::Get();
+        canvas->SetRenderMode(platform::RenderMode::ScreenSpaceCamera);
+        canvas->SetWorldCamera(uiCam);
     }
 
     static UIManager& UI() { return UIManager::Instance(); }

@@ -33,16 +33,7 @@ class Billboards : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        auto* cam = GameObject::Create("MainCamera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0, 10, 0});
-        cam->transform()->SetEulerAngles({90, 0, 0});
-        cam->AddComponent<platform::Camera>();
-        auto* uiCam = GameObject::Create("UICamera")->AddComponent<platform::Camera>();
-        uiCam->transform()->SetPosition({0, 0, -500});
-        platform::Canvas* canvas = platform::MasterCanvas::Get();
-        canvas->SetRenderMode(platform::RenderMode::ScreenSpaceCamera);
-        canvas->SetWorldCamera(uiCam);
+        AddCameras();
         auto& pools = platform::PoolManager::Get();
         pools.RegisterTemplate("TestUnit", [](GameObject& go) { go.AddComponent<FoggyUnit>(); });
         unit = pools.Spawn<FoggyUnit>(Factory::MainPool, "TestUnit", {2, 0, 1});
