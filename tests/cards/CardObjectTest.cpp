@@ -83,6 +83,35 @@ TEST_F(CardObject, ALockedCardShowsNoNameAndComesBackWhenUnlocked) {
     EXPECT_EQ(card->Desc->text(), "Nothing happens\nBlock, Cannot flip.");
 }
 
+// ---- hover ----
+
+TEST_F(CardObject, HoveringAHandCardZoomsItAndLeavingPutsItBack) {
+    Card* card = HandCard("k_plain");
+    card->OnPointerEnter();
+    Frames(2);
+    EXPECT_TRUE(Card::IsMouseHoveringCardInPlayerHand);
+    EXPECT_FLOAT_EQ(card->BG->transform()->localScale().x, 1.2f);
+    EXPECT_FLOAT_EQ(card->BG->transform()->localPosition().y, 40.0f);
+    EXPECT_TRUE(card->AdditionalClickArea->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(card->BGImage->alpha(), 0.8f);
+    card->OnPointerExit();
+    Frames(2);
+    EXPECT_FALSE(Card::IsMouseHoveringCardInPlayerHand);
+    EXPECT_FLOAT_EQ(card->BG->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(card->BG->transform()->localPosition().y, 0.0f);
+    EXPECT_FALSE(card->AdditionalClickArea->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(card->BGImage->alpha(), 1.0f);
+}
+
+TEST_F(CardObject, ACardThatIsNotInteractableIgnoresThePointer) {
+    Card* card = HandCard("k_plain");
+    card->SetCardInteractable(false);
+    card->OnPointerEnter();
+    Frames(2);
+    EXPECT_FALSE(card->IsMouseHovering);
+    EXPECT_FLOAT_EQ(card->BG->transform()->localScale().x, 1.0f);
+}
+
 // ---- predicted damage ----
 
 TEST_F(CardObject, PredictedDamageAddsTheExtrasAndSumsTheMultipliers) {
