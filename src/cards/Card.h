@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "cards/ECardInPosition.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/WorldState.h"
+#include "platform/tween/TweenHandle.h"
+
+// Which side of a card is shown: its own row or its flip target.
+enum class ECardFace : int { Front = 0, Back = 1 };
 
 class CardOffenceProperties;
 class EffectExecuteStruct;
@@ -19,9 +24,18 @@ class ItemConfigCardType;
 class ItemConfigProfession;
 class OneCard;
 class Player;
+class UIItemAttachmentSlot;
+class UIItemIntention;
+class UIKeywordContent;
 namespace platform {
+class Button;
+class GameObject;
 class Image;
+class Label;
+class ParticleSystem;
+class PointerEventData;
 class RectTransform;
+class Transform;
 }  // namespace platform
 
 class Card : public BaseGO<Card> {
@@ -34,9 +48,9 @@ public:
     std::shared_ptr<ItemConfigCard> ConfigLine;
     platform::RectTransform* BG = nullptr;
 
-    // The damage the card is predicted to deal for a base damage (the card texts' "[D:n]"). Until
-    // the deck's damage chain exists a card predicts its base damage.
-    virtual int PredictDamage(int originalDamage) const { return originalDamage; }
+    // The damage the card is predicted to deal for a base damage (the card texts' "[D:n]"): the
+    // side's and the card's extra damage, times the sum of their multipliers.
+    virtual int PredictDamage(int originalDamage) const;
 
     // Set when a right-button press cancelled a card selection, so that its release does not also
     // open the unit panel; cleared in the frame after the release.
@@ -97,4 +111,165 @@ public:
     // Runs the card's in-hand effects listed for that phase, then `finishCallback`.
     void TriggerCardIsInTurnPhaseEffect(const std::string& phaseId, float efficiency,
                                         std::function<void()> finishCallback);
+
+    // ---- card object: widgets, state and display ----
+    // Builds the pooled template "Card": the widget tree under the names below.
+    static void BuildTemplate(platform::GameObject& go);
+    static inline float& CardTimeScale = platform::WorldState::Static(1.0f);
+    static inline bool& IsMouseHoveringCardInPlayerHand = platform::WorldState::Static(false);
+    float TimeScale() const override;
+
+    platform::Button* CardBtn = nullptr;
+    platform::Image* RaycastTargetImage = nullptr;
+    platform::RectTransform* Node = nullptr;
+    platform::Image* NameBG = nullptr;
+    platform::Image* CardImageMask = nullptr;
+    platform::Image* LockMask = nullptr;
+    platform::RectTransform* TagsContent = nullptr;
+    platform::Image* HPBar = nullptr;
+    platform::Label* HPText = nullptr;
+    platform::Image* TypeFrame = nullptr;
+    platform::Image* BGImage = nullptr;
+    platform::Image* InsideFrame = nullptr;
+    platform::Image* OutsideFrame = nullptr;
+    platform::Image* CardImage = nullptr;
+    platform::Image* Decal = nullptr;
+    platform::Label* Name = nullptr;
+    platform::Label* Desc = nullptr;
+    platform::Label* Category = nullptr;
+    platform::ParticleSystem* Flame = nullptr;
+    platform::Image* TypeIcon = nullptr;
+    platform::Image* CategoryIcon = nullptr;
+    platform::Image* UnmultiIcon = nullptr;
+    platform::RectTransform* UnitInfoNode = nullptr;
+    platform::RectTransform* UnitAttackArea = nullptr;
+    platform::RectTransform* UnitHPArea = nullptr;
+    platform::Image* UnitMeleeWeaponIcon = nullptr;
+    platform::Image* UnitRangedWeaponIcon = nullptr;
+    platform::Image* UnitHPIcon = nullptr;
+    platform::RectTransform* AttachmentContent = nullptr;
+
+    bool IsInteractable = true;
+    bool IsMouseHovering = false;
+    bool IsLocked = false;
+    bool CanShowKeyword = false;
+    // The keyword boxes shown beside the card; empty while none are shown.
+    std::vector<UIKeywordContent*> KeywordContentList;
+    bool isInitOranginalMat = false;
+    std::string OranginalMat;
+    // Selection state.
+    bool IsDrag = false;
+    platform::Vector2 BeginDragPos;
+    bool IsMultiSelectAndPlay = false;
+    platform::TweenHandle BlinkTweener;
+
+    void RefreshToOrigin();
+    void OnSpawned() override;
+    void OnDespawned() override;
+    // Keeps the card out of the pool while casts of one play are still to start; each hold is
+    // released once, and the last release lets a waiting despawn go ahead.
+    void AddCastHold();
+    void RemoveCastHold();
+    int CastHoldCount = 0;
+
+    bool GetIsBlocked() const;
+    bool GetIsCannotFlip() const;
+    std::vector<std::string> GetSpecialKeywords(bool isIgnoreBrieflyKeyword, bool isShowCardTypeKeyword) const;
+    std::vector<std::string> GetVitalKeywordsIDs() const;
+    std::vector<std::string> GetBaseKeywordsIDs() const;
+    std::vector<std::string> GetKeywordsIDs() const;
+    void ShowCardKeywords(bool isShow);
+    void RefreshKeywords();
+
+    void SetCardType();
+    void SetCardBindUnit();
+    void SetCardInfo(const std::shared_ptr<ItemConfigCard>& config, bool isRefreshCardDesc);
+    void RefreshDesc(const std::shared_ptr<ItemConfigCard>& config);
+    void RefreshCardInfo();
+    void SetCardTags();
+    platform::RectTransform* CreateOneTag(const std::string& bg, const std::string& icon, const std::string& text);
+    void SetCardRank();
+    void CheckUnmultiIcon(bool isHoldHat, const std::string& typeID);
+    void ChangeCardRank(const std::string& rankID);
+    void SetLock(bool isLock, bool isSetText);
+    void SetCardBG(const std::string& picture);
+    void SetCardBGImageScaleX(float x);
+    // An empty name puts the default material.
+    void ChangeCardBGMaterial(const std::string& mat);
+    void RestoreCardBGMaterial();
+    void ClearDissolve();
+    void SetGray(bool) {}
+
+    void OnCheckFlame();
+    void ShowFlame(bool isShow);
+    bool IsFlamed() const;
+
+    void ShowAttachments(bool isForceShow);
+    void ClearAttachments();
+    std::string GetAttachment(int index) const;
+    void AttachAttachment(const std::string& id, int slotIndex, bool isRefresh);
+    void AttachAttachment(const std::string& id, UIItemAttachmentSlot* slot);
+    void AttachAttachment(UIItemAttachmentSlot* slot, const std::string& id);
+    void RemoveAttachment(int slotIndex, bool isRefresh);
+    void RemoveAttachment(UIItemAttachmentSlot* slot);
+    std::vector<UIItemAttachmentSlot*> GetAllSlots() const;
+    UIItemAttachmentSlot* GetSlotMouseHovering() const;
+
+    virtual void OnPointerEnter();
+    virtual void OnPointerExit();
+    void ZoomIn();
+    void ZoomOut(bool isInstantly);
+    void OnlyZoomIn(std::function<void()> finishCall);
+    void OnlyZoomOut();
+    void SetNormalSize() { ZoomOut(false); }
+    void SetNormalSizeInstantly() { ZoomOut(true); }
+    void SetCardSortingOrder(bool overrideSorting, int order);
+    void SetFlameSortingOrder(int order);
+    void SetCardBGAlpha(float alpha, float duration);
+    void SetCardInteractable(bool isActive);
+    void SetCardRayCaster(bool isActive);
+    void OnPointerClickClick();
+    void OnPointerDoubleClick();
+    void OnPointerUp() {}
+
+    bool IsTheSameAs(const Card* another) const;
+    UIItemIntention* GetIntention();
+
+    // Selection, aiming and Individual effects; their handlers belong to card selection and play.
+    void OnPointerDown(platform::GameObject* pressed, platform::PointerEventData* eventData);
+    void OnPointerBeginDrag(platform::GameObject* dragged, platform::Vector2 pos, int button);
+    void OnPointerDrag(platform::GameObject* dragged, platform::Vector2 pos, int button);
+    void OnPointerEndDrag(platform::GameObject* dragged, platform::Vector2 pos, int button);
+    void OnReadyToSelect(bool isShowPlayCell);
+    void RefreshAllCellsToWhetherCanPlayAtIt();
+    void StartIndividualCardEffects(bool isStart);
+
+    // ---- flipping ----
+    ECardFace CardFace = ECardFace::Front;
+    bool IsFlipping = false;
+    std::string OriginalIDBeforeFlipped;
+    std::string FlipMat;
+    int FlipIsExhaust = 0;
+    int FlipIsNihility = 0;
+    int FlipIsAnnihilation = 0;
+    int FlipIsSacrifice = 0;
+    // The flip target's card id; empty when the card does not flip.
+    std::string GetFlipToCard() const;
+    void OnRightClick();
+    void TryFlipCard();
+    bool FlipCard();
+    bool FlipCardBack(bool isInstantly, std::function<void()> finishCall);
+    // The multi-flip hover check: true when it took the card.
+    bool TryMultiFlipOnHover();
+
+private:
+    void AddSpawnListeners();
+    void RemoveSpawnListeners();
+    void OnFlameOff() { ShowFlame(false); }
+    void SetFlipTarget(const std::string& id);
+    platform::TweenHandle m_zoomScale;
+    platform::TweenHandle m_zoomMove;
+    platform::TweenHandle m_alphaTween;
+    std::vector<UIItemAttachmentSlot*> m_slots;
+    std::vector<platform::RectTransform*> m_tags;
 };

@@ -12,10 +12,7 @@
 void CardManager::RegisterTemplates() {
     auto& pools = platform::PoolManager::Get();
     if (!pools.HasTemplate("Card"))
-        pools.RegisterTemplate(std::string("Card"), [](platform::GameObject& go) {
-            platform::RectTransform::GetOrAdd(&go);
-            go.AddComponent<Card>();
-        });
+        pools.RegisterTemplate(std::string("Card"), platform::PoolFiller(Card::BuildTemplate));
 }
 
 Card* CardManager::CreateCardAt(std::shared_ptr<OneCard> oneCard, platform::Transform* parent, Player* owner) {

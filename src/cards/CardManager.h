@@ -65,6 +65,12 @@ public:
     std::shared_ptr<std::vector<std::shared_ptr<OneCard>>> RecyclePile(Player* player);
     void ExhaustCard(Player* player, Card* card, platform::Transform* tempParent, std::function<void()> callback = {});
 
+    // ---- flipping ----
+    // Turns the card over: `asideCameraCallback` gets the turning angle while the face is edge-on,
+    // `finishCallback` runs when it faces the camera again.
+    void FlipCardAnim(Player* player, Card* card, std::function<void(float)> asideCameraCallback,
+                      std::function<void()> finishCallback);
+
     // ---- pile widgets ----
     void RefreshDrawPile(Player* player);
     void SetDiscardCount(Player* player, int count);

@@ -36,9 +36,7 @@
 void Player::OnDownTheDrawPileKeyCode(int) {}
 void Player::OnDownThePlayHandKeyCode(int) {}
 void Player::OnUpThePlayHandKeyCode(int) {}
-void Player::OnDownTheFlipHandKeyCode(int) {}
 void Player::OnUpTheFlipHandKeyCode(int) {}
-void Player::OnDownTheFlipAllHandKeyCode() {}
 void Player::OnUpTheFlipAllHandKeyCode() {}
 void Player::OnDownThePlaySelectedCardsKeyCode() {}
 void Player::OnUpThePlaySelectedCardsKeyCode() {}
@@ -68,6 +66,3 @@ void Player::RecycleDiscardPileUnderDrawPile() {
     AddCardToDrawPileBottomInstantly(cards);
     ClearDiscardPile();
 }
-
-// Hand zoom comes with the card object's pointer handling.
-void Player::MakePointerHoverCardZoomInAndOtherZoomOut() {}

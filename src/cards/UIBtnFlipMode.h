@@ -13,6 +13,13 @@ public:
     bool IsInteractable = false;
     void SetBtnInteractable(bool usable) { IsInteractable = usable; }
 
+    // Flip mode: pressing a hand card flips it instead of selecting it. The button's switching
+    // comes with the battle card panels; until then it stays off.
+    bool IsOpen = false;
+    bool IsInFlipMode() const { return IsOpen && IsInteractable; }
+    // Off while there is no button.
+    static bool IsInFlipModeNow() { return Instance() && Instance()->IsInFlipMode(); }
+
 protected:
     void Awake() override { s_instance = platform::Weak<UIBtnFlipMode>(this); }
 

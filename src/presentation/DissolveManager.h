@@ -6,6 +6,7 @@
 
 #include "core/Singleton.h"
 
+class Card;
 class Unit;
 
 class DissolveManager : public Singleton<DissolveManager> {
@@ -18,6 +19,8 @@ public:
     std::vector<Dissolve> Dissolves;
 
     void DissolveUnit(Unit* unit, bool isIn, std::function<void()> completion);
+    // Puts a card's images and texts back after a dissolve; cards never dissolve yet.
+    void ClearCardDissolve(Card* card);
 
 private:
     friend class Singleton<DissolveManager>;

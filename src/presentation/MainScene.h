@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/SingletonMono.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -20,8 +21,18 @@ class FOWBlurCamera;
 class FOWMap;
 class StarFieldNebula;
 
+// A named material the data can ask for (card backgrounds, unit looks).
+struct StringMatPair {
+    std::string Name;
+    platform::Material Mat;
+};
+
 class MainScene : public SingletonMono<MainScene> {
 public:
+    std::vector<StringMatPair> CustomMaterialList;
+    // None for an empty or unknown name.
+    const platform::Material* GetCustomMaterial(const std::string& name) const;
+
     // Material name of greyed interface images.
     std::string UIGrayMat = "UIGray";
     // Quality-dependent screen effects (the options set them); the last two nebulae may be absent.

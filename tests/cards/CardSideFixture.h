@@ -84,7 +84,7 @@ class CardSideFixture : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        UseDataFolder("Data");
+        UseDataFolder(DataFolder());
         m_logHook = platform::Log::AddHandler([this](const std::string& text, const std::string&, platform::LogType type) {
             if (type == platform::LogType::Error || type == platform::LogType::Exception) errorLines.push_back(text);
         });
@@ -123,6 +123,9 @@ protected:
         AppRoot::Register(nullptr);
         WorldFixture::TearDown();
     }
+
+    // The fixture folder whose tables the sides play on.
+    virtual std::string DataFolder() const { return "Data"; }
 
     // A card object of a new record of `id` in the side's hand; the hand-limit log starts afresh.
     template <class Side>

@@ -33,11 +33,13 @@ TEST_P(HandMoves, LeaveTheRecordWhereTheMoveSaysAndTellTheHandLimitOnce) {
     GiveCard(*human, "c_a");
     Card* card = GiveCard(*human, "c_b");
     auto record = card->ThisOneCard;
+    auto handle = card->Pointer;
 
     c.move(*human, card);
 
     EXPECT_EQ(Ids(human->Hand), std::vector<std::string>{"c_a"});
-    EXPECT_EQ(card->InPosition, c.position);
+    // An object whose move ended in the pool has been reset there.
+    if (handle->Target) EXPECT_EQ(card->InPosition, c.position);
     EXPECT_EQ(Holds(human->DiscardPile, record), c.pile == Pile::Discard);
     EXPECT_EQ(Holds(human->DrawPile, record), c.pile == Pile::Draw);
     EXPECT_TRUE(human->ExhaustPile.empty());
@@ -153,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HandMove, ACardBoundElsewhereIsExhaustedDirectlyOnce) {
     Card* card = GiveCard(*human, "c_a");
-    human->RemoveCardInHandToUnit(card, nullptr);
+    human->RemoveCardInHandInstantly(card, false, nullptr);
+    card->SetInPosition(ECardInPosition::Unit);
     int calls = 0;
     human->ExhaustCardDirectly(card, [&] { ++calls; }, true);
     human->ExhaustCardDirectly(card, [&] { ++calls; }, true);
@@ -266,11 +269,12 @@ TEST_F(HandMove, RedrawingAllButOneShufflesTheRestIntoTheDrawPile) {
     GiveCard(*human, "c_b");
     Card* kept = GiveCard(*human, "c_c");
     Card* last = GiveCard(*human, "c_d");
+    auto lastHandle = last->Pointer;
     human->RedrawAllHandExcept(kept);
     EXPECT_EQ(Ids(human->Hand), std::vector<std::string>{"c_c"});
     auto ids = Ids(human->DrawPile);
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<std::string>{"c_a", "c_b", "c_d", "c_e"}));
-    EXPECT_EQ(last->InPosition, ECardInPosition::DrawPile);
+    EXPECT_EQ(lastHandle->Target, nullptr) << "the redrawn card objects go back to the pool";
     EXPECT_EQ(handLimitEvents[human.get()], 3);
 }

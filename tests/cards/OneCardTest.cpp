@@ -164,8 +164,11 @@ TEST_F(OneCardRecord, OffenceEnhancementsApplyInSlotOrderToACopy) {
     auto row = card->ConfigLine();
     EXPECT_EQ(MyInt::ToInt(row->OffenceProperties->ExtraDamage), 1);
 
+    // A card object starts from the row's values too.
     Card* object = CardManager::Instance().CreateCardInHandUI(human.get(), card);
-    EXPECT_EQ(card->GetEnhanceOffenceProperties(*object), nullptr) << "a card object without bonuses";
+    auto ofObject = card->GetEnhanceOffenceProperties(*object);
+    ASSERT_NE(ofObject, nullptr);
+    EXPECT_EQ(MyInt::ToInt(ofObject->ExtraDamage), 5);
 }
 
 class FreeAttachments : public CardFixture {
