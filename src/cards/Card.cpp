@@ -51,7 +51,7 @@ void Card::RemoveJoinedEffect(EffectExecuteStruct* exe) {
 void Card::TryDespawn() {
     if (!IsReadyToDespawn) return;
     gameObject()->SetActive(false);
-    if (!JoinedEffects.empty()) return;
+    if (!JoinedEffects.empty() || OutOfPoolHolds > 0) return;
     gameObject()->SetActive(true);
     CardManager::Instance().ForceRemoveCard(this);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/ECardEffectsExecuteType.h"
+#include "cards/ECardFace.h"
 #include "cards/ECardInPosition.h"
 #include "platform/engine/WorldState.h"
 
@@ -19,6 +21,7 @@ class ItemConfigCardType;
 class ItemConfigProfession;
 class OneCard;
 class Player;
+class WorldEnhancementIcon;
 namespace platform {
 class Image;
 class RectTransform;
@@ -97,4 +100,61 @@ public:
     // Runs the card's in-hand effects listed for that phase, then `finishCallback`.
     void TriggerCardIsInTurnPhaseEffect(const std::string& phaseId, float efficiency,
                                         std::function<void()> finishCallback);
+
+    // ---- playing a card (PlayCard*.cpp) ----
+    // Individual cards: one effect per chosen cell, the card kept in the hand until the last one.
+    bool IsExecutingIndividualCardEffects = false;
+    int IndividualCardEffectsIndex = 0;
+    std::vector<HexCell*> IndividualTargetCellList;
+    std::vector<float> IndividualCardEffectsEfficiencyList;
+    WorldEnhancementIcon* PossibleCreateWorldEnhancementInIndividualCardEffects = nullptr;
+    // The row's effects taken EffectsLoopTimes + 1 times; empty while the preconditions fail.
+    std::vector<std::string> GetCardEffects() const;
+    ECardEffectsExecuteType GetCardEffectExecuteType() const;
+    bool IsPreconditionsOK() const;
+    bool CheckIfAnyEffectIsOK(HexCell* target);
+    // The cast-axis confirmation, then PlayThisCardAtCellRotateOK.
+    void PlayThisCardAtCell(HexCell* target, float eff, std::function<void(bool)> finishCallback,
+                            std::function<void(HexCell*)> individualEffectCreateCallback);
+    // Lets the card go and runs its effects; `finishCallback` gets whether any effect succeeded.
+    void PlayThisCardAtCellRotateOK(HexCell* target, float eff, std::function<void(bool)> finishCallback,
+                                    std::function<void(HexCell*)> individualEffectCreateCallback);
+    // Moves the played card out of the hand by its keywords and after-use rule.
+    void LetCardGo(Player* player, std::shared_ptr<ItemConfigCard> thisCardConfig, Card* thisCard,
+                   const std::string& bindTo, HexCell* target, std::function<void()> finishCall);
+    bool StartIndividualCardEffects(bool isStart);
+    bool SelectOneIndividualTarget(HexCell* target, float eff);
+    // Undoes the chosen targets, last first.
+    void CancelIndividualEffects(std::function<void()> callback);
+    void CancelIndividualEffects();
+
+    // Steps of the play road: the axis can turn for the current effect; the human side confirms it
+    // (nothing happens on cancel); the cost is paid and the play goes on without a second confirmation.
+    bool IsCastAxisRotatable() const;
+    void ConfirmCastAxis(HexCell* target, std::function<void()> confirmed);
+    void PayCardCostThenPlay(HexCell* target, bool isAutoCostHand, std::function<void(bool)> finishCallback,
+                             std::function<void(HexCell*)> individualEffectCreateCallback);
+    void ShowNotEnoughCardCostMessage() const;
+
+    // ---- card cost (CardCost*.cpp) ----
+    // Whether the hand-card cost can be paid now; reports whether there is one and whether it takes
+    // the whole hand.
+    bool CheckIfCardCostOK(bool& isNeedCardCost, bool& isAutoCostHand);
+    // The card being played waits, not interactable, while the other cards are chosen.
+    void SetWaitOtherCardCost(bool isActive);
+
+    // ---- card object and flipping members the play uses (CardCallsFromCardplay.cpp) ----
+    ECardFace CardFace = ECardFace::Front;
+    bool IsFlipping = false;
+    bool IsInteractable = true;
+    bool IsMouseHovering = false;
+    bool IsFlamed() const;
+    bool FlipCardBack(bool isInstantly, std::function<void()> finishCall);
+    void ZoomOut(bool isInstantly);
+    void ShowCardKeywords(bool isShow);
+    void SetCardSortingOrder(bool overrideSorting, int order);
+    void RefreshAllCellsToWhetherCanPlayAtIt();
+    // Keeps the object out of its pool while a play still has casts to start; calls pair up.
+    void HoldOutOfPool(bool isHold);
+    int OutOfPoolHolds = 0;
 };

@@ -65,6 +65,10 @@ public:
     std::shared_ptr<std::vector<std::shared_ptr<OneCard>>> RecyclePile(Player* player);
     void ExhaustCard(Player* player, Card* card, platform::Transform* tempParent, std::function<void()> callback = {});
 
+    // ---- card-cost panel moves (card cost); until the panel's places come they act at once ----
+    void MoveCardInHandToPanelCardCost(Player* player, Card* card);
+    void MoveCardBackToHand(Player* player, Card* card, float time);
+
     // ---- pile widgets ----
     void RefreshDrawPile(Player* player);
     void SetDiscardCount(Player* player, int count);

@@ -55,6 +55,8 @@ std::string ToString(EBuffEventsName name) {
         case EBuffEventsName::OnUnitAcquireOneCommandPoint: return "OnUnitAcquireOneCommandPoint";
         case EBuffEventsName::OnUnitLoseOneCommandPoint: return "OnUnitLoseOneCommandPoint";
         case EBuffEventsName::OnUnitPromote: return "OnUnitPromote";
+        case EBuffEventsName::OnPlayerPlayCard: return "OnPlayerPlayCard";
+        case EBuffEventsName::OnOpponentPlayCard: return "OnOpponentPlayCard";
     }
     return std::to_string(static_cast<int>(name));
 }

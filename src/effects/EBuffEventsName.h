@@ -55,6 +55,8 @@ enum class EBuffEventsName : int {
     OnUnitAcquireOneCommandPoint = 55,
     OnUnitLoseOneCommandPoint = 56,
     OnUnitPromote = 66,
+    OnPlayerPlayCard = 72,
+    OnOpponentPlayCard = 73,
 };
 
 // The value's name; a value without a name here gives its number, so no event is ever nameless.
