@@ -6,6 +6,7 @@
 
 #include "battle/Player.h"
 #include "cards/Card.h"
+#include "cards/PlayCardValues.h"
 #include "cards/CardManager.h"
 #include "cards/ECostCardMethod.h"
 #include "cards/FinishCounter.h"
@@ -37,7 +38,7 @@ ECostCardMethod MethodOf(const ItemConfigCard& row) {
 
 // The efficiency the paid cards give: 1, or their count, raised by every paid card of the named type.
 float CostEfficiency(const ItemConfigCard& row, int countForEfficiency, const std::vector<Card*>& paid) {
-    float eff = MyBool::ToBool(row.IsSetEfficiencyToCostCardCount) ? static_cast<float>(countForEfficiency) : 1.0f;
+    float eff = IsFlagSet(row.IsSetEfficiencyToCostCardCount) ? static_cast<float>(countForEfficiency) : 1.0f;
     const auto& add = row.AddEfficiencyIfCostSpecificTypeOfCard;
     if (add.size() < 2) return eff;
     const std::string type = MyString::ToText(add[0]);
@@ -45,7 +46,7 @@ float CostEfficiency(const ItemConfigCard& row, int countForEfficiency, const st
     for (const Card* card : paid) {
         if (!card || !card->ConfigLine || MyString::ToText(card->ConfigLine->Type) != type) continue;
         if (amount == "Rank")
-            eff += card->RankConfigLine ? static_cast<float>(MyInt::ToInt(card->RankConfigLine->BandwidthCost)) : 0.0f;
+            eff += card->RankConfigLine ? static_cast<float>(MyInt::ToIntOrZero(card->RankConfigLine->BandwidthCost)) : 0.0f;
         else
             eff = Util::GetDeltaNumber(amount, eff);
     }
@@ -69,7 +70,7 @@ bool Card::CheckIfCardCostOK(bool& isNeedCardCost, bool& isAutoCostHand) {
     isAutoCostHand = false;
     if (!ConfigLine || MyString::ToText(ConfigLine->CardCostType).empty() || !Owner) return true;
     isNeedCardCost = true;
-    const int count = MyInt::ToInt(ConfigLine->CardCostCount);
+    const int count = MyInt::ToIntOrZero(ConfigLine->CardCostCount);
     if (count > 0) return Owner->CheckIfHandIsEnoughToCostCard(count);
     isAutoCostHand = true;
     return true;
@@ -81,7 +82,7 @@ void Card::ShowNotEnoughCardCostMessage() const {
     const char* key = method == ECostCardMethod::ExhaustHand   ? "Battle|Not_Enough_Card_Cost_Count_Exhaust"
                       : method == ECostCardMethod::DiscardHand ? "Battle|Not_Enough_Card_Cost_Count_Discard"
                                                                : "Battle|Not_Enough_Card_Cost_Count_Cost";
-    UIManager::Instance().ShowMessage(key, 0.5f, {MyInt::ToInt(ConfigLine->CardCostCount)});
+    UIManager::Instance().ShowMessage(key, 0.5f, {MyInt::ToIntOrZero(ConfigLine->CardCostCount)});
 }
 
 void Card::PayCardCostThenPlay(HexCell* target, bool isAutoCostHand, std::function<void(bool)> finishCallback,
@@ -98,9 +99,9 @@ void Card::PayCardCostThenPlay(HexCell* target, bool isAutoCostHand, std::functi
     const ECostCardMethod method = MethodOf(*row);
     if (!isAutoCostHand) {
         // Cancelling the choice drops the play without a callback.
-        side->StartCardCost(this, MyInt::ToInt(row->CardCostCount), MyString::ToText(row->CardCostType), true,
+        side->StartCardCost(this, MyInt::ToIntOrZero(row->CardCostCount), MyString::ToText(row->CardCostType), true,
                             [row, play](Player*, std::vector<Card*> paid, ECostCardMethod) {
-                                play(CostEfficiency(*row, MyInt::ToInt(row->CardCostCount), paid));
+                                play(CostEfficiency(*row, MyInt::ToIntOrZero(row->CardCostCount), paid));
                             });
         return;
     }
@@ -205,7 +206,7 @@ void Player::CostThisCard(Card* card) {
 
 void Player::CancelCostThisCard(Card* card) {
     auto settings = ConfigGlobalSetting::GetConfig();
-    const float duration = settings ? MyFloat::ToFloat(settings->HandMoveToPanelCardCostDuration) : 0.0f;
+    const float duration = settings ? FloatOrZero(settings->HandMoveToPanelCardCostDuration) : 0.0f;
     CardManager::Instance().MoveCardBackToHand(this, card, duration);
 }
 

@@ -8,6 +8,7 @@
 #include "battle/UIRotateAxisArea.h"
 #include "battlefield/HexCell.h"
 #include "cards/Card.h"
+#include "cards/PlayCardValues.h"
 #include "cards/ECostCardMethod.h"
 #include "core/Logger.h"
 #include "data/ConfigManager.h"
@@ -63,7 +64,7 @@ bool IsInHandOf(const Player& side, const Card* card) {
 std::vector<std::string> Card::GetCardEffects() const {
     std::vector<std::string> effects;
     if (!ConfigLine || ConfigLine->CardEffects.empty() || !IsPreconditionsOK()) return effects;
-    const int loops = MyInt::ToInt(ConfigLine->EffectsLoopTimes);
+    const int loops = MyInt::ToIntOrZero(ConfigLine->EffectsLoopTimes);
     if (loops < 0) return effects;
     const auto& ids = ConfigLine->CardEffects;
     for (int i = 0; i < (loops + 1) * static_cast<int>(ids.size()); ++i)
@@ -76,7 +77,7 @@ bool Card::IsPreconditionsOK() const {
     const std::string checker = MyString::ToText(ConfigLine->PreconditionsChecker);
     if (!checker.empty() && !Checker::Check(checker, Owner, nullptr, const_cast<Card*>(this), nullptr, Owner, nullptr))
         return false;
-    return !Owner || Owner->LongBandwidth >= MyInt::ToInt(ConfigLine->NeedBandwidthsToUse);
+    return !Owner || Owner->LongBandwidth >= MyInt::ToIntOrZero(ConfigLine->NeedBandwidthsToUse);
 }
 
 ECardEffectsExecuteType Card::GetCardEffectExecuteType() const {
@@ -93,7 +94,7 @@ std::string Card::GetCurrentCardEffect() const {
     }
     if (effects.empty()) return {};
     if (!ConfigLine->PredictCardEffectIndexArray.empty()) {
-        const int at = MyInt::ToInt(ConfigLine->PredictCardEffectIndexArray.front());
+        const int at = MyInt::ToIntOrZero(ConfigLine->PredictCardEffectIndexArray.front());
         return at >= 0 && at < static_cast<int>(effects.size()) ? effects[at] : std::string();
     }
     return effects.front();
@@ -105,7 +106,7 @@ bool Card::CheckIfAnyEffectIsOK(HexCell* target) {
     if (!effects.empty() && !ConfigLine->PredictCardEffectIndexArray.empty()) {
         tested.clear();
         for (const auto& index : ConfigLine->PredictCardEffectIndexArray) {
-            const int at = MyInt::ToInt(index);
+            const int at = MyInt::ToIntOrZero(index);
             if (at >= 0 && at < static_cast<int>(effects.size())) tested.push_back(effects[at]);
         }
     }
@@ -138,14 +139,14 @@ void Player::PlayCard(Card* card, HexCell* target, std::function<void(bool)> cal
     const bool isCardPlayedInFront = card->CardFace == ECardFace::Front;
     if (card->IsFlipping) return Refuse("Card|Card_Is_Flipping_Please_Wait", callback);
     const auto& row = card->ConfigLine;
-    if (!row || row->CardEffects.empty() || MyInt::ToInt(row->EffectsLoopTimes) < 0)
+    if (!row || row->CardEffects.empty() || MyInt::ToIntOrZero(row->EffectsLoopTimes) < 0)
         return Refuse("Card|Can_Not_Play_This_Card", callback);
     if (!card->IsPreconditionsOK()) return Refuse("Card|Preconditions_Are_Fail", callback);
     if (!HasKnownRules(*card)) {
         if (callback) callback(false);
         return;
     }
-    const bool isHidePlay = MyBool::ToBool(row->IsHideOpponentPlayCardAnim);
+    const bool isHidePlay = IsFlagSet(row->IsHideOpponentPlayCardAnim);
     auto instance = card->ThisOneCard;
     auto afterPlay = [this, target, callback, instance, isHidePlay, isCardPlayedInFront](bool canPlay) {
         if (!canPlay) {
@@ -157,7 +158,7 @@ void Player::PlayCard(Card* card, HexCell* target, std::function<void(bool)> cal
         auto targetCell = target ? target->Pointer : nullptr;
         auto rest = [this, targetCell, callback, instance, isCardPlayedInFront] {
             auto instanceRow = instance ? instance->ConfigLine() : nullptr;
-            if (instanceRow) AddLongBandwidth(MyInt::ToInt(instanceRow->RefundBandwidths), true);
+            if (instanceRow) AddLongBandwidth(MyInt::ToIntOrZero(instanceRow->RefundBandwidths), true);
             HexCell* cell = targetCell ? targetCell->Target : nullptr;
             if (!SelectedUnit && cell && cell->GetUnit()) SelectUnit(cell->GetUnit());
             OnPlayerPlayCard(instance, [callback] { if (callback) callback(true); }, isCardPlayedInFront);
@@ -242,11 +243,11 @@ bool Card::IsCastAxisRotatable() const {
     auto selectors = ConfigManager::Instance().GetConfig<ConfigSelector>();
     auto selector = selectors->GetItem(MyString::ToText(effect->Selector));
     if (!selector) return false;
-    if (MyBool::ToBool(selector->IsCanRotate)) return true;
+    if (IsFlagSet(selector->IsCanRotate)) return true;
     const std::string area = MyString::ToText(selector->CastAreaSelector);
     if (area.empty()) return false;
     auto areaRow = selectors->GetItem(area);
-    return areaRow && MyBool::ToBool(areaRow->IsCanRotate);
+    return areaRow && IsFlagSet(areaRow->IsCanRotate);
 }
 
 void Card::ConfirmCastAxis(HexCell* target, std::function<void()> confirmed) {

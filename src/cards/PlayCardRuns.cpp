@@ -8,6 +8,7 @@
 #include "battlefield/CellManager.h"
 #include "battlefield/HexCell.h"
 #include "cards/Card.h"
+#include "cards/PlayCardValues.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "core/TimerManager.h"
@@ -99,10 +100,10 @@ int CastCount(const CardPlay& play) {
     Card* card = play.Object();
     auto side = play.side->OffenceProperties;
     auto own = card && card->ThisOneCard ? card->ThisOneCard->GetEnhanceOffenceProperties(*card) : nullptr;
-    const float chance = (side ? MyFloat::ToFloat(side->MultiCastChance) : 0) +
-                         (own ? MyFloat::ToFloat(own->MultiCastChance) : 0);
+    const float chance = (side ? FloatOrZero(side->MultiCastChance) : 0) +
+                         (own ? FloatOrZero(own->MultiCastChance) : 0);
     if (!Util::Probability(chance)) return 1;
-    return 1 + (side ? MyInt::ToInt(side->MultiCastCount) : 0) + (own ? MyInt::ToInt(own->MultiCastCount) : 0);
+    return 1 + (side ? MyInt::ToIntOrZero(side->MultiCastCount) : 0) + (own ? MyInt::ToIntOrZero(own->MultiCastCount) : 0);
 }
 
 void AllEffectsDone(const PlayPtr& play) {
@@ -261,7 +262,7 @@ void Card::PlayThisCardAtCellRotateOK(HexCell* target, float eff, std::function<
     play->effects = GetCardEffects();
     play->afterUse = TypeConfigLine ? MyString::ToText(TypeConfigLine->AfterUse) : std::string();
     play->row = ConfigLine;
-    play->isMultiCast = ConfigLine && MyBool::ToBool(ConfigLine->IsMultipleCast);
+    play->isMultiCast = ConfigLine && IsFlagSet(ConfigLine->IsMultipleCast);
     play->isFlamed = IsFlamed();
     play->finish = std::move(finishCallback);
     play->individual = std::move(individualEffectCreateCallback);
@@ -319,7 +320,7 @@ void Card::LetCardGo(Player* player, std::shared_ptr<ItemConfigCard> thisCardCon
         player->DeselectCard(true);
         thisCard->IsExecutingIndividualCardEffects = executing;
     }
-    const int useCost = thisCardConfig ? MyInt::ToInt(thisCardConfig->NeedBandwidthsToUse) : 0;
+    const int useCost = thisCardConfig ? MyInt::ToIntOrZero(thisCardConfig->NeedBandwidthsToUse) : 0;
     if (useCost > 0) player->AddLongBandwidth(-useCost, false);
 
     // A card paid away or moved meanwhile is not moved a second time.

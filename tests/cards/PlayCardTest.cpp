@@ -302,7 +302,7 @@ TEST_F(PlayCard, AWorldEnhancementCardWhoseEffectsMakeNoneStaysInTheHand) {
     EXPECT_EQ(Ids(human->Hand), Strings{"enhancing"});
 }
 
-TEST_F(PlayCard, TheOpponentShowsItsHiddenPlayMessageAndFlipsTheCardBackWithoutAlert) {
+TEST_F(PlayCard, TheOpponentsHiddenPlayAddsNoAlertAndRaisesItsOwnEventFirst) {
     CardRow("secret", {"A"})->IsHideOpponentPlayCardAnim = MyBool::From(true);
     Card* card = GiveCard(*opponent, "secret");
     auto& bus = GameEventDispatcher::Instance();
