@@ -409,9 +409,11 @@ void Player::ClearProfessions() {
 
 void Player::ChangePlayerState(const std::string& id) {
     if (IsWaitingWinLose || id.empty()) return;
+    // `id` may be LastPlayerStateID itself (ChangePlayerToLastState), which the next line overwrites.
+    const std::string next = id;
     LastPlayerStateID = PlayerStateID;
-    PlayerStateID = id;
-    State = ConfigManager::Instance().GetConfig<ConfigPlayerState>()->GetItem(id);
+    PlayerStateID = next;
+    State = ConfigManager::Instance().GetConfig<ConfigPlayerState>()->GetItem(next);
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_PlayerStateChanged, this, State.get());
     if (!State || !MyBool::ToBool(State->CanEndPhaseManually)) return;
     auto& turns = TurnManager::Instance();

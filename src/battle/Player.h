@@ -293,6 +293,13 @@ public:
     virtual void RefreshMouseHoveringCell();
     virtual void RefreshMouseHoveringCell(HexCell* target);
 
+    // ---- playing a card and its cost (src/cards/PlayCard*.cpp, CardCost*.cpp) ----
+    // The played-card world-enhancement events on this side and its opponent, then `callback`.
+    virtual void OnPlayerPlayCard(std::shared_ptr<OneCard> oneCard, std::function<void()> callback,
+                                  bool isCardPlayedInFront);
+    void MakeOtherCardsInHandZoomOut(Card* card);
+    void MakeAllCardsInHandZoomOut();
+
     // ---- bandwidth (PlayerBandwidth.cpp) ----
     // Short plus long bandwidth.
     virtual int GetAllBandwidth() const;

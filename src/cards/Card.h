@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "cards/ECardEffectsExecuteType.h"
+#include "cards/ECardFace.h"
 #include "cards/ECardInPosition.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/WorldState.h"
 #include "platform/tween/TweenHandle.h"
-
-// Which side of a card is shown: its own row or its flip target.
-enum class ECardFace : int { Front = 0, Back = 1 };
 
 class CardOffenceProperties;
 class EffectExecuteStruct;
@@ -27,6 +26,7 @@ class Player;
 class UIItemAttachmentSlot;
 class UIItemIntention;
 class UIKeywordContent;
+class WorldEnhancementIcon;
 namespace platform {
 class Button;
 class GameObject;
@@ -242,7 +242,6 @@ public:
     void OnPointerEndDrag(platform::GameObject* dragged, platform::Vector2 pos, int button);
     void OnReadyToSelect(bool isShowPlayCell);
     void RefreshAllCellsToWhetherCanPlayAtIt();
-    void StartIndividualCardEffects(bool isStart);
 
     // ---- flipping ----
     ECardFace CardFace = ECardFace::Front;
@@ -261,6 +260,49 @@ public:
     bool FlipCardBack(bool isInstantly, std::function<void()> finishCall);
     // The multi-flip hover check: true when it took the card.
     bool TryMultiFlipOnHover();
+
+
+    // ---- playing a card (PlayCard*.cpp) ----
+    // Individual cards: one effect per chosen cell, the card kept in the hand until the last one.
+    bool IsExecutingIndividualCardEffects = false;
+    int IndividualCardEffectsIndex = 0;
+    std::vector<HexCell*> IndividualTargetCellList;
+    std::vector<float> IndividualCardEffectsEfficiencyList;
+    WorldEnhancementIcon* PossibleCreateWorldEnhancementInIndividualCardEffects = nullptr;
+    // The row's effects taken EffectsLoopTimes + 1 times; empty while the preconditions fail.
+    std::vector<std::string> GetCardEffects() const;
+    ECardEffectsExecuteType GetCardEffectExecuteType() const;
+    bool IsPreconditionsOK() const;
+    bool CheckIfAnyEffectIsOK(HexCell* target);
+    // The cast-axis confirmation, then PlayThisCardAtCellRotateOK.
+    void PlayThisCardAtCell(HexCell* target, float eff, std::function<void(bool)> finishCallback,
+                            std::function<void(HexCell*)> individualEffectCreateCallback);
+    // Lets the card go and runs its effects; `finishCallback` gets whether any effect succeeded.
+    void PlayThisCardAtCellRotateOK(HexCell* target, float eff, std::function<void(bool)> finishCallback,
+                                    std::function<void(HexCell*)> individualEffectCreateCallback);
+    // Moves the played card out of the hand by its keywords and after-use rule.
+    void LetCardGo(Player* player, std::shared_ptr<ItemConfigCard> thisCardConfig, Card* thisCard,
+                   const std::string& bindTo, HexCell* target, std::function<void()> finishCall);
+    bool StartIndividualCardEffects(bool isStart);
+    bool SelectOneIndividualTarget(HexCell* target, float eff);
+    // Undoes the chosen targets, last first.
+    void CancelIndividualEffects(std::function<void()> callback);
+    void CancelIndividualEffects();
+
+    // Steps of the play road: the axis can turn for the current effect; the human side confirms it
+    // (nothing happens on cancel); the cost is paid and the play goes on without a second confirmation.
+    bool IsCastAxisRotatable() const;
+    void ConfirmCastAxis(HexCell* target, std::function<void()> confirmed);
+    void PayCardCostThenPlay(HexCell* target, bool isAutoCostHand, std::function<void(bool)> finishCallback,
+                             std::function<void(HexCell*)> individualEffectCreateCallback);
+    void ShowNotEnoughCardCostMessage() const;
+
+    // ---- card cost (CardCost*.cpp) ----
+    // Whether the hand-card cost can be paid now; reports whether there is one and whether it takes
+    // the whole hand.
+    bool CheckIfCardCostOK(bool& isNeedCardCost, bool& isAutoCostHand);
+    // The card being played waits, not interactable, while the other cards are chosen.
+    void SetWaitOtherCardCost(bool isActive);
 
 private:
     void AddSpawnListeners();

@@ -12,4 +12,3 @@ void Card::OnReadyToSelect(bool) {
     if (Owner) Owner->SelectCard(this);
 }
 void Card::RefreshAllCellsToWhetherCanPlayAtIt() {}
-void Card::StartIndividualCardEffects(bool) {}

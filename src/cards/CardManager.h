@@ -70,6 +70,9 @@ public:
     // `finishCallback` runs when it faces the camera again.
     void FlipCardAnim(Player* player, Card* card, std::function<void(float)> asideCameraCallback,
                       std::function<void()> finishCallback);
+    // ---- card-cost panel moves (card cost); until the panel's places come they act at once ----
+    void MoveCardInHandToPanelCardCost(Player* player, Card* card);
+    void MoveCardBackToHand(Player* player, Card* card, float time);
 
     // ---- pile widgets ----
     void RefreshDrawPile(Player* player);

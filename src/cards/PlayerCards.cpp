@@ -43,21 +43,8 @@ void Player::OnUpThePlaySelectedCardsKeyCode() {}
 bool Player::IsSelectCard(Card*) {
     return false;
 }
-void Player::PlayCard(Card*, HexCell*, std::function<void(bool)> callback, std::function<void(HexCell*)>) {
-    if (callback) callback(false);
-}
 void Player::SelectCard(Card*) {}
 void Player::DeselectCard(bool) {}
-bool Player::CheckIfHandIsEnoughToCostCard(int count) {
-    const int selected = SelectedCardInHand.empty() ? 0 : 1;
-    return static_cast<int>(Hand.size()) - selected >= count;
-}
-void Player::FinishCardCost(std::vector<Card*>, ECostCardMethod, std::function<void()> finishCall) {
-    if (finishCall) finishCall();
-}
-void Player::CancelCardCost() {}
-void Player::CostThisCard(Card*) {}
-void Player::CancelCostThisCard(Card*) {}
 
 void Player::RecycleDiscardPileUnderDrawPile() {
     if (DiscardPile.empty()) return;

@@ -130,20 +130,3 @@ void Player::StartDiscardUntil(std::function<bool(Player*)> untilFunc, bool isPu
     GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_PlayerDiscardCard,
                                                 waiter.get(), &DiscardWaiter::OnDiscard);
 }
-
-// Until the card-cost panel exists the side pays at once with its last hand cards, passing over the
-// card being played, the way a computer side pays.
-bool Player::StartCardCost(Card* selectedCard, int count, const std::string& method, bool,
-                           std::function<void(Player*, std::vector<Card*>, ECostCardMethod)> callback) {
-    std::vector<Card*> cards;
-    for (auto it = Hand.rbegin(); it != Hand.rend() && static_cast<int>(cards.size()) < count; ++it)
-        if (*it != selectedCard) cards.push_back(*it);
-    if (static_cast<int>(cards.size()) < count) return false;
-    ECostCardMethod parsed = ECostCardMethod::DiscardHand;
-    if (!TryParseECostCardMethod(method, parsed))
-        Logger::LogError("Unknown card cost method \"" + method + "\"");
-    FinishCardCost(cards, parsed, [this, cards, parsed, callback] {
-        if (callback) callback(this, cards, parsed);
-    });
-    return true;
-}

@@ -61,6 +61,16 @@ public:
     std::vector<SlowMotionRequest> SlowMotions;
     void SlowMotion(float duration, float timeScale) { SlowMotions.push_back({duration, timeScale}); }
 
+    // ---- what card selection and the cast axis ask of the camera; the camera modes fill them in ----
+    // While set the wheel turns the cast axis instead of zooming.
+    bool IsRotatingCastAxis = false;
+    // Blocks panning over the hand for a moment; counted until the camera pans.
+    int SelectCardCount = 0;
+    void OnSelectCard() { ++SelectCardCount; }
+    // Centres the camera on the human side's pylons; the requests are noted (true: instantly).
+    std::vector<bool> CenterOfBaseLineMoves;
+    void MoveCameraToCenterOfBaseLine(bool isInstantly) { CenterOfBaseLineMoves.push_back(isInstantly); }
+
 protected:
     bool WantsFrameCalls() const override { return false; }
 };
