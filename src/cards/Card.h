@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "cards/ECardInPosition.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/WorldState.h"
+#include "platform/tween/TweenHandle.h"
 
 class CardOffenceProperties;
 class EffectExecuteStruct;
@@ -20,8 +22,10 @@ class ItemConfigProfession;
 class OneCard;
 class Player;
 namespace platform {
+class GameObject;
 class Image;
 class RectTransform;
+class PointerEventData;
 }  // namespace platform
 
 class Card : public BaseGO<Card> {
@@ -97,4 +101,49 @@ public:
     // Runs the card's in-hand effects listed for that phase, then `finishCallback`.
     void TriggerCardIsInTurnPhaseEffect(const std::string& phaseId, float efficiency,
                                         std::function<void()> finishCallback);
+    // Runs the card-effect rows all at once with the owner waiting; calls back when the last is done.
+    void TriggerCustomCardEffects(const std::vector<std::string>& effects, float eff,
+                                  std::function<void()> finishCallback);
+
+    // ---- selecting and aiming (CardSelection.cpp, CardAiming.cpp) ----
+    // Set once a press on the card has moved far enough to count as a drag.
+    bool IsDrag = false;
+    platform::Vector2 BeginDragPos;
+    // Set while the card is one of several released together; the chain clears it.
+    bool IsMultiSelectAndPlay = false;
+    // The running selection blink of the background, or none.
+    platform::TweenHandle BlinkTweener;
+    // The card button's press, drag and release reach the selection through these.
+    void ListenToSelectionInput(platform::GameObject* cardBtn);
+    void OnPointerDown(platform::GameObject* pressed, platform::PointerEventData* eventData);
+    void OnClick();
+    void OnReadyToSelect(bool isShowPlayCell);
+    void OnPointerBeginDrag(platform::GameObject* dragged, platform::Vector2 pos, int button);
+    void OnPointerDrag(platform::GameObject* dragged, platform::Vector2 pos, int button);
+    void OnPointerEndDrag(platform::GameObject* dragged, platform::Vector2 pos, int button);
+    // Plays the selected cards at the hovered marked cell, last selected first; false when there is
+    // no such cell.
+    bool PlayManyCards();
+    void RefreshAllCellsToWhetherCanPlayAtIt();
+    void StartBlinkVFX();
+    void StopBlinkVFX();
+    void OnCancelClick();
+    void CancelSelectingManually(bool isInstantlyFlipBack);
+    void CancelClickCard(bool isInstantlyFlipBack);
+    void CancelClickCardFunc(bool isInstantlyFlipBack);
+    // No line is drawn while aiming; the setting is only read.
+    void StartShowMouseLine();
+    void HideMouseLine();
+
+    // ---- card object, flipping and play members the selection calls (CardCallsFromCardaim.cpp) ----
+    bool IsInteractable = true;
+    platform::Image* BGImage = nullptr;
+    bool IsExecutingIndividualCardEffects = false;
+    bool IsFlipping = false;
+    void OnPointerEnter();
+    void OnPointerExit();
+    void OnRightClick();
+    void ZoomIn();
+    bool FlipCardBack(bool isInstantly, std::function<void()> finishCall);
+    void CancelIndividualEffects(std::function<void()> callback);
 };

@@ -6,15 +6,21 @@
 #include "data/records/OneCard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/pool/PoolManager.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "ui/UIPieces.h"
 #include "units/Unit.h"
 
 void CardManager::RegisterTemplates() {
     auto& pools = platform::PoolManager::Get();
     if (!pools.HasTemplate("Card"))
         pools.RegisterTemplate(std::string("Card"), [](platform::GameObject& go) {
-            platform::RectTransform::GetOrAdd(&go);
-            go.AddComponent<Card>();
+            platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({195, 270});
+            auto* card = go.AddComponent<Card>();
+            // The card's own button takes the presses and drags of the hand.
+            platform::Image* button = UIPieces::AddImage(go.transform(), "CardBtn", {195, 270});
+            button->SetRaycastTarget(true);
+            card->ListenToSelectionInput(button->gameObject());
         });
 }
 

@@ -1,6 +1,7 @@
 // The card half's switch of the cast axis while a unit is selected.
 #include "battle/Player.h"
 #include "input/MouseManager.h"
+#include "presentation/CameraController.h"
 
 void Player::EnableRotateSelectorAxis(bool isEnable) {
     if (isEnable)
@@ -8,4 +9,5 @@ void Player::EnableRotateSelectorAxis(bool isEnable) {
     else
         LastCastAxis = GetCastAxis();
     MouseManager::Instance().IsOpenMouseScrollWheel = isEnable;
+    if (CameraController* camera = CameraController::Instance()) camera->IsRotatingCastAxis = isEnable;
 }

@@ -33,23 +33,9 @@
 
 
 // ---- the rest of the card half completes at once ----
-void Player::OnDownTheDrawPileKeyCode(int) {}
-void Player::OnDownThePlayHandKeyCode(int) {}
-void Player::OnUpThePlayHandKeyCode(int) {}
-void Player::OnDownTheFlipHandKeyCode(int) {}
-void Player::OnUpTheFlipHandKeyCode(int) {}
-void Player::OnDownTheFlipAllHandKeyCode() {}
-void Player::OnUpTheFlipAllHandKeyCode() {}
-void Player::OnDownThePlaySelectedCardsKeyCode() {}
-void Player::OnUpThePlaySelectedCardsKeyCode() {}
-bool Player::IsSelectCard(Card*) {
-    return false;
-}
 void Player::PlayCard(Card*, HexCell*, std::function<void(bool)> callback, std::function<void(HexCell*)>) {
     if (callback) callback(false);
 }
-void Player::SelectCard(Card*) {}
-void Player::DeselectCard(bool) {}
 bool Player::CheckIfHandIsEnoughToCostCard(int count) {
     const int selected = SelectedCardInHand.empty() ? 0 : 1;
     return static_cast<int>(Hand.size()) - selected >= count;

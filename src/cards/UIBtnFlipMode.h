@@ -12,6 +12,12 @@ public:
 
     bool IsInteractable = false;
     void SetBtnInteractable(bool usable) { IsInteractable = usable; }
+    // Pressing a hand card flips it instead of selecting it; the button is never switched on yet.
+    bool IsOpen = false;
+    static bool IsInFlipMode() {
+        UIBtnFlipMode* button = Instance();
+        return button && button->IsOpen && button->IsInteractable;
+    }
 
 protected:
     void Awake() override { s_instance = platform::Weak<UIBtnFlipMode>(this); }

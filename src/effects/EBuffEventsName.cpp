@@ -55,6 +55,10 @@ std::string ToString(EBuffEventsName name) {
         case EBuffEventsName::OnUnitAcquireOneCommandPoint: return "OnUnitAcquireOneCommandPoint";
         case EBuffEventsName::OnUnitLoseOneCommandPoint: return "OnUnitLoseOneCommandPoint";
         case EBuffEventsName::OnUnitPromote: return "OnUnitPromote";
+        case EBuffEventsName::OnPlayerCardExhausted: return "OnPlayerCardExhausted";
+        case EBuffEventsName::OnOpponentCardExhausted: return "OnOpponentCardExhausted";
+        case EBuffEventsName::OnPlayerDrawCard: return "OnPlayerDrawCard";
+        case EBuffEventsName::OnOpponentDrawCard: return "OnOpponentDrawCard";
     }
     return std::to_string(static_cast<int>(name));
 }

@@ -55,6 +55,10 @@ enum class EBuffEventsName : int {
     OnUnitAcquireOneCommandPoint = 55,
     OnUnitLoseOneCommandPoint = 56,
     OnUnitPromote = 66,
+    OnPlayerCardExhausted = 68,
+    OnOpponentCardExhausted = 69,
+    OnPlayerDrawCard = 70,
+    OnOpponentDrawCard = 71,
 };
 
 // The value's name; a value without a name here gives its number, so no event is ever nameless.

@@ -62,6 +62,17 @@ public:
     std::vector<SlowMotionRequest> SlowMotions;
     void SlowMotion(float duration, float timeScale) { SlowMotions.push_back({duration, timeScale}); }
 
+    // ---- what the hand cards ask; the camera modes give them their moves ----
+    // While set, the wheel turns the cast axis instead of zooming the camera.
+    bool IsRotatingCastAxis = false;
+    int SelectCardCount = 0;
+    void OnSelectCard() { ++SelectCardCount; }
+    int MoveToBaseLineCount = 0;
+    void MoveCameraToCenterOfBaseLine(bool isInstantly) {
+        (void)isInstantly;
+        ++MoveToBaseLineCount;
+    }
+
 protected:
     bool WantsFrameCalls() const override { return false; }
 };
