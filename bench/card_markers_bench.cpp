@@ -1,5 +1,5 @@
-// The can-play markers of a selected card over 400 cells with 30 units, as a ratio against one
-// pass of the card effect's selector and filter per cell.
+// The can-play markers of the shipped missile card (enemies within one cell) over 400 cells with 30
+// enemy units, as a ratio against one pass of its selector and filter per cell.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,11 +16,8 @@
 #include "core/Factory.h"
 #include "data/ConfigManager.h"
 #include "data/MyInt.h"
-#include "data/MyString.h"
 #include "data/records/OneCard.h"
 #include "data/tables/BattleTables.h"
-#include "data/tables/CardTables.h"
-#include "data/tables/ConfigEffect.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "effects/BuffContainer.h"
@@ -43,36 +40,6 @@ namespace {
 constexpr int kCells = 400;
 constexpr int kUnits = 30;
 
-template <class Table, class R>
-void Add(const std::shared_ptr<R>& row) {
-    ConfigManager::Instance().GetConfig<Table>()->AddItemConfig(row->ID, row);
-}
-
-// A card whose one effect hits units within one cell of the aimed cell.
-void AddCardRows() {
-    auto selector = std::make_shared<ItemConfigSelector>();
-    selector->ID = "bench_around";
-    selector->Radius = {MyInt::From(1)};
-    Add<ConfigSelector>(selector);
-    auto filter = std::make_shared<ItemConfigFilter>();
-    filter->ID = "bench_any";
-    Add<ConfigFilter>(filter);
-    auto effect = std::make_shared<ItemConfigEffect>();
-    effect->ID = "bench_hit";
-    effect->TargetType = MyString::From("Unit");
-    Add<ConfigEffect>(effect);
-    auto cardEffect = std::make_shared<ItemConfigCardEffect>();
-    cardEffect->ID = "bench_card_hit";
-    cardEffect->Selector = MyString::From("bench_around");
-    cardEffect->Filter = MyString::From("bench_any");
-    cardEffect->Effect = MyString::From("bench_hit");
-    Add<ConfigCardEffect>(cardEffect);
-    auto card = std::make_shared<ItemConfigCard>();
-    card->ID = "bench_card";
-    card->CardEffects = {MyString::From("bench_card_hit")};
-    Add<ConfigCard>(card);
-}
-
 struct Field {
     Player human, opponent;
     Round round;
@@ -86,7 +53,6 @@ std::unique_ptr<Field> SetUpField() {
     UnitManager::RegisterTemplates();
     auto* sceneGo = platform::GameObject::Create("MainScene");
     sceneGo->AddComponent<MainScene>();
-    AddCardRows();
     bench::BuildShippedCells(12, kCells);
     auto& cells = CellManager::Instance();
 
@@ -103,6 +69,7 @@ std::unique_ptr<Field> SetUpField() {
         auto* unit = Factory::Instance().Create("Ship_1", cell->transform())->gameObject()->GetComponent<Unit>();
         unit->ConfigLine = std::make_shared<ItemConfigUnit>();
         unit->ConfigLine->ID = "bench_unit";
+        unit->ConfigLine->PassCost = MyInt::From(-1);
         unit->Owner = &field->opponent;
         unit->Cell = cell;
         unit->Health = std::make_unique<Durable>(100);
@@ -117,9 +84,9 @@ std::unique_ptr<Field> SetUpField() {
 
 void BM_CanPlayMarkersOf400Cells(benchmark::State& state) {
     auto field = SetUpField();
-    Card* card = CardManager::Instance().CreateCardInHandUI(&field->human, OneCard::Create("bench_card", false));
-    Selector selector("bench_around");
-    Filter filter("bench_any");
+    Card* card = CardManager::Instance().CreateCardInHandUI(&field->human, OneCard::Create("main_card_missile_2", false));
+    Selector selector("main_selector_radius_1");
+    Filter filter("main_filter_enemy_1");
     auto& cells = *CellManager::Instance().AllCells;
     bench::RunWithRatio(
         state, [&] { card->RefreshAllCellsToWhetherCanPlayAtIt(); },
