@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/UIBtnEndTurn.h"
 #include "battle/UIPanelUnitInfo.h"
 #include "battlefield/BattlefieldFixture.h"
 #include "cards/Card.h"
@@ -31,6 +32,7 @@
 #include "platform/views/MasterCanvas.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "support/HostRoot.h"
 #include "support/UiDriver.h"
@@ -293,6 +295,32 @@ TEST_F(CardSelect, ClickingAnotherHandCardMovesTheSelectionToIt) {
     EXPECT_EQ(aimer.PlayerStateID, "s_aim");
     EXPECT_FALSE(a->BlinkTweener);
     EXPECT_EQ(cancelEvents, 1);
+}
+
+TEST_F(CardSelect, APlayKeySelectsThatHandCardAndItsReleaseAwayFromACellCancels) {
+    AddUnit("target", &opponent, Cell(1, 0));
+    Deal("A");
+    Card* b = Deal("B");
+    // The keys wait for the end-turn button to be free of other interface.
+    auto* button = platform::GameObject::Create("BtnEndTurn", platform::MasterCanvas::Get()->transform());
+    platform::RectTransform::GetOrAdd(button)->SetAnchoredPosition({800, 450});
+    platform::Label* label = UIPieces::AddLabel(button->transform(), "Label");
+    label->SetRaycastTarget(true);
+    button->AddComponent<UIBtnEndTurn>()->Label = label;
+    ui.MoveTo(platform::Vector2{5, 5});
+
+    aimer.OnDownThePlayHandKeyCode(5);
+    EXPECT_TRUE(Selected().empty());
+
+    aimer.OnDownThePlayHandKeyCode(1);
+    EXPECT_EQ(Selected(), std::vector<std::string>{"B"});
+    EXPECT_TRUE(b->BlinkTweener);
+    EXPECT_EQ(Marked(), (std::vector<platform::hexgrid::AxialCoordinates>{{1, 0}}));
+
+    aimer.OnUpThePlayHandKeyCode(1);
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_TRUE(Marked().empty());
+    EXPECT_TRUE(aimer.Log.empty());
 }
 
 }  // namespace
