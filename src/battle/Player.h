@@ -411,6 +411,14 @@ public:
     void RemoveAttachment(int index);
     // ---- end side unit commands, health and cast axis ----
 
+    // ---- selecting and aiming hand cards (cards/CardSelection.cpp) ----
+    void DeselectCard(Card* card);
+    void DeselectAllCards();
+    // Deselects and flips back every selected card but those of a running multi-card play.
+    void CancelClickCardFuncAll(bool isInstantFlip);
+    Card* GetFirstSelectedCard() const;
+    bool IsMultiSelectAndPlayCards() const;
+
 protected:
     // The check-in's steps after the kind is known; false when the side cannot check in.
     bool CheckInProfessions();

@@ -157,11 +157,6 @@ public:
     std::vector<UIKeywordContent*> KeywordContentList;
     bool isInitOranginalMat = false;
     std::string OranginalMat;
-    // Selection state.
-    bool IsDrag = false;
-    platform::Vector2 BeginDragPos;
-    bool IsMultiSelectAndPlay = false;
-    platform::TweenHandle BlinkTweener;
 
     void RefreshToOrigin();
     void OnSpawned() override;
@@ -235,13 +230,6 @@ public:
     bool IsTheSameAs(const Card* another) const;
     UIItemIntention* GetIntention();
 
-    // Selection, aiming and Individual effects; their handlers belong to card selection and play.
-    void OnPointerDown(platform::GameObject* pressed, platform::PointerEventData* eventData);
-    void OnPointerBeginDrag(platform::GameObject* dragged, platform::Vector2 pos, int button);
-    void OnPointerDrag(platform::GameObject* dragged, platform::Vector2 pos, int button);
-    void OnPointerEndDrag(platform::GameObject* dragged, platform::Vector2 pos, int button);
-    void OnReadyToSelect(bool isShowPlayCell);
-    void RefreshAllCellsToWhetherCanPlayAtIt();
 
     // ---- flipping ----
     ECardFace CardFace = ECardFace::Front;
@@ -303,6 +291,39 @@ public:
     bool CheckIfCardCostOK(bool& isNeedCardCost, bool& isAutoCostHand);
     // The card being played waits, not interactable, while the other cards are chosen.
     void SetWaitOtherCardCost(bool isActive);
+
+    // Runs the card-effect rows all at once with the owner waiting; calls back when the last is done.
+    void TriggerCustomCardEffects(const std::vector<std::string>& effects, float eff,
+                                  std::function<void()> finishCallback);
+
+    // ---- selecting and aiming (CardSelection.cpp, CardAiming.cpp) ----
+    // Set once a press on the card has moved far enough to count as a drag.
+    bool IsDrag = false;
+    platform::Vector2 BeginDragPos;
+    // Set while the card is one of several released together; the chain clears it.
+    bool IsMultiSelectAndPlay = false;
+    // The running selection blink of the background, or none.
+    platform::TweenHandle BlinkTweener;
+    // The card button's press, drag and release reach the selection through these.
+    void OnPointerDown(platform::GameObject* pressed, platform::PointerEventData* eventData);
+    void OnClick();
+    void OnReadyToSelect(bool isShowPlayCell);
+    void OnPointerBeginDrag(platform::GameObject* dragged, platform::Vector2 pos, int button);
+    void OnPointerDrag(platform::GameObject* dragged, platform::Vector2 pos, int button);
+    void OnPointerEndDrag(platform::GameObject* dragged, platform::Vector2 pos, int button);
+    // Plays the selected cards at the hovered marked cell, last selected first; false when there is
+    // no such cell.
+    bool PlayManyCards();
+    void RefreshAllCellsToWhetherCanPlayAtIt();
+    void StartBlinkVFX();
+    void StopBlinkVFX();
+    void OnCancelClick();
+    void CancelSelectingManually(bool isInstantlyFlipBack);
+    void CancelClickCard(bool isInstantlyFlipBack);
+    void CancelClickCardFunc(bool isInstantlyFlipBack);
+    // No line is drawn while aiming; the setting is only read.
+    void StartShowMouseLine();
+    void HideMouseLine();
 
 private:
     void AddSpawnListeners();

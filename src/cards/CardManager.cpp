@@ -6,7 +6,9 @@
 #include "data/records/OneCard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/pool/PoolManager.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "ui/UIPieces.h"
 #include "units/Unit.h"
 
 void CardManager::RegisterTemplates() {

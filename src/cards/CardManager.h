@@ -10,6 +10,7 @@
 #include "core/Singleton.h"
 
 class Card;
+class DrawPile;
 class HexCell;
 class OneCard;
 class Player;
@@ -77,6 +78,10 @@ public:
     // ---- pile widgets ----
     void RefreshDrawPile(Player* player);
     void SetDiscardCount(Player* player, int count);
+
+    // ---- asked by the hand-card keys (CardManagerCallsFromCardaim.cpp) ----
+    // The i-th draw-pile widget of the human side, or none.
+    DrawPile* GetDrawPileByIndex(int index);
 
 private:
     friend class Singleton<CardManager>;

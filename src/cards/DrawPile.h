@@ -7,4 +7,7 @@ class DrawPile : public platform::Component {
 public:
     virtual void OnShowCardPanel() {}
     virtual void OnHideCardPanel() {}
+    // The pile's button: whether it takes clicks, and a click on it (the draw-pile keys use both).
+    virtual bool IsBtnInteractable() const { return false; }
+    virtual void OnPointerClick() {}
 };

@@ -33,18 +33,6 @@
 
 
 // ---- the rest of the card half completes at once ----
-void Player::OnDownTheDrawPileKeyCode(int) {}
-void Player::OnDownThePlayHandKeyCode(int) {}
-void Player::OnUpThePlayHandKeyCode(int) {}
-void Player::OnUpTheFlipHandKeyCode(int) {}
-void Player::OnUpTheFlipAllHandKeyCode() {}
-void Player::OnDownThePlaySelectedCardsKeyCode() {}
-void Player::OnUpThePlaySelectedCardsKeyCode() {}
-bool Player::IsSelectCard(Card*) {
-    return false;
-}
-void Player::SelectCard(Card*) {}
-void Player::DeselectCard(bool) {}
 
 void Player::RecycleDiscardPileUnderDrawPile() {
     if (DiscardPile.empty()) return;

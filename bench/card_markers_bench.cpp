@@ -1,0 +1,105 @@
+// The can-play markers of the shipped missile card (enemies within one cell) over 400 cells with 30
+// enemy units, as a ratio against one pass of its selector and filter per cell.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "battle/Player.h"
+#include "battle/PlayerManager.h"
+#include "battle/Round.h"
+#include "battle/TurnManager.h"
+#include "battlefield/CellManager.h"
+#include "battlefield/HexCell.h"
+#include "cards/Card.h"
+#include "cards/CardManager.h"
+#include "core/Factory.h"
+#include "data/ConfigManager.h"
+#include "data/MyInt.h"
+#include "data/records/OneCard.h"
+#include "data/tables/BattleTables.h"
+#include "data/tables/ConfigGlobalSetting.h"
+#include "data/tables/UnitWeaponTables.h"
+#include "effects/BuffContainer.h"
+#include "effects/Filter.h"
+#include "effects/Selector.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/WorldState.h"
+#include "platform/hexgrid/HexLayout.h"
+#include "presentation/MainScene.h"
+#include "support/Ratio.h"
+#include "support/ShippedCells.h"
+#include "units/Durable.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
+
+namespace {
+constexpr int kCells = 400;
+constexpr int kUnits = 30;
+
+struct Field {
+    Player human, opponent;
+    Round round;
+};
+
+std::unique_ptr<Field> SetUpField() {
+    platform::ResetWorld();
+    platform::Log::SetEcho(false);
+    platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+    CellManager::RegisterTemplates();
+    UnitManager::RegisterTemplates();
+    auto* sceneGo = platform::GameObject::Create("MainScene");
+    sceneGo->AddComponent<MainScene>();
+    bench::BuildShippedCells(12, kCells);
+    auto& cells = CellManager::Instance();
+
+    auto field = std::make_unique<Field>();
+    field->human.PlayerOwnership = EPlayerOwnership::Player;
+    field->opponent.PlayerOwnership = EPlayerOwnership::Opponent;
+    PlayerManager::Instance().PlayerList = {&field->human, &field->opponent};
+    field->round.ParticipantList = PlayerManager::Instance().PlayerList;
+    TurnManager::Instance().CurrentRound = &field->round;
+    int placed = 0;
+    for (auto& [c, cell] : *cells.AllCells) {
+        if (placed == kUnits) break;
+        if ((c.X * 7 + c.Y * 3) % 13 != 0) continue;
+        auto* unit = Factory::Instance().Create("Ship_1", cell->transform())->gameObject()->GetComponent<Unit>();
+        unit->ConfigLine = std::make_shared<ItemConfigUnit>();
+        unit->ConfigLine->ID = "bench_unit";
+        unit->ConfigLine->PassCost = MyInt::From(-1);
+        unit->Owner = &field->opponent;
+        unit->Cell = cell;
+        unit->Health = std::make_unique<Durable>(100);
+        unit->Shield = std::make_unique<Durable>(0);
+        unit->BuffContainer = std::make_unique<BuffContainer>(unit->Pointer);
+        cell->SetUnit(unit);
+        UnitManager::Instance().AllUnits.push_back(unit);
+        ++placed;
+    }
+    return field;
+}
+
+void BM_CanPlayMarkersOf400Cells(benchmark::State& state) {
+    auto field = SetUpField();
+    Card* card = CardManager::Instance().CreateCardInHandUI(&field->human, OneCard::Create("main_card_missile_2", false));
+    Selector selector("main_selector_radius_1");
+    Filter filter("main_filter_enemy_1");
+    auto& cells = *CellManager::Instance().AllCells;
+    bench::RunWithRatio(
+        state, [&] { card->RefreshAllCellsToWhetherCanPlayAtIt(); },
+        [&] {
+            for (auto& [c, cell] : cells) {
+                auto selected = selector.SelectCells(&field->human, cell, nullptr);
+                benchmark::DoNotOptimize(filter.FilterCells(selected, nullptr, &field->human));
+            }
+        });
+    platform::ResetWorld();
+}
+BENCHMARK(BM_CanPlayMarkersOf400Cells);
+
+}  // namespace
+
+BENCHMARK_MAIN();
