@@ -7,6 +7,9 @@
 #include "core/Singleton.h"
 
 class Unit;
+namespace platform {
+class Renderer;
+}
 
 class DissolveManager : public Singleton<DissolveManager> {
 public:
@@ -18,6 +21,9 @@ public:
     std::vector<Dissolve> Dissolves;
 
     void DissolveUnit(Unit* unit, bool isIn, std::function<void()> completion);
+    // Ends the renderer's dissolve at once as a dissolve in or out; as no dissolve runs yet, there
+    // is nothing to end.
+    void CompleteDissolveUnit(platform::Renderer* renderer, bool isIn);
 
 private:
     friend class Singleton<DissolveManager>;
