@@ -52,9 +52,8 @@ protected:
     // A buff of the fixture rows; their named ones explain themselves with their stacks.
     static void AddBuff(Unit* unit, const std::string& id, int stacks) {
         AddTexts("Buff", {{"Armour", "Armour"}, {"Haste", "Haste"}, {"Stacks", "Stacks: [Ref:StacksCount]"}});
-        auto buff = std::make_shared<Buff>();
-        buff->ConfigLine = ConfigManager::Instance().GetConfig<ConfigBuff>()->GetItem(id);
-        buff->StackCount = stacks;
+        auto buff = std::make_shared<Buff>(unit->Pointer, id);
+        buff->StackCount.SetValue(stacks);
         unit->BuffContainer->BuffList.push_back(buff);
     }
 };
