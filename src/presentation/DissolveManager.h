@@ -8,6 +8,9 @@
 
 class Card;
 class Unit;
+namespace platform {
+class Renderer;
+}
 
 class DissolveManager : public Singleton<DissolveManager> {
 public:
@@ -21,6 +24,9 @@ public:
     void DissolveUnit(Unit* unit, bool isIn, std::function<void()> completion);
     // Puts a card's images and texts back after a dissolve; cards never dissolve yet.
     void ClearCardDissolve(Card* card);
+    // Ends the renderer's dissolve at once as a dissolve in or out; as no dissolve runs yet, there
+    // is nothing to end.
+    void CompleteDissolveUnit(platform::Renderer* renderer, bool isIn);
 
 private:
     friend class Singleton<DissolveManager>;

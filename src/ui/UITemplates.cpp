@@ -102,10 +102,7 @@ platform::GameObject* Widget(const char* name, platform::Transform* parent) {
 void BuildBattleInfo(platform::Transform* layer) {
     auto* info = platform::UIView::Create("Panel", "PanelBattleInfo", layer, true)->transform();
     Widget("BillboardLayer", info);
-    auto* unitInfo = Widget("UnitInfo", info);
-    unitInfo->AddComponent<UIUnitInfo>()->BG =
-        platform::UIFactory::CreateImage("BG", unitInfo->transform(), {360, 160});
-    unitInfo->SetActive(false);
+    UIUnitInfo::Build(info);
     Widget("ObjectiveInfo", info)->AddComponent<UIStageObjectives>();
     auto* count = Widget("Count", info);
     Widget("Countdown", count->transform())->AddComponent<UIRoundCountdown>();
@@ -151,6 +148,7 @@ void UITemplates::BuildScreenPanels() {
     platform::UIView::Create("Panel", "PanelTechesAcquired", mid, false)
         ->gameObject()
         ->AddComponent<UIPanelTechesAcquired>();
+    UIPanelUnitInfo::RegisterTemplates();
     UIPanelUnitInfo::Create(up);
     UIPanelSelectSupply::Create(up);
     UIPanelBattleResult::Create(up);

@@ -831,17 +831,5 @@ void Unit::RefreshUIProperty() {
     if (UIPropertyBar) UIPropertyBar->Refresh();
 }
 
-void Unit::ResetMaterialColor() {
-    if (!ConfigLine) return;
-    SetAllMaterialColor(IsHumanSide(Owner) ? ConfigLine->PlayerMaterialColor : ConfigLine->OpponentMaterialColor);
-}
-
-void Unit::SetAllMaterialColor(const std::shared_ptr<HDRColor>& hdrColor) {
-    if (!hdrColor) return;
-    platform::Vector4 v = hdrColor->GetValue();
-    for (auto* renderer : gameObject()->GetComponentsInChildren<platform::MeshRenderer>(false))
-        renderer->material()->SetColor("_MainColor", platform::Color(v.x, v.y, v.z, v.w));
-}
-
 void Unit::OnKilled(int) {}
 

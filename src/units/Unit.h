@@ -259,6 +259,10 @@ public:
     // Look.
     void ResetMaterialColor();
     void SetAllMaterialColor(const std::shared_ptr<HDRColor>& hdrColor);
+    // Moves the model parts out of sight (or back); the unit keeps its cell and its bars.
+    void MakeUnitInvisible(bool isInvisible);
+    // Nothing when no layer has the name.
+    void ChangeUnitLayer(const std::string& layerName);
     // Health, shield and experience listeners.
     void OnHealthChanged(int now, int last, int max, int delta);
     void OnKilled(int now);

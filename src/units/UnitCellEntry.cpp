@@ -236,6 +236,3 @@ bool Unit::IsInAnotherAttackCells(Unit* another, bool isIgnoreAttackPoint) const
     auto cells = CellManager::Instance().GetPossibleAttackCells(another, isIgnoreAttackPoint, false);
     return cells && std::find(cells->begin(), cells->end(), Cell) != cells->end();
 }
-
-// The cell image comes with the unit's look; until then there is none to show.
-void Unit::ShowCellImage() {}

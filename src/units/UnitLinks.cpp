@@ -30,5 +30,3 @@ std::vector<HexCell*> Unit::GetAllLinkedCells(const std::string& id) const {
 void Unit::DestroyAllLinks(std::function<void()> callback) {
     UnitManager::Instance().DestroyAllLinksLinkedWithUnit("-", this, std::move(callback));
 }
-
-void Unit::HideCellImage() {}

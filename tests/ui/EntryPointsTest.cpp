@@ -10,6 +10,7 @@
 
 #include "support/UiFixture.h"
 #include "battle/UIPanelUnitInfo.h"
+#include "data/tables/UnitWeaponTables.h"
 #include "battle/UIRoundCountdown.h"
 #include "battle/UIStageObjectives.h"
 #include "cards/DrawPile.h"
@@ -157,12 +158,14 @@ TEST_F(EntryPoints, EachTechListOpensItsOwnPanel) {
 TEST_F(EntryPoints, UnitInformationOpensTheWidgetAndTheDetailPanel) {
     UI().SwitchPanels(0);
     auto* unit = platform::GameObject::Create("Unit")->AddComponent<Unit>();
+    unit->ConfigLine = std::make_shared<ItemConfigUnit>();
+    unit->ConfigLine->ID = "unit_plain";
     ASSERT_TRUE(RunUntil([&] { return UI().GetLayer("MainLayer")->IsVisible(); }));
     EXPECT_FALSE(ui.IsVisible("PanelBattleInfo/UnitInfo"));
-    UI().ShowUnitInfo(unit);
-    EXPECT_TRUE(ui.IsVisible("PanelBattleInfo/UnitInfo"));
+    UI().ShowUnitInfo(unit);  // the card fades in
+    EXPECT_TRUE(ui.WaitVisible("PanelBattleInfo/UnitInfo"));
     UI().HideUnitInfo();
-    EXPECT_FALSE(ui.IsVisible("PanelBattleInfo/UnitInfo"));
+    EXPECT_TRUE(ui.WaitHidden("PanelBattleInfo/UnitInfo"));
 
     UI().ShowPanelUnitInfo(unit);
     ASSERT_TRUE(Settled("PanelUnitInfo", true));

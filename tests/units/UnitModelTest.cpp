@@ -394,14 +394,22 @@ TEST_F(Units, AUnitBackInItsPoolLetsGoAndIsSetUpFreshWhenTakenAgain) {
     std::shared_ptr<Weapon> weapon = unit->WeaponList.at(0);
     unit->SetStealth(true);
     unit->BindOneCard = std::make_shared<OneCard>();
+    auto* model = unit->transform()->Find("Model")->gameObject()->GetComponent<platform::MeshRenderer>();
+    auto hull = std::make_shared<platform::Material>("Hull");
+    hull->SetColor(platform::Color::white());
+    model->SetSharedMaterial(hull);
+    auto glow = std::make_shared<platform::Material>("Glow");
+    glow->SetColor(platform::Color::white());
+    unit->UnitMaterialController->ChangeMaterial(glow);
+    unit->UnitMaterialController->ChangeMainColor(platform::Color::red(), 0);
     AudioManager::Instance().StoppedSFX.clear();  // the creation's finish-move stops it too
     Factory::Instance().Destroy(unit->transform());
     EXPECT_EQ(weapon->Owner, nullptr);
     EXPECT_TRUE(unit->WeaponList.empty());
     EXPECT_EQ(unit->Shield->GetValue(), 0);
     EXPECT_EQ(unit->BindOneCard, nullptr);
-    EXPECT_EQ(unit->UnitMaterialController->RestoreMaterialCount, 1);
-    EXPECT_EQ(unit->UnitMaterialController->RestoreMainColorCount, 1);
+    EXPECT_EQ(model->sharedMaterial()->shaderName(), "Hull");
+    EXPECT_EQ(model->sharedMaterial()->color(), platform::Color::white());
     EXPECT_EQ(AudioManager::Instance().StoppedSFX, std::vector<std::string>{"sfx_engine"});
 
     Unit* again = Made(&opponent, Cell(1, 0), row);

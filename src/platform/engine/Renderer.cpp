@@ -9,6 +9,16 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     m_ownMaterial = false;
 }
 
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    m_moreMaterials.clear();
+    if (materials.empty()) {
+        SetSharedMaterial(nullptr);
+        return;
+    }
+    SetSharedMaterial(materials.front());
+    m_moreMaterials.assign(materials.begin() + 1, materials.end());
+}
+
 Material* Renderer::material() {
     if (!m_ownMaterial) {
         auto copy = m_material ? std::make_shared<Material>(*m_material) : std::make_shared<Material>();

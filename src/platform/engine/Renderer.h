@@ -4,6 +4,7 @@
 // its own copy on first use, so changing it leaves the others alone.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
@@ -24,6 +25,12 @@ public:
     // one), which then also answers sharedMaterial().
     Material* material();
     bool hasOwnMaterial() const { return m_ownMaterial; }
+    // The material object itself, to put back later as it was.
+    std::shared_ptr<Material> sharedMaterialHandle() const { return m_material; }
+    // A mesh with several sub-meshes draws each with its own material; the first one is the
+    // material above, the rest follow in slot order.
+    int materialCount() const { return (m_material ? 1 : 0) + static_cast<int>(m_moreMaterials.size()); }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
 
     // World-space box around what is drawn.
     virtual Bounds bounds() const;
@@ -36,6 +43,7 @@ private:
     int m_sortingOrder = 0;
     std::shared_ptr<Material> m_material;
     bool m_ownMaterial = false;
+    std::vector<std::shared_ptr<Material>> m_moreMaterials;
 };
 
 }  // namespace platform
