@@ -22,8 +22,6 @@ class MonoPointer;
 
 class BattleManager : public Singleton<BattleManager> {
 public:
-    // In the guide galaxy, flipping cards opens after the first rounds.
-    bool IsCanFlipCardInGuide() const;
     using Callback = std::function<void()>;
 
     // The map's alert levels still to reach, by threshold, and those reached in this battle.

@@ -53,7 +53,7 @@ void StopSound(const std::shared_ptr<SFXPlayer>& sfx) {
 // ---- the card's side ----
 
 void Card::OnPointerDown(platform::GameObject*, platform::PointerEventData*) {
-    if (UIBtnFlipMode::IsInFlipMode() && InPosition == ECardInPosition::Hand) {
+    if (UIBtnFlipMode::IsInFlipModeNow() && InPosition == ECardInPosition::Hand) {
         if (Owner) Owner->DeselectCard(true);
         OnRightClick();
         return;

@@ -75,31 +75,8 @@ void Player::OnUpThePlayHandKeyCode(int) {
         DeselectCard(false);
 }
 
-void Player::OnDownTheFlipHandKeyCode(int index) {
-    if (!CanUseHandKeys(*this, &ItemConfigPlayerState::CanSelectCard)) return;
-    if (Card* card = HandCardAt(*this, index)) {
-        card->OnPointerEnter();
-        card->OnRightClick();
-    }
-}
-
 void Player::OnUpTheFlipHandKeyCode(int index) {
     OnUpThePlayHandKeyCode(index);
-}
-
-void Player::OnDownTheFlipAllHandKeyCode() {
-    if (!CanUseHandKeys(*this, &ItemConfigPlayerState::CanSelectCard)) return;
-    if (!UserData::Data || !UserData::Data->IsMultiFlip) return;
-    auto setting = ConfigGlobalSetting::GetConfig();
-    const std::vector<Card*> hand = Hand;
-    for (Card* card : hand) {
-        if (!card || !card->ConfigLine || !setting) continue;
-        if (!setting->IsCanMultiSelectCards(MyString::ToText(card->ConfigLine->FlipToCard))) continue;
-        card->OnPointerEnter();
-        card->OnRightClick();
-        card->ZoomIn();
-        if (!IsSelectCard(card)) SelectedCardInHand.push_back(card);
-    }
 }
 
 void Player::OnUpTheFlipAllHandKeyCode() {

@@ -12,13 +12,6 @@ public:
 
     bool IsInteractable = false;
     void SetBtnInteractable(bool usable) { IsInteractable = usable; }
-    // Pressing a hand card flips it instead of selecting it; the button is never switched on yet.
-    bool IsOpen = false;
-    static bool IsInFlipMode() {
-        UIBtnFlipMode* button = Instance();
-        return button && button->IsOpen && button->IsInteractable;
-    }
-
     // Flip mode: pressing a hand card flips it instead of selecting it. The button's switching
     // comes with the battle card panels; until then it stays off.
     bool IsOpen = false;

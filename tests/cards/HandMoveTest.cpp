@@ -39,7 +39,9 @@ TEST_P(HandMoves, LeaveTheRecordWhereTheMoveSaysAndTellTheHandLimitOnce) {
 
     EXPECT_EQ(Ids(human->Hand), std::vector<std::string>{"c_a"});
     // An object whose move ended in the pool has been reset there.
-    if (handle->Target) EXPECT_EQ(card->InPosition, c.position);
+    if (handle->Target) {
+        EXPECT_EQ(card->InPosition, c.position);
+    }
     EXPECT_EQ(Holds(human->DiscardPile, record), c.pile == Pile::Discard);
     EXPECT_EQ(Holds(human->DrawPile, record), c.pile == Pile::Draw);
     EXPECT_TRUE(human->ExhaustPile.empty());
