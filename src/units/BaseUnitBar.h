@@ -1,13 +1,19 @@
 #pragma once
 // The base of every bar that follows a unit on screen: fades in, shows for a time or for good, fades
 // out.
+#include <memory>
+#include <vector>
+
 #include "platform/engine/Math.h"
 #include "platform/tween/TweenHandle.h"
 #include "ui/BaseUI.h"
 
 namespace platform {
 class CanvasGroup;
-}
+class Image;
+}  // namespace platform
+class ImagePath;
+class ItemConfigUnit;
 class Unit;
 
 class BaseUnitBar : public BaseUI {
@@ -51,6 +57,14 @@ public:
 
 protected:
     void Update() override;
+
+    // Enemy colours serve every unit not of the human side.
+    bool IsOwnerHumanSide() const;
+    const std::vector<platform::Color>* SideColors(bool isSelected) const;
+    static platform::Color ColorAt(const std::vector<platform::Color>* colors, std::size_t index,
+                                   platform::Color fallback);
+    // A picture that cannot be read shows nothing; the image path reports it once.
+    static void SetSprite(platform::Image* image, const std::shared_ptr<ImagePath>& path);
 
 private:
     void SetGroupAlpha(float alpha);

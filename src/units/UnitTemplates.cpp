@@ -41,14 +41,18 @@ void UnitManager::RegisterTemplates() {
     RegisterScene<LinkRayRenderer>("LinkRay");
     RegisterScene<Projectile>("Projectile_1");
     RegisterScene<AirDrop>("AirDrop_1");
-    RegisterWidget<HealthBar>("HealthBar");
     auto& pools = platform::PoolManager::Get();
+    const std::pair<const char*, void (*)(platform::GameObject&)> built[] = {
+        {"HealthBar", HealthBar::BuildTemplate},
+        {"UIItemHPBarFragline", HealthBar::BuildFraglineTemplate},
+        {"PropertyBar", PropertyBar::BuildTemplate},
+        {"DamageNumberBar", DamageNumberBar::BuildTemplate}};
+    for (auto [name, build] : built)
+        if (!pools.HasTemplate(name)) pools.RegisterTemplate(std::string(name), platform::PoolFiller(build));
     if (!pools.HasTemplate("CommandPointBar"))
         pools.RegisterTemplate(std::string("CommandPointBar"), platform::PoolFiller(CommandPointBar::BuildTemplate));
     if (!pools.HasTemplate("CommandPointIcon"))
         pools.RegisterTemplate(std::string("CommandPointIcon"), platform::PoolFiller(CommandPointIcon::BuildTemplate));
     RegisterWidget<BuffBar>("BuffBar");
     RegisterWidget<BuffAttachTextBar>("BuffAttachTextBar");
-    RegisterWidget<PropertyBar>("PropertyBar");
-    RegisterWidget<DamageNumberBar>("DamageNumberBar");
 }
