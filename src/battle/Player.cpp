@@ -644,17 +644,8 @@ void Player::TriggerWorldEnhancementToSelfOnly(const std::string& eventName, std
 
 void Player::TryTriggerWorldEnhancementDirectly(const std::string& eventName, std::function<void()> callback,
                                                 TriggerArgs args) {
-    // The continuation runs while this item still holds the queue, so a trigger it starts follows
-    // right after it, ahead of triggers queued earlier.
-    Buff::TryTrigger([this, eventName, callback = std::move(callback), args = std::move(args)](
-                         std::function<void()> done) {
-        TriggerWorldEnhancementDirectly(
-            eventName,
-            [callback, done] {
-                if (callback) callback();
-                done();
-            },
-            args);
+    Buff::TryTrigger([this, eventName, callback = std::move(callback), args = std::move(args)] {
+        TriggerWorldEnhancementDirectly(eventName, callback, args);
     });
 }
 

@@ -2,85 +2,59 @@
 
 #include <algorithm>
 #include <exception>
-#include <list>
+#include <vector>
 
 #include "data/MyString.h"
 #include "data/cells/EventTriggerEffects.h"
 #include "data/tables/CardTables.h"
-#include "platform/engine/Log.h"
+#include "core/Logger.h"
 #include "platform/engine/WorldState.h"
 
 namespace {
-// The front item is the one running.
 struct TriggerQueue {
-    std::list<std::shared_ptr<Buff::TriggerCall>> items;
-    // How many items the running one has handed in so far: the next goes after them, so nested
-    // reactions keep the order they were raised in and still run before older waiting items.
+    // Index 0 is the running action; its slot stays, emptied, until it returns, so the list is never
+    // empty during a drain and a call from inside the action knows it must insert.
+    std::vector<Buff::TriggerAction> TriggerStructList;
+    // Where the next action handed in by the running one goes; 0 between actions.
     std::size_t TriggerIndex = 0;
-    // Whether the front item's call is still on the stack; once it returned and waits for its
-    // report, what arrives comes from its continuation and goes right after it.
-    bool IsInsideItem = false;
 };
 
 TriggerQueue& Queue() {
     return platform::WorldState::Of<TriggerQueue>();
 }
-
-void RunFront() {
-    auto& items = Queue().items;
-    if (items.empty()) return;
-    // Held here: finishing pops the item while it may still be running.
-    std::shared_ptr<Buff::TriggerCall> running = items.front();
-    Queue().TriggerIndex = 0;
-    auto isDone = std::make_shared<bool>(false);
-    auto done = [isDone, running] {
-        if (*isDone) return;
-        *isDone = true;
-        auto& queue = Queue();
-        if (!queue.items.empty() && queue.items.front() == running) queue.items.pop_front();
-        queue.TriggerIndex = 0;
-        RunFront();
-    };
-    Queue().IsInsideItem = true;
-    try {
-        (*running)(done);
-        if (!*isDone && !Queue().items.empty() && Queue().items.front() == running) Queue().IsInsideItem = false;
-    } catch (const std::exception& e) {
-        // A failing item must not block the queue.
-        platform::Log::Error(std::string("Buff: trigger failed: ") + e.what());
-        done();
-    }
-}
 }  // namespace
 
-bool Buff::IsListening(const std::string& eventName) const {
-    if (!ConfigLine) return false;
-    for (const auto& entry : ConfigLine->EventTriggerEffects)
-        if (entry && entry->EventName && entry->EventName->Value() == eventName) return true;
-    return false;
-}
-
-void Buff::Trigger(const std::string& eventName, const TriggerArgs& args) {
-    (void)args;
-    const auto listeners = EventOnBuffTrigger;
-    for (const auto& listener : listeners)
-        if (listener) listener(eventName);
-}
-
-void Buff::TryTrigger(TriggerCall call) {
-    if (!call) return;
-    auto& items = Queue().items;
-    auto item = std::make_shared<TriggerCall>(std::move(call));
-    if (items.empty()) {
-        items.push_back(item);
-        RunFront();
+void Buff::TryTrigger(TriggerAction action) {
+    auto& queue = Queue();
+    auto& list = queue.TriggerStructList;
+    if (!list.empty()) {
+        ++queue.TriggerIndex;
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(queue.TriggerIndex, list.size())),
+                    std::move(action));
         return;
     }
+    list.push_back(std::move(action));
+    TriggerNext();
+}
+
+void Buff::TriggerNext() {
     auto& queue = Queue();
-    const std::size_t at = queue.IsInsideItem ? ++queue.TriggerIndex : 1;
-    items.insert(std::next(items.begin(), static_cast<std::ptrdiff_t>(std::min(at, items.size()))), item);
+    auto& list = queue.TriggerStructList;
+    while (!list.empty()) {
+        queue.TriggerIndex = 0;
+        TriggerAction action = std::move(list.front());
+        list.front() = nullptr;
+        try {
+            if (action) action();
+        } catch (const std::exception& e) {
+            // A failing action must not block the queue: its slot goes like any other.
+            Logger::LogError(std::string("Trigger queue: an action failed: ") + e.what());
+        }
+        list.erase(list.begin());
+        queue.TriggerIndex = 0;
+    }
 }
 
 size_t Buff::QueuedTriggerCount() {
-    return Queue().items.size();
+    return Queue().TriggerStructList.size();
 }

@@ -1,87 +1,242 @@
 #include "effects/BuffContainer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "data/ConfigManager.h"
 #include "data/MyBool.h"
 #include "data/MyInt.h"
 #include "data/tables/CardTables.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/text/Format.h"
 #include "units/Unit.h"
 
-BuffContainer::BuffContainer(std::shared_ptr<MonoPointer<Unit>> ownerHandle) : Owner(std::move(ownerHandle)) {}
+namespace {
+// Missing cells read as false and 0.
+bool Flag(const MyBoolPtr& value) {
+    return value && MyBool::ToBool(value);
+}
+int Int(const MyIntPtr& value) {
+    return value ? MyInt::ToInt(value) : 0;
+}
+std::function<void()> CountDown(int count, std::function<void()> then) {
+    if (count <= 0) {
+        if (then) then();
+        return [] {};
+    }
+    auto left = std::make_shared<int>(count);
+    return [left, then = std::move(then)] {
+        if (--*left == 0 && then) then();
+    };
+}
+
+bool IsRow(const std::shared_ptr<Buff>& buff, const std::string& id) {
+    return buff && buff->ConfigLine && buff->ConfigLine->ID == id;
+}
+
+int Ceil(int count, int per) {
+    return (count + per - 1) / per;
+}
+}  // namespace
+
+BuffContainer::BuffContainer(std::shared_ptr<MonoPointer<Unit>> ownerHandle) : Owner(std::move(ownerHandle)) {
+    if (Owner && Owner->Target && Owner->Target->gameObject()) OwnerGOName = Owner->Target->gameObject()->name();
+}
 
 bool BuffContainer::IsOwnerAlive() const {
     return Owner && Owner->Target && !Owner->Target->IsDead();
 }
 
-std::shared_ptr<Buff> BuffContainer::Find(const std::string& id) const {
-    for (const auto& buff : BuffList)
-        if (buff->ConfigLine && buff->ConfigLine->ID == id) return buff;
-    return nullptr;
+void BuffContainer::Unlink(const Buff* buff) {
+    std::erase_if(BuffList, [buff](const std::shared_ptr<Buff>& held) { return held.get() == buff; });
+}
+
+void BuffContainer::Retire(const std::shared_ptr<Buff>& buff, std::function<void()> done) {
+    buff->Clear([self = Self(), buff, done = std::move(done)](Buff*) {
+        buff->Detach([self, buff, done](Buff*) {
+            if (auto held = self.lock()) (*held)->Unlink(buff.get());
+            if (done) done();
+        });
+    });
 }
 
 int BuffContainer::GetBuffStacks(const std::string& id) const {
     int total = 0;
     for (const auto& buff : BuffList)
-        if (buff->ConfigLine && buff->ConfigLine->ID == id) total += buff->StackCount;
+        if (IsRow(buff, id)) total += buff->StackCount.GetValue();
     return total;
 }
 
+int BuffContainer::GetBuffCoexistCount(const std::string& id) const {
+    return static_cast<int>(std::ranges::count_if(BuffList, [&](const auto& buff) { return IsRow(buff, id); }));
+}
+
+void BuffContainer::ShowAllBuffVFXsAttached(bool isShow) {
+    for (const auto& buff : std::vector(BuffList)) buff->ShowVFXsAttached(isShow);
+}
+
 void BuffContainer::AddBuff(Player* giver, const std::string& id, int count, std::function<void()> finish) {
-    (void)giver;
+    if (!IsOwnerAlive() || count <= 0) return finish ? finish() : void();
     auto row = ConfigManager::Instance().GetConfig<ConfigBuff>()->GetItem(id);
-    if (IsOwnerAlive() && row && count > 0) {
-        const int maxStacks = MyInt::ToInt(row->MaxStackCount);
-        auto clamp = [maxStacks](int stacks) { return maxStacks > 0 ? std::min(stacks, maxStacks) : stacks; };
-        if (auto held = Find(row->ID)) {
-            if (MyBool::ToBool(row->CanStack)) held->StackCount = clamp(held->StackCount + count);
-        } else {
-            auto buff = std::make_shared<Buff>();
-            buff->ConfigLine = row;
-            buff->Owner = Owner;
-            buff->StackCount = MyBool::ToBool(row->CanStack) ? clamp(count) : 1;
-            BuffList.push_back(std::move(buff));
-        }
+    const int maxStacks = row ? Int(row->MaxStackCount) : 0;
+    if (maxStacks < 1) {
+        // New instances hold at most MaxStackCount stacks each, so such a row can hold none.
+        platform::Log::Error(fmt::format("Buff \"{}\": MaxStackCount is below 1, no stacks added", id));
+        return finish ? finish() : void();
     }
-    if (finish) finish();
+    if (const int coexist = Int(row->MaxCoexistCount); coexist > 0) {
+        const int total = GetBuffStacks(id);
+        const int cap = coexist * maxStacks;
+        if (total >= cap) return finish ? finish() : void();
+        count = std::min(count, cap - total);
+    }
+    // The plan is made first: the wait count is fixed before anything can complete.
+    struct Fill {
+        std::shared_ptr<Buff> buff;
+        int give;
+        bool isEmptied;
+    };
+    std::vector<Fill> fills;
+    int remaining = count;
+    for (auto it = BuffList.rbegin(); it != BuffList.rend() && remaining > 0; ++it) {
+        const auto& buff = *it;
+        if (!IsRow(buff, id) || !Flag(buff->ConfigLine->CanStack)) continue;
+        const int now = buff->StackCount.GetValue();
+        if (now >= maxStacks) continue;
+        const int give = std::min(maxStacks - now, remaining);
+        remaining -= give;
+        fills.push_back({buff, give, give + now == 0});
+    }
+    const int fresh = remaining > 0 ? Ceil(remaining, maxStacks) : 0;
+    auto done = CountDown(static_cast<int>(fills.size()) + fresh, std::move(finish));
+    for (auto& fill : fills) {
+        fill.buff->AddStacks(giver, fill.give, [self = Self(), fill, done](Buff*) {
+            auto held = self.lock();
+            if (fill.isEmptied && held) return (*held)->Retire(fill.buff, done);
+            done();
+        });
+    }
+    MakeInstances(giver, id, remaining, maxStacks, done);
 }
 
 void BuffContainer::RemoveBuff(Player* giver, const std::string& id, int count, std::function<void()> finish) {
-    (void)giver;
-    if (IsOwnerAlive() && count > 0) {
-        if (auto held = Find(id); held && !MyBool::ToBool(held->ConfigLine->IsCannotBeRemoved)) {
-            held->StackCount -= count;
-            if (held->StackCount <= std::max(0, MyInt::ToInt(held->ConfigLine->MinStackCount)))
-                BuffList.erase(std::find(BuffList.begin(), BuffList.end(), held));
+    if (!IsOwnerAlive() || count <= 0) return finish ? finish() : void();
+    auto row = ConfigManager::Instance().GetConfig<ConfigBuff>()->GetItem(id);
+    const int minStacks = row ? Int(row->MinStackCount) : 0;
+    if (std::ranges::any_of(BuffList, [&](const auto& buff) { return IsRow(buff, id); })) {
+        struct Take {
+            std::shared_ptr<Buff> buff;
+            int reduce;
+            bool isRetired;
+        };
+        std::vector<Take> takes;
+        int remaining = count;
+        for (auto it = BuffList.rbegin(); it != BuffList.rend() && remaining >= 1; ++it) {
+            const auto& buff = *it;
+            if (!IsRow(buff, id)) continue;
+            const int s = buff->StackCount.GetValue();
+            const int removable = s - buff->StackCount.MinValue();
+            if (s == remaining) {
+                takes.push_back({buff, s, true});
+                remaining = 0;
+            } else if (removable <= remaining) {
+                takes.push_back({buff, removable, true});
+                remaining -= s;
+            } else {
+                takes.push_back({buff, remaining, false});
+                remaining = 0;
+            }
         }
+        auto done = CountDown(static_cast<int>(takes.size()), std::move(finish));
+        for (auto& take : takes)
+            take.buff->ReduceStacks(giver, take.reduce, [self = Self(), take, done](Buff*) {
+                auto held = self.lock();
+                if (take.isRetired && held) return (*held)->Retire(take.buff, done);
+                done();
+            });
+        return;
     }
-    if (finish) finish();
+    if (minStacks >= 0) return finish ? finish() : void();
+    // Negative instances: each holds down to the row's minimum.
+    const int per = -minStacks;
+    const int remaining = count;
+    auto done = CountDown(Ceil(count, per), std::move(finish));
+    MakeInstances(giver, id, -remaining, per, done);
+}
+
+void BuffContainer::MakeInstances(Player* giver, const std::string& id, int stacks, int per,
+                                  const std::function<void()>& done) {
+    int left = std::abs(stacks);
+    for (int i = Ceil(left, per); i > 0; --i) {
+        if (!IsOwnerAlive()) {
+            done();
+            continue;
+        }
+        auto buff = std::make_shared<Buff>(Owner, id);
+        BuffList.push_back(buff);
+        const int a = std::min(left, per);
+        left -= a;
+        // Negative stacks make negative instances.
+        const int signedStacks = stacks < 0 ? -a : a;
+        buff->AttachToUnit(Owner->Target, [giver, signedStacks, done](Buff* attached) {
+            attached->AddStacks(giver, signedStacks, [done](Buff*) { done(); });
+        });
+    }
 }
 
 void BuffContainer::TryTrigger(const std::string& eventName, std::function<void()> callback,
                                Buff::TriggerArgs args) {
-    // The listeners are taken now: the container may be replaced before a queued item runs.
-    Buff::TryTrigger([owner = Owner, buffs = BuffList, eventName, callback = std::move(callback),
-                      args = std::move(args)](std::function<void()> done) {
-        if (owner && owner->Target)
-            for (const auto& buff : buffs)
-                if (buff->IsListening(eventName)) buff->Trigger(eventName, args);
-        if (callback) callback();
-        done();
+    // The unit's container is looked up when the item runs: it may be replaced meanwhile.
+    Buff::TryTrigger([owner = Owner, eventName, callback = std::move(callback),
+                      args = std::move(args)] {
+        Unit* unit = owner ? owner->Target : nullptr;
+        if (unit && unit->BuffContainer)
+            unit->BuffContainer->Trigger(eventName, callback, args);
+        else if (callback)
+            callback();
     });
 }
 
-void BuffContainer::ShowAllBuffVFXsAttached(bool isShow) {
-    IsShowingBuffVFXs = isShow;
+void BuffContainer::Trigger(const std::string& eventName, std::function<void()> callback, Buff::TriggerArgs args) {
+    if (BuffList.empty()) return callback ? callback() : void();
+    const unsigned stamp = BuffStamp++;
+    const auto buffs = BuffList;
+    for (const auto& buff : buffs) buff->TriggersList.push_back(stamp);
+    auto pending = std::make_shared<std::function<void()>>(std::move(callback));
+    auto instanceDone = [self = Self(), stamp, pending](Buff*) {
+        auto held = self.lock();
+        if (!*pending || !held) return;
+        for (const auto& buff : (*held)->BuffList)
+            if (std::ranges::find(buff->TriggersList, stamp) != buff->TriggersList.end()) return;
+        auto call = std::exchange(*pending, nullptr);
+        call();
+    };
+    for (auto it = buffs.rbegin(); it != buffs.rend(); ++it) (*it)->Trigger(stamp, eventName, instanceDone, args);
 }
 
-void BuffContainer::Clear(std::function<void()> completion) {
-    if (IsOwnerAlive())
-        while (!BuffList.empty()) BuffList.pop_back();
-    if (completion) completion();
+void BuffContainer::Clear(std::function<void()> finish) {
+    if (!IsOwnerAlive() || BuffList.empty()) return finish ? finish() : void();
+    const auto buffs = BuffList;
+    const Buff* oldest = buffs.front().get();
+    for (auto it = buffs.rbegin(); it != buffs.rend(); ++it) {
+        auto buff = *it;
+        const bool isOldest = buff.get() == oldest;
+        buff->Clear([self = Self(), buff, isOldest, finish](Buff*) {
+            buff->Detach([self, isOldest, finish](Buff*) {
+                if (!isOldest) return;
+                if (auto held = self.lock()) (*held)->BuffList.clear();
+                if (finish) finish();
+            });
+        });
+    }
 }
 
 void BuffContainer::ClearSilently() {
+    for (auto it = BuffList.rbegin(); it != BuffList.rend(); ++it) {
+        (*it)->RemoveIcon();
+        (*it)->ClearVSFXs();
+    }
     BuffList.clear();
 }

@@ -56,10 +56,7 @@ void Queue(const Ids& ids, EffectManager::BatchCallback finishCallback, const st
             continue;
         }
         auto itemDone = [batch, i](ExePtr record) { batch->Count(i, std::move(record)); };
-        Buff::TryTrigger([batch, i, item = create(i, itemDone)](std::function<void()> done) {
-            batch->Store(i, item());
-            done();
-        });
+        Buff::TryTrigger([batch, i, item = create(i, itemDone)] { batch->Store(i, item()); });
     }
 }
 

@@ -56,7 +56,7 @@ int CardsInPlace(Player* side, const std::string& place) {
 int StackSum(const std::vector<std::shared_ptr<Buff>>& buffs) {
     int sum = 0;
     for (const auto& buff : buffs)
-        if (buff) sum += buff->StackCount;
+        if (buff) sum += buff->StackCount.GetValue();
     return sum;
 }
 

@@ -2,50 +2,250 @@
 
 #include <algorithm>
 
+#include "data/ConfigManager.h"
+#include "data/MyBool.h"
+#include "data/MyInt.h"
+#include "data/tables/CardTables.h"
+#include "effects/WorldEnhancement.h"
+#include "platform/engine/Log.h"
+#include "platform/text/Format.h"
+
 namespace {
+
+// An unset flag reads as false.
+bool Flag(const MyBoolPtr& v) { return v && v->Value(); }
+
 void Done(const std::function<void()>& call) {
     if (call) call();
 }
+
+// Calls `done` once, after `total` completions; none to wait for calls at once.
+std::function<void()> Countdown(int total, std::function<void()> done) {
+    if (total <= 0) {
+        Done(done);
+        return [] {};
+    }
+    auto left = std::make_shared<int>(total);
+    return [left, done = std::move(done)] {
+        if (--*left == 0) Done(done);
+    };
+}
+
+bool IsRow(const std::shared_ptr<WorldEnhancement>& we, const std::string& id) {
+    return we && we->ConfigLine && we->ConfigLine->ID == id;
+}
+
 }  // namespace
 
 int WorldEnhancementContainer::GetWorldEnhancementStacks(const std::string& id) const {
-    for (const auto& [held, stacks] : m_stacks)
-        if (held == id) return stacks;
-    return 0;
+    int total = 0;
+    for (const auto& we : WorldEnhancementList)
+        if (IsRow(we, id)) total += we->StackCount.GetValue();
+    return total;
+}
+
+std::optional<std::vector<std::string>> WorldEnhancementContainer::GetRemoveableWorldEnhancementsList() const {
+    std::vector<std::string> ids;
+    for (const auto& we : WorldEnhancementList)
+        if (we->ConfigLine && !Flag(we->ConfigLine->IsHideIcon) &&
+            !Flag(we->ConfigLine->IsCannotBeRemoved))
+            ids.push_back(we->ConfigLine->ID);
+    if (ids.empty()) return std::nullopt;
+    return ids;
+}
+
+int WorldEnhancementContainer::GetCanRemoveWorldEnhancementsCount() const {
+    return static_cast<int>(std::count_if(WorldEnhancementList.begin(), WorldEnhancementList.end(), [](const auto& we) {
+        return we->ConfigLine && !Flag(we->ConfigLine->IsHideIcon);
+    }));
+}
+
+void WorldEnhancementContainer::Unlink(const WorldEnhancement* instance) {
+    std::erase_if(WorldEnhancementList, [instance](const auto& we) { return we.get() == instance; });
+}
+
+void WorldEnhancementContainer::Leave(const std::shared_ptr<WorldEnhancement>& we, std::function<void()> done) {
+    we->Clear([this, we, done](WorldEnhancement*) {
+        we->Detach([this, we, done](WorldEnhancement*) {
+            Unlink(we.get());
+            done();
+        });
+    });
+}
+
+std::vector<std::shared_ptr<WorldEnhancement>> WorldEnhancementContainer::FirstNewestFirst(int startIndex) const {
+    // Fixed before any run starts: an instance that leaves during the run still finishes its own.
+    std::vector<std::shared_ptr<WorldEnhancement>> runs;
+    for (int i = startIndex - 1; i >= 0; --i)
+        runs.push_back(i < Count() ? WorldEnhancementList[static_cast<std::size_t>(i)] : nullptr);
+    return runs;
+}
+
+void WorldEnhancementContainer::MakeInstances(const std::string& id, int stacks, int share, int sign,
+                                              const std::function<void()>& done) {
+    while (stacks > 0) {
+        const int part = std::min(stacks, share);
+        stacks -= part;
+        auto we = std::make_shared<WorldEnhancement>(Owner, id);
+        WorldEnhancementList.push_back(we);
+        we->AttachToPlayer(Owner, [part, sign, done](WorldEnhancement* attached) {
+            attached->AddStacks(sign * part, [done](WorldEnhancement*) { done(); });
+        });
+    }
 }
 
 void WorldEnhancementContainer::AddWorldEnhancement(const std::string& id, int count,
                                                     std::function<void()> finishCallback) {
-    if (count > 0) {
-        auto it = std::find_if(m_stacks.begin(), m_stacks.end(), [&](const auto& e) { return e.first == id; });
-        if (it == m_stacks.end())
-            m_stacks.emplace_back(id, count);
-        else
-            it->second += count;
+    auto row = ConfigManager::Instance().GetConfig<ConfigWorldEnhancement>()->GetItem(id);
+    if (!row || count <= 0) return Done(finishCallback);
+    const int maxStacks = MyInt::ToIntOrZero(row->MaxStackCount);
+    if (maxStacks < 1) {
+        // No instance could ever hold a stack of it.
+        platform::Log::Error(fmt::format("World enhancement \"{}\" has a MaxStackCount below 1 and gets no stacks", id));
+        return Done(finishCallback);
     }
-    Done(finishCallback);
+    if (const int coexist = MyInt::ToIntOrZero(row->MaxCoexistCount); coexist > 0) {
+        const int total = GetWorldEnhancementStacks(id);
+        const int cap = coexist * maxStacks;
+        if (total >= cap) return Done(finishCallback);
+        count = std::min(count, cap - total);
+    }
+    // Fill the instances with room, newest first.
+    struct Fill {
+        std::shared_ptr<WorldEnhancement> we;
+        int give;
+        bool emptied;
+    };
+    std::vector<Fill> fills;
+    int remaining = count;
+    for (auto it = WorldEnhancementList.rbegin(); it != WorldEnhancementList.rend() && remaining > 0; ++it) {
+        const auto& we = *it;
+        if (!IsRow(we, id) || !Flag(we->ConfigLine->CanStack)) continue;
+        const int held = we->StackCount.GetValue();
+        if (held >= maxStacks) continue;
+        const int give = std::min(maxStacks - held, remaining);
+        remaining -= give;
+        fills.push_back({we, give, give + held == 0});
+    }
+    const int fresh = remaining > 0 ? (remaining + maxStacks - 1) / maxStacks : 0;
+    auto done = Countdown(static_cast<int>(fills.size()) + fresh, std::move(finishCallback));
+    for (const auto& fill : fills) {
+        auto we = fill.we;
+        if (!fill.emptied) {
+            we->AddStacks(fill.give, [done](WorldEnhancement*) { done(); });
+            continue;
+        }
+        // A negative instance filled exactly to 0 leaves.
+        we->AddStacks(fill.give, [this, we, done](WorldEnhancement*) { Leave(we, done); });
+    }
+    MakeInstances(id, remaining, maxStacks, 1, done);
 }
 
 void WorldEnhancementContainer::RemoveWorldEnhancement(const std::string& id, int count,
                                                        std::function<void()> finishCallback) {
-    auto it = std::find_if(m_stacks.begin(), m_stacks.end(), [&](const auto& e) { return e.first == id; });
-    if (it != m_stacks.end() && count > 0) {
-        it->second -= count;
-        if (it->second <= 0) m_stacks.erase(it);
+    auto row = ConfigManager::Instance().GetConfig<ConfigWorldEnhancement>()->GetItem(id);
+    if (!row || count <= 0) return Done(finishCallback);
+    const int minStacks = MyInt::ToIntOrZero(row->MinStackCount);
+    const bool held = std::any_of(WorldEnhancementList.begin(), WorldEnhancementList.end(),
+                                  [&](const auto& we) { return IsRow(we, id); });
+    if (held) {
+        struct Take {
+            std::shared_ptr<WorldEnhancement> we;
+            int reduce;
+            bool leaves;
+        };
+        std::vector<Take> takes;
+        int remaining = count;
+        for (auto it = WorldEnhancementList.rbegin(); it != WorldEnhancementList.rend() && remaining >= 1; ++it) {
+            const auto& we = *it;
+            if (!IsRow(we, id)) continue;
+            const int s = we->StackCount.GetValue();
+            const int removable = s - minStacks;
+            if (s == remaining) {
+                takes.push_back({we, s, true});
+                remaining = 0;
+            } else if (removable <= remaining) {
+                takes.push_back({we, removable, true});
+                remaining -= s;
+            } else {
+                takes.push_back({we, remaining, false});
+                remaining = 0;
+            }
+        }
+        auto done = Countdown(static_cast<int>(takes.size()), std::move(finishCallback));
+        for (const auto& take : takes) {
+            auto we = take.we;
+            if (!take.leaves) {
+                we->ReduceStacks(take.reduce, [done](WorldEnhancement*) { done(); });
+                continue;
+            }
+            we->ReduceStacks(take.reduce, [this, we, done](WorldEnhancement*) { Leave(we, done); });
+        }
+        return;
     }
-    Done(finishCallback);
+    if (minStacks >= 0) return Done(finishCallback);
+    const int share = -minStacks;
+    const int fresh = (count + share - 1) / share;
+    auto done = Countdown(fresh, std::move(finishCallback));
+    MakeInstances(id, count, share, -1, done);
 }
 
-void WorldEnhancementContainer::Trigger(int, const std::string&, std::function<void()> callback,
-                                        std::vector<std::any>) {
-    Done(callback);
+void WorldEnhancementContainer::Trigger(int startIndex, const std::string& eventName, std::function<void()> callback,
+                                        std::vector<std::any> args) {
+    if (startIndex <= 0 || WorldEnhancementList.empty()) return Done(callback);
+    auto runs = FirstNewestFirst(startIndex);
+    auto done = Countdown(startIndex, std::move(callback));
+    for (const auto& we : runs) {
+        if (!we)
+            done();
+        else
+            we->Trigger(eventName, [done](WorldEnhancement*) { done(); }, args);
+    }
 }
 
-void WorldEnhancementContainer::TriggerReduceStack(int, const std::string&, std::function<void()> callback) {
-    Done(callback);
+void WorldEnhancementContainer::TriggerReduceStack(int startIndex, const std::string& eventName,
+                                                   std::function<void()> callback) {
+    if (startIndex <= 0 || WorldEnhancementList.empty()) return Done(callback);
+    auto runs = FirstNewestFirst(startIndex);
+    auto done = Countdown(startIndex, std::move(callback));
+    for (const auto& we : runs) {
+        if (!we)
+            done();
+        else
+            we->TriggerReduceStacks(eventName, [done](WorldEnhancement*) { done(); });
+    }
+}
+
+void WorldEnhancementContainer::ClearAndDetach(std::vector<std::shared_ptr<WorldEnhancement>> instances,
+                                               std::function<void()> finishCallback) {
+    auto done = Countdown(static_cast<int>(instances.size()), [this, finishCallback] {
+        WorldEnhancementList.clear();
+        Done(finishCallback);
+    });
+    for (auto it = instances.rbegin(); it != instances.rend(); ++it) {
+        auto we = *it;
+        we->Clear([we, done](WorldEnhancement*) { we->Detach([done](WorldEnhancement*) { done(); }); });
+    }
 }
 
 void WorldEnhancementContainer::ClearWithCheckingSilent(std::function<void()> finishCallback) {
-    m_stacks.clear();
-    Done(finishCallback);
+    if (WorldEnhancementList.empty()) return Done(finishCallback);
+    for (auto i = WorldEnhancementList.size(); i-- > 0;) {
+        auto we = WorldEnhancementList[i];
+        if (!we->ConfigLine || !Flag(we->ConfigLine->IsSilentlyCleared)) continue;
+        we->RemoveIconOnly();
+        WorldEnhancementList.erase(WorldEnhancementList.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (WorldEnhancementList.empty()) return Done(finishCallback);
+    ClearAndDetach(WorldEnhancementList, std::move(finishCallback));
+}
+
+void WorldEnhancementContainer::Clear(std::function<void()> finishCallback) {
+    if (WorldEnhancementList.empty()) return Done(finishCallback);
+    ClearAndDetach(WorldEnhancementList, std::move(finishCallback));
+}
+
+void WorldEnhancementContainer::ClearSilently() {
+    for (const auto& we : WorldEnhancementList) we->RemoveIconOnly();
+    WorldEnhancementList.clear();
 }

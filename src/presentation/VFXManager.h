@@ -24,6 +24,8 @@ struct LoopVFX {
     platform::Vector3 Position;
     platform::Quaternion Rotation = platform::Quaternion::identity();
     const platform::GameObject* FollowTarget = nullptr;
+    // A hidden effect is stopped and inactive until shown again.
+    bool IsActive = true;
 };
 
 class VFXManager : public Singleton<VFXManager> {

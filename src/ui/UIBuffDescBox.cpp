@@ -17,6 +17,12 @@
 #include "ui/UIManager.h"
 #include "ui/UIPieces.h"
 #include "units/BuffIcon.h"
+#include "battle/Player.h"
+#include "data/MyString.h"
+#include "data/TranslatedString.h"
+#include "data/tables/BattleTables.h"
+#include "effects/WorldEnhancementBar.h"
+#include "platform/text/Format.h"
 
 void UIBuffDescBox::BuildTemplate(platform::GameObject& go) {
     auto* root = platform::RectTransform::GetOrAdd(&go);
@@ -47,6 +53,23 @@ void UIBuffDescBox::Init(BuffIcon* buffIcon) {
     if (Desc)
         EmojiText::Get(Desc)->SetText(row && row->Desc ? row->Desc->ToStringWithObject(buffIcon) : "", true,
                                       nullptr, true);
+    auto setting = ConfigGlobalSetting::GetConfig();
+    Refresh(setting ? setting->BuffDescBoxUIOffset : platform::Vector3{});
+}
+
+void UIBuffDescBox::Init(WorldEnhancementIcon* icon, Player* owner) {
+    auto row = icon ? icon->ConfigLine : nullptr;
+    if (Name)
+        EmojiText::Get(Name)->SetText(row && row->Name ? row->Name->ToStringWithObject(icon) : "", true, nullptr,
+                                      false);
+    if (Desc) {
+        std::string desc = row && row->Desc ? row->Desc->ToStringWithObject(icon) : "";
+        std::string colour = owner && owner->ConfigLine ? MyString::ToText(owner->ConfigLine->PlayerColor) : "";
+        desc = fmt::format("{0}\n<align=right><color={3}><size=80%>{1} {2}</size></color>", desc,
+                           TranslatedString::Get("Battle|Owner_Is")->ToString(), owner ? owner->PlayerName : "",
+                           colour);
+        EmojiText::Get(Desc)->SetText(desc, true, nullptr, true);
+    }
     auto setting = ConfigGlobalSetting::GetConfig();
     Refresh(setting ? setting->BuffDescBoxUIOffset : platform::Vector3{});
 }

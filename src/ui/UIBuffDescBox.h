@@ -6,6 +6,8 @@
 #include "ui/BaseUI.h"
 
 class BuffIcon;
+class Player;
+class WorldEnhancementIcon;
 namespace platform {
 class CanvasGroup;
 class GameObject;
@@ -22,6 +24,8 @@ public:
     platform::TweenHandle FadeTweener;
 
     void Init(BuffIcon* buffIcon);
+    // A world enhancement's box: its description ends with a line naming the side that holds it.
+    void Init(WorldEnhancementIcon* icon, Player* owner);
     // `offset` in reference pixels from the icon.
     void Refresh(platform::Vector3 offset);
 

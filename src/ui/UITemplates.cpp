@@ -10,6 +10,8 @@
 #include "battle/UIPlayerBandwidth.h"
 #include "battle/UIRoundCountdown.h"
 #include "battle/UIStageObjectives.h"
+#include "effects/WorldEnhancementBar.h"
+#include "effects/WorldEnhancementBarStrategy.h"
 #include "battle/UIUnitInfo.h"
 #include "battle/UIUnitInfoContent.h"
 #include "cards/UIPanelShowCards.h"
@@ -114,6 +116,7 @@ void BuildBattleInfo(platform::Transform* layer) {
     // The key asks whether the label itself is what the pointer ray finds first.
     if (platform::Label* label = endTurn->label()) label->SetRaycastTarget(true);
     endTurn->gameObject()->AddComponent<UIBtnEndTurn>()->Label = endTurn->label();
+    WorldEnhancementBar::Build(info);
 }
 }  // namespace
 
@@ -128,6 +131,8 @@ void UITemplates::BuildScreenPanels() {
     UIPanelDialog::Create(main);
     BuildBattleInfo(main);
     for (const char* name : {"PanelPlayerDiscard", "PanelPlayerDraw"}) HostPanel(name, main);
+    // World-enhancement description boxes open over the battle interface.
+    platform::UIView::Create("Panel", "PanelBuffDesc", up, true);
     // The human side's pips sit by its hand at the bottom, the other sides' at the top.
     UIPlayerBandwidth::Build(HostPanel("PanelBandwidth", main)->transform(), {-560, -300});
     // No card panel set shows the other sides' one: it shows with the battle's layers.
@@ -155,6 +160,7 @@ void UITemplates::BuildScreenPanels() {
         HostPanel(name, main)->ResetTo(platform::ViewState::Visible);
     UIPanelShowCards::Create(Layer("ForeLayer"));
     UIPanelEvent::Create(Layer("StrategyLayer"));
+    WorldEnhancementBarStrategy::Instance().Build(Layer("StrategyLayer"));
 }
 
 void UITemplates::BuildMainSceneObjects() {

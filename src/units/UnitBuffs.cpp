@@ -63,7 +63,7 @@ void Unit::DispelAllSpecificBuffs(Player* giver, std::function<bool(const Buff&)
         const auto& buffs = BuffContainer->BuffList;
         for (auto it = buffs.rbegin(); it != buffs.rend(); ++it)
             if (*it && (*it)->ConfigLine && (!check || check(**it)))
-                records.emplace_back((*it)->ConfigLine->ID, (*it)->StackCount);
+                records.emplace_back((*it)->ConfigLine->ID, (*it)->StackCount.GetValue());
     }
     if (records.empty()) return Run(callback);
     auto left = std::make_shared<std::size_t>(records.size());

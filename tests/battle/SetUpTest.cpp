@@ -157,13 +157,13 @@ TEST_F(BattleSetUp, CarriedOverWorldEnhancementsAreGivenOneAfterAnotherInTheirOr
 TEST_F(BattleSetUp, TheStarMapsBarIsGivenAfterTheRunsListsAndBeforeTheFreeOnesEachToItsSide) {
     UseHoldingSides();
     SaveData::Data->OpponentWorldEnhancements = {Entry("we_grudge", 1)};
-    WorldEnhancementBarStrategy::Instance().Entries = {{"we_beacon", 2, true}, {"we_jammer", 1, false}};
+    WorldEnhancementBarStrategy::Instance().AllWorldEnhancements = {{"we_beacon", 2, true}, {"we_jammer", 1, false}};
     StrategyManager::Instance().FreeWorldEnhancements = {{"we_gift", 3, true}};
     BattleManager::Instance().AddFreeWorldEnhancementForPlayerAndOpponent(nullptr);
     while (!pending.empty()) FinishNext();
     EXPECT_EQ(given, (std::vector<std::string>{"opponent:we_grudge:1", "human:we_beacon:2", "opponent:we_jammer:1",
                                                "human:we_gift:3"}));
-    EXPECT_EQ(WorldEnhancementBarStrategy::Instance().Entries.size(), 2u) << "the bar keeps its entries";
+    EXPECT_EQ(WorldEnhancementBarStrategy::Instance().AllWorldEnhancements.size(), 2u) << "the bar keeps its entries";
 }
 
 TEST_F(BattleSetUp, NothingCarriedOverFinishesAtOnce) {

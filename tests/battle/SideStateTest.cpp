@@ -184,24 +184,28 @@ TEST_F(SideStates, ATriggerRunsOnItsStarterThenEveryOtherParticipantInFourPasses
     EXPECT_EQ(done, 2);
 }
 
-TEST_F(SideStates, ATriggerStartedWhileAnotherRunsWaitsForTheWholeFanOut) {
+TEST_F(SideStates, ATriggerStartedWhileAnotherWaitsForItsEffectsStartsAtOnce) {
     auto* enemyContainer = Record(enemy);
     Record(human);
     Record(bystander);
     enemyContainer->hold = true;
     Log finished;
     enemy->TriggerWorldEnhancement("OnUnitKilled", [&] { finished.push_back("fan-out"); });
+    // The queue orders starts only: the held pass does not keep the next trigger waiting.
     human->TriggerWorldEnhancementToSelfOnly("OnUnitHealed", [&] { finished.push_back("human alone"); });
-    EXPECT_EQ(passes, (Log{"enemy trigger OnUnitKilled|World on 1"})) << "the second trigger waits in the queue";
+    Log expected{"enemy trigger OnUnitKilled|World on 1"};
+    for (const auto& pass : FourPasses("human", "OnUnitHealed")) expected.push_back(pass);
+    EXPECT_EQ(passes, expected);
+    EXPECT_EQ(finished, (Log{"human alone"}));
 
     enemyContainer->hold = false;
     enemyContainer->Release();
-    Log expected;
-    for (const char* side : {"enemy", "human", "bystander"})
+    const Log enemyPasses = FourPasses("enemy", "OnUnitKilled");
+    expected.insert(expected.end(), enemyPasses.begin() + 1, enemyPasses.end());
+    for (const char* side : {"human", "bystander"})
         for (const auto& pass : FourPasses(side, "OnUnitKilled")) expected.push_back(pass);
-    for (const auto& pass : FourPasses("human", "OnUnitHealed")) expected.push_back(pass);
     EXPECT_EQ(passes, expected);
-    EXPECT_EQ(finished, (Log{"fan-out", "human alone"}));
+    EXPECT_EQ(finished, (Log{"human alone", "fan-out"}));
 }
 
 TEST_F(SideStates, ATriggerPutsABusySideInTheWaitStateForItsDurationOnly) {

@@ -164,6 +164,7 @@ TEST_F(HexCells, InitDrawsTheBorderAsAClosedLoopThroughTheCorners) {
 // Notes the event of every buff trigger of a unit, after the unit's name.
 void RecordBuffEvents(Unit* unit, std::vector<std::string>& log) {
     unit->BuffContainer->AddBuff(nullptr, "buff_tactics", 1, nullptr);
+    log.clear();  // the buff's own attach and increase events
     ASSERT_EQ(unit->BuffContainer->BuffList.size(), 1u);
     unit->BuffContainer->BuffList[0]->EventOnBuffTrigger.push_back(
         [&log, name = unit->gameObject()->name()](const std::string& e) { log.push_back(name + ":" + e); });

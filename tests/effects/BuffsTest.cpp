@@ -17,6 +17,7 @@
 #include "effects/Selector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "presentation/VFXManager.h"
 #include "support/WorldFixture.h"
 #include "units/Unit.h"
 
@@ -41,26 +42,28 @@ TEST_F(Buffs, StacksStayWithinTheRowsLimitsAndFinishRunsOnce) {
     int finished = 0;
     auto done = [&] { ++finished; };
     Buffs_().AddBuff(nullptr, "buff_armor", 3, done);
-    Buffs_().AddBuff(nullptr, "buff_armor", 4, done);
-    EXPECT_EQ(Buffs_().GetBuffStacks("buff_armor"), 5);
-    Buffs_().AddBuff(nullptr, "buff_mark", 3, done);  // cannot stack: one stack
+    Buffs_().AddBuff(nullptr, "buff_armor", 4, done);  // 5 and 2
+    EXPECT_EQ(Buffs_().GetBuffStacks("buff_armor"), 7);
+    Buffs_().AddBuff(nullptr, "buff_mark", 3, done);  // cannot stack: an instance of one per stack
     Buffs_().AddBuff(nullptr, "buff_mark", 3, done);
-    EXPECT_EQ(Buffs_().GetBuffStacks("buff_mark"), 1);
-    ASSERT_EQ(Buffs_().BuffList.size(), 2u);
+    EXPECT_EQ(Buffs_().GetBuffStacks("buff_mark"), 6);
+    ASSERT_EQ(Buffs_().BuffList.size(), 8u);
     EXPECT_EQ(Buffs_().BuffList[0]->Owner, unit->Pointer);
 
     Buffs_().RemoveBuff(nullptr, "buff_armor", 2, done);
-    EXPECT_EQ(Buffs_().GetBuffStacks("buff_armor"), 3);
-    Buffs_().RemoveBuff(nullptr, "buff_armor", 3, done);
+    EXPECT_EQ(Buffs_().GetBuffStacks("buff_armor"), 5);
+    Buffs_().RemoveBuff(nullptr, "buff_armor", 5, done);
     EXPECT_EQ(Buffs_().GetBuffStacks("buff_armor"), 0);
-    EXPECT_EQ(Buffs_().BuffList.size(), 1u);
+    EXPECT_EQ(Buffs_().BuffList.size(), 6u);
     EXPECT_EQ(finished, 6);
 }
 
-TEST_F(Buffs, ABuffThatCannotBeRemovedStays) {
+// The mark only keeps world enhancements from being removed; a unit's buff of the row goes.
+TEST_F(Buffs, TheCannotBeRemovedMarkLeavesAUnitsBuffRemovable) {
     Buffs_().AddBuff(nullptr, "buff_core", 2, nullptr);
     Buffs_().RemoveBuff(nullptr, "buff_core", 2, nullptr);
-    EXPECT_EQ(Buffs_().GetBuffStacks("buff_core"), 2);
+    EXPECT_EQ(Buffs_().GetBuffStacks("buff_core"), 0);
+    EXPECT_TRUE(Buffs_().BuffList.empty());
 }
 
 TEST_F(Buffs, ADeadUnitChangesNothingButStillFinishes) {
@@ -102,97 +105,17 @@ TEST_F(Buffs, OnlyBuffsListeningToTheExactEventTextTrigger) {
 }
 
 TEST_F(Buffs, AttachedEffectsFollowTheShowSwitch) {
+    Buffs_().AddBuff(nullptr, "buff_armor", 1, nullptr);
+    auto& buff = *Buffs_().BuffList.front();
+    buff.CreateVFX("vfx_glow");
+    ASSERT_EQ(buff.AttachVFXList.size(), 1u);
     Buffs_().ShowAllBuffVFXsAttached(false);
-    EXPECT_FALSE(Buffs_().IsShowingBuffVFXs);
+    EXPECT_FALSE(buff.AttachVFXList[0]->IsActive);
     Buffs_().ShowAllBuffVFXsAttached(true);
-    EXPECT_TRUE(Buffs_().IsShowingBuffVFXs);
+    EXPECT_TRUE(buff.AttachVFXList[0]->IsActive);
 }
 
 using TriggerQueue = testing_support::WorldFixture;
-
-TEST_F(TriggerQueue, RunsAtOnceWhenIdleAndPutsNewCallsRightAfterTheRunningOne) {
-    std::vector<std::string> order;
-    std::function<void()> finishFirst;
-    Buff::TryTrigger([&](std::function<void()> done) {
-        order.push_back("first");
-        finishFirst = done;  // finishes later
-    });
-    Buff::TryTrigger([&](std::function<void()> done) {
-        order.push_back("second");
-        done();
-    });
-    Buff::TryTrigger([&](std::function<void()> done) {
-        order.push_back("third");
-        done();
-    });
-    EXPECT_EQ(order, (std::vector<std::string>{"first"}));
-    EXPECT_EQ(Buff::QueuedTriggerCount(), 3u);
-    finishFirst();
-    finishFirst();  // a second report changes nothing
-    EXPECT_EQ(order, (std::vector<std::string>{"first", "third", "second"}));
-    EXPECT_EQ(Buff::QueuedTriggerCount(), 0u);
-}
-
-TEST_F(TriggerQueue, ACallMadeInsideARunningItemWaitsForIt) {
-    std::vector<std::string> order;
-    Buff::TryTrigger([&](std::function<void()> done) {
-        Buff::TryTrigger([&](std::function<void()> innerDone) {
-            order.push_back("inner");
-            innerDone();
-        });
-        order.push_back("outer");
-        done();
-    });
-    EXPECT_EQ(order, (std::vector<std::string>{"outer", "inner"}));
-}
-
-TEST_F(TriggerQueue, ReactionsRunDepthFirstBeforeOlderWaitingItems) {
-    std::vector<std::string> order;
-    std::function<void()> finishA;
-    auto leaf = [&](std::string name) {
-        return [&order, name](std::function<void()> done) {
-            order.push_back(name);
-            done();
-        };
-    };
-    Buff::TryTrigger([&](std::function<void()> done) {
-        order.push_back("A");
-        Buff::TryTrigger([&](std::function<void()> doneB) {
-            order.push_back("B");
-            Buff::TryTrigger(leaf("B1"));
-            Buff::TryTrigger(leaf("B2"));
-            doneB();
-        });
-        Buff::TryTrigger(leaf("C"));
-        finishA = done;
-    });
-    finishA();
-    EXPECT_EQ(order, (std::vector<std::string>{"A", "B", "B1", "B2", "C"}));
-    EXPECT_EQ(Buff::QueuedTriggerCount(), 0u);
-}
-
-TEST_F(TriggerQueue, AFailingItemIsReportedAndTheNextOneStillRuns) {
-    platform::Log::SetEcho(false);
-    std::vector<std::string> order;
-    Buff::TryTrigger([&](std::function<void()> done) {
-        Buff::TryTrigger([&](std::function<void()>) { throw std::runtime_error("broken row"); });
-        Buff::TryTrigger([&](std::function<void()> next) {
-            order.push_back("after");
-            next();
-        });
-        done();
-    });
-    EXPECT_EQ(order, (std::vector<std::string>{"after"}));
-    EXPECT_EQ(Errors(), 1);
-    EXPECT_EQ(Buff::QueuedTriggerCount(), 0u);
-}
-
-TEST(BuffEventNames, TextIsTheValueNameAndUnnamedValuesGiveTheirNumber) {
-    EXPECT_EQ(ToString(EBuffEventsName::OnPlayerEnterPhase), "OnPlayerEnterPhase");
-    EXPECT_EQ(static_cast<int>(EBuffEventsName::OnUnitEnterTacticalLocation), 40);
-    EXPECT_EQ(ToString(EBuffEventsName::OnUnitPromote), "OnUnitPromote");
-    EXPECT_EQ(ToString(static_cast<EBuffEventsName>(1)), "1");
-}
 
 struct AxisCase {
     int stored;

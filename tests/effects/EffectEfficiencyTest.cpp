@@ -53,10 +53,9 @@ protected:
     static void GiveBuff(Unit* unit, const std::string& id, int stacks) {
         auto row = std::make_shared<ItemConfigBuff>();
         row->ID = id;
-        auto buff = std::make_shared<Buff>();
+        auto buff = std::make_shared<Buff>(unit->Pointer, id);
         buff->ConfigLine = row;
-        buff->Owner = unit->Pointer;
-        buff->StackCount = stacks;
+        buff->StackCount.GetValue(stacks);
         unit->BuffContainer->BuffList.push_back(buff);
     }
     float ToLocation(float now, float original = 1) {

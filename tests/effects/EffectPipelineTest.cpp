@@ -401,12 +401,11 @@ TEST_F(EffectBatches, ItemsQueuedWhileAnotherRunsStartAfterIt) {
     AddRow("fx_b", "PlayerSelf");
     std::vector<std::string> order;
     auto& manager = EffectManager::Instance();
-    Buff::TryTrigger([&](std::function<void()> done) {
+    Buff::TryTrigger([&] {
         order.push_back("outer");
         manager.CreateEffectsToBattleField("", "", EffectManager::Ids{"fx_a", "fx_b"}, &human, nullptr, nullptr, 1,
                                            [&order](const ExePtr& e) { order.push_back(e->EffectID); }, Report());
         order.push_back("outer ends");
-        done();
     });
     EXPECT_EQ(order, (std::vector<std::string>{"outer", "outer ends", "fx_a", "fx_b"}));
     EXPECT_EQ(reports, (std::vector<std::string>{"fx_a fx_b "}));

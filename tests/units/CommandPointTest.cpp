@@ -39,6 +39,7 @@ protected:
     void SetUp() override {
         UnitBuffsFixture::SetUp();
         unit->AddBuff(&human, "buff_plain", 1, nullptr);
+        log.clear();  // the buff's own attach and increase events
         ListenToBuffs(unit);
     }
     static bool Any(const CommandPoint&) { return true; }

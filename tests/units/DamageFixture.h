@@ -59,7 +59,7 @@ protected:
         auto row = std::make_shared<ItemConfigBuff>();
         row->ID = id;
         row->CanStack = MyBool::From(true);
-        row->MaxStackCount = MyInt::From(0);
+        row->MaxStackCount = MyInt::From(99);
         ConfigManager::Instance().GetConfig<ConfigBuff>()->AddItemConfig(id, row);
     }
 
@@ -72,9 +72,9 @@ protected:
             entry->EventName = MyString::From(name);
             row->EventTriggerEffects.push_back(entry);
         }
-        auto buff = std::make_shared<Buff>();
+        auto buff = std::make_shared<Buff>(unit->Pointer, row->ID);
         buff->ConfigLine = row;
-        buff->Owner = unit->Pointer;
+        buff->StackCount.GetValue(1);  // an instance without stacks runs no entries
         std::string who = unit->gameObject()->name();
         buff->EventOnBuffTrigger.push_back([this, who](const std::string& e) { log.push_back("buff(" + who + "):" + e); });
         unit->BuffContainer->BuffList.push_back(buff);

@@ -19,9 +19,9 @@ inline void OnEvent(Unit* unit, const std::string& event, std::function<void()> 
     auto entry = std::make_shared<EventTriggerEffects>();
     entry->EventName = MyString::From(event);
     row->EventTriggerEffects.push_back(entry);
-    auto buff = std::make_shared<Buff>();
+    auto buff = std::make_shared<Buff>(unit->Pointer, row->ID);
     buff->ConfigLine = row;
-    buff->Owner = unit->Pointer;
+    buff->StackCount.GetValue(1);  // an instance without stacks runs no entries
     buff->EventOnBuffTrigger.push_back([event, act](const std::string& e) {
         if (e == event) act();
     });

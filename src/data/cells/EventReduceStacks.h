@@ -18,4 +18,9 @@ public:
 
     // [event name, reduce, is use percentage (optional, false)]; none when the cell is no array.
     static std::shared_ptr<EventReduceStacks> __Create(const JsonStruct& info);
+
+    // The stacks kept of `stacks` after this reduction: Reduce is a whole number of stacks, or a
+    // percentage of them when it ends with "%" or IsUsePercentage is set. A negative amount keeps
+    // more than `stacks`.
+    int GetRest(int stacks) const;
 };

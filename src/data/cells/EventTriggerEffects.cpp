@@ -21,12 +21,13 @@ std::shared_ptr<EventTriggerEffects> EventTriggerEffects::__Create(const JsonStr
     auto v = std::make_shared<EventTriggerEffects>();
     const std::size_t count = info.Count();
     if (count > 0) v->EventName = MyString::__Create(info[0]);
-    if (count >= 4) {
+    // Any other length names only the event, so the entry starts nothing.
+    if (count == 4 || count == 5) {
         v->Selector = MyString::__Create(info[1]);
         v->Filter = MyString::__Create(info[2]);
         v->Effects = EffectsOf(info[3]);
-        if (count >= 5) v->Checker = MyString::__Create(info[4]);
-    } else if (count >= 2) {
+        if (count == 5) v->Checker = MyString::__Create(info[4]);
+    } else if (count == 2 || count == 3) {
         v->Effects = EffectsOf(info[1]);
         if (count == 3) v->Checker = MyString::__Create(info[2]);
     }

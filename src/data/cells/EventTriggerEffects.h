@@ -22,6 +22,6 @@ public:
 
     // The length of the array decides the parts: [event, effects], [event, effects, checker],
     // [event, selector, filter, effects] or [event, selector, filter, effects, checker]; parts a
-    // form lacks are none. None when the cell is no array.
+    // form lacks are none; any other length gives the event name alone. None when the cell is no array.
     static std::shared_ptr<EventTriggerEffects> __Create(const JsonStruct& info);
 };

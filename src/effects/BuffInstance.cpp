@@ -1,0 +1,429 @@
+// A buff instance's own life: attach, stacks one by one, event runs and durations, detach.
+#include <memory>
+#include <utility>
+
+#include "battle/Player.h"
+#include "battle/Round.h"
+#include "battle/TurnManager.h"
+#include "data/ConfigManager.h"
+#include "data/MyBool.h"
+#include "data/MyInt.h"
+#include "data/MyString.h"
+#include "data/cells/EventReduceStacks.h"
+#include "data/cells/EventTriggerEffects.h"
+#include "data/cells/SFXPlayer.h"
+#include "data/tables/CardTables.h"
+#include "effects/Buff.h"
+#include "effects/BuffContainer.h"
+#include "effects/BuffEvents.h"
+#include "effects/Checker.h"
+#include "effects/EffectManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "presentation/VFXManager.h"
+#include "units/BuffBar.h"
+#include "units/Unit.h"
+
+namespace {
+// Missing cells read as false and 0.
+bool Flag(const MyBoolPtr& value) {
+    return value && MyBool::ToBool(value);
+}
+int Int(const MyIntPtr& value) {
+    return value ? MyInt::ToInt(value) : 0;
+}
+std::string First(const std::vector<MyStringPtr>& list) {
+    return list.empty() ? std::string() : MyString::ToText(list.front());
+}
+
+// Calls `then` once `count` calls of the returned step have come in.
+std::function<void()> CountDown(int count, std::function<void()> then) {
+    auto left = std::make_shared<int>(count);
+    return [left, then = std::move(then)] {
+        if (--*left == 0 && then) then();
+    };
+}
+
+Player* HumanSide() {
+    Round* round = TurnManager::Instance().CurrentRound;
+    return round ? round->GetPlayerPlayer() : nullptr;
+}
+}  // namespace
+
+Buff::Buff(UnitHandle owner, const std::string& id)
+    : ConfigLine(ConfigManager::Instance().GetConfig<ConfigBuff>()->GetItem(id)),
+      Owner(std::move(owner)),
+      StackCount(ConfigLine ? Int(ConfigLine->MinStackCount) : 0,
+                 ConfigLine ? Int(ConfigLine->MaxStackCount) : 0) {
+    if (!ConfigLine) ConfigLine = std::make_shared<ItemConfigBuff>();
+    StackCount.SetValue(0);
+}
+
+Unit* Buff::Target() const {
+    return Owner ? Owner->Target : nullptr;
+}
+
+bool Buff::HasIconOnBar() const {
+    Unit* unit = Target();
+    return unit && unit->UIBuffBar && !Flag(ConfigLine->IsHideIcon);
+}
+
+int Buff::GetEfficiency() const {
+    return Flag(ConfigLine->IsSetEfficiencyToStackCount) ? StackCount.GetValue() : 1;
+}
+
+Player* Buff::GetEffectCaster() const {
+    if (Flag(ConfigLine->IsEffectTriggeredByBuffLastGiver)) return LastGiver;
+    Unit* unit = Target();
+    return unit ? unit->Owner : nullptr;
+}
+
+void Buff::RunEffects(const std::shared_ptr<EffectArray>& effects, float efficiency, std::function<void()> done) {
+    if (!effects || effects->Effects.empty()) return done();
+    EffectManager::Instance().CreateEffectsToSelf(First(ConfigLine->Selector), First(ConfigLine->Filter), Owner,
+                                                  Owner, GetEffectCaster(), effects, nullptr, nullptr, efficiency,
+                                                  nullptr, [done = std::move(done)](const auto&) { done(); });
+}
+
+void Buff::AttachToUnit(Unit* master, Finish finishCallback) {
+    if (master) Owner = master->Pointer;
+    if (HasIconOnBar())
+        if (auto* bar = dynamic_cast<BuffBar*>(Target()->UIBuffBar)) bar->AddNewBuff(this);
+    IsDead = false;
+    RunEffects(ConfigLine->AttachEffects, 1, [self = shared_from_this(), finishCallback = std::move(finishCallback)] {
+        self->PlayAttachVFX();
+        self->OnUnitBuff("OnUnitBuffAttached", [self, finishCallback] {
+            if (finishCallback) finishCallback(self.get());
+        });
+    });
+}
+
+void Buff::AddStacks(Player* giver, int count, Finish finishCallback) {
+    if (count < 0) return ReduceStacks(giver, -count, std::move(finishCallback));
+    if (count == 0) {
+        if (finishCallback) finishCallback(this);
+        return;
+    }
+    LastGiver = giver;
+    auto self = shared_from_this();
+    auto stackDone = CountDown(count, [self, finishCallback = std::move(finishCallback)] {
+        self->OnUnitBuff("OnUnitBuffIncreased", [self, finishCallback] {
+            if (finishCallback) finishCallback(self.get());
+        });
+    });
+    const bool isBound = Flag(ConfigLine->IsBindIncreaseOneStackEfficiencyToCountOfStacks);
+    for (int i = 0; i < count; ++i) {
+        if (!Target()) {
+            stackDone();
+            continue;
+        }
+        // The bar finds the icon by the count before the change.
+        if (HasIconOnBar())
+            if (auto* bar = dynamic_cast<BuffBar*>(Target()->UIBuffBar)) bar->AddBuffStacks(this);
+        StackCount.AddValue(1);
+        RunEffects(ConfigLine->IncreaseOneStackEffects, isBound ? static_cast<float>(GetEfficiency()) : 1.0f,
+                   stackDone);
+    }
+}
+
+void Buff::ReduceStacks(Player* giver, int delta, Finish finishCallback) {
+    if (delta < 0) return AddStacks(giver, -delta, std::move(finishCallback));
+    if (delta == 0) {
+        if (finishCallback) finishCallback(this);
+        return;
+    }
+    LastGiver = giver;
+    auto self = shared_from_this();
+    auto stackDone = CountDown(delta, [self, finishCallback = std::move(finishCallback)] {
+        self->OnUnitBuff("OnUnitBuffReduced", [self, finishCallback] {
+            if (finishCallback) finishCallback(self.get());
+        });
+    });
+    const bool isBound = Flag(ConfigLine->IsBindReduceOneStackEfficiencyToCountOfStacks);
+    for (int i = 0; i < delta; ++i) {
+        if (!Target()) {
+            stackDone();
+            continue;
+        }
+        if (HasIconOnBar())
+            if (auto* bar = dynamic_cast<BuffBar*>(Target()->UIBuffBar)) bar->RemoveBuffStack(this);
+        StackCount.SubtractValue(1);
+        RunEffects(ConfigLine->ReduceOneStackEffects, isBound ? static_cast<float>(GetEfficiency()) : 1.0f,
+                   stackDone);
+    }
+}
+
+void Buff::Clear(Finish finishCallback) {
+    const int count = StackCount.GetValue();
+    if (count > 0) return ReduceStacks(LastGiver, count, std::move(finishCallback));
+    if (count < 0) return AddStacks(LastGiver, -count, std::move(finishCallback));
+    if (finishCallback) finishCallback(this);
+}
+
+void Buff::Detach(Finish finishCallback) {
+    if (IsDead) {
+        if (finishCallback) finishCallback(this);
+        return;
+    }
+    IsDead = true;
+    RemoveIcon();
+    ClearVSFXs();
+    Unit* unit = Target();
+    auto self = shared_from_this();
+    if (!unit) {
+        Destroy();
+        if (finishCallback) finishCallback(this);
+        return;
+    }
+    if (std::string vfx = MyString::ToText(ConfigLine->DetachVFX); !vfx.empty())
+        VFXManager::Instance().PlayVFXAtPosOneShot(vfx, unit->transform()->position());
+    for (const auto& sfx : ConfigLine->DetachSFXs)
+        if (sfx) sfx->Play(unit->gameObject());
+    RunEffects(ConfigLine->DetachEffects, 1, [self, finishCallback = std::move(finishCallback)] {
+        self->OnUnitBuff("OnUnitBuffDetached", [self, finishCallback] {
+            self->Destroy();
+            if (finishCallback) finishCallback(self.get());
+        });
+    });
+}
+
+void Buff::OnUnitBuff(const std::string& eventName, std::function<void()> finishCall) {
+    const std::string withId = eventName + "|" + ConfigLine->ID;
+    auto owner = Owner;
+    auto onSide = [owner](const std::string& name, std::function<void()> next) {
+        Unit* unit = owner ? owner->Target : nullptr;
+        if (!unit || !unit->Owner) return next();
+        unit->Owner->TriggerWorldEnhancement(name, std::move(next), {owner, std::any()});
+    };
+    auto onBuffs = [owner](const std::string& name, std::function<void()> next) {
+        Unit* unit = owner ? owner->Target : nullptr;
+        if (!unit) return next();
+        unit->TriggerBuff(name, std::move(next));
+    };
+    // A unit gone midway skips the rest.
+    auto guard = [owner, finishCall](std::function<void()> step) {
+        return [owner, finishCall, step = std::move(step)] {
+            if (!owner || !owner->Target) return finishCall ? finishCall() : void();
+            step();
+        };
+    };
+    auto step4 = guard([onBuffs, withId, finishCall] {
+        onBuffs(withId, [finishCall] {
+            if (finishCall) finishCall();
+        });
+    });
+    auto step3 = guard([onSide, withId, step4] { onSide(withId, step4); });
+    auto step2 = guard([onBuffs, eventName, step3] { onBuffs(eventName, step3); });
+    guard([onSide, eventName, step2] { onSide(eventName, step2); })();
+}
+
+void Buff::Trigger(unsigned stamp, const std::string& eventName, Finish finishCallback, TriggerArgs args) {
+    EfficiencyWhenTrigger = static_cast<float>(GetEfficiency());
+    auto self = shared_from_this();
+    auto end = [self, stamp, eventName, finishCallback = std::move(finishCallback)] {
+        auto finish = [self, stamp, finishCallback] {
+            std::erase(self->TriggersList, stamp);
+            if (finishCallback) finishCallback(self.get());
+        };
+        if (!self->Target()) return finish();
+        self->TriggerReduceStacks(eventName, [finish](Buff*) { finish(); });
+    };
+    const auto& entries = ConfigLine->EventTriggerEffects;
+    std::vector<std::size_t> matching;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i] && MyString::ToText(entries[i]->EventName) == eventName) matching.push_back(i);
+    const int repeats = Flag(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
+    if (entries.empty() || repeats * static_cast<int>(matching.size()) <= 0) return end();
+    for (const auto& listener : std::vector(EventOnBuffTrigger))
+        if (listener) listener(eventName);
+    if (ConfigLine->EventTriggerSFX && Target()) ConfigLine->EventTriggerSFX->Play(Target()->gameObject());
+    if (MyString::ToText(ConfigLine->EventTriggerEffectsExecuteType) == "Parallel")
+        RunParallel(eventName, repeats, matching, std::move(end), args);
+    else
+        RunSequential(eventName, repeats, std::move(end), std::move(args));
+}
+
+void Buff::RunEntry(const std::string& eventName, std::size_t index, std::function<void(bool)> done,
+                    const TriggerArgs& args) {
+    EffectManager::BatchCallback entryDone = [done = std::move(done)](std::shared_ptr<std::vector<EffectManager::ExePtr>> executions) {
+        bool succeeded = false;
+        if (executions)
+            for (const auto& execution : *executions)
+                if (execution && execution->Result == EEffectExecuteResult::Successful) succeeded = true;
+        done(succeeded);
+    };
+    std::vector<std::any> list{static_cast<int>(index), entryDone, shared_from_this(),
+                               ConfigLine->EventTriggerEffects[index]};
+    list.insert(list.end(), args.begin(), args.end());
+    BuffEvents::InvokeCallback(eventName, std::move(list));
+}
+
+void Buff::RunParallel(const std::string& eventName, int repeats, const std::vector<std::size_t>& matching,
+                       std::function<void()> end, const TriggerArgs& args) {
+    auto entryDone = CountDown(repeats * static_cast<int>(matching.size()), std::move(end));
+    for (int r = 0; r < repeats; ++r)
+        for (std::size_t index : matching) {
+            if (!Target())
+                entryDone();
+            else
+                RunEntry(eventName, index, [entryDone](bool) { entryDone(); }, args);
+        }
+}
+
+void Buff::RunSequential(const std::string& eventName, int repeats, std::function<void()> end, TriggerArgs args) {
+    const auto& entries = ConfigLine->EventTriggerEffects;
+    const std::size_t n = entries.size();
+    std::size_t total = static_cast<std::size_t>(repeats) * n;
+    const int loops = Int(ConfigLine->LoopTimes);
+    if (loops < 0) total = 999999;
+    if (loops > 0) total *= static_cast<std::size_t>(loops) + 1;
+    const bool endOnFail = Flag(ConfigLine->IsEventTriggerEndWhenOneOfEffectIsFail);
+    const bool endIfNoStacks = Flag(ConfigLine->IsEventTriggerEndIfNoStacks);
+
+    struct Chain {
+        std::size_t t = 0;
+        bool ended = false;
+        // While the walk is on the stack, an entry that completes at once hands back to it instead
+        // of starting a nested walk, so long chains never deepen the stack.
+        bool isWalking = false;
+        bool isResumed = false;
+        std::function<void()> walk;
+    };
+    auto chain = std::make_shared<Chain>();
+    std::weak_ptr<Chain> weak = chain;
+    std::weak_ptr<Buff> weakSelf = weak_from_this();
+    chain->walk = [weak, weakSelf, eventName, total, n, endOnFail, endIfNoStacks, end = std::move(end),
+                   args = std::move(args)] {
+        auto c = weak.lock();
+        auto self = weakSelf.lock();
+        if (!c || !self) return;
+        c->isWalking = true;
+        for (;;) {
+            const auto& list = self->ConfigLine->EventTriggerEffects;
+            const std::size_t t = c->t;
+            const auto& entry = t < total ? list[t % n] : nullptr;
+            Unit* unit = self->Target();
+            const bool noStacks = endIfNoStacks && self->StackCount.GetValue() <= self->StackCount.MinValue();
+            bool condition = true;
+            if (entry && unit)
+                if (std::string checker = MyString::ToText(entry->Checker); !checker.empty())
+                    condition = Checker::Check(checker, unit->Owner, unit, nullptr, unit->Cell, unit->Owner, nullptr);
+            if (!c->ended && !condition) {
+                if (endOnFail)
+                    c->ended = true;
+                else {
+                    ++c->t;
+                    continue;
+                }
+            }
+            if (c->ended || !unit || noStacks || t >= total) {
+                c->isWalking = false;
+                end();
+                return;
+            }
+            if (MyString::ToText(entry->EventName) != eventName) {
+                ++c->t;
+                continue;
+            }
+            c->isResumed = false;
+            // The running entry holds the chain until it reports.
+            self->RunEntry(eventName, t % n, [c, endOnFail](bool succeeded) {
+                if (endOnFail && !succeeded) c->ended = true;
+                ++c->t;
+                if (c->isWalking)
+                    c->isResumed = true;
+                else if (c->walk)
+                    c->walk();
+            }, args);
+            if (!c->isResumed) {
+                c->isWalking = false;
+                return;
+            }
+        }
+    };
+    chain->walk();
+}
+
+void Buff::TriggerReduceStacks(const std::string& eventName, Finish finishCallback) {
+    for (const auto& entry : ConfigLine->EventReduceStacks) {
+        Unit* unit = Target();
+        if (!unit) {
+            if (finishCallback) finishCallback(this);
+            return;
+        }
+        if (!entry || MyString::ToText(entry->EventName) != eventName) continue;
+        const int count = StackCount.GetValue();
+        const int rest = entry->GetRest(count);
+        if (rest > StackCount.MinValue()) return ReduceStacks(LastGiver, count - rest, std::move(finishCallback));
+        // Through the container, which takes the newest instances first.
+        if (!unit->BuffContainer) {
+            if (finishCallback) finishCallback(this);
+            return;
+        }
+        unit->BuffContainer->RemoveBuff(LastGiver, ConfigLine->ID, count,
+                                        [self = shared_from_this(), finishCallback = std::move(finishCallback)] {
+                                            if (finishCallback) finishCallback(self.get());
+                                        });
+        return;
+    }
+    if (finishCallback) finishCallback(nullptr);
+}
+
+void Buff::PlayAttachVFX() {
+    for (const auto& id : ConfigLine->AttachLoopVFXs) CreateVFX(MyString::ToText(id));
+    Unit* unit = Target();
+    if (!unit || unit->IsDead()) return;
+    for (const auto& sfx : ConfigLine->AttachSFXs)
+        if (sfx) CreateSFX(*sfx);
+}
+
+void Buff::CreateVFX(const std::string& id) {
+    Unit* unit = Target();
+    if (!unit || unit->IsDead()) return;
+    LoopVFX* effect = VFXManager::Instance().PlayVFXFollowTargetLoop(id, unit->gameObject());
+    if (!effect) return;
+    AttachVFXList.push_back(effect);
+    Player* human = HumanSide();
+    if (!human || !unit->IsPlayerSeeMe(human)) ShowVFXAttached(effect, false);
+}
+
+void Buff::ShowVFXAttached(LoopVFX* effect, bool isShow) {
+    if (effect) effect->IsActive = isShow;
+}
+
+void Buff::ShowVFXsAttached(bool isShow) {
+    for (LoopVFX* effect : AttachVFXList) ShowVFXAttached(effect, isShow);
+}
+
+void Buff::ClearVFXs() {
+    for (LoopVFX* effect : AttachVFXList) VFXManager::Instance().RemoveLoopVFX(effect, false);
+    AttachVFXList.clear();
+}
+
+void Buff::CreateSFX(const SFXPlayer& sfx) {
+    if (Unit* unit = Target()) sfx.Play(unit->gameObject());
+}
+
+void Buff::DestroySFX(const SFXPlayer& sfx) {
+    if (Unit* unit = Target()) sfx.Stop(unit->gameObject());
+}
+
+void Buff::ClearSFXs() {
+    for (const auto& sfx : ConfigLine->AttachSFXs)
+        if (sfx) DestroySFX(*sfx);
+}
+
+void Buff::ClearVSFXs() {
+    ClearVFXs();
+    ClearSFXs();
+}
+
+void Buff::RemoveIcon() {
+    if (HasIconOnBar())
+        if (auto* bar = dynamic_cast<BuffBar*>(Target()->UIBuffBar)) bar->RemoveBuffIcon(this);
+}
+
+void Buff::Destroy() {
+    EventOnBuffTrigger.clear();
+    IsDead = true;
+}

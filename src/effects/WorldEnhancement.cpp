@@ -1,0 +1,272 @@
+#include "effects/WorldEnhancement.h"
+
+#include "battle/Player.h"
+#include "data/ConfigManager.h"
+#include "data/MyBool.h"
+#include "data/MyInt.h"
+#include "data/MyString.h"
+#include "data/cells/EffectArray.h"
+#include "data/cells/EventReduceStacks.h"
+#include "data/cells/EventTriggerEffects.h"
+#include "data/cells/SFXPlayer.h"
+#include "data/tables/CardTables.h"
+#include "effects/Checker.h"
+#include "effects/EffectManager.h"
+#include "effects/WorldEnhancementBar.h"
+#include "effects/WorldEnhancementContainer.h"
+#include "presentation/AudioManager.h"
+
+namespace {
+
+int Int(const MyIntPtr& v) { return MyInt::ToIntOrZero(v); }
+bool Flag(const MyBoolPtr& v) { return v && v->Value(); }
+std::string Text(const MyStringPtr& v) { return MyString::ToText(v); }
+
+// Counts parallel completions and calls `done` once, after the last of `total`.
+std::function<void()> Countdown(int total, std::function<void()> done) {
+    auto left = std::make_shared<int>(total);
+    return [left, done = std::move(done)] {
+        if (--*left == 0 && done) done();
+    };
+}
+
+}  // namespace
+
+WorldEnhancement::WorldEnhancement(Player* owner, const std::string& id)
+    : ConfigLine(ConfigManager::Instance().GetConfig<ConfigWorldEnhancement>()->GetItem(id)),
+      Owner(owner),
+      StackCount(ConfigLine ? Int(ConfigLine->MinStackCount) : 0, ConfigLine ? Int(ConfigLine->MaxStackCount) : 0) {
+    StackCount.SetValue(0);
+    StackCount.EventOnValueChanged.AddListener(
+        {GameEventListenerKey::Of(this, &WorldEnhancement::OnStackChanged),
+         [this](const int& now, const int& last, const int& max, const int& delta) {
+             OnStackChanged(now, last, max, delta);
+         },
+         {}, false});
+    StackCount.EventOnValueExhausted.AddListener(
+        {GameEventListenerKey::Of(this, &WorldEnhancement::OnStackExhausted),
+         [this](const int& last) { OnStackExhausted(last); }, {}, false});
+}
+
+int WorldEnhancement::GetEfficiency() const {
+    return ConfigLine && Flag(ConfigLine->IsSetEfficiencyToStackCount) ? StackCount.GetValue() : 1;
+}
+
+void WorldEnhancement::OnStackChanged(int now, int, int, int) {
+    if (std::string rtpc = ConfigLine ? Text(ConfigLine->AudioRTPC) : ""; !rtpc.empty())
+        AudioManager::Instance().SetRTPC(rtpc, static_cast<float>(now));
+}
+
+void WorldEnhancement::OnStackExhausted(int) {}
+
+bool WorldEnhancement::ShowsIcon() const { return ConfigLine && !Flag(ConfigLine->IsHideIcon); }
+
+void WorldEnhancement::RunEffects(const std::shared_ptr<EffectArray>& effects, float efficiency,
+                                  std::function<void()> done) {
+    if (!effects || effects->Effects.empty() || !ConfigLine) {
+        if (done) done();
+        return;
+    }
+    const std::string selector = ConfigLine->Selector.empty() ? "" : Text(ConfigLine->Selector[0]);
+    const std::string filter = ConfigLine->Filter.empty() ? "" : Text(ConfigLine->Filter[0]);
+    auto keep = shared_from_this();
+    EffectManager::Instance().CreateEffectsToBattleField(selector, filter, effects, Owner, nullptr, nullptr, efficiency,
+                                                        nullptr, [keep, done](auto) {
+                                                            if (done) done();
+                                                        });
+}
+
+void WorldEnhancement::AttachToPlayer(Player* master, Finish finishCallback) {
+    Owner = master;
+    if (ShowsIcon() && WorldEnhancementBar::Instance) WorldEnhancementBar::Instance->AddNewWorldEnhancement(this);
+    IsDead = false;
+    auto keep = shared_from_this();
+    RunEffects(ConfigLine ? ConfigLine->AttachEffects : nullptr, 1, [keep, finishCallback] {
+        if (finishCallback) finishCallback(keep.get());
+    });
+}
+
+void WorldEnhancement::AddStacks(int count, Finish finishCallback) {
+    if (count < 0) return ReduceStacks(-count, std::move(finishCallback));
+    ChangeStacks(count, 1, std::move(finishCallback));
+}
+
+void WorldEnhancement::ReduceStacks(int delta, Finish finishCallback) {
+    if (delta < 0) return AddStacks(-delta, std::move(finishCallback));
+    ChangeStacks(delta, -1, std::move(finishCallback));
+}
+
+void WorldEnhancement::ChangeStacks(int count, int sign, Finish finishCallback) {
+    auto keep = shared_from_this();
+    if (count == 0 || !ConfigLine) {
+        if (finishCallback) finishCallback(this);
+        return;
+    }
+    const bool up = sign > 0;
+    const auto& effects = up ? ConfigLine->IncreaseOneStackEffects : ConfigLine->ReduceOneStackEffects;
+    const bool bound = Flag(up ? ConfigLine->IsBindIncreaseOneStackEfficiencyToCountOfStacks
+                               : ConfigLine->IsBindReduceOneStackEfficiencyToCountOfStacks);
+    auto stackDone = Countdown(count, [keep, finishCallback] {
+        if (finishCallback) finishCallback(keep.get());
+    });
+    for (int i = 0; i < count; ++i) {
+        // The bar matches the icon by the count it shows, so it hears of the change first.
+        if (ShowsIcon() && WorldEnhancementBar::Instance) {
+            if (up)
+                WorldEnhancementBar::Instance->AddWorldEnhancementStacks(this, 1);
+            else
+                WorldEnhancementBar::Instance->RemoveWorldEnhancementStack(this, 1);
+        }
+        StackCount.AddValue(sign);
+        RunEffects(effects, bound ? static_cast<float>(GetEfficiency()) : 1.0f, stackDone);
+    }
+}
+
+void WorldEnhancement::Clear(Finish finishCallback) { ReduceStacks(StackCount.GetValue(), std::move(finishCallback)); }
+
+void WorldEnhancement::Detach(Finish finishCallback) {
+    if (IsDead) {
+        if (finishCallback) finishCallback(this);
+        return;
+    }
+    IsDead = true;
+    if (ShowsIcon() && WorldEnhancementBar::Instance) WorldEnhancementBar::Instance->RemoveWorldEnhancementIcon(this);
+    auto keep = shared_from_this();
+    RunEffects(ConfigLine ? ConfigLine->DetachEffects : nullptr, 1, [keep, finishCallback] {
+        keep->Destroy();
+        if (finishCallback) finishCallback(keep.get());
+    });
+}
+
+void WorldEnhancement::RemoveIconOnly() {
+    if (ShowsIcon() && WorldEnhancementBar::Instance) WorldEnhancementBar::Instance->RemoveWorldEnhancementIcon(this);
+    Destroy();
+}
+
+void WorldEnhancement::Destroy() { EventOnWorldEnhancementTrigger.RemoveAllListener(); }
+
+void WorldEnhancement::Trigger(EBuffEventsName eventName, Finish finishCallback, TriggerArgs args) {
+    Trigger(ToString(eventName), std::move(finishCallback), std::move(args));
+}
+
+void WorldEnhancement::RunEntry(const std::string& eventName, int index, std::function<void()> done,
+                                const TriggerArgs& args) {
+    WorldEnhancementEvents::Args list{index, Finish([done](WorldEnhancement*) { done(); }), shared_from_this(),
+                                      ConfigLine->EventTriggerEffects[static_cast<std::size_t>(index)]};
+    list.insert(list.end(), args.begin(), args.end());
+    WorldEnhancementEvents::InvokeCallback(eventName, list);
+}
+
+void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallback, TriggerArgs args) {
+    int matching = 0;
+    if (ConfigLine)
+        for (const auto& entry : ConfigLine->EventTriggerEffects)
+            if (entry && Text(entry->EventName) == eventName) ++matching;
+    const int repeats = ConfigLine && Flag(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
+    if (matching == 0 || repeats * matching <= 0) {
+        if (finishCallback) finishCallback(this);
+        return;
+    }
+    EventOnWorldEnhancementTrigger.Invoke();
+    if (auto sfx = ConfigLine->EventTriggerSFX) sfx->Play(static_cast<platform::GameObject*>(nullptr));
+    auto keep = shared_from_this();
+    if (Text(ConfigLine->EventTriggerEffectsExecuteType) == "Parallel") {
+        auto entryDone = Countdown(repeats * matching, [keep, finishCallback] {
+            if (finishCallback) finishCallback(keep.get());
+        });
+        for (int r = 0; r < repeats; ++r)
+            for (std::size_t k = 0; k < ConfigLine->EventTriggerEffects.size(); ++k) {
+                const auto& entry = ConfigLine->EventTriggerEffects[k];
+                if (entry && Text(entry->EventName) == eventName)
+                    RunEntry(eventName, static_cast<int>(k), entryDone, args);
+            }
+        return;
+    }
+    const int n = static_cast<int>(ConfigLine->EventTriggerEffects.size());
+    const int loops = Int(ConfigLine->LoopTimes);
+    int total = repeats * n;
+    if (loops < 0)
+        total = 999999;
+    else if (loops > 0)
+        total *= loops + 1;
+    TriggerSequential(eventName, total, std::move(finishCallback), std::move(args));
+}
+
+void WorldEnhancement::TriggerSequential(const std::string& eventName, int total, Finish finishCallback,
+                                         TriggerArgs args) {
+    // The chain is a loop: skipped steps and entries that finish before returning go round it
+    // again instead of nesting a call per step.
+    struct Chain {
+        int step = 0;
+        bool ended = false;
+        bool inLoop = false;
+        bool resumed = false;
+    };
+    auto chain = std::make_shared<Chain>();
+    auto keep = shared_from_this();
+    auto run = std::make_shared<std::function<void()>>();
+    *run = [keep, chain, run, eventName, total, finishCallback, args] {
+        const auto& row = *keep->ConfigLine;
+        const int n = static_cast<int>(row.EventTriggerEffects.size());
+        const int minimum = Int(row.MinStackCount);
+        chain->inLoop = true;
+        for (;;) {
+            const bool noStacks = Flag(row.IsEventTriggerEndIfNoStacks) && keep->StackCount.GetValue() <= minimum;
+            if (noStacks || chain->ended || chain->step >= total) {
+                chain->inLoop = false;
+                auto finish = finishCallback;
+                auto self = keep;
+                *run = nullptr;  // drops the cycle through the captured handle; only locals are read after
+                if (finish) finish(self.get());
+                return;
+            }
+            const int index = chain->step % n;
+            ++chain->step;
+            const auto& entry = row.EventTriggerEffects[static_cast<std::size_t>(index)];
+            if (!entry || Text(entry->EventName) != eventName) continue;
+            if (std::string checker = Text(entry->Checker);
+                !checker.empty() &&
+                !Checker::Check(checker, keep->Owner, nullptr, nullptr, nullptr, keep->Owner, nullptr)) {
+                if (Flag(row.IsEventTriggerEndWhenOneOfEffectIsFail)) chain->ended = true;
+                continue;
+            }
+            chain->resumed = false;
+            keep->RunEntry(eventName, index, [chain, run] {
+                if (chain->inLoop)
+                    chain->resumed = true;
+                else if (*run)
+                    (*run)();
+            }, args);
+            if (!chain->resumed) {
+                chain->inLoop = false;
+                return;
+            }
+        }
+    };
+    (*run)();
+}
+
+void WorldEnhancement::TriggerReduceStacks(const std::string& eventName, Finish finishCallback) {
+    std::shared_ptr<EventReduceStacks> entry;
+    if (ConfigLine)
+        for (const auto& e : ConfigLine->EventReduceStacks)
+            if (e && Text(e->EventName) == eventName) {
+                entry = e;
+                break;
+            }
+    if (!entry) {
+        if (finishCallback) finishCallback(nullptr);
+        return;
+    }
+    const int count = StackCount.GetValue();
+    const int rest = entry->GetRest(count);
+    if (rest > Int(ConfigLine->MinStackCount)) return ReduceStacks(count - rest, std::move(finishCallback));
+    auto keep = shared_from_this();
+    if (!Owner || !Owner->WorldEnhancementContainer) {
+        if (finishCallback) finishCallback(this);
+        return;
+    }
+    Owner->WorldEnhancementContainer->RemoveWorldEnhancement(ConfigLine->ID, count, [keep, finishCallback] {
+        if (finishCallback) finishCallback(keep.get());
+    });
+}

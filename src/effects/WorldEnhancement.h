@@ -1,0 +1,69 @@
+#pragma once
+// One world enhancement held by a side: a row of the world-enhancement table with a stack count.
+// Its effects are cast by its side and run on the battlefield, or on the target an event names.
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameEvent.h"
+#include "effects/BuffStack.h"
+#include "effects/EBuffEventsName.h"
+
+class ItemConfigWorldEnhancement;
+class EffectArray;
+class Player;
+
+class WorldEnhancement : public std::enable_shared_from_this<WorldEnhancement> {
+public:
+    using Finish = std::function<void(WorldEnhancement*)>;
+    using TriggerArgs = std::vector<std::any>;
+
+    WorldEnhancement(Player* owner, const std::string& id);
+
+    std::shared_ptr<ItemConfigWorldEnhancement> ConfigLine;
+    Player* Owner = nullptr;
+    BuffStack StackCount;
+    bool IsDead = false;
+    // Raised when an event run starts with at least one matching entry.
+    GameEvent<> EventOnWorldEnhancementTrigger;
+
+    int GetEfficiency() const;
+    void OnStackChanged(int now, int last, int max, int delta);
+    void OnStackExhausted(int last);
+
+    void AttachToPlayer(Player* master, Finish finishCallback);
+    void AddStacks(int count, Finish finishCallback);
+    void ReduceStacks(int delta, Finish finishCallback);
+    void Clear(Finish finishCallback);
+    void Detach(Finish finishCallback);
+    void RemoveIconOnly();
+    void Destroy();
+    void Trigger(const std::string& eventName, Finish finishCallback, TriggerArgs args = {});
+    void Trigger(EBuffEventsName eventName, Finish finishCallback, TriggerArgs args = {});
+    // Calls back with no instance when the row has no stack loss for the event.
+    void TriggerReduceStacks(const std::string& eventName, Finish finishCallback);
+
+    // Runs one of the row's effect arrays on the battlefield for this side.
+    void RunEffects(const std::shared_ptr<EffectArray>& effects, float efficiency, std::function<void()> done);
+
+private:
+    bool ShowsIcon() const;
+    void ChangeStacks(int count, int sign, Finish finishCallback);
+    void TriggerSequential(const std::string& eventName, int total, Finish finishCallback, TriggerArgs args);
+    void RunEntry(const std::string& eventName, int index, std::function<void()> done, const TriggerArgs& args);
+};
+
+// Runs one matched event entry of a world enhancement; `args` is [entry index, entry done, the
+// instance, the entry, target, target callback, another, another callback].
+class WorldEnhancementEvents {
+public:
+    using Args = std::vector<std::any>;
+    static void InvokeCallback(const std::string& eventName, const Args& args);
+    static void InvokeCallback(EBuffEventsName eventName);
+    static void ____CreateEffectsToBuffOwner(const Args& args);
+    static void ____CreateEffectsToBuffOwnerAndAnother(const Args& args);
+    static void ____CreateEffectsToTarget(const Args& args);
+    static void ____CreateEffectsToTargetAndAnother(const Args& args);
+};
