@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Transform.h"
 #include "platform/tween/TweenHandle.h"
 #include "ui/BaseUI.h"
 
@@ -63,6 +65,16 @@ protected:
     const std::vector<platform::Color>* SideColors(bool isSelected) const;
     static platform::Color ColorAt(const std::vector<platform::Color>* colors, std::size_t index,
                                    platform::Color fallback);
+    // The components T of the children of `parent`, in child order.
+    template <class T>
+    static std::vector<T*> ChildComponents(const platform::Component* parent) {
+        std::vector<T*> found;
+        if (!parent) return found;
+        const platform::Transform* t = parent->transform();
+        for (int i = 0; i < t->childCount(); ++i)
+            if (auto* c = t->GetChild(i)->gameObject()->template GetComponent<T>()) found.push_back(c);
+        return found;
+    }
     // A picture that cannot be read shows nothing; the image path reports it once.
     static void SetSprite(platform::Image* image, const std::shared_ptr<ImagePath>& path);
 

@@ -33,6 +33,8 @@ protected:
         canvas->SetRenderMode(platform::RenderMode::ScreenSpaceCamera);
         canvas->SetWorldCamera(uiCam);
         BuildField(1);
+        human.PlayerStateID = "state_idle";
+        opponent.PlayerStateID = "state_idle";
         ship = AddUnit("ship", &human, Cell(0, 0));
         SetDurable(ship, 100, 100, 0);
         auto& row = *ship->ConfigLine;
