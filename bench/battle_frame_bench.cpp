@@ -33,6 +33,7 @@
 #include "platform/hexgrid/HexLayout.h"
 #include "presentation/MainScene.h"
 #include "support/Ratio.h"
+#include "support/ShippedBattlefield.h"
 #include "ui/UIPieces.h"
 #include "units/BuffBar.h"
 #include "units/CommandPointBar.h"
@@ -74,8 +75,12 @@ Unit* MakeUnit(Battle& battle, const std::shared_ptr<ItemConfigUnit>& row, Playe
     unit->BuffContainer = std::make_unique<BuffContainer>(unit->Pointer);
     cell->SetUnit(unit);
     UnitManager::Instance().AllUnits.push_back(unit);
-    unit->RefreshBars();
-    unit->RefreshBuffBars();
+    auto& units = UnitManager::Instance();
+    units.CreateHealthBarToUnit(unit);
+    units.CreateCommandPointBarToUnit(unit);
+    units.CreatePropertyBarToUnit(unit);
+    units.CreateBuffBarToUnit(unit);
+    units.CreatePopBuffAttachTextBarToUnit(unit);
     auto* bar = dynamic_cast<BuffBar*>(unit->UIBuffBar);
     for (int i = 0; i < kIconsPerUnit; ++i) {
         auto buff = std::make_shared<Buff>(unit->Pointer, "main_buff_beacon");
@@ -89,27 +94,9 @@ Unit* MakeUnit(Battle& battle, const std::shared_ptr<ItemConfigUnit>& row, Playe
 }
 
 std::unique_ptr<Battle> SetUpBattle() {
-    platform::ResetWorld();
-    platform::Log::SetEcho(false);
-    platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-    CellManager::RegisterTemplates();
-    UnitManager::RegisterTemplates();
+    bench::SetUpShippedBattlefield(kRadius);
     UIPieces::RegisterTemplates();
-    auto* sceneGo = platform::GameObject::Create("MainScene");
-    sceneGo->AddComponent<MainScene>();
     auto& cells = CellManager::Instance();
-    cells.InitBattleFieldCells();
-    cells.AllCells = std::make_unique<CellManager::CellMap>();
-    auto cellRow = ConfigManager::Instance().GetConfig<ConfigHexCell>()->GetItem(
-        ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::NormalHexCell));
-    for (auto c : platform::hexgrid::Range({0, 0}, kRadius)) {
-        auto* t = Factory::Instance().Create("HexCell", cells.Calculator->HexToWorld(c), platform::Quaternion::identity(),
-                                             cells.HexGrid->transform());
-        auto* cell = t->gameObject()->GetComponent<HexCell>();
-        cell->Coordinates = c;
-        cell->Init(cellRow, false);
-        cells.AllCells->Set(c, cell);
-    }
     auto battle = std::make_unique<Battle>();
     battle->human.PlayerOwnership = EPlayerOwnership::Player;
     battle->opponent.PlayerOwnership = EPlayerOwnership::Opponent;

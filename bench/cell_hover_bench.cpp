@@ -31,6 +31,7 @@
 #include "platform/hexgrid/HexLayout.h"
 #include "presentation/MainScene.h"
 #include "support/Ratio.h"
+#include "support/ShippedBattlefield.h"
 #include "units/Durable.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
@@ -79,27 +80,9 @@ std::shared_ptr<ItemConfigWeapon> ChainRow() {
 }
 
 std::unique_ptr<Field> SetUpField() {
-    platform::ResetWorld();
-    platform::Log::SetEcho(false);
-    platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-    CellManager::RegisterTemplates();
-    UnitManager::RegisterTemplates();
+    bench::SetUpShippedBattlefield(kRadius);
     BattleManager::RegisterLineTemplates();
-    auto* sceneGo = platform::GameObject::Create("MainScene");
-    sceneGo->AddComponent<MainScene>();
     auto& cells = CellManager::Instance();
-    cells.InitBattleFieldCells();
-    cells.AllCells = std::make_unique<CellManager::CellMap>();
-    auto row = ConfigManager::Instance().GetConfig<ConfigHexCell>()->GetItem(
-        ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::NormalHexCell));
-    for (auto c : platform::hexgrid::Range({0, 0}, kRadius)) {
-        auto* t = Factory::Instance().Create("HexCell", cells.Calculator->HexToWorld(c), platform::Quaternion::identity(),
-                                             cells.HexGrid->transform());
-        auto* cell = t->gameObject()->GetComponent<HexCell>();
-        cell->Coordinates = c;
-        cell->Init(row, false);
-        cells.AllCells->Set(c, cell);
-    }
 
     auto field = std::make_unique<Field>();
     field->human.PlayerOwnership = EPlayerOwnership::Player;

@@ -3,6 +3,7 @@
 #include "battle/Player.h"
 #include "core/CommonValue.h"
 #include "core/Factory.h"
+#include "core/FieldRegistry.h"
 #include "core/Util.h"
 #include "data/MyValue.h"
 #include "data/ImagePath.h"
@@ -36,6 +37,11 @@ std::string SpriteOf(const std::shared_ptr<ImagePath>& path) {
     return sprite ? sprite->imagePath : std::string();
 }
 }  // namespace
+
+void BuffIcon::Reflect(ClassBuilder<BuffIcon>& r) {
+    r.Method("GetAnotherBuffStacks", &BuffIcon::GetAnotherBuffStacks);
+    r.Method("GetWorldEnhancementStacks", &BuffIcon::GetWorldEnhancementStacks);
+}
 
 void BuffIcon::BuildTemplate(platform::GameObject& go) {
     platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({32, 32});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Reflected.h"
 #include "platform/engine/Math.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/widgets/EventHandlers.h"
@@ -21,6 +22,9 @@ class Label;
 
 class BuffIcon : public BaseUI, public platform::IPointerEnterHandler, public platform::IPointerExitHandler {
 public:
+    // The stack queries that description texts may read by name.
+    REFLECTED(BuffIcon);
+
     platform::Image* Icon = nullptr;
     // The optional small corner icon.
     platform::Image* MiniIcon = nullptr;
