@@ -24,10 +24,7 @@ class Image;
 class Label;
 }  // namespace platform
 
-class WorldEnhancementIcon : public BuffIcon,
-                             public platform::IPoolHooks,
-                             public platform::IPointerEnterHandler,
-                             public platform::IPointerExitHandler {
+class WorldEnhancementIcon : public BuffIcon {
 public:
     platform::Image* Icon = nullptr;
     platform::Image* IconFrame = nullptr;

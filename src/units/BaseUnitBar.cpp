@@ -1,20 +1,26 @@
 #include "units/BaseUnitBar.h"
 
+#include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "core/TimeUtil.h"
+#include "core/ExtendFunc.h"
+#include "data/MyValue.h"
+#include "data/ImagePath.h"
 #include "data/MyFloat.h"
+#include "data/tables/UnitWeaponTables.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
 #include "ui/UIManager.h"
 #include "units/Unit.h"
 
 namespace {
 float Setting(MyFloatPtr ItemConfigGlobalSetting::*field) {
     auto settings = ConfigGlobalSetting::GetConfig();
-    return settings ? MyFloat::ToFloat((*settings).*field) : 0.0f;
+    return settings ? ValueOr((*settings).*field) : 0.0f;
 }
 }  // namespace
 
@@ -136,4 +142,25 @@ void BaseUnitBar::OnSpawned() {
 void BaseUnitBar::OnDespawned() {
     Status = 0;
     BaseUI::OnDespawned();
+}
+
+bool BaseUnitBar::IsOwnerHumanSide() const {
+    return Owner && Owner->Owner && Owner->Owner->PlayerOwnership == EPlayerOwnership::Player;
+}
+
+const std::vector<platform::Color>* BaseUnitBar::SideColors(bool isSelected) const {
+    if (!Owner || !Owner->ConfigLine) return nullptr;
+    const ItemConfigUnit& row = *Owner->ConfigLine;
+    if (isSelected) return &row.SelectedColor;
+    return IsOwnerHumanSide() ? &row.FriendColor : &row.EnemyColor;
+}
+
+platform::Color BaseUnitBar::ColorAt(const std::vector<platform::Color>* colors, std::size_t index,
+                                     platform::Color fallback) {
+    return colors && index < colors->size() ? (*colors)[index] : fallback;
+}
+
+void BaseUnitBar::SetSprite(platform::Image* image, const std::shared_ptr<ImagePath>& path) {
+    const platform::Sprite* sprite = path ? path->Sprite() : nullptr;
+    ExtendFunc::TrySetSprite(image, sprite ? sprite->imagePath : std::string());
 }

@@ -1,13 +1,21 @@
 #pragma once
 // The base of every bar that follows a unit on screen: fades in, shows for a time or for good, fades
 // out.
+#include <memory>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Transform.h"
 #include "platform/tween/TweenHandle.h"
 #include "ui/BaseUI.h"
 
 namespace platform {
 class CanvasGroup;
-}
+class Image;
+}  // namespace platform
+class ImagePath;
+class ItemConfigUnit;
 class Unit;
 
 class BaseUnitBar : public BaseUI {
@@ -51,6 +59,24 @@ public:
 
 protected:
     void Update() override;
+
+    // Enemy colours serve every unit not of the human side.
+    bool IsOwnerHumanSide() const;
+    const std::vector<platform::Color>* SideColors(bool isSelected) const;
+    static platform::Color ColorAt(const std::vector<platform::Color>* colors, std::size_t index,
+                                   platform::Color fallback);
+    // The components T of the children of `parent`, in child order.
+    template <class T>
+    static std::vector<T*> ChildComponents(const platform::Component* parent) {
+        std::vector<T*> found;
+        if (!parent) return found;
+        const platform::Transform* t = parent->transform();
+        for (int i = 0; i < t->childCount(); ++i)
+            if (auto* c = t->GetChild(i)->gameObject()->template GetComponent<T>()) found.push_back(c);
+        return found;
+    }
+    // A picture that cannot be read shows nothing; the image path reports it once.
+    static void SetSprite(platform::Image* image, const std::shared_ptr<ImagePath>& path);
 
 private:
     void SetGroupAlpha(float alpha);

@@ -31,12 +31,7 @@ float Seconds(const MyFloatPtr& value) {
 }  // namespace
 
 std::vector<CommandPointIcon*> CommandPointBar::Icons() const {
-    std::vector<CommandPointIcon*> icons;
-    if (!Content) return icons;
-    platform::Transform* grid = Content->transform();
-    for (int i = 0; i < grid->childCount(); ++i)
-        if (auto* icon = grid->GetChild(i)->gameObject()->GetComponent<CommandPointIcon>()) icons.push_back(icon);
-    return icons;
+    return ChildComponents<CommandPointIcon>(Content);
 }
 
 void CommandPointBar::OnSpawned() {

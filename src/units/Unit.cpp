@@ -56,6 +56,7 @@
 #include "units/BattleEXPContainer.h"
 #include "units/CommandPoint.h"
 #include "units/CommandPointBar.h"
+#include "units/PropertyBar.h"
 #include "units/Durable.h"
 #include "units/Speed.h"
 #include "units/UnitMaterialController.h"
@@ -829,6 +830,10 @@ void Unit::SetBarsAlpha(float alpha) {
 
 void Unit::RefreshUIProperty() {
     if (UIPropertyBar) UIPropertyBar->Refresh();
+}
+
+void Unit::RefreshUIPropertyWithEnemy(Unit* target) {
+    if (auto* bar = dynamic_cast<PropertyBar*>(UIPropertyBar)) bar->RefreshWithEnemy(target);
 }
 
 void Unit::OnKilled(int) {}

@@ -256,6 +256,8 @@ public:
     void HideBars(bool isForced);
     void SetBarsAlpha(float alpha);
     void RefreshUIProperty();
+    // The property bar shows the damage an attack on `target` would do.
+    void RefreshUIPropertyWithEnemy(Unit* target);
     // Look.
     void ResetMaterialColor();
     void SetAllMaterialColor(const std::shared_ptr<HDRColor>& hdrColor);

@@ -8,6 +8,7 @@
 #include "presentation/LinkRayRenderer.h"
 #include "units/BuffAttachTextBar.h"
 #include "units/BuffBar.h"
+#include "units/BuffIcon.h"
 #include "units/CommandPointBar.h"
 #include "units/CommandPointIcon.h"
 #include "units/DamageNumberBar.h"
@@ -25,16 +26,6 @@ void RegisterScene(const char* name) {
     if (!pools.HasTemplate(name))
         pools.RegisterTemplate(std::string(name), [](platform::GameObject& go) { go.AddComponent<T>(); });
 }
-
-template <class T>
-void RegisterWidget(const char* name) {
-    auto& pools = platform::PoolManager::Get();
-    if (!pools.HasTemplate(name))
-        pools.RegisterTemplate(std::string(name), [](platform::GameObject& go) {
-            platform::RectTransform::GetOrAdd(&go);
-            go.AddComponent<T>();
-        });
-}
 }  // namespace
 
 void UnitManager::RegisterTemplates() {
@@ -42,15 +33,20 @@ void UnitManager::RegisterTemplates() {
     RegisterScene<LinkRayRenderer>("LinkRay");
     RegisterScene<Projectile>("Projectile_1");
     RegisterScene<AirDrop>("AirDrop_1");
-    RegisterWidget<HealthBar>("HealthBar");
     auto& pools = platform::PoolManager::Get();
+    const std::pair<const char*, void (*)(platform::GameObject&)> built[] = {
+        {"HealthBar", HealthBar::BuildTemplate},
+        {"UIItemHPBarFragline", HealthBar::BuildFraglineTemplate},
+        {"PropertyBar", PropertyBar::BuildTemplate},
+        {"DamageNumberBar", DamageNumberBar::BuildTemplate},
+        {"BuffBar", BuffBar::BuildTemplate},
+        {"BuffAttachTextBar", BuffAttachTextBar::BuildTemplate},
+        {"BuffIcon", BuffIcon::BuildTemplate}};
+    for (auto [name, build] : built)
+        if (!pools.HasTemplate(name)) pools.RegisterTemplate(std::string(name), platform::PoolFiller(build));
     if (!pools.HasTemplate("CommandPointBar"))
         pools.RegisterTemplate(std::string("CommandPointBar"), platform::PoolFiller(CommandPointBar::BuildTemplate));
     if (!pools.HasTemplate("CommandPointIcon"))
         pools.RegisterTemplate(std::string("CommandPointIcon"), platform::PoolFiller(CommandPointIcon::BuildTemplate));
-    RegisterWidget<BuffBar>("BuffBar");
-    RegisterWidget<BuffAttachTextBar>("BuffAttachTextBar");
-    RegisterWidget<PropertyBar>("PropertyBar");
-    RegisterWidget<DamageNumberBar>("DamageNumberBar");
     WeaponVfxTemplates::Register();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/pool/PoolManager.h"
+#include "platform/widgets/Label.h"
 #include "units/DamageFixture.h"
 #include "units/DamageNumberBar.h"
 
@@ -22,14 +23,16 @@ protected:
         DamageFixture::SetUp();
         auto& pools = platform::PoolManager::Get();
         pools.RegisterTemplate("Unit", [](platform::GameObject& go) { go.AddComponent<UnfoggedUnit>(); });
-        pools.RegisterTemplate("DamageNumberBar",
-                               [this](platform::GameObject& go) { numbers.push_back(go.AddComponent<DamageNumberBar>()); });
+        pools.RegisterTemplate("DamageNumberBar", [this](platform::GameObject& go) {
+            DamageNumberBar::BuildTemplate(go);
+            numbers.push_back(go.GetComponent<DamageNumberBar>());
+        });
     }
 
     // The texts of the numbers popped so far.
     std::vector<std::string> Numbers() const {
         std::vector<std::string> out;
-        for (auto* bar : numbers) out.push_back(bar->Text);
+        for (auto* bar : numbers) out.push_back(bar->Number->text());
         return out;
     }
 

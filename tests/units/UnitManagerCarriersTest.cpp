@@ -6,6 +6,7 @@
 #include "core/GameHooks.h"
 #include "platform/vfx/CameraShake.h"
 #include "platform/views/UIView.h"
+#include "platform/widgets/Label.h"
 #include "presentation/Lightning.h"
 #include "presentation/RayRenderer.h"
 #include "units/BaseUnitBar.h"
@@ -209,9 +210,8 @@ TEST_F(UnitManagerFixture, CriticalDamageNumberShakesTheCameraFirst) {
     auto& units = UnitManager::Instance();
     DamageNumberBar* plain = units.CreateDamageNumberBarAndStartMove("12", {}, {1, 0, 1}, {0, 1, 0}, false, false);
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->Text, "12");
-    EXPECT_TRUE(plain->IsMoving);
-    EXPECT_EQ(plain->StartWorldPos, platform::Vector3(1, 0, 1));
+    EXPECT_EQ(plain->Number->text(), "12");
+    EXPECT_EQ(plain->WorldPos, platform::Vector3(1, 0, 1));
     auto* shakeGo = platform::GameObject::Create("BattleCamera");
     scene->BattleCameraShake = shakeGo->AddComponent<platform::CameraShake>();
     EXPECT_FALSE(scene->BattleCameraShake->IsShaking());

@@ -1,0 +1,28 @@
+#pragma once
+// A fresh world on the shipped data with a main scene and a hexagon of shipped normal cells, the
+// ground the battle benchmarks stand on.
+#include <string>
+
+#include "battlefield/CellManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/WorldState.h"
+#include "presentation/MainScene.h"
+#include "support/ShippedCells.h"
+#include "units/UnitManager.h"
+
+namespace bench {
+
+inline void SetUpShippedBattlefield(int radius) {
+    platform::ResetWorld();
+    platform::Log::SetEcho(false);
+    platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+    CellManager::RegisterTemplates();
+    UnitManager::RegisterTemplates();
+    auto* sceneGo = platform::GameObject::Create("MainScene");
+    sceneGo->AddComponent<MainScene>();
+    BuildShippedCells(radius);
+}
+
+}  // namespace bench
