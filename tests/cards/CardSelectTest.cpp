@@ -154,7 +154,7 @@ TEST_F(CardSelect, APressedHandCardIsSelectedBlinksAndMarksTheCellsItCanBePlayed
     Card* a = Deal("A");
     Deal("B");
 
-    ASSERT_TRUE(ui.Click("A/CardBtn"));
+    ASSERT_TRUE(ui.Click("A/BG/RaycastTargetImage"));
 
     EXPECT_EQ(Selected(), std::vector<std::string>{"A"});
     EXPECT_EQ(aimer.PlayerStateID, "s_aim");
@@ -167,7 +167,7 @@ TEST_F(CardSelect, APressedHandCardIsSelectedBlinksAndMarksTheCellsItCanBePlayed
 TEST_F(CardSelect, AClickOnAMarkedCellPlaysTheSelectedCardThere) {
     AddUnit("target", &opponent, Cell(1, 0));
     Deal("A");
-    ASSERT_TRUE(ui.Click("A/CardBtn"));
+    ASSERT_TRUE(ui.Click("A/BG/RaycastTargetImage"));
 
     ASSERT_TRUE(ui.ClickObject(Cell(1, 0)->gameObject()));
 
@@ -177,7 +177,7 @@ TEST_F(CardSelect, AClickOnAMarkedCellPlaysTheSelectedCardThere) {
 TEST_F(CardSelect, ARightClickCancelsWithoutOpeningTheUnitPanelAndTheNextOneOpensIt) {
     Unit* ship = AddUnit("ship", &aimer, Cell(1, 0));
     Card* a = Deal("A");
-    ASSERT_TRUE(ui.Click("A/CardBtn"));
+    ASSERT_TRUE(ui.Click("A/BG/RaycastTargetImage"));
     ui.Frames(1);
 
     ASSERT_TRUE(ui.ClickObject(Cell(1, 0)->gameObject(), 1));
@@ -240,7 +240,7 @@ protected:
         Card* a = Deal("A");
         Card* b = Deal("B");
         Card* c = Deal("C");
-        ASSERT_TRUE(ui.Click("A/CardBtn"));
+        ASSERT_TRUE(ui.Click("A/BG/RaycastTargetImage"));
         aimer.SelectCard(b);
         aimer.SelectCard(c);
         ASSERT_EQ(Selected(), (std::vector<std::string>{"A", "B", "C"}));
@@ -286,10 +286,10 @@ TEST_F(CardSelect, ClickingAnotherHandCardMovesTheSelectionToIt) {
     AddUnit("target", &opponent, Cell(1, 0));
     Card* a = Deal("A");
     Deal("B");
-    ASSERT_TRUE(ui.Click("A/CardBtn"));
+    ASSERT_TRUE(ui.Click("A/BG/RaycastTargetImage"));
     ui.Frames(1);
 
-    ASSERT_TRUE(ui.Click("B/CardBtn"));
+    ASSERT_TRUE(ui.Click("B/BG/RaycastTargetImage"));
 
     EXPECT_EQ(Selected(), std::vector<std::string>{"B"});
     EXPECT_EQ(aimer.PlayerStateID, "s_aim");
