@@ -7,6 +7,7 @@
 #include "cards/ECostCardMethod.h"
 #include "data/MyFloat.h"
 #include "data/cells/PlayerOffenceProperties.h"
+#include "platform/engine/GameObject.h"
 
 namespace {
 
@@ -324,13 +325,14 @@ class CastAxis : public PlayCardFixture {
 protected:
     void SetUp() override {
         PlayCardFixture::SetUp();
-        UIRotateAxisArea::Instance = &overlay;
+        overlay = platform::GameObject::Create("RotateAxisArea")->AddComponent<UIRotateAxisArea>();
+        UIRotateAxisArea::Instance = overlay;
     }
     void TearDown() override {
         UIRotateAxisArea::Instance = nullptr;
         PlayCardFixture::TearDown();
     }
-    UIRotateAxisArea overlay;
+    UIRotateAxisArea* overlay = nullptr;
 };
 
 TEST_F(CastAxis, IsConfirmedBeforeTheCostAndCancellingPaysAndPlaysNothing) {
@@ -340,11 +342,11 @@ TEST_F(CastAxis, IsConfirmedBeforeTheCostAndCancellingPaysAndPlaysNothing) {
     Card* card = GiveCard(*human, "aimed");
     Outcome outcome;
     human->PlayCard(card, nullptr, Noting(outcome), nullptr);
-    ASSERT_TRUE(overlay.FinishCall) << "the overlay asks first";
-    EXPECT_EQ(overlay.NowCard, card);
+    ASSERT_TRUE(overlay->FinishCall) << "the overlay asks first";
+    EXPECT_EQ(overlay->NowCard, card);
     EXPECT_EQ(human->Hand.size(), 2u) << "nothing is paid before the axis is confirmed";
 
-    auto cancel = std::move(overlay.FinishCall);
+    auto cancel = std::move(overlay->FinishCall);
     cancel(false);
     RunNoting([] { return false; }, 5);
     EXPECT_EQ(human->Hand.size(), 2u);
@@ -352,12 +354,12 @@ TEST_F(CastAxis, IsConfirmedBeforeTheCostAndCancellingPaysAndPlaysNothing) {
     EXPECT_TRUE(started.empty());
 
     human->PlayCard(card, nullptr, Noting(outcome), nullptr);
-    auto confirm = std::move(overlay.FinishCall);
+    auto confirm = std::move(overlay->FinishCall);
     confirm(true);
     ASSERT_TRUE(RunNoting([&] { return outcome.calls > 0; }));
     EXPECT_TRUE(human->Hand.empty());
     EXPECT_EQ(StartedIds(), Strings{"fx_R"});
-    EXPECT_FALSE(overlay.FinishCall) << "the paid play is not asked a second time";
+    EXPECT_FALSE(overlay->FinishCall) << "the paid play is not asked a second time";
 }
 
 }  // namespace
