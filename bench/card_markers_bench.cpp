@@ -31,7 +31,7 @@
 #include "platform/hexgrid/HexLayout.h"
 #include "presentation/MainScene.h"
 #include "support/Ratio.h"
-#include "support/ShippedCells.h"
+#include "support/ShippedBattlefield.h"
 #include "units/Durable.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
@@ -46,14 +46,7 @@ struct Field {
 };
 
 std::unique_ptr<Field> SetUpField() {
-    platform::ResetWorld();
-    platform::Log::SetEcho(false);
-    platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-    CellManager::RegisterTemplates();
-    UnitManager::RegisterTemplates();
-    auto* sceneGo = platform::GameObject::Create("MainScene");
-    sceneGo->AddComponent<MainScene>();
-    bench::BuildShippedCells(12, kCells);
+    bench::SetUpShippedBattlefield(12, kCells);
     auto& cells = CellManager::Instance();
 
     auto field = std::make_unique<Field>();

@@ -14,7 +14,8 @@
 
 namespace bench {
 
-inline void SetUpShippedBattlefield(int radius) {
+// Every cell within the radius, or only the first `maxCells` of them.
+inline void SetUpShippedBattlefield(int radius, int maxCells = -1) {
     platform::ResetWorld();
     platform::Log::SetEcho(false);
     platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
@@ -22,7 +23,7 @@ inline void SetUpShippedBattlefield(int radius) {
     UnitManager::RegisterTemplates();
     auto* sceneGo = platform::GameObject::Create("MainScene");
     sceneGo->AddComponent<MainScene>();
-    BuildShippedCells(radius);
+    BuildShippedCells(radius, maxCells);
 }
 
 }  // namespace bench
