@@ -57,10 +57,12 @@ void WorldEnhancementIcon::BuildTemplate(platform::GameObject& go) {
 }
 
 void WorldEnhancementIcon::Init(WorldEnhancement* worldEnhancement) {
+    StopListeningToOwner();
     Owner = worldEnhancement ? worldEnhancement->shared_from_this() : nullptr;
     if (!Owner) return;
+    // The unit buff icon's pulse plays each time the instance reacts.
     Owner->EventOnWorldEnhancementTrigger.AddListener(
-        {GameEventListenerKey::Of(this, &WorldEnhancementIcon::OnBuffTrigger), [this] { OnBuffTrigger(); }, {}, false});
+        {GameEventListenerKey::Of(this, &BuffIcon::OnBuffTrigger), [this] { BuffIcon::OnBuffTrigger(); }, {}, false});
     Master = Owner->Owner;
     Init(Owner->ConfigLine, Owner->StackCount.GetValue());
     SetIconFrame();
@@ -80,14 +82,12 @@ void WorldEnhancementIcon::SetIconFrame() {
 
 void WorldEnhancementIcon::SetStacks(int count) {
     StacksCount = count;
-    if (Stacks) {
-        Stacks->SetText(std::to_string(count));
-        if (ConfigLine) Stacks->SetColor(count < 0 ? ConfigLine->NegativeSracksTextColor : ConfigLine->PositiveStacksTextColor);
-    }
-    if (Icon && ConfigLine) Icon->SetSprite(Path(count < 0 ? ConfigLine->MinusIcon : ConfigLine->Icon));
+    if (Stacks) Stacks->SetText(std::to_string(count));
+    if (!ConfigLine) return;
+    SetStacksColor(count < 0 ? ConfigLine->NegativeSracksTextColor : ConfigLine->PositiveStacksTextColor);
+    // No mini icon on the side bar: the picture is set directly.
+    if (Icon) Icon->SetSprite(Path(count < 0 ? ConfigLine->MinusIcon : ConfigLine->Icon));
 }
-
-void WorldEnhancementIcon::OnBuffTrigger() { ++TriggerCount; }
 
 void WorldEnhancementIcon::OnPointerEnter(platform::PointerEventData&) {
     if (DescBox) return;
@@ -99,26 +99,20 @@ void WorldEnhancementIcon::OnPointerEnter(platform::PointerEventData&) {
     if (DescBox) DescBox->Init(this, Master);
 }
 
-void WorldEnhancementIcon::OnPointerExit(platform::PointerEventData&) {
-    if (!DescBox) return;
-    Factory::Instance().Destroy(Factory::MainPool, DescBox->transform());
-    DescBox = nullptr;
-}
-
 int WorldEnhancementIcon::GetAnotherBuffStacks(const std::string&) const { return 0; }
 
 int WorldEnhancementIcon::GetWorldEnhancementStacks(const std::string& id) const {
     return Master ? Master->GetWorldEnhancementStacks(id) : 0;
 }
 
+void WorldEnhancementIcon::StopListeningToOwner() {
+    if (Owner) Owner->EventOnWorldEnhancementTrigger.RemoveListener(GameEventListenerKey::Of(this, &BuffIcon::OnBuffTrigger));
+}
+
 void WorldEnhancementIcon::OnDespawned() {
-    if (Owner) Owner->EventOnWorldEnhancementTrigger.RemoveListener(
-        GameEventListenerKey::Of(this, &WorldEnhancementIcon::OnBuffTrigger));
+    StopListeningToOwner();
     Owner = nullptr;
-    if (DescBox) {
-        Factory::Instance().Destroy(Factory::MainPool, DescBox->transform());
-        DescBox = nullptr;
-    }
+    BuffIcon::OnDespawned();
 }
 
 // ---- bar ----

@@ -26,15 +26,7 @@ class Label;
 
 class WorldEnhancementIcon : public BuffIcon {
 public:
-    platform::Image* Icon = nullptr;
     platform::Image* IconFrame = nullptr;
-    platform::Label* Stacks = nullptr;
-    int StacksCount = 0;
-    UIBuffDescBox* DescBox = nullptr;
-    std::string DescBoxPrefabName = "BuffDescBox";
-    // Counts the trigger animations started, for a look that comes with the icon art.
-    int TriggerCount = 0;
-
     // Shadows the buff row: an icon reads the world-enhancement row.
     std::shared_ptr<ItemConfigWorldEnhancement> ConfigLine;
     Player* Master = nullptr;
@@ -43,17 +35,17 @@ public:
     void Init(WorldEnhancement* worldEnhancement);
     void Init(std::shared_ptr<ItemConfigWorldEnhancement> config, int stacks);
     void SetIconFrame();
-    void SetStacks(int count);
-    void OnBuffTrigger();
+    void SetStacks(int count) override;
     void OnPointerEnter(platform::PointerEventData& eventData) override;
-    void OnPointerExit(platform::PointerEventData& eventData) override;
-    int GetAnotherBuffStacks(const std::string& id) const;
-    int GetWorldEnhancementStacks(const std::string& id) const;
+    int GetAnotherBuffStacks(const std::string& id) const override;
+    int GetWorldEnhancementStacks(const std::string& id) const override;
 
-    void OnSpawned() override {}
     void OnDespawned() override;
 
     static void BuildTemplate(platform::GameObject& go);
+
+private:
+    void StopListeningToOwner();
 };
 
 class WorldEnhancementBar : public BaseUI {

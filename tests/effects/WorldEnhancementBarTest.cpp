@@ -60,10 +60,10 @@ TEST_F(WorldEnhancementBars, AnIconHearsOnlyRunsWithAMatchingEntry) {
     WorldEnhancementIcon* icon = bar->GetIcon("we", &human);
     ASSERT_NE(icon, nullptr);
     Of(human).WorldEnhancementList[0]->Trigger("Other|World", nullptr);
-    EXPECT_EQ(icon->TriggerCount, 0);
+    EXPECT_FALSE(icon->TriggerSeq.IsActive());
     Of(human).WorldEnhancementList[0]->Trigger("E|World", nullptr);
+    EXPECT_TRUE(icon->TriggerSeq.IsActive()) << "the buff icon's pulse plays";
     Seconds(1);
-    EXPECT_EQ(icon->TriggerCount, 1);
     Of(human).WorldEnhancementList[0]->Detach(nullptr);
     Seconds(1);
     EXPECT_EQ(bar->GetIcon("we", &human), nullptr);
