@@ -36,6 +36,8 @@
 #include "rewards/UIPanelSelectSupply.h"
 #include "rewards/UIPanelShowTeches.h"
 #include "starmap/UIStarNodeIcon.h"
+#include "platform/widgets/HorizontalLayoutGroup.h"
+#include "ui/FixedWidthContainer.h"
 #include "ui/UICounter.h"
 #include "ui/UIPanelDialog.h"
 #include "ui/UIPanelEvent.h"
@@ -117,6 +119,17 @@ void BuildBattleInfo(platform::Transform* layer) {
     endTurn->gameObject()->AddComponent<UIBtnEndTurn>()->Label = endTurn->label();
     WorldEnhancementBar::Build(info);
 }
+
+// The human side's hand along the bottom edge; CardManager parents hand cards under its container.
+void BuildPlayerHand(platform::Transform* layer) {
+    auto* hand = HostPanel("PanelPlayerHand", layer)->transform();
+    auto* container = Widget("HandContainer", hand);
+    auto* rect = platform::RectTransform::GetOrAdd(container);
+    rect->SetSizeDelta({1200, 300});
+    rect->SetAnchoredPosition({0, -390});
+    auto* fixed = container->AddComponent<FixedWidthContainer>();
+    fixed->Group = container->AddComponent<platform::HorizontalLayoutGroup>();
+}
 }  // namespace
 
 void UITemplates::BuildScreenPanels() {
@@ -130,6 +143,7 @@ void UITemplates::BuildScreenPanels() {
     UIPanelDialog::Create(main);
     BuildBattleInfo(main);
     for (const char* name : {"PanelPlayerDiscard", "PanelPlayerDraw"}) HostPanel(name, main);
+    BuildPlayerHand(main);
     // World-enhancement description boxes open over the battle interface.
     platform::UIView::Create("Panel", "PanelBuffDesc", up, true);
     // The human side's pips sit by its hand at the bottom, the other sides' at the top.

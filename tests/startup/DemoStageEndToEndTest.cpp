@@ -9,6 +9,8 @@
 #include "app/Driver.h"
 #include "app/GameScenes.h"
 #include "battle/Player.h"
+#include "cards/Card.h"
+#include "platform/views/UIView.h"
 #include "battle/PlayerManager.h"
 #include "battle/Round.h"
 #include "battle/Turn.h"
@@ -123,6 +125,22 @@ TEST_F(DemoStageEndToEnd, TheShipWalksAimsAtTheEnemyAndTheOpponentHandsRoundTwoB
     ASSERT_TRUE(RunUntil([] { return IsHumanPhase(2); }, 1200)) << "round 2 never came back to the human side";
     EXPECT_EQ(TurnManager::Instance().RoundIndex(), 2);
     EXPECT_EQ(TurnManager::Instance().CurrentRound->GetCurrentParticipant(), human);
+}
+
+TEST_F(DemoStageEndToEnd, TheDrawnCardsLieInTheHandPanelAndOneCanBeClickedAndSelected) {
+    ASSERT_FALSE(human->Hand.empty()) << "the demo stage dealt no card";
+    platform::UIView* panel = UIManager::Instance().GetPanel("PanelPlayerHand");
+    ASSERT_NE(panel, nullptr);
+    platform::Transform* container = panel->transform()->Find("HandContainer");
+    ASSERT_NE(container, nullptr);
+    for (Card* card : human->Hand) {
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->transform()->parent(), container);
+        EXPECT_TRUE(testing_support::UiDriver::IsVisible(card->gameObject()));
+    }
+    Card* first = human->Hand.front();
+    ASSERT_TRUE(ui.Click(first->gameObject()));
+    EXPECT_EQ(human->SelectedCardInHand, std::vector<Card*>{first});
 }
 
 }  // namespace
