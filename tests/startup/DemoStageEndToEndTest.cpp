@@ -9,6 +9,7 @@
 #include "app/Driver.h"
 #include "app/GameScenes.h"
 #include "battle/Player.h"
+#include "input/MouseManager.h"
 #include "cards/Card.h"
 #include "platform/views/UIView.h"
 #include "battle/PlayerManager.h"
@@ -127,7 +128,7 @@ TEST_F(DemoStageEndToEnd, TheShipWalksAimsAtTheEnemyAndTheOpponentHandsRoundTwoB
     EXPECT_EQ(TurnManager::Instance().CurrentRound->GetCurrentParticipant(), human);
 }
 
-TEST_F(DemoStageEndToEnd, TheDrawnCardsLieInTheHandPanelAndOneCanBeClickedAndSelected) {
+TEST_F(DemoStageEndToEnd, TheDrawnCardsLieInTheHandPanelAndOneIsSelectedAndPlayedOnAMarkedCell) {
     ASSERT_FALSE(human->Hand.empty()) << "the demo stage dealt no card";
     platform::UIView* panel = UIManager::Instance().GetPanel("PanelPlayerHand");
     ASSERT_NE(panel, nullptr);
@@ -140,7 +141,22 @@ TEST_F(DemoStageEndToEnd, TheDrawnCardsLieInTheHandPanelAndOneCanBeClickedAndSel
     }
     Card* first = human->Hand.front();
     ASSERT_TRUE(ui.Click(first->gameObject()));
-    EXPECT_EQ(human->SelectedCardInHand, std::vector<Card*>{first});
+    ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{first});
+
+    HexCell* target = nullptr;
+    // A marked cell the pointer can reach past the interface.
+    for (auto& [coordinates, cell] : *CellManager::Instance().AllCells)
+        if (!target && cell && cell->IsCanPlayCardAtThisCell() && ui.PointAt(cell->gameObject()) &&
+            !MouseManager::Instance().RaycastFirstUI())
+            target = cell;
+    ASSERT_NE(target, nullptr) << "the selected card marks no cell it can be played on";
+    std::size_t held = human->Hand.size();
+    ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return human->Hand.size() < held; }, 600)) << "the card was never played";
+    EXPECT_TRUE(human->SelectedCardInHand.empty());
+    // It goes once the effects it started have run.
+    EXPECT_TRUE(RunUntil([&] { return first->transform()->parent() != container; }, 600))
+        << "the played card stayed in the hand panel";
 }
 
 }  // namespace
