@@ -8,7 +8,9 @@
 #include "platform/pool/PoolManager.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/text/Format.h"
 #include "platform/views/UIView.h"
+#include "platform/widgets/Label.h"
 #include "ui/FixedWidthContainer.h"
 #include "ui/UIManager.h"
 #include "ui/UIPieces.h"
@@ -129,4 +131,9 @@ void CardManager::ExhaustCard(Player*, Card* card, platform::Transform*, std::fu
 }
 
 void CardManager::RefreshDrawPile(Player*) {}
-void CardManager::SetDiscardCount(Player*, int) {}
+void CardManager::SetDiscardCount(Player*, int count) {
+    platform::UIView* panel = UIManager::Instance().GetPanel("PanelPlayerDiscard");
+    platform::Transform* text = panel ? panel->transform()->Find("DiscardPile/CountText") : nullptr;
+    if (auto* label = text ? text->gameObject()->GetComponent<platform::Label>() : nullptr)
+        label->SetText(fmt::format("{}", count));
+}

@@ -120,6 +120,14 @@ void BuildBattleInfo(platform::Transform* layer) {
     WorldEnhancementBar::Build(info);
 }
 
+// The discard pile bottom right, by the end-turn button, with its card count.
+void BuildPlayerDiscard(platform::Transform* layer) {
+    auto* panel = HostPanel("PanelPlayerDiscard", layer)->transform();
+    auto* pile = Widget("DiscardPile", panel);
+    platform::RectTransform::GetOrAdd(pile)->SetAnchoredPosition({840, -300});
+    platform::UIFactory::CreateLabel("CountText", pile->transform(), "0", 28, {80, 40});
+}
+
 // The human side's hand along the bottom edge; CardManager parents hand cards under its container.
 void BuildPlayerHand(platform::Transform* layer) {
     auto* hand = HostPanel("PanelPlayerHand", layer)->transform();
@@ -142,7 +150,8 @@ void UITemplates::BuildScreenPanels() {
     // The dialog panel comes back to this child position in battle.
     UIPanelDialog::Create(main);
     BuildBattleInfo(main);
-    for (const char* name : {"PanelPlayerDiscard", "PanelPlayerDraw"}) HostPanel(name, main);
+    HostPanel("PanelPlayerDraw", main);
+    BuildPlayerDiscard(main);
     BuildPlayerHand(main);
     // World-enhancement description boxes open over the battle interface.
     platform::UIView::Create("Panel", "PanelBuffDesc", up, true);

@@ -157,6 +157,7 @@ TEST_F(DemoStageEndToEnd, TheDrawnCardsLieInTheHandPanelAndOneIsSelectedAndPlaye
     // It goes once the effects it started have run.
     EXPECT_TRUE(RunUntil([&] { return first->transform()->parent() != container; }, 600))
         << "the played card stayed in the hand panel";
+    EXPECT_EQ(ui.Text("PanelPlayerDiscard/DiscardPile/CountText"), fmt::format("{}", human->DiscardPile.size()));
 }
 
 }  // namespace
