@@ -10,6 +10,7 @@
 #include "data/tables/ConfigEffect.h"
 #include "effects/Effect.h"
 #include "effects/EffectManager.h"
+#include "effects/ToPlayerActions.h"
 #include "presentation/AudioManager.h"
 #include "save/SaveData.h"
 #include "starmap/StarNode.h"
@@ -32,15 +33,65 @@ std::shared_ptr<StringIntPair> SelectedNodeMiracle() {
 
 namespace EffectActions {
 
+namespace {
+// One table of several groups, in the order listed.
+std::vector<Action> Joined(std::initializer_list<std::vector<Action>> groups) {
+    std::vector<Action> all;
+    for (const auto& group : groups) all.insert(all.end(), group.begin(), group.end());
+    return all;
+}
+}  // namespace
+
 const std::vector<Action>& ToPlayerSideActions() {
-    static const std::vector<Action> actions;
+    using namespace ToPlayerActions;
+    static const std::vector<Action> actions = Joined({
+        HandAndBandwidth(),                         // 1
+        AttachWorldEnhancements(),                  // 2
+        RemoveWorldEnhancementsRandomly(),          // 3
+        EstablishLinkBetweenAttackerAndPosition(),  // 4
+        ChangeCastCardRank(),                       // 5
+        DiscardAllHand(),                           // 6
+        AddCardsTo(),                               // 7
+        AddRandomCardsOfTypeTo(),                   // 8
+        AddRandomCardsWithinProfessionsTo(),        // 9
+        DrawCardFromDrawPileDirectly(),             // 10
+        StageObjectives(),                          // 11
+        TriggerUnitBuff(),                          // 12
+        TriggerPlayerWorldEnhancement(),            // 13
+        SelectorsRadius(),                          // 14
+        StealCardFromPlayer(),                      // 15
+        SelectOneCardFromDrawPile(),                // 16
+        TurnAndCastAxis(),                          // 17
+        Pylons(),                                   // 18
+        RefundLists(),                              // 19
+        HandCardMarks(),                            // 20
+        FlameTags(),                                // 21
+        FetchCardsFromExhaustPile(),                // 22
+        ExhaustAllCardsOfKind(),                    // 23
+        OffenceMoneyAndTechs(),                     // 24
+        WinBattle(),                                // 25
+    });
     return actions;
 }
 
+// After the row's VFX and SFX.
 const std::vector<Action>& ToPlayerBattleActions() {
-    static const std::vector<Action> actions{
-        [](const ActionContext& c, std::function<void()> done) { ExpandBattleField(c.Row, std::move(done)); },
-    };
+    using namespace ToPlayerActions;
+    static const std::vector<Action> actions = Joined({
+        AudioState(),    // 1
+        BattleField(),   // 2
+        ToPlayerActions::AlertLevel(),  // 3
+        Messages(),      // 4
+        Question(),      // 5
+        AcquireItems(),  // 6
+        ShowOrHide(),    // 7
+        Rewards(),       // 8
+        SlowMotion(),    // 9
+        MovieView(),     // 10
+        Dialog(),        // 11
+        Constants(),     // 12
+        GuidePanel(),    // 13
+    });
     return actions;
 }
 
