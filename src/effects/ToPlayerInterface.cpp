@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -128,16 +130,9 @@ Actions Question() {
             }
             // Every button answers, so the step always goes on; one without an effect runs nothing.
             answers.resize(std::max<std::size_t>({labels.size(), answers.size(), 1}));
-            // The first button pressed decides; the box closes with it.
-            auto answered = std::make_shared<bool>(false);
             std::vector<UIManager::Action> callbacks;
-            for (const std::string& id : answers) {
-                callbacks.push_back([c, id, answered, done] {
-                    if (*answered) return;
-                    *answered = true;
-                    RunAnswer(c, id, done);
-                });
-            }
+            for (const std::string& id : answers)
+                callbacks.push_back([c, id, done] { RunAnswer(c, id, done); });
             UIManager::Instance().PopQuestion(TextOf(set->Title), TextOf(set->Message),
                                               SpritePathOf(set->Icon), labels, callbacks, "", false, nullptr);
         },

@@ -324,4 +324,17 @@ TEST_F(EffectInterface, MovieModeOpensAndClosesWithBothBanners) {
     ASSERT_TRUE(ui.WaitUntil([] { return !UIManager::Instance().IsMovieUIOpened(); }, "movie mode closes"));
 }
 
+TEST_F(EffectInterface, TheCardPanelHidesAndShowsAgain) {
+    const char* panels[] = {"PanelPlayerDiscard", "PanelPlayerDraw", "PanelBandwidth"};
+    UI().ShowCardPanelInBattle();
+    auto hide = Row("cards off");
+    hide->ShowOrHideCardPanel = Ternary(false);
+    Play("cards off");
+    for (const char* name : panels) EXPECT_TRUE(ui.WaitHidden(name)) << name;
+    auto show = Row("cards on");
+    show->ShowOrHideCardPanel = Ternary(true);
+    Play("cards on");
+    for (const char* name : panels) EXPECT_TRUE(ui.WaitVisible(name)) << name;
+}
+
 }  // namespace
