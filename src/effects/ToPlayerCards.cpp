@@ -1,4 +1,3 @@
-#include <charconv>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "cards/Card.h"
 #include "core/ExtendFunc.h"
 #include "core/Util.h"
+#include "data/CellConvert.h"
 #include "data/ConfigManager.h"
 #include "data/MyBool.h"
 #include "data/MyInt.h"
@@ -44,8 +44,7 @@ float EfficiencyOf(const ActionContext& c) { return c.Self ? c.Self->Efficiency 
 
 std::optional<int> ParseInt(const std::string& text) {
     int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (!CellConvert::TryReadInt(text, value)) return std::nullopt;
     return value;
 }
 
@@ -227,7 +226,9 @@ void StealCardFromPlayerAction(const ActionContext& c, Done done) {
                                          RowID(c)));
         return done();
     }
-    if (MyString::ToText(field[3]) == "true") *count = ExtendFunc::ToInt(EfficiencyOf(c) * static_cast<float>(*count));
+    bool isMultiplied = false;
+    if (CellConvert::TryReadBool(MyString::ToText(field[3]), isMultiplied) && isMultiplied)
+        *count = ExtendFunc::ToInt(EfficiencyOf(c) * static_cast<float>(*count));
     if (*count < 1 || !c.Caster) return done();
     // A steal of several cards may call back more than once; the step goes on at the first.
     auto called = std::make_shared<bool>(false);

@@ -167,7 +167,7 @@ TEST_F(ToPlayerCards, StealingCountsWithTheEfficiencyWhenTheFlagSaysSo) {
     const Case cases[] = {
         {"top of the draw pile", {"DrawPile", "2", "Top", "false"}, 1, {"c_a", "c_b"}},
         {"bottom of the draw pile", {"DrawPile", "1", "Bottom", "false"}, 1, {"c_d"}},
-        {"multiplied", {"DrawPile", "2", "Top", "true"}, 1.5f, {"c_a", "c_b", "c_c"}},
+        {"multiplied", {"DrawPile", "2", "Top", "True"}, 1.5f, {"c_a", "c_b", "c_c"}},
         {"multiplied down to nothing", {"DrawPile", "2", "Top", "true"}, 0.4f, {}},
         {"the flag off keeps the count", {"DrawPile", "2", "Top", "false"}, 0.4f, {"c_a", "c_b"}},
     };
