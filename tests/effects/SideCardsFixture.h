@@ -1,7 +1,7 @@
 #pragma once
 // To-player effect rows made in code that act on the cards of sides holding real card objects
-// (tests/effects/fixtures/sidecards). The human side can hold back the arrival of cards added to its
-// hand, to see which actions wait for them.
+// (tests/effects/fixtures/sidecards). The human side can hold back the end of its hand adds and
+// exhausts, to see which actions wait for them.
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,11 +23,18 @@ public:
     using Base = testing_support::HumanSide;
     using Base::Base;
     bool holdHandAdds = false;
+    bool holdExhausts = false;
     std::vector<std::function<void()>> held;
 
     void AddCardToHand(std::shared_ptr<OneCard> oneCard, std::function<void()> finishCall) override {
         if (!holdHandAdds) return Base::AddCardToHand(std::move(oneCard), std::move(finishCall));
         Base::AddCardToHand(std::move(oneCard), nullptr);
+        held.push_back(std::move(finishCall));
+    }
+    void MoveCardToCenterOfScreenThenExhaust(Card* card, std::function<void()> finishCall,
+                                             bool isTriggerEffect) override {
+        if (!holdExhausts) return Base::MoveCardToCenterOfScreenThenExhaust(card, std::move(finishCall), isTriggerEffect);
+        Base::MoveCardToCenterOfScreenThenExhaust(card, nullptr, isTriggerEffect);
         held.push_back(std::move(finishCall));
     }
     // Lets the held arrivals finish, oldest first; arrivals they start are held again.

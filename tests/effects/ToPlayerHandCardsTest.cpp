@@ -59,6 +59,44 @@ TEST_F(ToPlayerHandCards, ExhaustCardsInHandCountsPlacesFromTheSourceCard) {
     }
 }
 
+TEST_F(ToPlayerHandCards, HandExhaustsHoldTheStepUntilEveryCardHasGone) {
+    struct Case {
+        const char* name;
+        std::function<void(ItemConfigEffect&)> set;
+        std::size_t held;
+    };
+    const Case cases[] = {
+        {"by places", [](ItemConfigEffect& r) { r.ExhaustCardsInHand = Ints({-1, 1}); }, 2},
+        {"by type in the hand", [](ItemConfigEffect& r) { r.ExhaustAllCardsOfTypeIn = Texts({"Hand", "t1"}); }, 5},
+        {"by rank in the deck", [](ItemConfigEffect& r) { r.ExhaustAllCardsOfRankInDeck = MyString::From("r1"); }, 5},
+        {"nothing matches", [](ItemConfigEffect& r) { r.ExhaustAllCardsOfRankInDeck = MyString::From("r3"); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        human->Hand.clear();
+        side->held.clear();
+        HandAroundSource();
+        side->holdExhausts = true;
+        auto row = Row(std::string("held exhaust ") + c.name);
+        c.set(*row);
+
+        EXPECT_EQ(Run(row), c.held == 0);
+        Frames(2);
+        EXPECT_EQ(side->held.size(), c.held);
+        // One card after the other; only the last one lets the step go on.
+        while (side->held.size() > 1) {
+            auto finish = std::move(side->held.back());
+            side->held.pop_back();
+            finish();
+            Frames(1);
+            EXPECT_FALSE(Finished());
+        }
+        side->ReleaseHeld();
+        Frames(2);
+        EXPECT_TRUE(Finished());
+    }
+}
+
 TEST_F(ToPlayerHandCards, KeywordCountersMoveByOneAndPlacesKeepTheFirstOffset) {
     HandAroundSource();
     auto row = Row("marks");
