@@ -71,6 +71,19 @@ TEST_F(ToPlayerCards, AddCardsToPutsTheCountAtTheEfficiencyWhereTheSettingSays) 
     }
 }
 
+TEST_F(ToPlayerCards, ACardWithNoRowIsLeftOutWithOneErrorLineAndTheNextSettingStillAdds) {
+    auto row = Row("typo");
+    row->AddCardsTo = {AddCardSetting::__Create(Json(R"(["no_such_card", 2, "DrawPile"])")),
+                       AddCardSetting::__Create(Json(R"(["c_a", 1, "DrawPile"])"))};
+
+    EXPECT_TRUE(Run(row));
+
+    EXPECT_EQ(Ids(human->DrawPile), Strings{"c_a"});
+    ASSERT_EQ(errorLines.size(), 1u);
+    EXPECT_NE(errorLines[0].find("typo"), std::string::npos) << errorLines[0];
+    EXPECT_NE(errorLines[0].find("no_such_card"), std::string::npos) << errorLines[0];
+}
+
 TEST_F(ToPlayerCards, AddCardsToWaitsForEachHandSettingBeforeTheNext) {
     auto row = Row("add two settings");
     row->AddCardsTo = {AddCardSetting::__Create(Json(R"(["c_a", 2, "Hand"])")),
