@@ -3,6 +3,7 @@
 // releases, over the ship, the field and the end-turn button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "battlefield/CellManager.h"
 #include "battlefield/HexCell.h"
 #include "data/MyBool.h"
+#include "data/records/OneCard.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -75,6 +77,15 @@ protected:
         Player* side = turns.CurrentRound ? turns.CurrentRound->GetCurrentParticipant() : nullptr;
         return side && side->IsMainPlayer() && turns.RoundIndex() == round && side->PlayerTurn &&
                side->PlayerTurn->CurrentPhase;
+    }
+
+    // A marked cell the pointer can reach past the interface.
+    HexCell* MarkedCellInReach() {
+        for (auto& [coordinates, cell] : *CellManager::Instance().AllCells)
+            if (cell && cell->IsCanPlayCardAtThisCell() && ui.PointAt(cell->gameObject()) &&
+                !MouseManager::Instance().RaycastFirstUI())
+                return cell;
+        return nullptr;
     }
 
     Player* human = nullptr;
@@ -143,12 +154,7 @@ TEST_F(DemoStageEndToEnd, TheDrawnCardsLieInTheHandPanelAndOneIsSelectedAndPlaye
     ASSERT_TRUE(ui.Click(first->gameObject()));
     ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{first});
 
-    HexCell* target = nullptr;
-    // A marked cell the pointer can reach past the interface.
-    for (auto& [coordinates, cell] : *CellManager::Instance().AllCells)
-        if (!target && cell && cell->IsCanPlayCardAtThisCell() && ui.PointAt(cell->gameObject()) &&
-            !MouseManager::Instance().RaycastFirstUI())
-            target = cell;
+    HexCell* target = MarkedCellInReach();
     ASSERT_NE(target, nullptr) << "the selected card marks no cell it can be played on";
     std::size_t held = human->Hand.size();
     ASSERT_TRUE(ui.ClickObject(target->gameObject()));
@@ -158,6 +164,57 @@ TEST_F(DemoStageEndToEnd, TheDrawnCardsLieInTheHandPanelAndOneIsSelectedAndPlaye
     EXPECT_TRUE(RunUntil([&] { return first->transform()->parent() != container; }, 600))
         << "the played card stayed in the hand panel";
     EXPECT_EQ(ui.Text("PanelPlayerDiscard/DiscardPile/CountText"), fmt::format("{}", human->DiscardPile.size()));
+}
+
+TEST_F(DemoStageEndToEnd, TheUplinkCardOfTheStartingDeckPlayedFromTheHandAddsTwoLaserVolleys) {
+    auto isUplink = [](Card* card) { return card && card->ThisOneCard && card->ThisOneCard->ID == "main_card_uplink_1"; };
+    auto lasers = [&] {
+        return std::count_if(human->Hand.begin(), human->Hand.end(), [](Card* card) {
+            return card && card->ThisOneCard && card->ThisOneCard->ID == "main_card_laser_1";
+        });
+    };
+    if (std::none_of(human->Hand.begin(), human->Hand.end(), isUplink)) {
+        bool drawn = false;
+        human->DrawCardDirectlyIgnoringBandwidth("main_card_uplink_1", [&] { drawn = true; });
+        ASSERT_TRUE(RunUntil([&] { return drawn; }, 600)) << "the starting deck has no uplink card";
+    }
+    Card* uplink = *std::find_if(human->Hand.begin(), human->Hand.end(), isUplink);
+    ASSERT_TRUE(RunUntil([&] { return testing_support::UiDriver::IsVisible(uplink->gameObject()); }, 600));
+    const auto lasersBefore = lasers();
+    ASSERT_TRUE(ui.Click(uplink->gameObject()));
+    ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{uplink});
+
+    HexCell* target = MarkedCellInReach();
+    ASSERT_NE(target, nullptr) << "the selected card marks no cell it can be played on";
+    ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+
+    ASSERT_TRUE(RunUntil([&] { return lasers() == lasersBefore + 2; }, 600))
+        << "the hand holds " << lasers() << " laser volleys";
+    EXPECT_TRUE(std::none_of(human->Hand.begin(), human->Hand.end(), isUplink));
+}
+
+TEST_F(DemoStageEndToEnd, TheOpponentPlaysItsUplinkCardIntoTwoLaserVolleys) {
+    Player* opponent = enemy->Owner;
+    ASSERT_NE(opponent, nullptr);
+    auto count = [opponent](const std::string& id) {
+        return std::count_if(opponent->Hand.begin(), opponent->Hand.end(), [&](Card* card) {
+            return card && card->ThisOneCard && card->ThisOneCard->ID == id;
+        });
+    };
+    if (count("main_card_uplink_1") == 0) {
+        bool drawn = false;
+        opponent->DrawCardDirectlyIgnoringBandwidth("main_card_uplink_1", [&] { drawn = true; });
+        ASSERT_TRUE(RunUntil([&] { return drawn; }, 600)) << "the opponent's deck has no uplink card";
+    }
+    Card* uplink = *std::find_if(opponent->Hand.begin(), opponent->Hand.end(), [](Card* card) {
+        return card && card->ThisOneCard && card->ThisOneCard->ID == "main_card_uplink_1";
+    });
+    const auto lasersBefore = count("main_card_laser_1");
+    bool played = false;
+    opponent->PlayCard(uplink, enemy->Cell, [&](bool) { played = true; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return played && count("main_card_laser_1") == lasersBefore + 2; }, 600))
+        << "the opponent's hand holds " << count("main_card_laser_1") << " laser volleys";
+    EXPECT_EQ(count("main_card_uplink_1"), 0);
 }
 
 }  // namespace
