@@ -315,6 +315,25 @@ TEST_F(CardLists, TheCodexShowsTheFirstProfessionsCardsLockedWhereUnseen) {
     EXPECT_EQ(ListedCard(0)->Name->text(), "Plain") << "an always-seen rank is never locked";
 }
 
+TEST_F(CardLists, TheCodexKeepsTheTypeAndRankChosenAtTheLastOpening) {
+    UserData::Data = std::make_unique<UserDataStruct>();
+    UIManager::Instance().ShowAllCards();
+    ui.Frames(3);
+    ASSERT_TRUE(ClickToggle("Tactic"));
+    ui.Frames(3);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"xyz", "secret"}));
+    UIManager::Instance().HidePopCardsToShowPanel();
+    ASSERT_TRUE(ui.WaitUntil([&] { return !Shown(); }, "the codex to close"));
+    UIManager::Instance().ShowAllCards();
+    ui.Frames(3);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"xyz", "secret"}));
+    // A list opened with "-" starts from no type again.
+    UIManager::Instance().HidePopCardsToShowPanel();
+    ASSERT_TRUE(ui.WaitUntil([&] { return !Shown(); }, "the codex to close"));
+    Open({"abc", "xyz"});
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"abc", "xyz"}));
+}
+
 TEST_F(CardLists, TheChangeButtonsSwitchBetweenTheHumanPiles) {
     human->DiscardPile = Records({"abc"});
     human->ExhaustPile = Records({"xyz", "plain"});
@@ -422,6 +441,18 @@ TEST_F(DeckLists, TheDeckButtonsHideInTheGuideGalaxyUntilANodeIsExplored) {
         EXPECT_EQ(UIBtnCheckDeck::Instance.Get()->gameObject()->activeSelf(), c.deckShownOnExit) << c.inGuide << c.explored;
         EXPECT_EQ(UIBtnCheckCompleteDeck::Instance.Get()->gameObject()->activeSelf(), c.completeShownOnExit);
     }
+}
+
+TEST_F(DeckLists, HoveringADeckButtonTellsWhatItDoes) {
+    AddTexts("Strategy", {{"Check_Deck", "Look through your deck"}});
+    UIManager::Instance().GetLayer("StrategyLayer")->Show(true);
+    EnterStarMap(false, 1);
+    ASSERT_TRUE(ui.MoveTo("BtnCheckDeck"));
+    ASSERT_TRUE(ui.WaitUntil([&] { return UiDriver::IsVisible(ui.FindByText("Look through your deck")); },
+                             "the hover box"));
+    ui.MoveTo(platform::Vector2{5, 5});
+    EXPECT_TRUE(ui.WaitUntil([&] { return !UiDriver::IsVisible(ui.FindByText("Look through your deck")); },
+                             "the hover box to go"));
 }
 
 TEST_F(DeckLists, TheDeckButtonsOpenTheRunsDeckAsAView) {
