@@ -16,6 +16,8 @@
 #include "battle/UIUnitInfo.h"
 #include "battle/UIUnitInfoContent.h"
 #include "cards/UIPanelShowCards.h"
+#include "cards/UIPanelShowDiscardNExhaust.h"
+#include "cards/UIBtnCheckDeck.h"
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "frontend/UIPanelQuestion.h"
@@ -182,6 +184,8 @@ void UITemplates::BuildScreenPanels() {
     for (const char* name : {"PanelHealthBar", "PanelCommandPoint", "PanelBuff", "PanelDamageNumber"})
         HostPanel(name, main)->ResetTo(platform::ViewState::Visible);
     UIPanelShowCards::Create(Layer("ForeLayer"));
+    UIPanelShowDiscardNExhaust::Create(Layer("ForeLayer"));
+    BuildDeckButtons(Layer("StrategyLayer"));
     UIPanelEvent::Create(Layer("StrategyLayer"));
     WorldEnhancementBarStrategy::Instance().Build(Layer("StrategyLayer"));
 }
