@@ -8,6 +8,11 @@
 #include "platform/pool/PoolManager.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/text/Format.h"
+#include "platform/views/UIView.h"
+#include "platform/widgets/Label.h"
+#include "ui/FixedWidthContainer.h"
+#include "ui/UIManager.h"
 #include "ui/UIPieces.h"
 #include "units/Unit.h"
 
@@ -25,12 +30,27 @@ Card* CardManager::CreateCardAt(std::shared_ptr<OneCard> oneCard, platform::Tran
     return card;
 }
 
+namespace {
+platform::Transform* HandContainer(const char* panelName) {
+    platform::UIView* panel = UIManager::Instance().GetPanel(panelName);
+    return panel ? panel->transform()->Find("HandContainer") : nullptr;
+}
+
+Card* CreateInHand(const char* panelName, Player* player, std::shared_ptr<OneCard> oneCard) {
+    platform::Transform* container = HandContainer(panelName);
+    Card* card = CardManager::Instance().CreateCardAt(std::move(oneCard), container, player);
+    if (auto* layout = container ? container->gameObject()->GetComponent<FixedWidthContainer>() : nullptr)
+        layout->Refresh();
+    return card;
+}
+}  // namespace
+
 Card* CardManager::CreateCardInHandUI(Player* player, std::shared_ptr<OneCard> oneCard) {
-    return CreateCardAt(std::move(oneCard), nullptr, player);
+    return CreateInHand("PanelPlayerHand", player, std::move(oneCard));
 }
 
 Card* CardManager::CreateCardInOpponentHandUI(Player* player, std::shared_ptr<OneCard> oneCard) {
-    return CreateCardAt(std::move(oneCard), nullptr, player);
+    return CreateInHand("PanelPlayerOpponentHand", player, std::move(oneCard));
 }
 
 Card* CardManager::CreateCardInCardShower(Player* player, std::shared_ptr<OneCard> oneCard, CardCallback callback) {
@@ -111,4 +131,9 @@ void CardManager::ExhaustCard(Player*, Card* card, platform::Transform*, std::fu
 }
 
 void CardManager::RefreshDrawPile(Player*) {}
-void CardManager::SetDiscardCount(Player*, int) {}
+void CardManager::SetDiscardCount(Player*, int count) {
+    platform::UIView* panel = UIManager::Instance().GetPanel("PanelPlayerDiscard");
+    platform::Transform* text = panel ? panel->transform()->Find("DiscardPile/CountText") : nullptr;
+    if (auto* label = text ? text->gameObject()->GetComponent<platform::Label>() : nullptr)
+        label->SetText(fmt::format("{}", count));
+}

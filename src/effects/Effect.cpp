@@ -288,7 +288,6 @@ platform::Routine Effect::Co_Actions(Step& s) {
         context.Side = nullptr;
         if (!vfx.empty()) VFXManager::Instance().PlayVFXAtPosOneShot(vfx, platform::Vector3{});
         if (row.SFX) row.SFX->Play(platform::Vector3{});
-        EffectActions::ChangeAudioState(row);
         co_await RunActions(EffectActions::ToPlayerBattleActions(), context);
         break;
     }

@@ -1,30 +1,6 @@
 #include "effects/EffectActions.h"
 
-#include <algorithm>
-#include <any>
-#include <exception>
-#include <string_view>
-
 #include "battle/BattleManager.h"
-#include "battle/Player.h"
-#include "battle/TurnManager.h"
-#include "campaign/StrategyManager.h"
-#include "cards/Card.h"
-#include "core/CommonValue.h"
-#include "core/GameEventDispatcher.h"
-#include "core/Logger.h"
-#include "data/CellConvert.h"
-#include "data/ConfigManager.h"
-#include "data/MyInt.h"
-#include "data/RandomInt.h"
-#include "data/StringIntPair.h"
-#include "data/cells/EnhancePlayerOffenceProperties.h"
-#include "data/tables/CardTables.h"
-#include "data/tables/PresentationTables.h"
-#include "effects/Selector.h"
-#include "platform/text/Format.h"
-#include "presentation/VFXManager.h"
-#include "save/UserData.h"
 #include "battlefield/FogOfWarManager.h"
 #include "core/ExtendFunc.h"
 #include "core/Util.h"
@@ -34,6 +10,7 @@
 #include "data/tables/ConfigEffect.h"
 #include "effects/Effect.h"
 #include "effects/EffectManager.h"
+#include "effects/ToPlayerActions.h"
 #include "presentation/AudioManager.h"
 #include "save/SaveData.h"
 #include "starmap/StarNode.h"
@@ -57,228 +34,64 @@ std::shared_ptr<StringIntPair> SelectedNodeMiracle() {
 namespace EffectActions {
 
 namespace {
-using SideAction = void (*)(const ActionContext&);
-
-// An action that never waits: it acts on the side, then calls back before returning.
-Action AtOnce(SideAction act) {
-    return [act](const ActionContext& c, std::function<void()> done) {
-        if (c.Side) act(c);
-        done();
-    };
-}
-
-float EfficiencyOf(const ActionContext& c) { return c.Self ? c.Self->Efficiency : 1; }
-
-// The change an operator text asks of `current`, scaled by the pass efficiency; 0 for no text.
-int ScaledDelta(const ActionContext& c, const MyStringPtr& text, int current) {
-    const std::string t = MyString::ToText(text);
-    if (t.empty()) return 0;
-    return Util::Float2Int(EfficiencyOf(c) * static_cast<float>(Util::GetDeltaNumber(t, current)));
-}
-
-void LogBadField(const ActionContext& c, std::string_view field, std::string_view what) {
-    Logger::LogError(fmt::format("Effect \"{}\" field {}: {}", c.Row->ID, field, what));
-}
-
-void AddHandLimit(const ActionContext& c) {
-    if (int n = ScaledDelta(c, c.Row->AddHandLimit, c.Side->ExtraHandLimit)) c.Side->AddHandLimit(n);
-}
-void AddLongBandwidthLimit(const ActionContext& c) {
-    if (int n = ScaledDelta(c, c.Row->AddLongBandwidthLimit, c.Side->LongBandwidthLimit))
-        c.Side->AddLongBandwidthLimit(n);
-}
-void AddLongBandwidth(const ActionContext& c) {
-    if (int n = ScaledDelta(c, c.Row->AddLongBandwidth, c.Side->LongBandwidth)) c.Side->AddLongBandwidth(n, true);
-}
-void AddShortBandwidth(const ActionContext& c) {
-    if (int n = ScaledDelta(c, c.Row->AddShortBandwidth, c.Side->ShortBandwidth)) c.Side->AddShortBandwidth(n);
-}
-void RecyclePile(const ActionContext& c) {
-    if (IsSet(c.Row->IsRecyclePile)) c.Side->RecyclePile();
-}
-void ClearAllFog(const ActionContext& c) {
-    if (IsSet(c.Row->ClearAllFOW)) FogOfWarManager::Instance().RevealAllMap(5);
-}
-
-void AddSelectorsRadius(const ActionContext& c) {
-    for (const auto& pair : c.Row->AddSelectorsRadius)
-        if (pair) Selector::AddExtraRadius(c.Side, MyString::ToText(pair->Str), MyInt::ToIntOrZero(pair->Int));
-}
-void EndPlayerTurn(const ActionContext& c) {
-    if (!IsSet(c.Row->EndPlayerTurn)) return;
-    auto& pushed = TurnManager::Instance().IsForcePushNonAutoPushPhase;
-    if (std::find(pushed.begin(), pushed.end(), c.Side) == pushed.end()) pushed.push_back(c.Side);
-}
-void ClearCastAxisRecord(const ActionContext& c) {
-    if (IsSet(c.Row->ClearPlayerCastAxisRecord)) c.Side->ClearCastAxisRecord();
-}
-// Stored unreduced; the axis query reads it modulo 6.
-void RotateCastAxis(const ActionContext& c) {
-    const std::string t = MyString::ToText(c.Row->RotateCastAxis);
-    if (t.empty()) return;
-    const int axis = Selector::GetPlayerAxis(c.Side);
-    c.Side->SetCastAxis(axis + Util::GetDeltaNumber(t, axis));
-}
-
-// Card ids of the card table, in table order, whose column equals the text.
-template <typename Column>
-std::vector<std::string> CardIDsWith(const std::string& value, Column column) {
-    std::vector<std::string> ids;
-    for (const auto& [id, row] : ConfigManager::Instance().GetConfig<ConfigCard>()->GetAllItems())
-        if (row && MyString::ToText((*row).*column) == value) ids.push_back(id);
-    return ids;
-}
-std::vector<std::string> ProfessionCardIDs(const std::string& id) {
-    std::vector<std::string> ids;
-    if (auto row = ConfigManager::Instance().GetConfig<ConfigProfession>()->GetItem(id))
-        for (const auto& card : row->PrimaryCardSet) ids.push_back(MyString::ToText(card));
-    return ids;
-}
-void Refund(const ActionContext& c, const MyStringPtr& field, bool isAdd,
-            std::vector<std::string> (*ids)(const std::string&)) {
-    const std::string t = MyString::ToText(field);
-    if (t.empty()) return;
-    if (isAdd)
-        c.Side->AddRefundCardIDs(ids(t));
-    else
-        c.Side->RemoveRefundIDs(ids(t));
-}
-std::vector<std::string> TypeIDs(const std::string& t) { return CardIDsWith(t, &ItemConfigCard::Type); }
-std::vector<std::string> RankIDs(const std::string& t) { return CardIDsWith(t, &ItemConfigCard::CardRank); }
-void AddRefundOfType(const ActionContext& c) {
-    Refund(c, c.Row->AddCardsOfTypeToListOfRefundBandwidthCost, true, TypeIDs);
-}
-void RemoveRefundOfType(const ActionContext& c) {
-    Refund(c, c.Row->RemoveCardsOfTypeFromListOfRefundBandwidthCost, false, TypeIDs);
-}
-void AddRefundOfRank(const ActionContext& c) {
-    Refund(c, c.Row->AddCardsOfRankToListOfRefundBandwidthCost, true, RankIDs);
-}
-void RemoveRefundOfRank(const ActionContext& c) {
-    Refund(c, c.Row->RemoveCardsOfRankFromListOfRefundBandwidthCost, false, RankIDs);
-}
-void AddRefundOfProfession(const ActionContext& c) {
-    Refund(c, c.Row->AddCardsOfProfessionToListOfRefundBandwidthCost, true, ProfessionCardIDs);
-}
-void RemoveRefundOfProfession(const ActionContext& c) {
-    Refund(c, c.Row->RemoveCardsOfProfessionFromListOfRefundBandwidthCost, false, ProfessionCardIDs);
-}
-
-void AddShowFlameTags(const ActionContext& c) {
-    for (const auto& tag : c.Row->AddShowFlameTags) {
-        c.Side->ShowFlameTagsList.push_back(MyString::ToText(tag));
-        GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_CheckCardFlame);
-    }
-}
-void RemoveShowFlameTags(const ActionContext& c) {
-    auto& tags = c.Side->ShowFlameTagsList;
-    for (const auto& tag : c.Row->RemoveShowFlameTags) {
-        if (auto it = std::find(tags.begin(), tags.end(), MyString::ToText(tag)); it != tags.end()) tags.erase(it);
-        GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_CheckCardFlame);
-    }
-}
-void EnhanceOffence(const ActionContext& c) {
-    if (!c.Row->EnhancePlayerOffenceProperties || !c.Side->OffenceProperties) return;
-    c.Row->EnhancePlayerOffenceProperties->Calculate(*c.Side->OffenceProperties);
-    if (c.Side->IsWaitingWinLose) return;
-    for (Card* card : c.Side->Hand)
-        if (card) card->RefreshCardInfo();
-}
-
-// [currency id, amount range, optional "multiply by efficiency"]; false for a list too short to use.
-bool MoneyAmount(const ActionContext& c, const std::vector<MyStringPtr>& list, std::string_view field,
-                 std::string& id, int& amount) {
-    if (list.empty()) return false;
-    if (list.size() < 2) {
-        LogBadField(c, field, "needs a currency id and an amount");
-        return false;
-    }
-    id = MyString::ToText(list[0]);
-    std::shared_ptr<RandomInt> range;
-    try {
-        range = CellConvert::MyChangeType<std::shared_ptr<RandomInt>>(std::any(MyString::ToText(list[1])));
-    } catch (const std::exception&) {
-    }
-    if (!range) {
-        LogBadField(c, field, "the amount is not a whole-number range");
-        return false;
-    }
-    amount = range->GetValue();
-    if (list.size() > 2 && CellConvert::ToBool(MyString::ToText(list[2])))
-        amount = Util::Float2Int(EfficiencyOf(c) * static_cast<float>(amount));
-    return true;
-}
-void StealMoney(const ActionContext& c) {
-    std::string id;
-    int amount = 0;
-    if (!MoneyAmount(c, c.Row->StealMoney, "StealMoney", id, amount)) return;
-    Player* victim = c.Side->GetOpponentPlayer();
-    if (!victim) return;
-    amount = std::min(amount, victim->GetMoney(id));
-    if (amount <= 0) return;
-    victim->AddMoney(id, -amount);
-    c.Side->AddMoney(id, amount);
-    VFXManager::Instance().PlayMoneyStolenVFX(c.Side, victim, id, amount);
-}
-void AddMoney(const ActionContext& c) {
-    std::string id;
-    int amount = 0;
-    if (!MoneyAmount(c, c.Row->AddMoney, "AddMoney", id, amount)) return;
-    c.Side->AddMoney(id, amount);
-    if (amount >= 1) VFXManager::Instance().PlayAddMoneyVFX(c.Side, id, amount);
-}
-
-// Run rewards go to the human side only.
-void AddStrangelet(const ActionContext& c) {
-    if (c.Row->AddStrangelet && c.Side->IsMainPlayer() && UserData::Data)
-        UserData::Data->AddStrangelet(c.Row->AddStrangelet->GetValue());
-}
-void AddChronoWeaponExp(const ActionContext& c) {
-    if (c.Row->AddEXPToChronoWeapon && c.Side->IsMainPlayer())
-        BattleManager::Instance().TempChronoWeaponsEXP += c.Row->AddEXPToChronoWeapon->GetValue();
-}
-void GainTeches(const ActionContext& c) {
-    if (!c.Side->IsMainPlayer()) return;
-    for (const auto& pair : c.Row->GainTeches)
-        for (int i = 0; pair && i < MyInt::ToIntOrZero(pair->Int); ++i)
-            StrategyManager::Instance().AcquireTech(MyString::ToText(pair->Str));
+// One table of several groups, in the order listed.
+std::vector<Action> Joined(std::initializer_list<std::vector<Action>> groups) {
+    std::vector<Action> all;
+    for (const auto& group : groups) all.insert(all.end(), group.begin(), group.end());
+    return all;
 }
 }  // namespace
 
 const std::vector<Action>& ToPlayerSideActions() {
-    static const std::vector<Action> actions{
-        AtOnce(AddHandLimit),
-        AtOnce(AddLongBandwidthLimit),
-        AtOnce(AddLongBandwidth),
-        AtOnce(AddShortBandwidth),
-        AtOnce(RecyclePile),
-        AtOnce(ClearAllFog),
-        AtOnce(AddSelectorsRadius),
-        AtOnce(EndPlayerTurn),
-        AtOnce(ClearCastAxisRecord),
-        AtOnce(RotateCastAxis),
-        AtOnce(AddRefundOfType),
-        AtOnce(RemoveRefundOfType),
-        AtOnce(AddRefundOfRank),
-        AtOnce(RemoveRefundOfRank),
-        AtOnce(AddRefundOfProfession),
-        AtOnce(RemoveRefundOfProfession),
-        AtOnce(AddShowFlameTags),
-        AtOnce(RemoveShowFlameTags),
-        AtOnce(EnhanceOffence),
-        AtOnce(StealMoney),
-        AtOnce(AddMoney),
-        AtOnce(AddStrangelet),
-        AtOnce(AddChronoWeaponExp),
-        AtOnce(GainTeches),
-    };
+    using namespace ToPlayerActions;
+    static const std::vector<Action> actions = Joined({
+        HandAndBandwidth(),                         // 1
+        AttachWorldEnhancements(),                  // 2
+        RemoveWorldEnhancementsRandomly(),          // 3
+        EstablishLinkBetweenAttackerAndPosition(),  // 4
+        ChangeCastCardRank(),                       // 5
+        DiscardAllHand(),                           // 6
+        AddCardsTo(),                               // 7
+        AddRandomCardsOfTypeTo(),                   // 8
+        AddRandomCardsWithinProfessionsTo(),        // 9
+        DrawCardFromDrawPileDirectly(),             // 10
+        StageObjectives(),                          // 11
+        TriggerUnitBuff(),                          // 12
+        TriggerPlayerWorldEnhancement(),            // 13
+        SelectorsRadius(),                          // 14
+        StealCardFromPlayer(),                      // 15
+        SelectOneCardFromDrawPile(),                // 16
+        TurnAndCastAxis(),                          // 17
+        Pylons(),                                   // 18
+        RefundLists(),                              // 19
+        HandCardMarks(),                            // 20
+        FlameTags(),                                // 21
+        FetchCardsFromExhaustPile(),                // 22
+        ExhaustAllCardsOfKind(),                    // 23
+        OffenceMoneyAndTechs(),                     // 24
+        WinBattle(),                                // 25
+    });
     return actions;
 }
 
+// After the row's VFX and SFX.
 const std::vector<Action>& ToPlayerBattleActions() {
-    static const std::vector<Action> actions{
-        [](const ActionContext& c, std::function<void()> done) { ExpandBattleField(c.Row, std::move(done)); },
-    };
+    using namespace ToPlayerActions;
+    static const std::vector<Action> actions = Joined({
+        AudioState(),    // 1
+        BattleField(),   // 2
+        ToPlayerActions::AlertLevel(),  // 3
+        Messages(),      // 4
+        Question(),      // 5
+        AcquireItems(),  // 6
+        ShowOrHide(),    // 7
+        Rewards(),       // 8
+        SlowMotion(),    // 9
+        MovieView(),     // 10
+        Dialog(),        // 11
+        Constants(),     // 12
+        GuidePanel(),    // 13
+    });
     return actions;
 }
 

@@ -2,6 +2,7 @@
 // Actions of the effect families. A pass of a per-target step runs its family's lists in order; each
 // action does nothing unless its column is set and calls `done` once when it has finished.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 

@@ -36,6 +36,8 @@
 #include "rewards/UIPanelSelectSupply.h"
 #include "rewards/UIPanelShowTeches.h"
 #include "starmap/UIStarNodeIcon.h"
+#include "platform/widgets/HorizontalLayoutGroup.h"
+#include "ui/FixedWidthContainer.h"
 #include "ui/UICounter.h"
 #include "ui/UIPanelDialog.h"
 #include "ui/UIPanelEvent.h"
@@ -117,6 +119,25 @@ void BuildBattleInfo(platform::Transform* layer) {
     endTurn->gameObject()->AddComponent<UIBtnEndTurn>()->Label = endTurn->label();
     WorldEnhancementBar::Build(info);
 }
+
+// The discard pile bottom right, by the end-turn button, with its card count.
+void BuildPlayerDiscard(platform::Transform* layer) {
+    auto* panel = HostPanel("PanelPlayerDiscard", layer)->transform();
+    auto* pile = Widget("DiscardPile", panel);
+    platform::RectTransform::GetOrAdd(pile)->SetAnchoredPosition({840, -300});
+    platform::UIFactory::CreateLabel("CountText", pile->transform(), "0", 28, {80, 40});
+}
+
+// The human side's hand along the bottom edge; CardManager parents hand cards under its container.
+void BuildPlayerHand(platform::Transform* layer) {
+    auto* hand = HostPanel("PanelPlayerHand", layer)->transform();
+    auto* container = Widget("HandContainer", hand);
+    auto* rect = platform::RectTransform::GetOrAdd(container);
+    rect->SetSizeDelta({1200, 300});
+    rect->SetAnchoredPosition({0, -390});
+    auto* fixed = container->AddComponent<FixedWidthContainer>();
+    fixed->Group = container->AddComponent<platform::HorizontalLayoutGroup>();
+}
 }  // namespace
 
 void UITemplates::BuildScreenPanels() {
@@ -129,7 +150,9 @@ void UITemplates::BuildScreenPanels() {
     // The dialog panel comes back to this child position in battle.
     UIPanelDialog::Create(main);
     BuildBattleInfo(main);
-    for (const char* name : {"PanelPlayerDiscard", "PanelPlayerDraw"}) HostPanel(name, main);
+    HostPanel("PanelPlayerDraw", main);
+    BuildPlayerDiscard(main);
+    BuildPlayerHand(main);
     // World-enhancement description boxes open over the battle interface.
     platform::UIView::Create("Panel", "PanelBuffDesc", up, true);
     // The human side's pips sit by its hand at the bottom, the other sides' at the top.

@@ -1,12 +1,14 @@
 // Effect rows aimed at sides change their hand limit, bandwidth, cast axis, refund list and money.
 #include <gtest/gtest.h>
 
+#include "battle/Opponent.h"
 #include "battle/TurnManager.h"
 #include "campaign/MoneyManager.h"
 #include "campaign/StrategyManager.h"
 #include "data/StringIntPair.h"
 #include "effects/EffectFlowFixture.h"
 #include "effects/Selector.h"
+#include "save/SaveData.h"
 
 namespace effects_test {
 namespace {
@@ -59,7 +61,24 @@ TEST_F(ToPlayerResources, RotatingTheCastAxisStoresItUnreducedAndReadsItModuloSi
     EXPECT_EQ(Selector::GetPlayerAxis(&human), 1) << "the stored 6 went on to 7";
 }
 
-TEST_F(ToPlayerResources, StealingTakesAtMostWhatTheVictimHoldsAndTooShortAListIsReported) {
+// The human side steals from an opponent that keeps a wallet of its own.
+class ToPlayerMoney : public ToPlayerResources {
+protected:
+    void SetUp() override {
+        ToPlayerResources::SetUp();
+        SaveData::Data = std::make_unique<SaveDataStruct>();
+        SaveData::Data->Money["gold"] = 1;
+        raider.PlayerOwnership = EPlayerOwnership::Opponent;
+        battleRound.ParticipantList = {&human, &raider, &neutral};
+    }
+    void TearDown() override {
+        SaveData::Data.reset();
+        ToPlayerResources::TearDown();
+    }
+    Opponent raider;
+};
+
+TEST_F(ToPlayerMoney, StealingTakesAtMostWhatTheVictimHolds) {
     struct Case {
         const char* name;
         const char* amount;
@@ -71,32 +90,79 @@ TEST_F(ToPlayerResources, StealingTakesAtMostWhatTheVictimHoldsAndTooShortAListI
         {"scaled and rounded", "3", "true", 1.5f, 10, 4},
         {"no more than held", "3", "true", 1.5f, 2, 2},
         {"scaled down to nothing", "2", "true", 0.4f, 10, 0},
+        {"not scaled without the flag", "3", "false", 1.5f, 10, 3},
+        {"a range of one value", "[2, 2]", "", 1, 10, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         VFXManager::Instance().MoneyVFXs.clear();
-        MoneyManager::Instance().SetMoney("gold", c.held);
+        SaveData::Data->Money["gold"] = 1;
+        raider.Money = {{"gold", c.held}};
         auto row = Row(std::string("steal_") + c.name);
-        row->StealMoney = {MyString::From("gold"), MyString::From(c.amount), MyString::From(c.flag)};
+        row->StealMoney = {MyString::From("gold"), MyString::From(c.amount)};
+        if (*c.flag) row->StealMoney.push_back(MyString::From(c.flag));
         ToPlayer(row->ID, c.efficiency);
+        EXPECT_EQ(raider.Money["gold"], c.held - c.stolen);
+        EXPECT_EQ(SaveData::Data->Money["gold"], 1 + c.stolen);
         const auto& played = VFXManager::Instance().MoneyVFXs;
-        if (c.stolen == 0) {
-            EXPECT_TRUE(played.empty());
-            continue;
-        }
         ASSERT_EQ(played.size(), 1u);
         EXPECT_EQ(played[0].Amount, c.stolen);
         EXPECT_EQ(played[0].To, &human);
-        EXPECT_EQ(played[0].From, &opponent);
+        EXPECT_EQ(played[0].From, &raider);
     }
-    auto bad = Row("steal_short");
-    bad->StealMoney = {MyString::From("gold")};
-    errors.clear();
-    ToPlayer("steal_short");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("steal_short"), std::string::npos);
-    EXPECT_NE(errors[0].find("StealMoney"), std::string::npos);
-    EXPECT_EQ(exe->FinishedEffectsCount, 1) << "the step goes on";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ToPlayerMoney, GainsFlyOutAndLossesStopAtZero) {
+    struct Case {
+        const char* amount;
+        int after;
+        bool isShown;
+    };
+    for (const Case& c : {Case{"3", 4, true}, Case{"-5", 0, false}, Case{"0", 1, false}}) {
+        SCOPED_TRACE(c.amount);
+        VFXManager::Instance().MoneyVFXs.clear();
+        SaveData::Data->Money["gold"] = 1;
+        auto row = Row(std::string("add_") + c.amount);
+        row->AddMoney = {MyString::From("gold"), MyString::From(c.amount)};
+        ToPlayer(row->ID);
+        EXPECT_EQ(SaveData::Data->Money["gold"], c.after);
+        EXPECT_EQ(VFXManager::Instance().MoneyVFXs.size(), c.isShown ? 1u : 0u);
+    }
+}
+
+// Each bad list logs one line naming the row and the field; the next field and the step go on.
+TEST_F(ToPlayerMoney, BadMoneyListsAreReportedAndTheStepGoesOn) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> steal, add;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"steal_one", {"gold"}, {}, "StealMoney"},
+        {"add_one", {}, {"gold"}, "AddMoney"},
+        {"steal_unheld", {"ore", "2"}, {}, "StealMoney"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        raider.Money = {{"gold", 5}};
+        SaveData::Data->Money["gold"] = 1;
+        auto row = Row(c.name);
+        for (const char* e : c.steal) row->StealMoney.push_back(MyString::From(e));
+        for (const char* e : c.add) row->AddMoney.push_back(MyString::From(e));
+        row->GainTeches = {StringIntPair::__Create(JsonStruct::Parse("[\"t\", 1]"))};
+        StrategyManager::Instance().AcquiredTechs.clear();
+        errors.clear();
+        exe->FinishedEffectsCount = 0;
+        EXPECT_NO_THROW(ToPlayer(c.name));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.name), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.field), std::string::npos) << errors[0];
+        EXPECT_EQ(raider.Money["gold"], 5);
+        EXPECT_EQ(SaveData::Data->Money["gold"], 1);
+        EXPECT_EQ(StrategyManager::Instance().AcquiredTechs, (std::vector<std::string>{"t"})) << "a later field";
+        EXPECT_EQ(exe->FinishedEffectsCount, 1);
+    }
 }
 
 TEST_F(ToPlayerResources, RunRewardsAndTheForcedEndOfTurnGoOnlyWhereTheyBelong) {

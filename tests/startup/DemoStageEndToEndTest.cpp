@@ -9,6 +9,9 @@
 #include "app/Driver.h"
 #include "app/GameScenes.h"
 #include "battle/Player.h"
+#include "input/MouseManager.h"
+#include "cards/Card.h"
+#include "platform/views/UIView.h"
 #include "battle/PlayerManager.h"
 #include "battle/Round.h"
 #include "battle/Turn.h"
@@ -123,6 +126,38 @@ TEST_F(DemoStageEndToEnd, TheShipWalksAimsAtTheEnemyAndTheOpponentHandsRoundTwoB
     ASSERT_TRUE(RunUntil([] { return IsHumanPhase(2); }, 1200)) << "round 2 never came back to the human side";
     EXPECT_EQ(TurnManager::Instance().RoundIndex(), 2);
     EXPECT_EQ(TurnManager::Instance().CurrentRound->GetCurrentParticipant(), human);
+}
+
+TEST_F(DemoStageEndToEnd, TheDrawnCardsLieInTheHandPanelAndOneIsSelectedAndPlayedOnAMarkedCell) {
+    ASSERT_FALSE(human->Hand.empty()) << "the demo stage dealt no card";
+    platform::UIView* panel = UIManager::Instance().GetPanel("PanelPlayerHand");
+    ASSERT_NE(panel, nullptr);
+    platform::Transform* container = panel->transform()->Find("HandContainer");
+    ASSERT_NE(container, nullptr);
+    for (Card* card : human->Hand) {
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->transform()->parent(), container);
+        EXPECT_TRUE(testing_support::UiDriver::IsVisible(card->gameObject()));
+    }
+    Card* first = human->Hand.front();
+    ASSERT_TRUE(ui.Click(first->gameObject()));
+    ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{first});
+
+    HexCell* target = nullptr;
+    // A marked cell the pointer can reach past the interface.
+    for (auto& [coordinates, cell] : *CellManager::Instance().AllCells)
+        if (!target && cell && cell->IsCanPlayCardAtThisCell() && ui.PointAt(cell->gameObject()) &&
+            !MouseManager::Instance().RaycastFirstUI())
+            target = cell;
+    ASSERT_NE(target, nullptr) << "the selected card marks no cell it can be played on";
+    std::size_t held = human->Hand.size();
+    ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return human->Hand.size() < held; }, 600)) << "the card was never played";
+    EXPECT_TRUE(human->SelectedCardInHand.empty());
+    // It goes once the effects it started have run.
+    EXPECT_TRUE(RunUntil([&] { return first->transform()->parent() != container; }, 600))
+        << "the played card stayed in the hand panel";
+    EXPECT_EQ(ui.Text("PanelPlayerDiscard/DiscardPile/CountText"), fmt::format("{}", human->DiscardPile.size()));
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// The to-player actions, one small action per field, in the groups of the family's two order tables
+// (EffectActions.cpp). A group's fields run in the group's order; the on-location and on-unit
+// families take the groups they share from here.
+#include <vector>
+
+#include "effects/EffectActions.h"
+
+namespace ToPlayerActions {
+using Actions = std::vector<EffectActions::Action>;
+
+// Side resources (ToPlayerResources.cpp).
+Actions HandAndBandwidth();     // AddHandLimit .. ClearAllFOW
+Actions SelectorsRadius();      // AddSelectorsRadius
+Actions TurnAndCastAxis();      // EndPlayerTurn, ClearPlayerCastAxisRecord, RotateCastAxis
+Actions RefundLists();          // the six refund-list fields
+Actions FlameTags();            // AddShowFlameTags, RemoveShowFlameTags
+Actions OffenceMoneyAndTechs(); // EnhancePlayerOffenceProperties .. GainTeches
+
+// Cards that are added, drawn and taken (ToPlayerCards.cpp).
+Actions ChangeCastCardRank();
+Actions DiscardAllHand();
+Actions AddCardsTo();
+Actions AddRandomCardsOfTypeTo();
+Actions AddRandomCardsWithinProfessionsTo();
+Actions DrawCardFromDrawPileDirectly();
+Actions StealCardFromPlayer();
+Actions SelectOneCardFromDrawPile();  // ..WithRank, then the plain one
+Actions FetchCardsFromExhaustPile();
+
+// Hand cards and card kinds (ToPlayerHandCards.cpp).
+Actions HandCardMarks();        // ExhaustCardsInHand .. RestoreMaterialsOfCardsInHand
+Actions ExhaustAllCardsOfKind(); // ExhaustAllCardsOfTypeIn .. ExhaustAllCardsOfRankInDeck
+
+// World enhancements, units and pylons (ToPlayerWorld.cpp).
+Actions AttachWorldEnhancements();
+Actions RemoveWorldEnhancementsRandomly();
+Actions EstablishLinkBetweenAttackerAndPosition();
+Actions TriggerUnitBuff();
+Actions TriggerPlayerWorldEnhancement(); // and ..SelfOnly
+Actions Pylons();                        // HealToPylons, DamageToPylons
+
+// The battle and the run (ToPlayerBattle.cpp).
+Actions StageObjectives(); // TriggerSupply, AddStageObjective, AddMiningCounter, CheckAllStageObjectives
+Actions WinBattle();
+Actions AudioState();      // ChangeAudioState
+Actions BattleField();     // ExpandBattleField, ExpandBattleFieldOfCurrentMap
+Actions AlertLevel();      // AddAlertLevelProgress, PushAlertLevel
+Actions AcquireItems();
+Actions Rewards();         // InsertRewards, InsertRandomRewards
+Actions Constants();       // SetVal, SetValEqualsToEfficiency
+
+// The interface (ToPlayerInterface.cpp).
+Actions Messages();        // ShowSimpleMessage, ShowSideMessage
+Actions Question();        // ShowQuestion
+Actions ShowOrHide();      // ShowItemTips .. ShowOrHideGuideOfIntention
+Actions SlowMotion();
+Actions MovieView();       // OpenMovieView
+Actions Dialog();          // StartDialog
+Actions GuidePanel();      // ShowGuidePanel, HideGuidePanel
+
+}  // namespace ToPlayerActions

@@ -1,0 +1,8 @@
+#include "effects/ToPlayerActions.h"
+
+namespace ToPlayerActions {
+
+Actions HandCardMarks() { return {}; }
+Actions ExhaustAllCardsOfKind() { return {}; }
+
+}  // namespace ToPlayerActions
