@@ -1,10 +1,14 @@
 // Effect rows aimed at sides change their hand limit, bandwidth, cast axis, refund list and money.
 #include <gtest/gtest.h>
 
+#include "battle/BattleManager.h"
 #include "battle/Opponent.h"
 #include "battle/TurnManager.h"
 #include "campaign/MoneyManager.h"
 #include "campaign/StrategyManager.h"
+#include "core/CommonValue.h"
+#include "core/GameEventDispatcher.h"
+#include "data/RandomInt.h"
 #include "data/StringIntPair.h"
 #include "effects/EffectFlowFixture.h"
 #include "effects/Selector.h"
@@ -49,6 +53,64 @@ TEST_F(ToPlayerResources, OperatorTextsScaleWithTheEfficiencyAndBandwidthStaysIn
         ToPlayer(row->ID, c.efficiency);
         EXPECT_EQ(human.*c.value, c.after);
     }
+}
+
+// One side's refund list after each row, in order.
+TEST_F(ToPlayerResources, RefundListsTakeTheCardsOfATypeRankOrProfession) {
+    using Field = MyStringPtr ItemConfigEffect::*;
+    struct Step {
+        Field field;
+        const char* value;
+        std::vector<std::string> after;
+    };
+    const Step steps[] = {
+        {&ItemConfigEffect::AddCardsOfTypeToListOfRefundBandwidthCost, "type_r", {"refunded"}},
+        {&ItemConfigEffect::AddCardsOfRankToListOfRefundBandwidthCost, "rank_1", {"refunded", "other", "refunded"}},
+        {&ItemConfigEffect::RemoveCardsOfTypeFromListOfRefundBandwidthCost, "type_r", {"other", "refunded"}},
+        {&ItemConfigEffect::AddCardsOfProfessionToListOfRefundBandwidthCost, "prof_a", {"other", "refunded", "other"}},
+        {&ItemConfigEffect::RemoveCardsOfRankFromListOfRefundBandwidthCost, "rank_1", {"other"}},
+        {&ItemConfigEffect::RemoveCardsOfProfessionFromListOfRefundBandwidthCost, "prof_a", {}},
+        {&ItemConfigEffect::AddCardsOfTypeToListOfRefundBandwidthCost, "no_such_type", {}},
+    };
+    int n = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.value);
+        auto row = Row("refund_" + std::to_string(n++));
+        (*row).*step.field = MyString::From(step.value);
+        ToPlayer(row->ID);
+        EXPECT_EQ(human.RefundBandwidthCardIDList, step.after);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ToPlayerResources, FlameTagsAreAddedInOrderAndRemovedOneOccurrenceEach) {
+    int checks = 0;
+    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_CheckCardFlame, this, [&] { ++checks; });
+    auto row = Row("flames");
+    row->AddShowFlameTags = {MyString::From("hot"), MyString::From("cold"), MyString::From("hot")};
+    row->RemoveShowFlameTags = {MyString::From("hot"), MyString::From("none")};
+    ToPlayer("flames");
+    GameEventDispatcher::Instance().RemoveAllListener(CommonValue::GameEvent_GamePlay_CheckCardFlame);
+    EXPECT_EQ(human.ShowFlameTagsList, (std::vector<std::string>{"cold", "hot"}));
+    EXPECT_EQ(checks, 5) << "one check per tag named";
+}
+
+TEST_F(ToPlayerResources, NoEfficiencyChangesNoCounterAndRaisesNothing) {
+    int raised = 0;
+    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_PlayerBandwidthChanged, this,
+                                                [&](Player*, int) { ++raised; });
+    auto row = Row("idle");
+    row->AddHandLimit = MyString::From("3");
+    row->AddLongBandwidth = MyString::From("3");
+    row->AddShortBandwidth = MyString::From("3");
+    row->IsContinueIfEfficiencyEqualToZero = MyBool::From(true);
+    human.LongBandwidthLimit = 5;
+    ToPlayer("idle", 0);
+    GameEventDispatcher::Instance().RemoveAllListener(CommonValue::GameEvent_GamePlay_PlayerBandwidthChanged);
+    EXPECT_EQ(human.ExtraHandLimit, 0);
+    EXPECT_EQ(human.LongBandwidth, 0);
+    EXPECT_EQ(human.ShortBandwidth, 0);
+    EXPECT_EQ(raised, 0);
 }
 
 TEST_F(ToPlayerResources, RotatingTheCastAxisStoresItUnreducedAndReadsItModuloSix) {
@@ -169,13 +231,17 @@ TEST_F(ToPlayerResources, RunRewardsAndTheForcedEndOfTurnGoOnlyWhereTheyBelong) 
     auto row = Row("rewards", "PlayerAll");
     row->GainTeches = {StringIntPair::__Create(JsonStruct::Parse("[\"t\", 2]"))};
     row->EndPlayerTurn = MyBool::From(true);
+    row->AddEXPToChronoWeapon = RandomInt::__Create(JsonStruct::Parse("[3, 3]"));
+    BattleManager::Instance().TempChronoWeaponsEXP = 0;
     StrategyManager::Instance().AcquiredTechs.clear();
     TurnManager::Instance().IsForcePushNonAutoPushPhase.clear();
     ToPlayer("rewards");
     ToPlayer("rewards");
     EXPECT_EQ(StrategyManager::Instance().AcquiredTechs, (std::vector<std::string>{"t", "t", "t", "t"}))
         << "the opponent gains none";
-    EXPECT_EQ(TurnManager::Instance().IsForcePushNonAutoPushPhase, (std::vector<Player*>{&human, &opponent}));
+    EXPECT_EQ(BattleManager::Instance().TempChronoWeaponsEXP, 6) << "the opponent adds none";
+    EXPECT_EQ(TurnManager::Instance().IsForcePushNonAutoPushPhase, (std::vector<Player*>{&human, &opponent}))
+        << "each side once";
 }
 
 }  // namespace
