@@ -9,6 +9,7 @@
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/RandomInt.h"
+#include "data/cells/EnhancePlayerOffenceProperties.h"
 #include "data/StringIntPair.h"
 #include "effects/EffectFlowFixture.h"
 #include "effects/Selector.h"
@@ -111,6 +112,25 @@ TEST_F(ToPlayerResources, NoEfficiencyChangesNoCounterAndRaisesNothing) {
     EXPECT_EQ(human.LongBandwidth, 0);
     EXPECT_EQ(human.ShortBandwidth, 0);
     EXPECT_EQ(raised, 0);
+}
+
+TEST_F(ToPlayerResources, OffenceRecordsCombineWithTheSidesOwnByTheirOperator) {
+    struct Case {
+        const char* op;
+        float multiplier;
+    };
+    // Each row works on what the one before left, starting from 1; an unknown operator keeps it.
+    for (const Case& c : {Case{"+", 3}, Case{"*", 6}, Case{"-", 4}, Case{"/", 2}, Case{"?", 2}}) {
+        SCOPED_TRACE(c.op);
+        auto record = std::make_shared<EnhancePlayerOffenceProperties>();
+        record->Property = std::make_shared<PlayerOffenceProperties>();
+        record->Property->DamageMultiplier = MyFloat::From(2.0f);
+        record->Operator = MyString::From(c.op);
+        auto row = Row(std::string("offence_") + c.op, "PlayerSelf");
+        row->EnhancePlayerOffenceProperties = record;
+        ToPlayer(row->ID);
+        EXPECT_FLOAT_EQ(MyFloat::ToFloat(human.OffenceProperties->DamageMultiplier), c.multiplier);
+    }
 }
 
 TEST_F(ToPlayerResources, RotatingTheCastAxisStoresItUnreducedAndReadsItModuloSix) {
