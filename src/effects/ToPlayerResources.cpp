@@ -10,6 +10,7 @@
 #include "battlefield/FogOfWarManager.h"
 #include "campaign/StrategyManager.h"
 #include "cards/Card.h"
+#include "cards/UIPanelShowCards.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "core/Logger.h"
@@ -28,6 +29,7 @@
 #include "effects/Effect.h"
 #include "effects/Selector.h"
 #include "effects/ToPlayerActions.h"
+#include "platform/engine/Transform.h"
 #include "platform/text/Format.h"
 #include "presentation/VFXManager.h"
 #include "save/UserData.h"
@@ -216,7 +218,11 @@ void AddMoney(const ActionContext& c) {
     int amount = 0, own = 0;
     if (!MoneyAmount(c, c.Row->AddMoney, "AddMoney", id, amount) || !Held(c, "AddMoney", c.Side, id, own)) return;
     c.Side->AddMoney(id, amount);
-    if (amount >= 1) VFXManager::Instance().PlayAddMoneyVFX(c.Side, id, amount);
+    if (amount < 1) return;
+    // The gain flies out of the card-list panel.
+    platform::Vector3 from{};
+    if (auto* panel = UIPanelShowCards::Get()) from = panel->transform()->position();
+    VFXManager::Instance().PlayAddMoneyVFX(from, c.Side, id, amount);
 }
 
 // Run rewards go to the human side only.

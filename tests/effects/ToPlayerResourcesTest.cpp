@@ -133,6 +133,16 @@ TEST_F(ToPlayerResources, OffenceRecordsCombineWithTheSidesOwnByTheirOperator) {
     }
 }
 
+TEST_F(ToPlayerResources, ClearingAllFogRevealsTheWholeField) {
+    CoverAllWithFog();
+    ASSERT_TRUE(Fogged(0, 0) && Fogged(1, 0));
+    auto row = Row("daylight");
+    row->ClearAllFOW = MyBool::From(true);
+    ToPlayer("daylight");
+    EXPECT_FALSE(Fogged(0, 0));
+    EXPECT_FALSE(Fogged(1, 0));
+}
+
 TEST_F(ToPlayerResources, RotatingTheCastAxisStoresItUnreducedAndReadsItModuloSix) {
     auto row = Row("rotate");
     row->RotateCastAxis = MyString::From("1");
