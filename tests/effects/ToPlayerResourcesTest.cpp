@@ -44,6 +44,8 @@ TEST_F(ToPlayerResources, OperatorTextsScaleWithTheEfficiencyAndBandwidthStaysIn
         {"long pool down to 0", "-9", 1, 4, 5, 0, &Player::LongBandwidth, &ItemConfigEffect::AddLongBandwidth},
         {"short pool unbounded", "5", 1, 0, 0, 5, &Player::ShortBandwidth,
          &ItemConfigEffect::AddShortBandwidth},
+        {"long limit never below 0", "-9", 1, 5, 5, 0, &Player::LongBandwidthLimit,
+         &ItemConfigEffect::AddLongBandwidthLimit},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
