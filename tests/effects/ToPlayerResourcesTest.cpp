@@ -14,6 +14,7 @@
 #include "effects/EffectFlowFixture.h"
 #include "effects/Selector.h"
 #include "save/SaveData.h"
+#include "save/UserData.h"
 
 namespace effects_test {
 namespace {
@@ -149,6 +150,15 @@ TEST_F(ToPlayerResources, RotatingTheCastAxisStoresItUnreducedAndReadsItModuloSi
     auto row = Row("rotate");
     row->RotateCastAxis = MyString::From("1");
     human.SetCastAxis(5);
+    // Clearing forgets the axis remembered for the next selection, not the one in use.
+    auto cleared = Row("rotate_cleared");
+    cleared->ClearPlayerCastAxisRecord = MyBool::From(true);
+    cleared->RotateCastAxis = MyString::From("2");
+    human.LastCastAxis = 3;
+    ToPlayer("rotate_cleared");
+    EXPECT_EQ(human.LastCastAxis, 0);
+    EXPECT_EQ(Selector::GetPlayerAxis(&human), 1);
+    human.SetCastAxis(5);
     ToPlayer("rotate");
     EXPECT_EQ(Selector::GetPlayerAxis(&human), 0);
     ToPlayer("rotate");
@@ -264,6 +274,8 @@ TEST_F(ToPlayerResources, RunRewardsAndTheForcedEndOfTurnGoOnlyWhereTheyBelong) 
     row->GainTeches = {StringIntPair::__Create(JsonStruct::Parse("[\"t\", 2]"))};
     row->EndPlayerTurn = MyBool::From(true);
     row->AddEXPToChronoWeapon = RandomInt::__Create(JsonStruct::Parse("[3, 3]"));
+    row->AddStrangelet = RandomInt::__Create(JsonStruct::Parse("[2, 2]"));
+    UserData::Data = std::make_unique<UserDataStruct>();
     BattleManager::Instance().TempChronoWeaponsEXP = 0;
     StrategyManager::Instance().AcquiredTechs.clear();
     TurnManager::Instance().IsForcePushNonAutoPushPhase.clear();
@@ -272,6 +284,9 @@ TEST_F(ToPlayerResources, RunRewardsAndTheForcedEndOfTurnGoOnlyWhereTheyBelong) 
     EXPECT_EQ(StrategyManager::Instance().AcquiredTechs, (std::vector<std::string>{"t", "t", "t", "t"}))
         << "the opponent gains none";
     EXPECT_EQ(BattleManager::Instance().TempChronoWeaponsEXP, 6) << "the opponent adds none";
+    EXPECT_EQ(UserData::Data->Strangelet, 4) << "nor strangelets";
+    UserData::Data.reset();
+    EXPECT_TRUE(errors.empty());
     EXPECT_EQ(TurnManager::Instance().IsForcePushNonAutoPushPhase, (std::vector<Player*>{&human, &opponent}))
         << "each side once";
 }
