@@ -1,6 +1,8 @@
 // Effect rows aimed at sides change their hand limit, bandwidth, cast axis, refund list and money.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/BattleManager.h"
 #include "battle/Opponent.h"
 #include "battle/TurnManager.h"
@@ -9,6 +11,7 @@
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/RandomInt.h"
+#include "data/records/OneCard.h"
 #include "data/cells/EnhancePlayerOffenceProperties.h"
 #include "data/StringIntPair.h"
 #include "effects/EffectFlowFixture.h"
@@ -144,6 +147,20 @@ TEST_F(ToPlayerResources, ClearingAllFogRevealsTheWholeField) {
     ToPlayer("daylight");
     EXPECT_FALSE(Fogged(0, 0));
     EXPECT_FALSE(Fogged(1, 0));
+}
+
+TEST_F(ToPlayerResources, RecyclingPutsTheDiscardPileUnderTheDrawPile) {
+    human.DrawPile = {OneCard::Create("refunded", false)};
+    human.DiscardPile = {OneCard::Create("other", false), OneCard::Create("other", false)};
+    auto row = Row("recycle");
+    row->IsRecyclePile = MyBool::From(true);
+    ToPlayer("recycle");
+    EXPECT_TRUE(human.DiscardPile.empty());
+    ASSERT_EQ(human.DrawPile.size(), 3u);
+    std::vector<std::string> ids;
+    for (const auto& card : human.DrawPile) ids.push_back(card->ID);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "other"), 2);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(ToPlayerResources, RotatingTheCastAxisStoresItUnreducedAndReadsItModuloSix) {
