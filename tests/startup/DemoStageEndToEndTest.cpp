@@ -12,6 +12,7 @@
 #include "battle/Player.h"
 #include "input/MouseManager.h"
 #include "cards/Card.h"
+#include "data/records/OneCard.h"
 #include "platform/views/UIView.h"
 #include "battle/PlayerManager.h"
 #include "battle/Round.h"
@@ -215,6 +216,46 @@ TEST_F(DemoStageEndToEnd, TheOpponentPlaysItsUplinkCardIntoTwoLaserVolleys) {
     ASSERT_TRUE(RunUntil([&] { return played && count("main_card_laser_1") == lasersBefore + 2; }, 600))
         << "the opponent's hand holds " << count("main_card_laser_1") << " laser volleys";
     EXPECT_EQ(count("main_card_uplink_1"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The overload card gives 2 short bandwidth, and the relay uplink the profession starts with gives 1
+// for every card played face up; the bandwidth count shows the new total.
+TEST_F(DemoStageEndToEnd, TheOverloadCardAndTheRelayUplinkRechargeTheShortBandwidth) {
+    const std::string id = "main_card_overload_2";
+    auto inHand = [&]() -> Card* {
+        for (Card* card : human->Hand)
+            if (card && card->ThisOneCard && card->ThisOneCard->ID == id) return card;
+        return nullptr;
+    };
+    if (!inHand()) {
+        bool drawn = false;
+        human->DrawCardDirectlyIgnoringBandwidth(id, [&] { drawn = true; });
+        ASSERT_TRUE(RunUntil([&] { return drawn; }, 600));
+    }
+    Card* overload = inHand();
+    ASSERT_NE(overload, nullptr) << "the starting deck holds no overload card";
+    ASSERT_TRUE(RunUntil([&] { return testing_support::UiDriver::IsVisible(overload->gameObject()); }, 600));
+    const int shortBefore = human->ShortBandwidth;
+    const int allBefore = human->GetAllBandwidth();
+
+    ASSERT_TRUE(ui.Click(overload->gameObject()));
+    ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{overload});
+    HexCell* target = nullptr;
+    for (auto& [coordinates, cell] : *CellManager::Instance().AllCells)
+        if (!target && cell && cell->IsCanPlayCardAtThisCell() && ui.PointAt(cell->gameObject()) &&
+            !MouseManager::Instance().RaycastFirstUI())
+            target = cell;
+    ASSERT_NE(target, nullptr) << "the overload card marks no cell";
+    ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return human->ShortBandwidth == shortBefore + 3; }, 600))
+        << "short bandwidth went from " << shortBefore << " to " << human->ShortBandwidth;
+    EXPECT_EQ(human->GetAllBandwidth(), allBefore + 3);
+    EXPECT_EQ(ui.Text("PanelBandwidth/BandwidthContent/CountText").substr(0, std::to_string(allBefore + 3).size() + 1),
+              std::to_string(allBefore + 3) + "/");
 }
 
 }  // namespace
