@@ -11,6 +11,7 @@
 #include "data/ConfigVal.h"
 #include "data/StringIntPair.h"
 #include "data/TernaryBool.h"
+#include "data/tables/BattleTables.h"
 #include "effects/EffectFlowFixture.h"
 
 namespace effects_test {
@@ -66,13 +67,20 @@ TEST_F(ToPlayerBattle, WinningOrLosingDecidesTheBattleOnceForTheFirstSide) {
 }
 
 TEST_F(ToPlayerBattle, ObjectivesAreAddedAndCheckedOncePerSide) {
+    auto objective = std::make_shared<ItemConfigStageObjective>();
+    objective->ID = "hold";
+    ConfigManager::Instance().GetConfig<ConfigStageObjective>()->AddItemConfig("hold", objective);
     auto row = Row("mine", "PlayerAll");
+    row->AddStageObjective = MyString::From("hold");
     row->AddMiningCounter = MyInt::From(-1);
     row->CheckAllStageObjectives = MyBool::From(true);
     const int before = StageManager::Instance().StageObjectivesChecks;
     auto step = ToPlayer("mine");
     EXPECT_FALSE(step.IsRunning());
     EXPECT_EQ(StageManager::Instance().StageObjectivesChecks - before, 4) << "counter and flag, for two sides";
+    Strings objectives;
+    for (const auto& o : StageManager::Instance().StageObjectives) objectives.push_back(o->ID);
+    EXPECT_EQ(objectives, (Strings{"hold", "hold"}));
 }
 
 TEST_F(ToPlayerBattle, TheRunGetsItemsRewardsAndAlertProgressEvenWithoutATargetSide) {
