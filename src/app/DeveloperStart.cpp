@@ -22,6 +22,7 @@
 #include "platform/text/Format.h"
 #include "save/SaveData.h"
 #include "starmap/StarNodeManager.h"
+#include "ui/UIManager.h"
 
 namespace DeveloperStart {
 
@@ -101,6 +102,9 @@ void RunIfAsked() {
                 break;
             }
     platform::Log::Info("developer start of stage " + ids.front());
+    // As a new game started from the menu, the menu leaves the screen: it would catch the pointer
+    // over the battlefield.
+    UIManager::Instance().HideMainMenuPanels();
     SaveData::Create(professions, "", "", "", [ids] {
         StageManager::Instance().StartStage(ids, [id = ids.front()] { ReportCombat(id); });
     });

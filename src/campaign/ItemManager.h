@@ -3,6 +3,7 @@
 // events that unlock and feed them.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 
@@ -22,6 +23,16 @@ public:
     // Gives the player every item that needs nothing to be unlocked; items already held stay as
     // they are.
     void AcquireInitItems();
+
+    // ---- items got by effects (ItemManagerAcquireItem.cpp) ----
+    struct AcquiredItem {
+        std::string ID;
+        bool IsNewGet = false;
+        bool IsPlayUnlockSFX = false;
+    };
+    // Every item asked for, in order; the unlock itself comes with the items' unlock rules.
+    std::vector<AcquiredItem> AcquiredItems;
+    void AcquireItem(const std::string& id, bool isNewGet, bool isPlayUnlockSFX);
 
 private:
     friend class Singleton<ItemManager>;

@@ -1,12 +1,174 @@
 #include "effects/ToPlayerActions.h"
 
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/Player.h"
+#include "battle/PlayerManager.h"
+#include "core/ExtendFunc.h"
+#include "core/Logger.h"
+#include "core/Util.h"
+#include "data/CellConvert.h"
+#include "data/MyInt.h"
+#include "data/MyString.h"
+#include "data/StringStringArray.h"
+#include "data/cells/BuffAndStacks.h"
+#include "data/cells/WarheadInfo.h"
+#include "data/tables/ConfigEffect.h"
+#include "effects/Effect.h"
+#include "effects/EffectManager.h"
+#include "effects/WorldEnhancementContainer.h"
+#include "platform/engine/Random.h"
+#include "platform/text/Format.h"
+#include "units/Durable.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
+#include "units/Warhead.h"
+
 namespace ToPlayerActions {
 
-Actions AttachWorldEnhancements() { return {}; }
-Actions RemoveWorldEnhancementsRandomly() { return {}; }
-Actions EstablishLinkBetweenAttackerAndPosition() { return {}; }
-Actions TriggerUnitBuff() { return {}; }
-Actions TriggerPlayerWorldEnhancement() { return {}; }
-Actions Pylons() { return {}; }
+namespace {
+using EffectActions::ActionContext;
+using Done = std::function<void()>;
+
+float EfficiencyOf(const ActionContext& c) { return c.Self ? c.Self->Efficiency : 1; }
+
+bool IsText(const MyStringPtr& s) { return !MyString::ToText(s).empty(); }
+
+// Calls `done` once `count` callbacks have come back; at once for none.
+Done AfterAll(std::size_t count, Done done) {
+    if (count == 0) {
+        done();
+        return [] {};
+    }
+    auto left = std::make_shared<std::size_t>(count);
+    return [left, done = std::move(done)] {
+        if (--*left == 0) done();
+    };
+}
+
+// One element after the other, each when the previous one has called back.
+void AttachFrom(const ActionContext& c, std::size_t index, Done done) {
+    const auto& list = c.Row->AttachWorldEnhancements;
+    if (index >= list.size()) return done();
+    const auto& element = list[index];
+    if (!element) return AttachFrom(c, index + 1, std::move(done));
+    const std::string id = MyString::ToText(element->BuffID);
+    const int stacks = element->CalculateIncreasedStacks(c.Side->GetWorldEnhancementStacks(id), EfficiencyOf(c));
+    c.Side->AddWorldEnhancement(id, stacks, [c, index, id, done = std::move(done)]() mutable {
+        // Recorded whatever the stacks were: a card bound to the enhancement finds it by this list.
+        if (c.Exe) c.Exe->CreatedWorldEnhancement[c.Side].push_back(id);
+        AttachFrom(c, index + 1, std::move(done));
+    });
+}
+
+void RemoveRandomly(Player* side, int left, Done done) {
+    if (left <= 0 || !side->WorldEnhancementContainer) return done();
+    auto ids = side->WorldEnhancementContainer->GetRemoveableWorldEnhancementsList();
+    if (!ids || ids->empty()) return done();
+    const std::string id = (*ids)[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(ids->size())))];
+    side->WorldEnhancementContainer->RemoveWorldEnhancement(id, 1, [side, left, done = std::move(done)]() mutable {
+        RemoveRandomly(side, left - 1, std::move(done));
+    });
+}
+
+// The side's units one at a time: the world enhancements hear the event for the unit, then its buffs.
+void TriggerUnitsFrom(std::shared_ptr<std::vector<Unit::UnitHandle>> units, std::size_t index,
+                      const std::string& name, Done done) {
+    while (index < units->size() && Effect::IsUnitDead((*units)[index])) ++index;
+    if (index >= units->size()) return done();
+    Unit::UnitHandle unit = (*units)[index];
+    auto next = [units, index, name, done] { TriggerUnitsFrom(units, index + 1, name, done); };
+    unit->Target->Owner->TriggerWorldEnhancement(name, [unit, name, next] {
+        if (Effect::IsUnitDead(unit)) return next();
+        unit->Target->TriggerBuff(name, next, {});
+    }, {std::any(unit), std::any()});
+}
+}  // namespace
+
+Actions AttachWorldEnhancements() {
+    return {[](const ActionContext& c, Done done) {
+        if (c.Row->AttachWorldEnhancements.empty()) return done();
+        AttachFrom(c, 0, std::move(done));
+    }};
+}
+
+Actions RemoveWorldEnhancementsRandomly() {
+    return {[](const ActionContext& c, Done done) {
+        RemoveRandomly(c.Side, MyInt::ToIntOrZero(c.Row->RemoveWorldEnhancementsRandomly), std::move(done));
+    }};
+}
+
+Actions EstablishLinkBetweenAttackerAndPosition() {
+    return {[](const ActionContext& c, Done done) {
+        const auto& link = c.Row->EstablishLinkBetweenAttackerAndPosition;
+        if (!link || !c.Exe || Effect::IsUnitDead(c.Exe->Attacker)) return done();
+        float xyz[3] = {0, 0, 0};
+        bool isRead = link->Array.size() >= 3;
+        for (std::size_t i = 0; isRead && i < 3; ++i)
+            isRead = CellConvert::TryReadFloat(MyString::ToText(link->Array[i]), xyz[i]);
+        if (!isRead) {
+            // A position needs all three coordinates; without them no link is drawn.
+            Logger::LogError(fmt::format("Effect \"{}\": EstablishLinkBetweenAttackerAndPosition needs three numbers "
+                                         "for the position",
+                                         c.Row->ID));
+            return done();
+        }
+        Unit* attacker = c.Exe->Attacker->Target;
+        UnitManager::Instance().CreateLink(MyString::ToText(link->Str), attacker, c.Caster, attacker,
+                                           platform::Vector3{xyz[0], xyz[1], xyz[2]}, std::move(done));
+    }};
+}
+
+Actions TriggerUnitBuff() {
+    return {[](const ActionContext& c, Done done) {
+        if (!IsText(c.Row->TriggerUnitBuff)) return done();
+        auto units = std::make_shared<std::vector<Unit::UnitHandle>>();
+        for (Unit* unit : UnitManager::Instance().GetMyUnits(c.Side)) units->push_back(unit->Pointer);
+        TriggerUnitsFrom(units, 0, MyString::ToText(c.Row->TriggerUnitBuff), std::move(done));
+    }};
+}
+
+Actions TriggerPlayerWorldEnhancement() {
+    return {
+        [](const ActionContext& c, Done done) {
+            if (!IsText(c.Row->TriggerPlayerWorldEnhancement)) return done();
+            c.Side->TriggerWorldEnhancement(MyString::ToText(c.Row->TriggerPlayerWorldEnhancement), std::move(done), {});
+        },
+        [](const ActionContext& c, Done done) {
+            if (!IsText(c.Row->TriggerPlayerWorldEnhancementSelfOnly)) return done();
+            c.Side->TriggerWorldEnhancementToSelfOnly(MyString::ToText(c.Row->TriggerPlayerWorldEnhancementSelfOnly),
+                                                      std::move(done), {});
+        },
+    };
+}
+
+Actions Pylons() {
+    return {
+        [](const ActionContext& c, Done done) {
+            const int amount = MyInt::ToIntOrZero(c.Row->HealToPylons);
+            if (amount <= 0) return done();
+            std::vector<Unit*> pylons = c.Side->GetPylonList();
+            Done one = AfterAll(pylons.size(), std::move(done));
+            for (Unit* pylon : pylons) pylon->Heal(amount, one, true, false);
+        },
+        [](const ActionContext& c, Done done) {
+            const auto& warhead = c.Row->DamageToPylons;
+            if (!warhead) return done();
+            std::vector<Unit*> pylons = c.Side->GetPylonList();
+            Done one = AfterAll(pylons.size(), std::move(done));
+            const std::string id = MyString::ToText(warhead->WarheadID);
+            const std::string damage = MyString::ToText(warhead->Damage);
+            Card* source = c.Exe ? c.Exe->SourceCard : nullptr;
+            for (Unit* pylon : pylons) {
+                const int health = pylon->Health ? pylon->Health->GetValue() : 0;
+                Warhead::Get(id, Util::GetDeltaNumber(damage, health), EfficiencyOf(c))
+                    ->DoDamage(c.Caster, nullptr, source, pylon->Owner, pylon, true, one, false, false);
+            }
+        },
+    };
+}
 
 }  // namespace ToPlayerActions

@@ -31,6 +31,7 @@
 #include "platform/text/Format.h"
 #include "platform/widgets/Label.h"
 #include "presentation/MainScene.h"
+#include "startup/DemoStageStart.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "ui/UIBillboard.h"
@@ -48,10 +49,7 @@ class DemoStageEndToEnd : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        platform::Application::SetCommandLineArgs({"startactics", "--stage", "main_stage_demo", "-lang-en_US"});
-        GameScenes::Register();
-        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
+        startup_test::StartDemoStage();
         ASSERT_TRUE(RunUntil([] { return IsHumanPhase(1); }, 3000)) << "the demo stage never reached the human phase";
         // The player can reach the field once the studio animation has gone.
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
