@@ -12,8 +12,10 @@
 #include "battle/Round.h"
 #include "battle/Turn.h"
 #include "battle/TurnManager.h"
+#include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "cards/DrawPile.h"
+#include "cards/UIBtnFlipMode.h"
 #include "cards/UIPlayerDrawPile.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
@@ -31,6 +33,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
 
 using testing_support::BattleUiFixture;
 
@@ -234,7 +237,9 @@ TEST_F(PileWidgets, BandwidthAndPhaseChangesRelightThePiles) {
 
 struct PressCase {
     const char* name;
+    int button;
     int heldFrames;  // 0.05 s each
+    bool moveAwayBeforeRelease;
     int listsShown;
     std::size_t drawn;
 };
@@ -248,14 +253,10 @@ TEST_P(PileWidgetPress, ALongPressListsTheRankOnceAndAClickCancelsIt) {
     DrawPile* basic = WidgetOf("r_basic");
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_ShowGuideOfDrawPile, true);
     ASSERT_TRUE(ui.MoveTo(testing_support::UiDriver::PathOf(ButtonOf(basic))));
-    ui.Press();
+    ui.Press(c.button);
     ui.Hold(c.heldFrames);
-    if (c.listsShown) {
-        // Held on well past the press time: still one list.
-        ui.Hold(20);
-        ui.MoveTo(platform::Vector2{5, 5});
-    }
-    ui.Release();
+    if (c.moveAwayBeforeRelease) ui.MoveTo(platform::Vector2{5, 5});
+    ui.Release(c.button);
     ui.Frames(25);
     ASSERT_EQ(static_cast<int>(listsShown.size()), c.listsShown);
     if (c.listsShown) {
@@ -269,8 +270,13 @@ TEST_P(PileWidgetPress, ALongPressListsTheRankOnceAndAClickCancelsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PileWidgetPress,
-                         ::testing::Values(PressCase{"HeldForNineTenthsOfASecond", 18, 1, 0},
-                                           PressCase{"ReleasedBeforeThat", 10, 0, 1}),
+                         ::testing::Values(PressCase{"HeldForNineTenthsOfASecond", 0, 18, true, 1, 0},
+                                           // Held on well past the press time: still one list.
+                                           PressCase{"HeldOnLonger", 0, 40, true, 1, 0},
+                                           PressCase{"ReleasedBeforeThat", 0, 10, false, 0, 1},
+                                           // The right click lists the rank by itself; holding it
+                                           // must not list it a second time.
+                                           PressCase{"ARightPressHeldLong", 1, 30, false, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct BadPileCase {
@@ -329,5 +335,54 @@ TEST_F(PileWidgets, TheDiscardPileListsItselfOnAClickOrARightClickAndTheBannerCo
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_RoundStart, &third);
     EXPECT_EQ(ui.Text("PanelDrawCardArea/RoundBox/RoundInfo"), "Round 3");
 }
+
+TEST_F(PileWidgets, TheStripOverTheHandIsAsWideAsTheHand) {
+    UI().ShowPanel("PanelPlayerHand", false);
+    ui.Frames(5);
+    platform::GameObject* strip = ui.Find("PanelPlayerHand/AutoCancelSelectCardArea");
+    ASSERT_NE(strip, nullptr);
+    auto screen = [](const platform::GameObject* go) { return platform::RectTransform::Of(go)->GetScreenRect(); };
+    EXPECT_EQ(screen(strip).width, 0) << "an empty hand leaves nothing to enter";
+    for (std::size_t held = 1; held <= 3; ++held) {
+        Card* card = CardManager::Instance().CreateCardInHandUI(human, OneCard::Create("c_basic", false));
+        human->AddCardInHandInstantly(card, nullptr);
+        ui.Frames(2);
+        EXPECT_NEAR(screen(strip).xMin(), screen(human->Hand.front()->gameObject()).xMin(), 1.0f) << held << " cards";
+        EXPECT_NEAR(screen(strip).xMax(), screen(human->Hand.back()->gameObject()).xMax(), 1.0f) << held << " cards";
+    }
+}
+
+struct FlipCase {
+    const char* name;
+    bool usable;
+    int clicks;
+    bool on;
+};
+
+class FlipModeButton : public PileWidgets, public ::testing::WithParamInterface<FlipCase> {};
+
+TEST_P(FlipModeButton, AClickSwitchesItOnlyWhileItMayBeUsed) {
+    const FlipCase& c = GetParam();
+    UI().ShowPanel("PanelPlayerHand", false);
+    ui.Frames(5);
+    UIBtnFlipMode* button = UIBtnFlipMode::Instance();
+    ASSERT_NE(button, nullptr);
+    button->SetBtnInteractable(c.usable);
+    for (int i = 0; i < c.clicks; ++i) {
+        ui.Frames(10);
+        ui.Click("PanelPlayerHand/BtnFlipMode");
+    }
+    EXPECT_EQ(UIBtnFlipMode::IsInFlipModeNow(), c.on);
+    EXPECT_EQ(button->Icon->color(), c.on ? platform::Color::white() : platform::Color(0.5f, 0.5f, 0.5f, 1));
+    // Taking the button away also ends the mode.
+    button->SetBtnInteractable(false);
+    EXPECT_FALSE(UIBtnFlipMode::IsInFlipModeNow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FlipModeButton,
+                         ::testing::Values(FlipCase{"NotUsableStaysOffAndGrey", false, 1, false},
+                                           FlipCase{"OneClickTurnsItOn", true, 1, true},
+                                           FlipCase{"ASecondClickTurnsItOff", true, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
