@@ -336,6 +336,27 @@ TEST_F(PileWidgets, TheDiscardPileListsItselfOnAClickOrARightClickAndTheBannerCo
     EXPECT_EQ(ui.Text("PanelDrawCardArea/RoundBox/RoundInfo"), "Round 3");
 }
 
+TEST_F(PileWidgets, TheRowGoesWithTheBattleAndItsEffectsWithTheCardPanels) {
+    human->ShortBandwidth = 1;
+    Deal({"c_basic"});
+    DrawPile* basic = WidgetOf("r_basic");
+    ASSERT_TRUE(IsLit(basic));
+    auto& bus = GameEventDispatcher::Instance();
+    bus.Dispatch(CommonValue::GameEvent_GamePlay_ShowGuideOfFlipCard, true);
+    bus.Dispatch(CommonValue::GameEvent_GamePlay_BattleOver, true);
+    EXPECT_FALSE(ui.IsVisible("PanelPlayerDraw/DrawPileContent/DrawPile"));
+    bus.Dispatch(CommonValue::GameEvent_GamePlay_BattleStart);
+    ui.Frames(2);
+    EXPECT_TRUE(ui.IsVisible("PanelPlayerDraw/DrawPileContent/DrawPile"));
+    EXPECT_FALSE(ui.IsVisible("PanelPlayerDraw/DrawPileNotify/GuideFlipCard")) << "a new battle starts without guides";
+
+    UI().HideCardPanelInBattle();
+    EXPECT_FALSE(basic->CanDrawVFX->isEmitting());
+    UI().ShowCardPanelInBattle();
+    ui.Frames(10);
+    EXPECT_TRUE(basic->CanDrawVFX->isEmitting()) << "the pile could still be drawn when the panels came back";
+}
+
 TEST_F(PileWidgets, TheStripOverTheHandIsAsWideAsTheHand) {
     UI().ShowPanel("PanelPlayerHand", false);
     ui.Frames(5);

@@ -70,6 +70,7 @@ TEST_F(DemoStageCardPanels, OnePileWidgetPerRankCheapestFirstAndAClickDrawsFromI
     for (std::size_t i = 0; i < piles.size(); ++i) {
         ASSERT_NE(piles[i]->ConfigLine, nullptr);
         EXPECT_TRUE(testing_support::UiDriver::IsVisible(piles[i]->gameObject()));
+        EXPECT_TRUE(piles[i]->DrawPileBG->hasSprite()) << piles[i]->ConfigLine->ID << " shows no pile picture";
         shown += std::stoi(piles[i]->CountText->text());
         if (i) EXPECT_LE(piles[i - 1]->BandwidthCost(), piles[i]->BandwidthCost());
     }
