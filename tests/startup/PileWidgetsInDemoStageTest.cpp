@@ -72,7 +72,9 @@ TEST_F(DemoStageCardPanels, OnePileWidgetPerRankCheapestFirstAndAClickDrawsFromI
         EXPECT_TRUE(testing_support::UiDriver::IsVisible(piles[i]->gameObject()));
         EXPECT_TRUE(piles[i]->DrawPileBG->hasSprite()) << piles[i]->ConfigLine->ID << " shows no pile picture";
         shown += std::stoi(piles[i]->CountText->text());
-        if (i) EXPECT_LE(piles[i - 1]->BandwidthCost(), piles[i]->BandwidthCost());
+        if (i) {
+            EXPECT_LE(piles[i - 1]->BandwidthCost(), piles[i]->BandwidthCost());
+        }
     }
     EXPECT_EQ(shown, static_cast<int>(human->DrawPile.size()));
 
