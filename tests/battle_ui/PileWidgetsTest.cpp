@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "BattleUiFixture.h"
+#include "battle/Bandwidth.h"
+#include "battle/BandwidthManager.h"
 #include "battle/Phase.h"
 #include "battle/Round.h"
 #include "battle/Turn.h"
@@ -136,6 +138,8 @@ protected:
         return nullptr;
     }
     static platform::GameObject* ButtonOf(DrawPile* pile) { return pile->DrawPileBtn->gameObject(); }
+    // By position: every widget has the same name.
+    void PointOn(DrawPile* pile) { ui.MoveTo(ui.ScreenCenter(ButtonOf(pile))); }
     static bool IsLit(DrawPile* pile) {
         return pile->DrawPileBG->color() == platform::Color::white() && pile->CanDrawVFX->isEmitting();
     }
@@ -252,7 +256,7 @@ TEST_P(PileWidgetPress, ALongPressListsTheRankOnceAndAClickCancelsIt) {
     Deal({"c_basic", "c_basic", "c_elite"});
     DrawPile* basic = WidgetOf("r_basic");
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_ShowGuideOfDrawPile, true);
-    ASSERT_TRUE(ui.MoveTo(testing_support::UiDriver::PathOf(ButtonOf(basic))));
+    PointOn(basic);
     ui.Press(c.button);
     ui.Hold(c.heldFrames);
     if (c.moveAwayBeforeRelease) ui.MoveTo(platform::Vector2{5, 5});
@@ -355,6 +359,26 @@ TEST_F(PileWidgets, TheRowGoesWithTheBattleAndItsEffectsWithTheCardPanels) {
     UI().ShowCardPanelInBattle();
     ui.Frames(10);
     EXPECT_TRUE(basic->CanDrawVFX->isEmitting()) << "the pile could still be drawn when the panels came back";
+}
+
+TEST_F(PileWidgets, HoveringAPileThatCanBeDrawnBlinksTheBandwidthItWouldCost) {
+    human->AddShortBandwidth(2);
+    auto& pips = BandwidthManager::Instance().GetShortBandwidthList(human);
+    ASSERT_TRUE(RunUntil([&] { return pips.size() == 2u; }));
+    Deal({"c_basic", "c_elite"});
+    auto blinking = [&] {
+        int n = 0;
+        for (Bandwidth* pip : pips) n += pip->IsBlinking();
+        return n;
+    };
+    PointOn(WidgetOf("r_basic"));
+    EXPECT_EQ(blinking(), 1);
+    ui.MoveTo(platform::Vector2{5, 5});
+    ui.Frames(1);
+    EXPECT_EQ(blinking(), 0);
+    // Three bandwidth are not there: nothing blinks.
+    PointOn(WidgetOf("r_elite"));
+    EXPECT_EQ(blinking(), 0);
 }
 
 TEST_F(PileWidgets, TheStripOverTheHandIsAsWideAsTheHand) {
