@@ -130,7 +130,6 @@ void CardManager::ExhaustCard(Player*, Card* card, platform::Transform*, std::fu
     if (callback) callback();
 }
 
-void CardManager::RefreshDrawPile(Player*) {}
 void CardManager::SetDiscardCount(Player*, int count) {
     platform::UIView* panel = UIManager::Instance().GetPanel("PanelPlayerDiscard");
     platform::Transform* text = panel ? panel->transform()->Find("DiscardPile/CountText") : nullptr;

@@ -79,13 +79,13 @@ public:
     // The human side's discard pile in the discard-and-exhaust list.
     void PopCardsToShow(Player* player);
 
-    // ---- pile widgets ----
+    // ---- pile widgets (CardManagerPiles.cpp) ----
+    // One widget per rank of the side's draw pile, cheapest first.
     void RefreshDrawPile(Player* player);
     void SetDiscardCount(Player* player, int count);
-
-    // ---- asked by the hand-card keys (CardManagerCallsFromCardaim.cpp) ----
-    // The i-th draw-pile widget of the human side, or none.
+    // The i-th draw-pile widget in display order, or none; the draw move starts at a widget's place.
     DrawPile* GetDrawPileByIndex(int index);
+    std::vector<DrawPile*> GetAllDrawPiles(Player* player);
 
 private:
     friend class Singleton<CardManager>;

@@ -18,6 +18,12 @@
 #include "cards/UIPanelShowCards.h"
 #include "cards/UIPanelShowDiscardNExhaust.h"
 #include "cards/UIBtnCheckDeck.h"
+#include "cards/UIAutoCancelSelectCardArea.h"
+#include "cards/UIBtnFlipMode.h"
+#include "cards/UIPanelDrawCardArea.h"
+#include "cards/UIPlayerDiscardPile.h"
+#include "cards/UIPlayerDrawPile.h"
+#include "cards/UIPlayerHand.h"
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "frontend/UIPanelQuestion.h"
@@ -124,10 +130,7 @@ void BuildBattleInfo(platform::Transform* layer) {
 
 // The discard pile bottom right, by the end-turn button, with its card count.
 void BuildPlayerDiscard(platform::Transform* layer) {
-    auto* panel = HostPanel("PanelPlayerDiscard", layer)->transform();
-    auto* pile = Widget("DiscardPile", panel);
-    platform::RectTransform::GetOrAdd(pile)->SetAnchoredPosition({840, -300});
-    platform::UIFactory::CreateLabel("CountText", pile->transform(), "0", 28, {80, 40});
+    UIPlayerDiscardPile::Build(HostPanel("PanelPlayerDiscard", layer)->transform());
 }
 
 // The human side's hand along the bottom edge; CardManager parents hand cards under its container.
@@ -139,6 +142,10 @@ void BuildPlayerHand(platform::Transform* layer) {
     rect->SetAnchoredPosition({0, -390});
     auto* fixed = container->AddComponent<FixedWidthContainer>();
     fixed->Group = container->AddComponent<platform::HorizontalLayoutGroup>();
+    // pile widgets: the hand marker, the flip-mode button and the auto-cancel strip
+    hand->gameObject()->AddComponent<UIPlayerHand>();
+    UIBtnFlipMode::Build(hand);
+    UIAutoCancelSelectCardArea::Build(hand, rect);
 }
 }  // namespace
 
@@ -152,7 +159,8 @@ void UITemplates::BuildScreenPanels() {
     // The dialog panel comes back to this child position in battle.
     UIPanelDialog::Create(main);
     BuildBattleInfo(main);
-    HostPanel("PanelPlayerDraw", main);
+    UIPlayerDrawPile::Build(HostPanel("PanelPlayerDraw", main)->transform());
+    UIPanelDrawCardArea::Build(main);
     BuildPlayerDiscard(main);
     BuildPlayerHand(main);
     // World-enhancement description boxes open over the battle interface.
