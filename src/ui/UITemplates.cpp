@@ -16,6 +16,8 @@
 #include "battle/UIUnitInfo.h"
 #include "battle/UIUnitInfoContent.h"
 #include "cards/UIPanelShowCards.h"
+#include "cards/UIOpponentIntention.h"
+#include "cards/UIPanelCardCost.h"
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "frontend/UIPanelQuestion.h"
@@ -182,6 +184,9 @@ void UITemplates::BuildScreenPanels() {
     for (const char* name : {"PanelHealthBar", "PanelCommandPoint", "PanelBuff", "PanelDamageNumber"})
         HostPanel(name, main)->ResetTo(platform::ViewState::Visible);
     UIPanelShowCards::Create(Layer("ForeLayer"));
+    // cost34: the opponent's intentions and the card-cost panel
+    UIOpponentIntention::Build(main);
+    UIPanelCardCost::Create(up);
     UIPanelEvent::Create(Layer("StrategyLayer"));
     WorldEnhancementBarStrategy::Instance().Build(Layer("StrategyLayer"));
 }
