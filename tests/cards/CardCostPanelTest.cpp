@@ -233,3 +233,28 @@ TEST_F(CostPanel, CancellingThePanelSendsEveryPickedCardBackAndLeavesTheCostStat
 }
 
 }  // namespace
+
+namespace {
+
+// The whole road of a card whose cost is two chosen hand cards.
+TEST_F(CostPanel, ACardCostingTwoChosenCardsIsPlayedOnceThePlayerConfirms) {
+    auto row = CardRow("chooser", {"A"});
+    row->CardCostType = MyString::From("ExhaustHand");
+    row->CardCostCount = MyInt::From(2);
+    Card* card = GiveCard(*human, "chooser");
+    human->SelectedCardInHand = {card};
+    Outcome outcome;
+    human->PlayCard(card, nullptr, Noting(outcome), nullptr);
+    ASSERT_TRUE(ui.WaitVisible("PanelCardCost/Content"));
+    EXPECT_EQ(ui.Text("PanelCardCost/Title"), "Exhaust 2 cards");
+    for (const char* id : {"c_b", "c_d"}) ASSERT_TRUE(Pick(id));
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
+    EXPECT_EQ(outcome.calls, 0);
+    ASSERT_TRUE(ui.ClickText("Sure"));
+    ASSERT_TRUE(RunNoting([&] { return outcome.calls > 0; }));
+    EXPECT_TRUE(outcome.result);
+    EXPECT_EQ(Ids(human->ExhaustPile), (Strings{"c_d", "c_b"}));
+    EXPECT_EQ(Ids(human->Hand), (Strings{"c_a", "c_c"}));
+}
+
+}  // namespace

@@ -161,4 +161,25 @@ TEST_F(Intentions, AMissingIconGivesOneErrorNamingItAndTheWidgetShowsWithoutIt) 
     EXPECT_EQ(List().GetIntentionCount(), 2);
 }
 
+TEST_F(Intentions, TheGuideShowsOnItsEventAndTheEndTurnClickHidesIt) {
+    const std::string guide = std::string(kList) + "/GuideIntention";
+    auto& bus = GameEventDispatcher::Instance();
+    bus.Dispatch(CommonValue::GameEvent_GamePlay_ShowGuideOfIntention, true);
+    EXPECT_TRUE(ui.IsVisible(guide));
+    bus.Dispatch(CommonValue::GameEvent_UI_PlayerClickBtnEndTurn);
+    EXPECT_FALSE(ui.IsVisible(guide));
+}
+
+TEST_F(Intentions, TheHighlightLeavesTheScreenDuringAMovieAndComesBackAfter) {
+    UIItemIntention* item = List().GetCardIntention(Draw("strike"));
+    ASSERT_NE(item, nullptr);
+    ui.Frames(10);
+    const platform::Vector3 at = item->Symbols->transform()->position();
+    auto& bus = GameEventDispatcher::Instance();
+    bus.Dispatch(CommonValue::GameEvent_UI_ShowMovieUI);
+    EXPECT_EQ(item->Symbols->transform()->position(), CommonValue::OutOfWorldPos);
+    bus.Dispatch(CommonValue::GameEvent_UI_HideMovieUI);
+    EXPECT_EQ(item->Symbols->transform()->position(), at);
+}
+
 }  // namespace
