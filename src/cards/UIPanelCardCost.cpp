@@ -58,6 +58,11 @@ void UIPanelCardCost::BuildUI() {
     fixed->Group = content->gameObject()->AddComponent<platform::HorizontalLayoutGroup>();
     fixed->MinSpacing = 20;
     Content = fixed;
+    // Shown only for a cost that may be cancelled.
+    auto* close = platform::UIViewButton::Create("General", "BtnClosePanel", root, "X", {60, 60});
+    platform::RectTransform::GetOrAdd(close->gameObject())->SetAnchoredPosition({0, -200});
+    close->gameObject()->SetActive(false);
+    BtnClosePanel = close;
 }
 
 void UIPanelCardCost::SetCardCost(int count, Player* player, const std::string& costCardMethod, bool canCancel,
@@ -69,6 +74,7 @@ void UIPanelCardCost::SetCardCost(int count, Player* player, const std::string& 
     DemandPlayer = player;
     Callback = std::move(call);
     if (!CanCancel) CancelKeyManager::Instance().SetBlocked(true);
+    if (auto* close = BtnClosePanel.Get()) close->gameObject()->SetActive(CanCancel);
     auto* content = Content.Get();
     for (int i = 0; i < count; ++i) {
         UIBtn* container = nullptr;

@@ -204,6 +204,7 @@ TEST_F(CostPanel, APaymentOutlastingTheHideStillCallsBackAndLowersTheCancelBlock
     auto& cancel = CancelKeyManager::Instance();
     StartCost("CheckDiscard", false);
     EXPECT_EQ(cancel.Blocks, 1);
+    EXPECT_FALSE(ui.IsVisible("PanelCardCost/BtnClosePanel")) << "no way to cancel";
     for (const char* id : {"c_a", "c_b", "c_c"}) ASSERT_TRUE(Pick(id));
     ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
     payer->PayTime = 1.0f;
@@ -218,19 +219,29 @@ TEST_F(CostPanel, APaymentOutlastingTheHideStillCallsBackAndLowersTheCancelBlock
     EXPECT_EQ(cancel.Blocks, 0);
 }
 
-TEST_F(CostPanel, CancellingThePanelSendsEveryPickedCardBackAndLeavesTheCostState) {
+class CostPanelCancel : public CostPanel, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CostPanelCancel, SendsEveryPickedCardBackAndLeavesTheCostState) {
+    const bool byKey = GetParam();
     StartCost("ExhaustHand");
     for (const char* id : {"c_a", "c_b"}) ASSERT_TRUE(Pick(id));
-    ui.MoveTo(platform::Vector2{5, 5});
-    ui.Press(1);
-    ui.Frames(1);
-    ui.Release(1);
+    if (byKey) {
+        ui.MoveTo(platform::Vector2{5, 5});
+        ui.Press(1);
+        ui.Frames(1);
+        ui.Release(1);
+    } else {
+        ASSERT_TRUE(ui.Click("PanelCardCost/BtnClosePanel"));
+    }
     ASSERT_TRUE(ui.WaitHidden("PanelCardCost"));
     EXPECT_EQ(human->PlayerStateID, "state_selecting");
     EXPECT_TRUE(paid.empty());
     for (Card* card : human->Hand) EXPECT_TRUE(card->IsInteractable);
     EXPECT_EQ(human->Hand.size(), 4u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cards, CostPanelCancel, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ByTheCancelKey" : "ByTheCloseButton"; });
 
 }  // namespace
 
