@@ -18,6 +18,7 @@ struct Sprite;
 class Card;
 class Player;
 class UIItemIntention;
+class UIPopDescBox;
 
 class UIOpponentIntention : public Singleton<UIOpponentIntention> {
 public:
@@ -28,6 +29,9 @@ public:
     platform::Weak<platform::RectTransform> IntentionContent;
     platform::Weak<platform::GameObject> IntentionTitleBG;
     platform::Weak<platform::GameObject> GuideIntention;
+    // Hover boxes of the list itself; the widgets open their own.
+    UIPopDescBox* DescBox = nullptr;
+    UIPopDescBox* PortraitDescBox = nullptr;
 
     // A widget for a card that entered the opponent's hand, unless its row asks for none.
     void AddIntention(Card* card);
