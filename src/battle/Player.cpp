@@ -523,7 +523,7 @@ void Player::OnPhaseExecuted(Phase* phase) {
 }
 
 void Player::OnPanelShowed(platform::UIView* panel) {
-    if (panel && panel->viewName() == "UIPanelCardCost") return;
+    if (panel && panel->viewName() == "PanelCardCost") return;
     DeselectCard(false);
 }
 

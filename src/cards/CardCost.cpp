@@ -154,7 +154,7 @@ bool Player::StartCardCost(Card* selectedCard, int count, const std::string& met
     }
     if (selectedCard) selectedCard->SetWaitOtherCardCost(true);
     ui.ShowPanel(kCardCostPanel, false);
-    UIPanelCardCost::Instance().SetCardCost(count, this, method, canCancel, std::move(callback));
+    if (auto* panel = UIPanelCardCost::Get()) panel->SetCardCost(count, this, method, canCancel, std::move(callback));
     ChangePlayerState(kCardCostState);
     return true;
 }

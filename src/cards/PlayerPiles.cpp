@@ -377,10 +377,3 @@ void Player::PopPanelToShowExhaustPile() {
     ShowPile(ExhaustPile, "Menu|Show_Exhaust_Pile");
     if (auto* panel = UIPanelShowCards::Get()) panel->BtnChangeDiscard->gameObject()->SetActive(true);
 }
-
-// The intention list keeps the card's widget; the opponent's hand is shown this way.
-void UIOpponentIntention::AddIntention(Card* card) {
-    if (!card || (card->ConfigLine && card->ConfigLine->IsNotCreateIntention &&
-                  MyBool::ToBool(card->ConfigLine->IsNotCreateIntention))) return;
-    Intentions.push_back({card, true, nullptr, {}, {}});
-}

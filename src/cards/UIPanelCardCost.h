@@ -1,34 +1,66 @@
 #pragma once
-// The card-cost panel, where the human side chooses the hand cards that pay a card's cost. Until
-// its places and confirmation come, it keeps what it was asked to prepare.
+// The card-cost panel "PanelCardCost", where the human side picks the hand cards that pay a card's
+// cost (or the discard down to the hand limit): one container per card to pick, a question once
+// every picked card has arrived, then the side pays.
+//
+// Card moves tell the panel: OccupyContainer when a card starts flying in (it then counts as on its
+// way) and AllCardsArrival(card) when that card has arrived, for every card flown in. The question
+// opens only on an arrival that leaves every container filled with no card still on its way, and
+// once per filling.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "cards/Card.h"
+#include "cards/ECostCardMethod.h"
+#include "platform/engine/Object.h"
+#include "ui/UIPanelBase.h"
 
-class Card;
+namespace platform {
+class Label;
+}
+class FixedWidthContainer;
 class Player;
-enum class ECostCardMethod : int;
+class UIBtn;
 
-class UIPanelCardCost : public Singleton<UIPanelCardCost> {
+class UIPanelCardCost : public UIPanelBase<UIPanelCardCost> {
 public:
     using PaidCallback = std::function<void(Player*, std::vector<Card*>, ECostCardMethod)>;
-    struct CardCostRequest {
-        int Count = 0;
-        Player* Side = nullptr;
-        std::string CostCardMethod;
-        bool CanCancel = false;
-        PaidCallback Call;
-    };
-    std::vector<CardCostRequest> Requests;
+
+    platform::Weak<platform::Label> Title;
+    platform::Weak<FixedWidthContainer> Content;
+    std::vector<platform::Weak<UIBtn>> CardContainerList;
+    std::vector<platform::Weak<Card>> CardContainedList;
+    Player* DemandPlayer = nullptr;
+    ECostCardMethod CostCardMethod = ECostCardMethod::DiscardHand;
+    PaidCallback Callback;
+    bool CanCancel = false;
 
     // Prepares the panel for `count` cards; `costCardMethod` names an ECostCardMethod.
-    void SetCardCost(int count, Player* player, const std::string& costCardMethod, bool canCancel, PaidCallback call) {
-        Requests.push_back({count, player, costCardMethod, canCancel, std::move(call)});
-    }
+    void SetCardCost(int count, Player* player, const std::string& costCardMethod, bool canCancel, PaidCallback call);
+    // The first free container, now holding `card`; none when every one is filled.
+    UIBtn* OccupyContainer(Card* card);
+    bool IsFull() const;
+    // Sends the card of container `index` back to the hand.
+    void OnClickCardContainer(int index);
+    // A card flown in has arrived; asks for confirmation when that completes the filling.
+    void AllCardsArrival(Card* lastCard);
+    void OnCancel() override;
+    void Clear();
+
+    static void RegisterTemplates();
+
+protected:
+    void BuildUI() override;
+    void OnHideViewFinished() override { Clear(); }
 
 private:
-    friend class Singleton<UIPanelCardCost>;
-    UIPanelCardCost() = default;
+    void AskToConfirm();
+    void PayWithPickedCards();
+
+    // Cards that took a container and have not arrived there yet.
+    std::vector<platform::Weak<Card>> m_cardsOnTheirWay;
+    bool m_isAsked = false;
+    // Tells a payment's end whether the panel still holds the filling it paid for.
+    int m_filling = 0;
 };

@@ -24,6 +24,8 @@
 #include "cards/UIPlayerDiscardPile.h"
 #include "cards/UIPlayerDrawPile.h"
 #include "cards/UIPlayerHand.h"
+#include "cards/UIOpponentIntention.h"
+#include "cards/UIPanelCardCost.h"
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "frontend/UIPanelQuestion.h"
@@ -194,6 +196,9 @@ void UITemplates::BuildScreenPanels() {
     UIPanelShowCards::Create(Layer("ForeLayer"));
     UIPanelShowDiscardNExhaust::Create(Layer("ForeLayer"));
     BuildDeckButtons(Layer("StrategyLayer"));
+    // The opponent's intentions and the card-cost panel.
+    UIOpponentIntention::Build(main);
+    UIPanelCardCost::Create(up);
     UIPanelEvent::Create(Layer("StrategyLayer"));
     WorldEnhancementBarStrategy::Instance().Build(Layer("StrategyLayer"));
 }

@@ -12,7 +12,9 @@
 #include "battlefield/FogSweeper.h"
 #include "battlefield/HexCell.h"
 #include "platform/engine/GameObject.h"
+#include "cards/UIItemIntention.h"
 #include "cards/UIOpponentIntention.h"
+#include "platform/widgets/Label.h"
 #include "data/LocalizationManager.h"
 #include "data/MyFloat.h"
 #include "data/MyInt.h"
@@ -35,6 +37,11 @@ using Strings = std::vector<std::string>;
 
 class Phases : public testing_support::TurnFlowFixture {
 protected:
+    void SetUp() override {
+        TurnFlowFixture::SetUp();
+        // The opponent's intention list, which the phases fill.
+        UIOpponentIntention::Build(platform::GameObject::Create("Interface")->transform());
+    }
     // Runs the side's first phase on its own, as its turn would; true when it completed.
     bool ExecuteFirstPhase(HeldSide* side) {
         side->PlayerTurn->CurrentPhase = side->PlayerTurn->PhaseList[0].get();
@@ -202,12 +209,13 @@ TEST_F(Phases, AnOpponentWithNoIntentionLeftShowsThatItRests) {
     AtRound(1);
     auto& panel = UIOpponentIntention::Instance();
     ExecuteFirstPhase(human);
-    EXPECT_TRUE(panel.Intentions.empty()) << "only the opponent's panel is filled";
+    EXPECT_EQ(panel.GetIntentionCount(), 0) << "only the opponent's panel is filled";
     ExecuteFirstPhase(enemy);
     ExecuteFirstPhase(enemy);
     ASSERT_EQ(panel.GetIntentionCount(), 1) << "a panel that shows something is left alone";
-    EXPECT_EQ(panel.Intentions[0].Info, "The enemy is resting");
-    EXPECT_EQ(panel.Intentions[0].Text, "");
+    UIItemIntention* rest = panel.GetIntentions()[0];
+    EXPECT_EQ(rest->Description(), "The enemy is resting");
+    EXPECT_FALSE(rest->Text->gameObject()->activeSelf()) << "no text line";
 }
 
 // One row with switches for every kind of side: each side runs only the steps meant for it.

@@ -346,7 +346,7 @@ TEST_F(SideStates, PhaseChangesAndPanelsDropTheHumanSelections) {
     // Any panel but the card-cost one drops the selected card.
     log.clear();
     auto* root = platform::GameObject::Create("panels");
-    auto* cost = platform::UIView::Create("Panel", "UIPanelCardCost", root->transform());
+    auto* cost = platform::UIView::Create("Panel", "PanelCardCost", root->transform());
     auto* pause = platform::UIView::Create("Panel", "UIPanelPause", root->transform());
     bus.Dispatch(CommonValue::GameEvent_UI_PanelShowed, cost);
     EXPECT_TRUE(log.empty());

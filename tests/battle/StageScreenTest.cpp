@@ -150,15 +150,17 @@ INSTANTIATE_TEST_SUITE_P(Stage, SetUpOnScreen,
                          ::testing::Values(FogCamerasCase{"Clear", false}, FogCamerasCase{"GuideGalaxy", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StageScreen, ClearingTheBattlefieldLocksTheFlipModeButtonAndDropsIntentionsWhoseCardIsGone) {
+TEST_F(StageScreen, ClearingTheBattlefieldLocksTheFlipModeButtonAndDropsTheIntentionsWithoutACard) {
+    UIOpponentIntention::Build(platform::GameObject::Create("Intentions")->transform());
     Start({"st_demo"});
     flipMode->SetBtnInteractable(true);
     auto& intentions = UIOpponentIntention::Instance();
-    intentions.Intentions = {{{}, true, nullptr, "card gone", ""}, {{}, false, nullptr, "", "resting"}};
+    intentions.AddIntention(nullptr, "", "resting");
+    intentions.AddIntention(nullptr, "", "commanding");
+    ASSERT_EQ(intentions.GetIntentionCount(), 2);
     BattleManager::Instance().ClearBattlefield();
     EXPECT_FALSE(flipMode->IsInteractable);
-    ASSERT_EQ(intentions.GetIntentionCount(), 1);
-    EXPECT_EQ(intentions.Intentions[0].Info, "resting");
+    EXPECT_EQ(intentions.GetIntentionCount(), 0);
 }
 
 }  // namespace

@@ -140,7 +140,6 @@ class ChosenCost : public CardCost {
 protected:
     void SetUp() override {
         CardCost::SetUp();
-        platform::UIView::Create("Panel", "PanelCardCost", platform::MasterCanvas::Get()->transform(), false);
         CostCardRow("chooser", "ExhaustHand", 2)->IsSetEfficiencyToCostCardCount = MyBool::From(true);
         a = GiveCard(*human, "c_a");
         b = GiveCard(*human, "c_b");
@@ -156,20 +155,20 @@ protected:
 TEST_F(ChosenCost, OpensThePanelAndPlaysAtTheCountOnceTheChosenCardsArePaid) {
     Outcome outcome;
     human->PlayCard(card, nullptr, Noting(outcome), nullptr);
-    auto& panel = UIPanelCardCost::Instance();
-    ASSERT_EQ(panel.Requests.size(), 1u);
-    EXPECT_EQ(panel.Requests[0].Count, 2);
-    EXPECT_EQ(panel.Requests[0].Side, human.get());
-    EXPECT_EQ(panel.Requests[0].CostCardMethod, "ExhaustHand");
-    EXPECT_TRUE(panel.Requests[0].CanCancel);
+    auto* panel = UIPanelCardCost::Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->CardContainerList.size(), 2u);
+    EXPECT_EQ(panel->DemandPlayer, human.get());
+    EXPECT_EQ(panel->CostCardMethod, ECostCardMethod::ExhaustHand);
+    EXPECT_TRUE(panel->CanCancel);
     EXPECT_EQ(human->PlayerStateID, "main_playerstate_6");
     EXPECT_FALSE(card->IsInteractable) << "the played card waits while the others are chosen";
     EXPECT_EQ(human->Hand.size(), 4u);
 
     // The panel's confirmation pays and hands the paid cards on.
-    auto request = panel.Requests[0];
+    auto call = panel->Callback;
     human->FinishCardCost({a, b}, ECostCardMethod::ExhaustHand,
-                          [&] { request.Call(human.get(), {a, b}, ECostCardMethod::ExhaustHand); });
+                          [&] { call(human.get(), {a, b}, ECostCardMethod::ExhaustHand); });
     ASSERT_TRUE(RunNoting([&] { return outcome.calls > 0; }));
     EXPECT_EQ(Ids(human->ExhaustPile).size(), 2u);
     EXPECT_EQ(Ids(human->Hand), Strings{"c_c"});

@@ -7,7 +7,9 @@
 #include "campaign/StrategyManager.h"
 #include "cards/CardFixture.h"
 #include "cards/ECardInPosition.h"
+#include "cards/UIItemIntention.h"
 #include "cards/UIOpponentIntention.h"
+#include "platform/engine/GameObject.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/cells/AddCardSetting.h"
@@ -192,15 +194,14 @@ TEST_F(Piles, AnAddCardSettingAddsItsCountScaledByTheEfficiency) {
 }
 
 TEST_F(Piles, TheOpponentsHandCardsBecomeIntentionsUnlessTheRowSaysNot) {
+    UIOpponentIntention::Build(platform::GameObject::Create("Interface")->transform());
     auto& intentions = UIOpponentIntention::Instance();
-    intentions.Intentions.clear();
     enemy->AddCardToHand(OneCard::Create("c_plain", false), nullptr);
     enemy->AddCardToHand(OneCard::Create("c_quiet", false), nullptr);
     human->AddCardToHand(OneCard::Create("c_plain", false), nullptr);
     EXPECT_EQ(enemy->Hand.size(), 2u);
     ASSERT_EQ(intentions.GetIntentionCount(), 1);
-    EXPECT_EQ(intentions.Intentions[0].ForCard.Get(), enemy->Hand[0]);
-    intentions.Intentions.clear();
+    EXPECT_EQ(intentions.GetIntentions()[0]->Owner.Get(), enemy->Hand[0]);
 }
 
 struct LimitCase {
