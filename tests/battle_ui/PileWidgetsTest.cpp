@@ -18,6 +18,7 @@
 #include "cards/CardManager.h"
 #include "cards/DrawPile.h"
 #include "cards/UIBtnFlipMode.h"
+#include "cards/UIPanelShowCards.h"
 #include "cards/UIPlayerDrawPile.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
@@ -76,9 +77,6 @@ protected:
         ui.Frames(10);
         m_logHook = platform::Log::AddHandler([this](const std::string& line, const std::string&, platform::LogType type) {
             if (type == platform::LogType::Error || type == platform::LogType::Exception) errorLines.push_back(line);
-            // The card list says which list it was asked to show.
-            if (type == platform::LogType::Warning && line.find("card list") != std::string::npos)
-                listsShown.push_back(line);
         });
     }
 
@@ -159,7 +157,16 @@ protected:
     std::unique_ptr<Phase> phase;
     std::unique_ptr<Round> round;
     std::vector<std::string> errorLines;
-    std::vector<std::string> listsShown;
+    // The title of the card list on screen, if one is.
+    std::vector<std::string> ListsShown() const {
+        auto* list = UIPanelShowCards::Get();
+        if (!list || !list->IsVisible()) return {};
+        return {list->Title->text()};
+    }
+    void CloseList() {
+        if (auto* list = UIPanelShowCards::Get()) list->CheckNoCard(false);
+        ui.Frames(20);
+    }
 
 private:
     int m_logHook = -1;
@@ -262,6 +269,7 @@ TEST_P(PileWidgetPress, ALongPressListsTheRankOnceAndAClickCancelsIt) {
     if (c.moveAwayBeforeRelease) ui.MoveTo(platform::Vector2{5, 5});
     ui.Release(c.button);
     ui.Frames(25);
+    const std::vector<std::string> listsShown = ListsShown();
     ASSERT_EQ(static_cast<int>(listsShown.size()), c.listsShown);
     if (c.listsShown) {
         EXPECT_NE(listsShown.front().find("Basic pile"), std::string::npos) << listsShown.front();
@@ -329,9 +337,10 @@ TEST_F(PileWidgets, TheHighlightPlaysOnlyOverADrawPileWithCards) {
 TEST_F(PileWidgets, TheDiscardPileListsItselfOnAClickOrARightClickAndTheBannerCountsRounds) {
     human->DiscardPile.push_back(OneCard::Create("c_basic", false));
     for (int button : {0, 1}) {
-        listsShown.clear();
-        ui.Frames(10);  // apart enough not to make a double click
+        CloseList();  // also apart enough not to make a double click
         ASSERT_TRUE(ui.Click("PanelPlayerDiscard/DiscardPile", button));
+        ui.Frames(5);
+        const std::vector<std::string> listsShown = ListsShown();
         ASSERT_EQ(listsShown.size(), 1u) << "button " << button;
         EXPECT_NE(listsShown.front().find("Discard pile"), std::string::npos) << listsShown.front();
     }
