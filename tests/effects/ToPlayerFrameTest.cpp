@@ -6,10 +6,13 @@
 #include <functional>
 
 #include "battle/TurnManager.h"
+#include "battle/StageManager.h"
+#include "campaign/ItemManager.h"
 #include "campaign/StrategyManager.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/StringIntPair.h"
+#include "data/TernaryBool.h"
 #include "effects/EffectFlowFixture.h"
 #include "effects/Selector.h"
 #include "save/SaveData.h"
@@ -100,13 +103,16 @@ TEST_F(ToPlayerFrame, EveryPassActsOnEverySideWithOneEfficiency) {
 }
 
 // One field of each group, in the order of the two tables. A field is noted when its change is
-// first seen; changes are looked for whenever a noted event is raised and once the step ends, so a
-// silent field shows up no later than the next event after it. A field whose action waits would
-// hold its operation's callback here and check that the later fields have not run yet.
+// first seen; changes are looked for whenever a field's own event is raised and once the step ends.
+// When a field raises its event, no field after it may have run yet, so a silent field that ran too
+// early is caught at the next event before it in the table.
 TEST_F(ToPlayerFrame, OneFieldOfEveryGroupRunsInTheTablesOrder) {
     SaveData::Data = std::make_unique<SaveDataStruct>();
     SaveData::Data->Money["gold"] = 0;
     StrategyManager::Instance().AcquiredTechs.clear();
+    ItemManager::Instance().AcquiredItems.clear();
+    StageManager::Instance().InsertedRewardsList.clear();
+    bool highlighted = false;
 
     struct Field {
         const char* name;
@@ -135,25 +141,44 @@ TEST_F(ToPlayerFrame, OneFieldOfEveryGroupRunsInTheTablesOrder) {
          [] { return !StrategyManager::Instance().AcquiredTechs.empty(); }, false},
         // once per pass
         {"VFX", [](ItemConfigEffect&) {}, [] { return !VFXManager::Instance().PlayedOneShotVFXs.empty(); }, false},
+        {"AcquireItems", [](ItemConfigEffect& r) { r.AcquireItems = {MyString::From("item")}; },
+         [] { return !ItemManager::Instance().AcquiredItems.empty(); }, false},
+        {"ShowOrHideHighlightOfDrawPile",
+         [](ItemConfigEffect& r) { r.ShowOrHideHighlightOfDrawPile = TernaryBool::__Create(JsonStruct::Parse("true")); },
+         [&highlighted] { return highlighted; }, false},
+        {"InsertRewards", [](ItemConfigEffect& r) { r.InsertRewards = {MyString::From("reward")}; },
+         [] { return !StageManager::Instance().InsertedRewardsList.empty(); }, false},
     };
     auto row = Row("order");
     for (const auto& f : fields) f.set(*row);
 
     Strings noted, expected;
-    auto look = [&] {
+    auto look = [&](const char* by) {
         for (const auto& f : fields)
             if (std::find(noted.begin(), noted.end(), f.name) == noted.end() && f.isSeen()) noted.push_back(f.name);
+        if (!by) return;
+        auto at = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return std::string(f.name) == by; });
+        for (auto later = at + 1; later < fields.end(); ++later)
+            EXPECT_FALSE(later->isSeen()) << later->name << " ran before " << by;
     };
     auto& bus = GameEventDispatcher::Instance();
-    bus.AddListener(CommonValue::GameEvent_GamePlay_CheckCardFlame, this, [&] { look(); });
-    bus.AddListener(CommonValue::GameEvent_GamePlay_MoneyUpdate, this, [&](const std::string&, int) { look(); });
-    bus.AddListener(CommonValue::GameEvent_GamePlay_PlayerBandwidthChanged, &noted, [&](Player*, int) { look(); });
+    bus.AddListener(CommonValue::GameEvent_GamePlay_CheckCardFlame, this, [&] { look("AddShowFlameTags"); });
+    bus.AddListener(CommonValue::GameEvent_GamePlay_MoneyUpdate, this, [&](const std::string&, int) { look("AddMoney"); });
+    bus.AddListener(CommonValue::GameEvent_GamePlay_PlayerBandwidthChanged, this,
+                    [&](Player*, int) { look("AddShortBandwidth"); });
+    bus.AddListener(CommonValue::GameEvent_GamePlay_ShowHighlightOfDrawPile, this, [&](bool) {
+        highlighted = true;
+        look("ShowOrHideHighlightOfDrawPile");
+    });
 
     auto step = ToPlayer("order");
     bool isWaiting = step.IsRunning();
-    look();
-    bus.RemoveAllListener(CommonValue::GameEvent_GamePlay_CheckCardFlame);
-    bus.RemoveAllListener(CommonValue::GameEvent_GamePlay_MoneyUpdate);
+    look(nullptr);
+    for (std::string_view name : {std::string_view(CommonValue::GameEvent_GamePlay_CheckCardFlame),
+                                  std::string_view(CommonValue::GameEvent_GamePlay_MoneyUpdate),
+                                  std::string_view(CommonValue::GameEvent_GamePlay_PlayerBandwidthChanged),
+                                  std::string_view(CommonValue::GameEvent_GamePlay_ShowHighlightOfDrawPile)})
+        bus.RemoveAllListener(name);
     SaveData::Data.reset();
 
     for (const auto& f : fields) expected.push_back(f.name);
