@@ -11,6 +11,7 @@
 #include "campaign/StrategyManager.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "data/MyFloat.h"
 #include "data/StringIntPair.h"
 #include "data/TernaryBool.h"
 #include "effects/EffectFlowFixture.h"
@@ -118,39 +119,40 @@ TEST_F(ToPlayerFrame, OneFieldOfEveryGroupRunsInTheTablesOrder) {
         const char* name;
         std::function<void(ItemConfigEffect&)> set;
         std::function<bool()> isSeen;
-        bool waits;
     };
     const std::vector<Field> fields{
         // per side
         {"AddShortBandwidth", [](ItemConfigEffect& r) { r.AddShortBandwidth = MyString::From("1"); },
-         [this] { return human.ShortBandwidth == 1; }, false},
+         [this] { return human.ShortBandwidth == 1; }},
         {"AddSelectorsRadius",
          [](ItemConfigEffect& r) { r.AddSelectorsRadius = {StringIntPair::__Create(JsonStruct::Parse("[\"s\", 2]"))}; },
-         [this] { return Selector::GetExtraRadius(&human, "s") == 2; }, false},
+         [this] { return Selector::GetExtraRadius(&human, "s") == 2; }},
         {"RotateCastAxis", [](ItemConfigEffect& r) { r.RotateCastAxis = MyString::From("1"); },
-         [this] { return Selector::GetPlayerAxis(&human) == 1; }, false},
+         [this] { return Selector::GetPlayerAxis(&human) == 1; }},
         {"AddCardsOfTypeToListOfRefundBandwidthCost",
          [](ItemConfigEffect& r) { r.AddCardsOfTypeToListOfRefundBandwidthCost = MyString::From("type_r"); },
-         [this] { return human.RefundBandwidthCardIDList == Strings{"refunded"}; }, false},
+         [this] { return human.RefundBandwidthCardIDList == Strings{"refunded"}; }},
         {"AddShowFlameTags", [](ItemConfigEffect& r) { r.AddShowFlameTags = {MyString::From("hot")}; },
-         [this] { return human.ShowFlameTagsList == Strings{"hot"}; }, false},
+         [this] { return human.ShowFlameTagsList == Strings{"hot"}; }},
         {"AddMoney", [](ItemConfigEffect& r) { r.AddMoney = {MyString::From("gold"), MyString::From("3")}; },
-         [] { return SaveData::Data->Money["gold"] == 3; }, false},
+         [] { return SaveData::Data->Money["gold"] == 3; }},
         {"GainTeches",
          [](ItemConfigEffect& r) { r.GainTeches = {StringIntPair::__Create(JsonStruct::Parse("[\"t\", 1]"))}; },
-         [] { return !StrategyManager::Instance().AcquiredTechs.empty(); }, false},
+         [] { return !StrategyManager::Instance().AcquiredTechs.empty(); }},
         // once per pass
-        {"VFX", [](ItemConfigEffect&) {}, [] { return !VFXManager::Instance().PlayedOneShotVFXs.empty(); }, false},
+        {"VFX", [](ItemConfigEffect&) {}, [] { return !VFXManager::Instance().PlayedOneShotVFXs.empty(); }},
         {"AcquireItems", [](ItemConfigEffect& r) { r.AcquireItems = {MyString::From("item")}; },
-         [] { return !ItemManager::Instance().AcquiredItems.empty(); }, false},
+         [] { return !ItemManager::Instance().AcquiredItems.empty(); }},
         {"ShowOrHideHighlightOfDrawPile",
          [](ItemConfigEffect& r) { r.ShowOrHideHighlightOfDrawPile = TernaryBool::__Create(JsonStruct::Parse("true")); },
-         [&highlighted] { return highlighted; }, false},
+         [&highlighted] { return highlighted; }},
         {"InsertRewards", [](ItemConfigEffect& r) { r.InsertRewards = {MyString::From("reward")}; },
-         [] { return !StageManager::Instance().InsertedRewardsList.empty(); }, false},
+         [] { return !StageManager::Instance().InsertedRewardsList.empty(); }},
     };
     auto row = Row("order");
     for (const auto& f : fields) f.set(*row);
+    // Last of all a field that waits: the step holds there for half a second of real time.
+    row->SlowMotion = {MyFloat::From(0.5f), MyFloat::From(1), MyFloat::From(1)};
 
     Strings noted, expected;
     auto look = [&](const char* by) {
@@ -183,9 +185,12 @@ TEST_F(ToPlayerFrame, OneFieldOfEveryGroupRunsInTheTablesOrder) {
 
     for (const auto& f : fields) expected.push_back(f.name);
     EXPECT_EQ(noted, expected);
-    if (std::none_of(fields.begin(), fields.end(), [](const Field& f) { return f.waits; })) {
-        EXPECT_FALSE(isWaiting) << "the whole row ran in the frame it started";
-    }
+    // Everything before the slow motion ran in the frame the step started; only it holds the step.
+    EXPECT_TRUE(isWaiting);
+    Seconds(0.4f);
+    EXPECT_TRUE(step.IsRunning());
+    Seconds(0.2f);
+    EXPECT_FALSE(step.IsRunning());
     EXPECT_TRUE(errors.empty());
 }
 
