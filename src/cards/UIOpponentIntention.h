@@ -41,6 +41,9 @@ public:
     void RemoveIntention(Card* card) {
         std::erase_if(Intentions, [card](const Intention& i) { return i.HasCard && i.ForCard.Get() == card; });
     }
+    // ---- asked by the card moves (UIOpponentIntentionCallsFromMoves34.cpp) ----
+    // Where the intention widget stands, in the UI camera's world space.
+    platform::Vector3 GetIntentionPosition(const UIItemIntention* intention) const;
     // A card's widget needs the content element, which the battle interface does not build yet.
     UIItemIntention* GetCardIntention(Card*) const { return nullptr; }
 

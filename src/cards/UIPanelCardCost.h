@@ -9,6 +9,7 @@
 
 class Card;
 class Player;
+class UIBtn;
 enum class ECostCardMethod : int;
 
 class UIPanelCardCost : public Singleton<UIPanelCardCost> {
@@ -27,6 +28,14 @@ public:
     void SetCardCost(int count, Player* player, const std::string& costCardMethod, bool canCancel, PaidCallback call) {
         Requests.push_back({count, player, costCardMethod, canCancel, std::move(call)});
     }
+
+    // ---- asked by the card moves (UIPanelCardCostCallsFromMoves34.cpp) ----
+    // The first free container, now holding `card`; none when every one is filled.
+    UIBtn* OccupyContainer(Card* card);
+    // No container is free (also with no containers).
+    bool IsFull() const;
+    // The last card of a filling has landed: asks the player to confirm.
+    void AllCardsArrival(Card* lastCard);
 
 private:
     friend class Singleton<UIPanelCardCost>;

@@ -15,6 +15,7 @@
 #include "effects/WorldEnhancementBarStrategy.h"
 #include "battle/UIUnitInfo.h"
 #include "battle/UIUnitInfoContent.h"
+#include "cards/PanelCardShower.h"
 #include "cards/UIPanelShowCards.h"
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelMainMenu.h"
@@ -182,6 +183,7 @@ void UITemplates::BuildScreenPanels() {
     for (const char* name : {"PanelHealthBar", "PanelCommandPoint", "PanelBuff", "PanelDamageNumber"})
         HostPanel(name, main)->ResetTo(platform::ViewState::Visible);
     UIPanelShowCards::Create(Layer("ForeLayer"));
+    BuildPanelCardShower(up);
     UIPanelEvent::Create(Layer("StrategyLayer"));
     WorldEnhancementBarStrategy::Instance().Build(Layer("StrategyLayer"));
 }

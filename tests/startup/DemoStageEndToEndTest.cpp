@@ -3,6 +3,7 @@
 // releases, over the ship, the field and the end-turn button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/text/Format.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
 #include "presentation/MainScene.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
@@ -75,6 +77,15 @@ protected:
         Player* side = turns.CurrentRound ? turns.CurrentRound->GetCurrentParticipant() : nullptr;
         return side && side->IsMainPlayer() && turns.RoundIndex() == round && side->PlayerTurn &&
                side->PlayerTurn->CurrentPhase;
+    }
+
+    // A cell the selected card marks and the pointer can reach past the interface.
+    HexCell* PlayableCellInView() {
+        for (auto& [coordinates, cell] : *CellManager::Instance().AllCells)
+            if (cell && cell->IsCanPlayCardAtThisCell() && ui.PointAt(cell->gameObject()) &&
+                !MouseManager::Instance().RaycastFirstUI())
+                return cell;
+        return nullptr;
     }
 
     Player* human = nullptr;
@@ -143,12 +154,7 @@ TEST_F(DemoStageEndToEnd, TheDrawnCardsLieInTheHandPanelAndOneIsSelectedAndPlaye
     ASSERT_TRUE(ui.Click(first->gameObject()));
     ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{first});
 
-    HexCell* target = nullptr;
-    // A marked cell the pointer can reach past the interface.
-    for (auto& [coordinates, cell] : *CellManager::Instance().AllCells)
-        if (!target && cell && cell->IsCanPlayCardAtThisCell() && ui.PointAt(cell->gameObject()) &&
-            !MouseManager::Instance().RaycastFirstUI())
-            target = cell;
+    HexCell* target = PlayableCellInView();
     ASSERT_NE(target, nullptr) << "the selected card marks no cell it can be played on";
     std::size_t held = human->Hand.size();
     ASSERT_TRUE(ui.ClickObject(target->gameObject()));
@@ -157,6 +163,42 @@ TEST_F(DemoStageEndToEnd, TheDrawnCardsLieInTheHandPanelAndOneIsSelectedAndPlaye
     // It goes once the effects it started have run.
     EXPECT_TRUE(RunUntil([&] { return first->transform()->parent() != container; }, 600))
         << "the played card stayed in the hand panel";
+    EXPECT_EQ(ui.Text("PanelPlayerDiscard/DiscardPile/CountText"), fmt::format("{}", human->DiscardPile.size()));
+}
+
+// The drawn cards' faces have come to rest on their hand slots.
+bool HandSettled(const Player* side) {
+    if (side->Hand.empty()) return false;
+    for (Card* card : side->Hand)
+        if (card->BG->transform()->localPosition().Magnitude() > 0.01f) return false;
+    return true;
+}
+
+TEST_F(DemoStageEndToEnd, TheDrawnCardLandsInTheHandAndThePlayedOneFliesOffItsSlot) {
+    ASSERT_TRUE(RunUntil([&] { return HandSettled(human); }, 300)) << "a drawn card never landed in the hand";
+    platform::UIView* panel = UIManager::Instance().GetPanel("PanelPlayerHand");
+    Card* played = human->Hand.front();
+    ASSERT_TRUE(ui.Click(played->gameObject()));
+    HexCell* target = PlayableCellInView();
+    ASSERT_NE(target, nullptr) << "the selected card marks no cell it can be played on";
+    const platform::Vector3 faceBefore = played->BG->transform()->position();
+    const std::size_t held = human->Hand.size();
+    ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return human->Hand.size() < held; }, 600)) << "the card was never played";
+    // It flies from its slot onto the cell, as the pointer sees the cell through the interface.
+    const platform::Vector3 onCell = UIManager::Instance().WorldPosToUICameraWorldPos(target->transform()->position());
+    const float start = (faceBefore - onCell).Magnitude();
+    float closest = start;
+    bool left = false;
+    RunUntil([&] {
+        if (played->transform()->parent() != panel->transform()) return left;
+        left = true;
+        closest = std::min(closest, (played->BG->transform()->position() - onCell).Magnitude());
+        return false;
+    }, 120);
+    EXPECT_TRUE(left) << "the played card never left the hand container";
+    // The last frames of the flight speed up most, so the closest frame seen is still short of it.
+    EXPECT_LT(closest, start / 4) << "the played card did not fly to its cell";
     EXPECT_EQ(ui.Text("PanelPlayerDiscard/DiscardPile/CountText"), fmt::format("{}", human->DiscardPile.size()));
 }
 
