@@ -270,4 +270,26 @@ TEST_F(CardMoves, APickWithNoFreeCostContainerMovesNothing) {
     EXPECT_LT((FacePosition(card) - at).Magnitude(), 1e-3f);
     EXPECT_EQ(CardManager::Instance().CardsFlyingToPanelCardCost, 0);
 }
+TEST_F(CardMoves, ADrawnCardStartsSmallAtTheDrawPileAndGrowsIntoItsHeldSlot) {
+    platform::Transform* drawPanel = PanelOf("PanelPlayerDraw");
+    Card* card = CardManager::Instance().CreateCardFromDrawPileToHand(Human(), OneCard::Create("k_plain"), "r1", nullptr);
+    const Vector3 slot = card->transform()->position();
+    EXPECT_LT((FacePosition(card) - drawPanel->position()).Magnitude(), 1e-3f) << "it shows at the draw pile";
+    EXPECT_NEAR(Face(card)->localScale().x, 0, 1e-4f);
+    Frame();
+    EXPECT_GT(Face(card)->localScale().x, 0.5f) << "it grows quickly at first";
+    EXPECT_EQ(card->transform()->position(), slot) << "the hand keeps its slot while it flies";
+    Frame();  // DrawPileToHandTime 0.5 s
+    EXPECT_LT((FacePosition(card) - slot).Magnitude(), 1e-3f);
+    EXPECT_NEAR(Face(card)->localScale().x, 1, 1e-4f);
+}
+
+TEST_F(CardMoves, AStolenCardShowsAtTheOpponentsCentreAtATenthOfItsSize) {
+    Card* card = CardManager::Instance().CreateCardInOpponentHandCountToPlayerHand(Human(), Opponent(),
+                                                                                   OneCard::Create("k_plain"), nullptr);
+    EXPECT_NEAR(Face(card)->localScale().x, 0.1f, 1e-4f);
+    Frames(2);  // half of CardMoveAnimationDuraion
+    EXPECT_NEAR(Face(card)->localScale().x, 1, 1e-4f);
+    EXPECT_LT(Face(card)->localPosition().Magnitude(), 1e-3f) << "it lands on its slot";
+}
 }  // namespace
