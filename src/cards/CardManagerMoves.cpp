@@ -509,7 +509,8 @@ void CardManager::FlipCardAnim(Player*, Card* card, std::function<void(float)> a
     d.y = 0;
     const float angle = Vector3::SignedAngle(root->right(), d, root->up());
     const float whole = card->RankConfigLine ? Seconds(card->RankConfigLine->FlipCardDuraion) : 0.0f;
-    const float firstHalf = whole * angle / 180;
+    // A camera behind the card would give a negative share; no half lasts less than nothing.
+    const float firstHalf = std::clamp(whole * angle / 180, 0.0f, whole);
     const float secondHalf = whole - firstHalf;
     if (whole <= 0) {
         if (asideCameraCallback) asideCameraCallback(angle);
