@@ -32,6 +32,7 @@
 #include "platform/engine/WorldState.h"
 #include "platform/hexgrid/HexLayout.h"
 #include "presentation/MainScene.h"
+#include "support/BattleSides.h"
 #include "support/Ratio.h"
 #include "support/ShippedBattlefield.h"
 #include "ui/UIPieces.h"
@@ -46,9 +47,7 @@ constexpr int kRadius = 5;
 constexpr int kUnits = 60;
 constexpr int kIconsPerUnit = 3;
 
-struct Battle {
-    Player human, opponent;
-    Round round;
+struct Battle : bench::TwoSides {
     std::vector<Unit*> units;
     std::vector<std::shared_ptr<Buff>> buffs;
 };
@@ -98,11 +97,7 @@ std::unique_ptr<Battle> SetUpBattle() {
     UIPieces::RegisterTemplates();
     auto& cells = CellManager::Instance();
     auto battle = std::make_unique<Battle>();
-    battle->human.PlayerOwnership = EPlayerOwnership::Player;
-    battle->opponent.PlayerOwnership = EPlayerOwnership::Opponent;
-    PlayerManager::Instance().PlayerList = {&battle->human, &battle->opponent};
-    battle->round.ParticipantList = PlayerManager::Instance().PlayerList;
-    TurnManager::Instance().CurrentRound = &battle->round;
+    bench::JoinRound(*battle);
     auto row = BarredRow();
     for (auto c : platform::hexgrid::Range({0, 0}, kRadius)) {
         if (static_cast<int>(battle->units.size()) == kUnits) break;

@@ -31,6 +31,7 @@
 #include "platform/hexgrid/HexLayout.h"
 #include "presentation/MainScene.h"
 #include "support/Ratio.h"
+#include "support/BattleSides.h"
 #include "support/ShippedBattlefield.h"
 #include "units/Durable.h"
 #include "units/Unit.h"
@@ -40,36 +41,19 @@ namespace {
 constexpr int kCells = 400;
 constexpr int kUnits = 30;
 
-struct Field {
-    Player human, opponent;
-    Round round;
-};
+using Field = bench::TwoSides;
 
 std::unique_ptr<Field> SetUpField() {
     bench::SetUpShippedBattlefield(12, kCells);
     auto& cells = CellManager::Instance();
 
     auto field = std::make_unique<Field>();
-    field->human.PlayerOwnership = EPlayerOwnership::Player;
-    field->opponent.PlayerOwnership = EPlayerOwnership::Opponent;
-    PlayerManager::Instance().PlayerList = {&field->human, &field->opponent};
-    field->round.ParticipantList = PlayerManager::Instance().PlayerList;
-    TurnManager::Instance().CurrentRound = &field->round;
+    bench::JoinRound(*field);
     int placed = 0;
     for (auto& [c, cell] : *cells.AllCells) {
         if (placed == kUnits) break;
         if ((c.X * 7 + c.Y * 3) % 13 != 0) continue;
-        auto* unit = Factory::Instance().Create("Ship_1", cell->transform())->gameObject()->GetComponent<Unit>();
-        unit->ConfigLine = std::make_shared<ItemConfigUnit>();
-        unit->ConfigLine->ID = "bench_unit";
-        unit->ConfigLine->PassCost = MyInt::From(-1);
-        unit->Owner = &field->opponent;
-        unit->Cell = cell;
-        unit->Health = std::make_unique<Durable>(100);
-        unit->Shield = std::make_unique<Durable>(0);
-        unit->BuffContainer = std::make_unique<BuffContainer>(unit->Pointer);
-        cell->SetUnit(unit);
-        UnitManager::Instance().AllUnits.push_back(unit);
+        bench::MakeUnit(&field->opponent, cell);
         ++placed;
     }
     return field;

@@ -31,6 +31,7 @@
 #include "platform/hexgrid/HexLayout.h"
 #include "presentation/MainScene.h"
 #include "support/Ratio.h"
+#include "support/BattleSides.h"
 #include "support/ShippedBattlefield.h"
 #include "units/Durable.h"
 #include "units/Unit.h"
@@ -41,27 +42,12 @@ namespace {
 constexpr int kRadius = 5;
 constexpr int kEnemies = 20;
 
-struct Field {
-    Player human, opponent;
-    Round round;
+struct Field : bench::TwoSides {
     Unit* ship = nullptr;
     HexCell* target = nullptr;
 };
 
-Unit* MakeUnit(Player* owner, HexCell* cell) {
-    auto* unit = Factory::Instance().Create("Ship_1", cell->transform())->gameObject()->GetComponent<Unit>();
-    unit->ConfigLine = std::make_shared<ItemConfigUnit>();
-    unit->ConfigLine->ID = "bench_unit";
-    unit->ConfigLine->PassCost = MyInt::From(-1);
-    unit->Owner = owner;
-    unit->Cell = cell;
-    unit->Health = std::make_unique<Durable>(100);
-    unit->Shield = std::make_unique<Durable>(0);
-    unit->BuffContainer = std::make_unique<BuffContainer>(unit->Pointer);
-    cell->SetUnit(unit);
-    UnitManager::Instance().AllUnits.push_back(unit);
-    return unit;
-}
+using bench::MakeUnit;
 
 // The shipped ship weapon, chaining four times between units up to two cells apart.
 std::shared_ptr<ItemConfigWeapon> ChainRow() {
@@ -85,11 +71,7 @@ std::unique_ptr<Field> SetUpField() {
     auto& cells = CellManager::Instance();
 
     auto field = std::make_unique<Field>();
-    field->human.PlayerOwnership = EPlayerOwnership::Player;
-    field->opponent.PlayerOwnership = EPlayerOwnership::Opponent;
-    PlayerManager::Instance().PlayerList = {&field->human, &field->opponent};
-    field->round.ParticipantList = PlayerManager::Instance().PlayerList;
-    TurnManager::Instance().CurrentRound = &field->round;
+    bench::JoinRound(*field);
     auto state = std::make_shared<ItemConfigPlayerState>();
     state->IsSelectingUnit = MyBool::From(true);
     state->CanSelectUnit = MyBool::From(true);

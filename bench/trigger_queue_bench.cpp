@@ -24,6 +24,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/WorldState.h"
+#include "support/BattleSides.h"
 #include "support/Ratio.h"
 #include "units/Unit.h"
 
@@ -33,9 +34,7 @@ constexpr int kBuffsPerUnit = 5;
 constexpr int kWorldEnhancementsPerSide = 3;
 const std::string kEvent = "OnUnitEnterPhase|phase_main";
 
-struct Battle {
-    Player human, opponent;
-    Round round;
+struct Battle : bench::TwoSides {
     std::vector<Unit*> units;
     // Queue actions one raise hands in: the two side passes and the unit's buffs.
     int actionsPerRaise = 3;
@@ -46,10 +45,7 @@ std::unique_ptr<Battle> SetUpBattle() {
     platform::Log::SetEcho(false);
     platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
     auto battle = std::make_unique<Battle>();
-    battle->human.PlayerOwnership = EPlayerOwnership::Player;
-    battle->opponent.PlayerOwnership = EPlayerOwnership::Opponent;
-    battle->round.ParticipantList = {&battle->human, &battle->opponent};
-    TurnManager::Instance().CurrentRound = &battle->round;
+    bench::JoinRound(*battle);
     auto& buffs = *ConfigManager::Instance().GetConfig<ConfigBuff>();
     for (int b = 0; b < kBuffsPerUnit; ++b) {
         auto row = std::make_shared<ItemConfigBuff>();

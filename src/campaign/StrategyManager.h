@@ -70,6 +70,9 @@ public:
     void SetFreeAttachmentsOnNewCard(std::vector<std::shared_ptr<StringIntPair>> pairs) {
         FreeAttachmentsOnCard = std::move(pairs);
     }
+    // The run gains the tech once; the techs come with the star map, until then the gains are noted.
+    void AcquireTech(const std::string& id) { AcquiredTechs.push_back(id); }
+    std::vector<std::string> AcquiredTechs;
     // Given to the sides by the next battle's set-up, which empties it.
     std::vector<WorldEnhancementInStrategy> FreeWorldEnhancements;
 

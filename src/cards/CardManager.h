@@ -113,6 +113,10 @@ public:
     void MoveCardInHandToPanelCardCost(Player* player, Card* card);
     void MoveCardBackToHand(Player* player, Card* card, float time);
 
+    // ---- card lists ----
+    // The human side's discard pile in the discard-and-exhaust list.
+    void PopCardsToShow(Player* player);
+
     // ---- pile widgets ----
     void RefreshDrawPile(Player* player);
     void SetDiscardCount(Player* player, int count);

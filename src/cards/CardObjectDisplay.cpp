@@ -5,6 +5,7 @@
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "cards/Card.h"
+#include "cards/UIItemCardTag.h"
 #include "core/AppRoot.h"
 #include "core/Factory.h"
 #include "data/ConfigManager.h"
@@ -160,10 +161,7 @@ void Card::RefreshDesc(const std::shared_ptr<ItemConfigCard>& config) {
 }
 
 void Card::SetCardTags() {
-    for (platform::RectTransform* tag : m_tags) {
-        tag->gameObject()->SetActive(false);
-        platform::Destroy(tag->gameObject());
-    }
+    for (platform::RectTransform* tag : m_tags) Factory::Instance().Destroy(tag->transform());
     m_tags.clear();
     HPBar->gameObject()->SetActive(false);
     const std::string unitID = ConfigLine ? MyString::ToText(ConfigLine->BindUnit) : std::string();
@@ -194,19 +192,15 @@ void Card::SetCardTags() {
 }
 
 platform::RectTransform* Card::CreateOneTag(const std::string& bg, const std::string& icon, const std::string& text) {
-    platform::RectTransform* tag = UIPieces::Child(TagsContent->transform(), "CardTag", {60, 28});
-    platform::Image* back = tag->gameObject()->AddComponent<platform::Image>();
-    back->SetSprite(bg);
-    back->SetRaycastTarget(false);
-    platform::Image* picture = UIPieces::AddImage(tag->transform(), "Icon", {24, 24});
-    picture->SetSprite(icon);
-    picture->SetRaycastTarget(false);
-    platform::Label* label = UIPieces::AddLabel(tag->transform(), "Text", 18);
-    label->SetText(text);
-    label->SetRaycastTarget(false);
-    tag->transform()->SetAsFirstSibling();
-    m_tags.push_back(tag);
-    return tag;
+    UIItemCardTag::RegisterTemplate();
+    platform::Transform* t = Factory::Instance().Create(UIItemCardTag::TemplateName, TagsContent->transform());
+    auto* tag = t ? t->gameObject()->GetComponent<UIItemCardTag>() : nullptr;
+    if (!tag) return nullptr;
+    tag->Init(bg, icon, text);
+    t->SetAsFirstSibling();
+    auto* rect = platform::RectTransform::Of(t);
+    m_tags.push_back(rect);
+    return rect;
 }
 
 void Card::SetCardRank() {

@@ -27,6 +27,8 @@
 #include "save/SaveData.h"
 #include "ui/UIManager.h"
 #include "cards/UIPanelShowCards.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/Button.h"
 
 namespace {
 // A new record without free attachments; a card id with no card row is left out with an error line,
@@ -368,12 +370,12 @@ void ShowPile(const Player::OneCardList& pile, const std::string& titleKey) {
 
 void Player::PopPanelToShowDiscardPile() {
     ShowPile(DiscardPile, "Menu|Show_Discard_Pile");
-    if (auto* panel = UIPanelShowCards::Get()) panel->IsBtnChangeExhaustVisible = true;
+    if (auto* panel = UIPanelShowCards::Get()) panel->BtnChangeExhaust->gameObject()->SetActive(true);
 }
 
 void Player::PopPanelToShowExhaustPile() {
     ShowPile(ExhaustPile, "Menu|Show_Exhaust_Pile");
-    if (auto* panel = UIPanelShowCards::Get()) panel->IsBtnChangeDiscardVisible = true;
+    if (auto* panel = UIPanelShowCards::Get()) panel->BtnChangeDiscard->gameObject()->SetActive(true);
 }
 
 // The intention list keeps the card's widget; the opponent's hand is shown this way.

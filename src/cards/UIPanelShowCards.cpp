@@ -1,17 +1,278 @@
 #include "cards/UIPanelShowCards.h"
 
-#include "platform/engine/Log.h"
+#include "battle/Player.h"
+#include "battle/PlayerManager.h"
+#include "cards/Card.h"
+#include "cards/CardManager.h"
+#include "cards/ECardInPosition.h"
+#include "cards/UICardFilter.h"
+#include "core/CommonValue.h"
+#include "core/Factory.h"
+#include "core/GameEventDispatcher.h"
+#include "data/ConfigManager.h"
+#include "data/MyBool.h"
+#include "data/MyString.h"
+#include "data/TranslatedString.h"
+#include "data/records/OneCard.h"
+#include "data/tables/CardTables.h"
+#include "data/tables/PresentationTables.h"
+#include "input/CancelKeyManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/ContentSizeFitter.h"
+#include "platform/widgets/GridLayoutGroup.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/ScrollRect.h"
+#include "platform/widgets/UIFactory.h"
+#include "platform/views/UIViewButton.h"
+#include "presentation/AudioManager.h"
+#include "presentation/CameraController.h"
+#include "save/UserData.h"
+#include "ui/UIPieces.h"
+
+namespace {
+std::string Text(const std::string& key) {
+    return TranslatedString::Get(key)->ToString();
+}
+
+void SetCameraControl(bool can) {
+    if (CameraController* camera = CameraController::Instance()) camera->CanControl(can);
+}
+}  // namespace
+
+void UIPanelShowCards::BuildUI() {
+    platform::Transform* root = transform();
+    platform::RectTransform::GetOrAdd(gameObject())->SetSizeDelta({1920, 1080});
+    Mask = platform::UIFactory::CreateButton("Mask", root, "", {1920, 1080});
+    if (auto* image = Mask->gameObject()->GetComponent<platform::Image>()) image->SetColor({0, 0, 0, 0.7f});
+    Mask->onClick.AddListener([this] { OnClickMask(); });
+    Title = UIPieces::AddLabel(root, "Title", 36);
+    Title->rectTransform()->SetSizeDelta({800, 50});
+    Title->rectTransform()->SetAnchoredPosition({0, 490});
+    // Held at its right edge, so the expanded filter bar takes its room from the left.
+    CardArea = UIPieces::Child(root, "CardArea", CardAreaDispandSize);
+    CardArea->SetPivot({1, 0.5f});
+    CardArea->SetAnchoredPosition({900, -60});
+    Scroll = platform::UIFactory::CreateScrollView("Scroll", CardArea->transform(), CardAreaDispandSize);
+    Scroll->rectTransform()->StretchToParent();
+    Scroll->SetHorizontal(false);
+    Content = Scroll->content()->gameObject()->AddComponent<platform::GridLayoutGroup>();
+    Content->SetCellSize({200, 280});
+    Content->SetSpacing({16, 16});
+    auto* fitter = Scroll->content()->gameObject()->AddComponent<platform::ContentSizeFitter>();
+    fitter->SetVerticalFit(platform::ContentSizeFitter::FitMode::PreferredSize);
+    CardFilter = UICardFilter::Create(root);
+    platform::Image* empty =
+        platform::UIFactory::CreateImage("NoValidCardsMask", root, {600, 80}, platform::Color(0, 0, 0, 0));
+    empty->SetRaycastTarget(false);
+    NoValidCardsMask = empty->gameObject();
+    NoValidCardsMask->SetActive(false);
+    BtnChangeExhaust = platform::UIFactory::CreateButton("BtnChangeExhaust", root, Text("Menu|Show_Exhaust_Pile"));
+    BtnChangeExhaust->rectTransform()->SetAnchoredPosition({-760, 490});
+    BtnChangeExhaust->onClick.AddListener([this] { OnClickBtnChangeExhaust(); });
+    BtnChangeDiscard = platform::UIFactory::CreateButton("BtnChangeDiscard", root, Text("Menu|Show_Discard_Pile"));
+    BtnChangeDiscard->rectTransform()->SetAnchoredPosition({-760, 490});
+    BtnChangeDiscard->onClick.AddListener([this] { OnClickBtnChangeDiscard(); });
+    BtnChangeExhaust->gameObject()->SetActive(false);
+    BtnChangeDiscard->gameObject()->SetActive(false);
+    m_closeFrame = UIPieces::Child(root, "CloseFrame", {60, 60})->gameObject();
+    m_closeFrame->GetComponent<platform::RectTransform>()->SetAnchoredPosition({900, 490});
+    BtnClosePanel = platform::UIViewButton::Create("Panel", "BtnClosePanel", m_closeFrame->transform(), "X", {50, 50});
+}
 
 void UIPanelShowCards::ShowCards(const CardList* oneCards, bool isCanHidePanelManully, HideCall hideCallback,
                                  ClickCall clickCardCallback, bool isHideAfterClickCard,
                                  const std::string& title, const std::string& specificProfession,
                                  bool isAllCardsMode, bool isLockNotHaveCards) {
-    (void)isCanHidePanelManully;
-    (void)clickCardCallback;
-    (void)isHideAfterClickCard;
-    (void)specificProfession;
-    (void)isAllCardsMode;
-    (void)isLockNotHaveCards;
-    platform::Log::Warning("The card list \"" + title + "\" cannot be shown yet: no card is picked");
-    if (hideCallback) hideCallback(oneCards);
+    CardFilter->Init(specificProfession, isAllCardsMode, isAllCardsMode, [this] { OnFilterExpand(); },
+                     [this] { OnFilterDispand(); });
+    if (isAllCardsMode)
+        CheckAllCardsMode();
+    else
+        OriginalOneCards = oneCards ? *oneCards : CardList{};
+    OneCards = CardFilter->Filter(OriginalOneCards);
+    IsCanHidePanelManully = isCanHidePanelManully;
+    IsNoCallbacks = !hideCallback && !clickCardCallback;
+    HideCallback = std::move(hideCallback);
+    ClickCardCallback = std::move(clickCardCallback);
+    IsHideAfterClickCard = isHideAfterClickCard;
+    IsLockNotHaveCards = isLockNotHaveCards;
+    IsCoroutine = false;
+    SelectedCards.clear();
+    BtnChangeExhaust->gameObject()->SetActive(false);
+    BtnChangeDiscard->gameObject()->SetActive(false);
+    ShowBtnClose(isCanHidePanelManully);
+    SetTitle(title.empty() ? Text("Menu|Show_Cards") : title);
+    RefreshCards();
+}
+
+void UIPanelShowCards::RefreshCards() {
+    NoValidCardsMask->SetActive(OneCards.empty());
+    if (IsVisible())
+        StartCreating();
+    else
+        Show();
+}
+
+void UIPanelShowCards::StartCreating() {
+    IsCoroutine = true;
+    StopCoroutine(CoroutineCreateCard);
+    ClearCards();
+    CoroutineCreateCard = StartCoroutine(Co_CreateCards(OneCards));
+}
+
+void UIPanelShowCards::RefreshFilteredCards() {
+    CheckAllCardsMode();
+    OneCards = CardFilter->Filter(OriginalOneCards);
+    RefreshCards();
+}
+
+void UIPanelShowCards::CheckAllCardsMode() {
+    if (!CardFilter->IsAllCardsMode) return;
+    const std::string id = CardFilter->GetCurrentSelectingProfession();
+    OriginalOneCards.clear();
+    auto* professions = ConfigManager::Instance().GetConfig<ConfigProfession>();
+    const std::shared_ptr<ItemConfigProfession>* row = professions->GetAllItems().Find(id);
+    // No profession is selected when the data gives none a codex title.
+    if (!row || !*row) return;
+    for (const auto& card : (*row)->PrimaryCardSet) OriginalOneCards.push_back(OneCard::Create(MyString::ToText(card)));
+}
+
+void UIPanelShowCards::ClearCards() {
+    Factory::Instance().DestroyChildren(Content->transform());
+}
+
+void UIPanelShowCards::ShowBtnClose(bool isShow) {
+    m_closeFrame->SetActive(isShow);
+}
+
+void UIPanelShowCards::SetTitle(const std::string& title) {
+    Title->SetText(title);
+}
+
+void UIPanelShowCards::ShowChangeBtns() {
+    BtnChangeExhaust->gameObject()->SetActive(true);
+    BtnChangeDiscard->gameObject()->SetActive(true);
+}
+
+UIPanelShowCards::CardList UIPanelShowCards::GetAllCardsInShow() const {
+    return OriginalOneCards;
+}
+
+void UIPanelShowCards::ShowPileOfHumanSide(bool isExhaust) {
+    Player* human = PlayerManager::Instance().GetMainPlayer();
+    OriginalOneCards = human ? (isExhaust ? human->ExhaustPile : human->DiscardPile) : CardList{};
+    RefreshFilteredCards();
+    SetTitle(Text(isExhaust ? "Menu|Show_Exhaust_Pile" : "Menu|Show_Discard_Pile"));
+    BtnChangeDiscard->gameObject()->SetActive(isExhaust);
+    BtnChangeExhaust->gameObject()->SetActive(!isExhaust);
+}
+
+void UIPanelShowCards::OnClickBtnChangeExhaust() {
+    ShowPileOfHumanSide(true);
+}
+
+void UIPanelShowCards::OnClickBtnChangeDiscard() {
+    ShowPileOfHumanSide(false);
+}
+
+void UIPanelShowCards::OnFilterExpand() {
+    CardArea->SetSizeDelta(CardAreaExpandSize);
+}
+
+void UIPanelShowCards::OnFilterDispand() {
+    CardArea->SetSizeDelta(CardAreaDispandSize);
+}
+
+void UIPanelShowCards::OnClickMask() {
+    if (IsViewMode()) OnCancel();
+}
+
+void UIPanelShowCards::CheckNoCard(bool isAddCancelKeyAgain) {
+    (void)isAddCancelKeyAgain;
+    UIPanelBaseCore::OnCancel();
+}
+
+void UIPanelShowCards::OnCancel() {
+    CheckNoCard(false);
+}
+
+void UIPanelShowCards::OnClickCard(Card* card) {
+    if (!IsVisible() || !card) return;
+    SelectedCards.push_back(card->ThisOneCard);
+    if (ClickCardCallback) ClickCardCallback(card);
+    if ((HideCallback || ClickCardCallback) && IsHideAfterClickCard) Hide();
+}
+
+void UIPanelShowCards::OnCardFilterChanged(UICardFilter* filter) {
+    if (filter == CardFilter) RefreshFilteredCards();
+}
+
+void UIPanelShowCards::OnShowViewStart() {
+    // A show that interrupts a hide finds the panel still open: it is not taken in twice.
+    if (!m_isOpen) {
+        m_isOpen = true;
+        m_joinedCancelStack = IsViewMode();
+        if (m_joinedCancelStack)
+            CancelKeyManager::Instance().AddCancelAction(MakeCancelAction());
+        else
+            CancelKeyManager::Instance().SetBlocked(true);
+        SetCameraControl(false);
+        AudioManager::Instance().SetState(CommonValue::AudioState::deck, CommonValue::AudioState::v_yes);
+        auto& bus = GameEventDispatcher::Instance();
+        bus.AddListener(CommonValue::GameEvent_GamePlay_PlayerClickCardInPopShow, this, &UIPanelShowCards::OnClickCard);
+        bus.AddListener(CommonValue::GameEvent_UI_ChangeCardFilter, this, &UIPanelShowCards::OnCardFilterChanged);
+    }
+    StartCreating();
+}
+
+void UIPanelShowCards::OnHideViewStart() {}
+
+void UIPanelShowCards::OnHideViewFinished() {
+    if (!m_isOpen) return;
+    m_isOpen = false;
+    auto& bus = GameEventDispatcher::Instance();
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_PlayerClickCardInPopShow, this, &UIPanelShowCards::OnClickCard);
+    bus.RemoveListener(CommonValue::GameEvent_UI_ChangeCardFilter, this, &UIPanelShowCards::OnCardFilterChanged);
+    ClickCardCallback = nullptr;
+    SetCameraControl(true);
+    AudioManager::Instance().SetState(CommonValue::AudioState::deck, CommonValue::AudioState::v_no);
+    // Undo what the show start did, even when a later opening changed the mode meanwhile.
+    if (m_joinedCancelStack)
+        CancelKeyManager::Instance().RemoveCancelAction(MakeCancelAction());
+    else
+        CancelKeyManager::Instance().SetBlocked(false);
+    IsCoroutine = false;
+    StopCoroutine(CoroutineCreateCard);
+    ClearCards();
+    // Last, so that a callback opening the next list finds the panel closed and keeps it open.
+    HideCall call = std::move(HideCallback);
+    HideCallback = nullptr;
+    CardList selected = std::move(SelectedCards);
+    SelectedCards.clear();
+    if (call) call(&selected);
+}
+
+platform::Routine UIPanelShowCards::Co_CreateCards(CardList oneCards) {
+    Scroll->ScrollToTop();
+    std::size_t index = 0;
+    Player* human = PlayerManager::Instance().GetMainPlayer();
+    auto* ranks = ConfigManager::Instance().GetConfig<ConfigCardRank>();
+    while (IsCoroutine && index < oneCards.size()) {
+        for (int made = 0; made < CardsPerFrame && index < oneCards.size(); ++made, ++index) {
+            const std::shared_ptr<OneCard>& oneCard = oneCards[index];
+            Card* card = CardManager::Instance().CreateCardAt(oneCard, Content->transform(), human);
+            if (!card) continue;
+            card->SetInPosition(ECardInPosition::PopShow);
+            if (!IsLockNotHaveCards) continue;
+            auto rank = ranks->GetItem(oneCard->RankID());
+            bool alwaysSeen = rank && MyBool::ToBool(rank->IsAlwaysSeen);
+            bool seen = UserData::Data && UserData::Data->IsPlayerSeenCard(oneCard->ID);
+            if (!alwaysSeen && !seen) card->SetLock(true, true);
+        }
+        co_await platform::NextFrame{};
+    }
 }

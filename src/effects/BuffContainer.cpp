@@ -8,6 +8,7 @@
 #include "data/MyBool.h"
 #include "data/MyInt.h"
 #include "data/tables/CardTables.h"
+#include "effects/StackPlan.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/text/Format.h"
@@ -92,29 +93,16 @@ void BuffContainer::AddBuff(Player* giver, const std::string& id, int count, std
         if (total >= cap) return finish ? finish() : void();
         count = std::min(count, cap - total);
     }
-    // The plan is made first: the wait count is fixed before anything can complete.
-    struct Fill {
-        std::shared_ptr<Buff> buff;
-        int give;
-        bool isEmptied;
-    };
-    std::vector<Fill> fills;
     int remaining = count;
-    for (auto it = BuffList.rbegin(); it != BuffList.rend() && remaining > 0; ++it) {
-        const auto& buff = *it;
-        if (!IsRow(buff, id) || !Flag(buff->ConfigLine->CanStack)) continue;
-        const int now = buff->StackCount.GetValue();
-        if (now >= maxStacks) continue;
-        const int give = std::min(maxStacks - now, remaining);
-        remaining -= give;
-        fills.push_back({buff, give, give + now == 0});
-    }
+    auto fills = PlanStackFills(
+        BuffList, [&](const auto& buff) { return IsRow(buff, id) && Flag(buff->ConfigLine->CanStack); }, maxStacks,
+        remaining);
     const int fresh = remaining > 0 ? Ceil(remaining, maxStacks) : 0;
     auto done = CountDown(static_cast<int>(fills.size()) + fresh, std::move(finish));
     for (auto& fill : fills) {
-        fill.buff->AddStacks(giver, fill.give, [self = Self(), fill, done](Buff*) {
+        fill.Item->AddStacks(giver, fill.Stacks, [self = Self(), fill, done](Buff*) {
             auto held = self.lock();
-            if (fill.isEmptied && held) return (*held)->Retire(fill.buff, done);
+            if (fill.IsLeaving && held) return (*held)->Retire(fill.Item, done);
             done();
         });
     }
@@ -126,34 +114,14 @@ void BuffContainer::RemoveBuff(Player* giver, const std::string& id, int count, 
     auto row = ConfigManager::Instance().GetConfig<ConfigBuff>()->GetItem(id);
     const int minStacks = row ? Int(row->MinStackCount) : 0;
     if (std::ranges::any_of(BuffList, [&](const auto& buff) { return IsRow(buff, id); })) {
-        struct Take {
-            std::shared_ptr<Buff> buff;
-            int reduce;
-            bool isRetired;
-        };
-        std::vector<Take> takes;
-        int remaining = count;
-        for (auto it = BuffList.rbegin(); it != BuffList.rend() && remaining >= 1; ++it) {
-            const auto& buff = *it;
-            if (!IsRow(buff, id)) continue;
-            const int s = buff->StackCount.GetValue();
-            const int removable = s - buff->StackCount.MinValue();
-            if (s == remaining) {
-                takes.push_back({buff, s, true});
-                remaining = 0;
-            } else if (removable <= remaining) {
-                takes.push_back({buff, removable, true});
-                remaining -= s;
-            } else {
-                takes.push_back({buff, remaining, false});
-                remaining = 0;
-            }
-        }
+        auto takes = PlanStackTakes(
+            BuffList, [&](const auto& buff) { return IsRow(buff, id); },
+            [](const auto& buff) { return buff->StackCount.MinValue(); }, count);
         auto done = CountDown(static_cast<int>(takes.size()), std::move(finish));
         for (auto& take : takes)
-            take.buff->ReduceStacks(giver, take.reduce, [self = Self(), take, done](Buff*) {
+            take.Item->ReduceStacks(giver, take.Stacks, [self = Self(), take, done](Buff*) {
                 auto held = self.lock();
-                if (take.isRetired && held) return (*held)->Retire(take.buff, done);
+                if (take.IsLeaving && held) return (*held)->Retire(take.Item, done);
                 done();
             });
         return;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "units/Unit.h"
@@ -40,6 +41,8 @@ struct ActionContext {
     // The target cell (on-location) or the cell of the pass (on-unit).
     HexCell* Cell = nullptr;
     Unit::UnitHandle Target;
+    // Hand cards: the hand offset of the position fields, taken once per side before the first runs.
+    mutable std::optional<int> HandOffset = std::nullopt;
 };
 using Action = std::function<void(const ActionContext& context, std::function<void()> done)>;
 

@@ -6,6 +6,7 @@
 #include "data/MyBool.h"
 #include "data/MyInt.h"
 #include "data/tables/CardTables.h"
+#include "effects/StackPlan.h"
 #include "effects/WorldEnhancement.h"
 #include "platform/engine/Log.h"
 #include "platform/text/Format.h"
@@ -110,33 +111,20 @@ void WorldEnhancementContainer::AddWorldEnhancement(const std::string& id, int c
         if (total >= cap) return Done(finishCallback);
         count = std::min(count, cap - total);
     }
-    // Fill the instances with room, newest first.
-    struct Fill {
-        std::shared_ptr<WorldEnhancement> we;
-        int give;
-        bool emptied;
-    };
-    std::vector<Fill> fills;
     int remaining = count;
-    for (auto it = WorldEnhancementList.rbegin(); it != WorldEnhancementList.rend() && remaining > 0; ++it) {
-        const auto& we = *it;
-        if (!IsRow(we, id) || !Flag(we->ConfigLine->CanStack)) continue;
-        const int held = we->StackCount.GetValue();
-        if (held >= maxStacks) continue;
-        const int give = std::min(maxStacks - held, remaining);
-        remaining -= give;
-        fills.push_back({we, give, give + held == 0});
-    }
+    auto fills = PlanStackFills(
+        WorldEnhancementList, [&](const auto& we) { return IsRow(we, id) && Flag(we->ConfigLine->CanStack); },
+        maxStacks, remaining);
     const int fresh = remaining > 0 ? (remaining + maxStacks - 1) / maxStacks : 0;
     auto done = Countdown(static_cast<int>(fills.size()) + fresh, std::move(finishCallback));
     for (const auto& fill : fills) {
-        auto we = fill.we;
-        if (!fill.emptied) {
-            we->AddStacks(fill.give, [done](WorldEnhancement*) { done(); });
+        auto we = fill.Item;
+        if (!fill.IsLeaving) {
+            we->AddStacks(fill.Stacks, [done](WorldEnhancement*) { done(); });
             continue;
         }
         // A negative instance filled exactly to 0 leaves.
-        we->AddStacks(fill.give, [this, we, done](WorldEnhancement*) { Leave(we, done); });
+        we->AddStacks(fill.Stacks, [this, we, done](WorldEnhancement*) { Leave(we, done); });
     }
     MakeInstances(id, remaining, maxStacks, 1, done);
 }
@@ -149,37 +137,17 @@ void WorldEnhancementContainer::RemoveWorldEnhancement(const std::string& id, in
     const bool held = std::any_of(WorldEnhancementList.begin(), WorldEnhancementList.end(),
                                   [&](const auto& we) { return IsRow(we, id); });
     if (held) {
-        struct Take {
-            std::shared_ptr<WorldEnhancement> we;
-            int reduce;
-            bool leaves;
-        };
-        std::vector<Take> takes;
-        int remaining = count;
-        for (auto it = WorldEnhancementList.rbegin(); it != WorldEnhancementList.rend() && remaining >= 1; ++it) {
-            const auto& we = *it;
-            if (!IsRow(we, id)) continue;
-            const int s = we->StackCount.GetValue();
-            const int removable = s - minStacks;
-            if (s == remaining) {
-                takes.push_back({we, s, true});
-                remaining = 0;
-            } else if (removable <= remaining) {
-                takes.push_back({we, removable, true});
-                remaining -= s;
-            } else {
-                takes.push_back({we, remaining, false});
-                remaining = 0;
-            }
-        }
+        auto takes = PlanStackTakes(
+            WorldEnhancementList, [&](const auto& we) { return IsRow(we, id); },
+            [minStacks](const auto&) { return minStacks; }, count);
         auto done = Countdown(static_cast<int>(takes.size()), std::move(finishCallback));
         for (const auto& take : takes) {
-            auto we = take.we;
-            if (!take.leaves) {
-                we->ReduceStacks(take.reduce, [done](WorldEnhancement*) { done(); });
+            auto we = take.Item;
+            if (!take.IsLeaving) {
+                we->ReduceStacks(take.Stacks, [done](WorldEnhancement*) { done(); });
                 continue;
             }
-            we->ReduceStacks(take.reduce, [this, we, done](WorldEnhancement*) { Leave(we, done); });
+            we->ReduceStacks(take.Stacks, [this, we, done](WorldEnhancement*) { Leave(we, done); });
         }
         return;
     }

@@ -58,6 +58,19 @@ public:
     // `count` times the attachment's icon flies to the human side's portrait; comes with the
     // attachments' presentation.
     void PlayAddAttachmentVFX(Player* player, const std::string& id, int count);
+    // ---- money (side resources) ----
+    // Money taken from `victim` flies to `thief`; money gained flies from `from` to the side. Both
+    // come with the money presentation; until then the plays are noted in order.
+    struct MoneyVFX {
+        Player* To = nullptr;
+        Player* From = nullptr;
+        std::string ID;
+        int Amount = 0;
+        platform::Vector3 Start{};
+    };
+    void PlayMoneyStolenVFX(Player* thief, Player* victim, const std::string& id, int amount);
+    void PlayAddMoneyVFX(platform::Vector3 from, Player* player, const std::string& id, int amount);
+    std::vector<MoneyVFX> MoneyVFXs;
     // At once, or once its particles have ended; either way the object is gone on return.
     void RemoveLoopVFX(LoopVFX* effect, bool isInstantly);
 

@@ -17,6 +17,8 @@
 #include "battle/UIUnitInfoContent.h"
 #include "cards/PanelCardShower.h"
 #include "cards/UIPanelShowCards.h"
+#include "cards/UIPanelShowDiscardNExhaust.h"
+#include "cards/UIBtnCheckDeck.h"
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "frontend/UIPanelQuestion.h"
@@ -184,6 +186,8 @@ void UITemplates::BuildScreenPanels() {
         HostPanel(name, main)->ResetTo(platform::ViewState::Visible);
     UIPanelShowCards::Create(Layer("ForeLayer"));
     BuildPanelCardShower(up);
+    UIPanelShowDiscardNExhaust::Create(Layer("ForeLayer"));
+    BuildDeckButtons(Layer("StrategyLayer"));
     UIPanelEvent::Create(Layer("StrategyLayer"));
     WorldEnhancementBarStrategy::Instance().Build(Layer("StrategyLayer"));
 }

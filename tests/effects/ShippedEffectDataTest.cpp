@@ -11,8 +11,12 @@
 #include "data/MyInt.h"
 #include "data/MyString.h"
 #include "data/TernaryBool.h"
+#include "data/cells/BuffAndStacks.h"
+#include "data/cells/EffectArray.h"
+#include "data/cells/EventTriggerEffects.h"
 #include "data/tables/CardTables.h"
 #include "data/tables/ConfigEffect.h"
+#include "data/tables/PresentationTables.h"
 #include "platform/engine/Application.h"
 #include "support/WorldFixture.h"
 
@@ -88,6 +92,7 @@ TEST_F(ShippedEffectData, EveryDeckCardPlaysCardEffectRowsThatNameExistingRows) 
         {"main_card_scan_1", "Location"},   {"main_card_missile_2", "Unit"},
         {"main_card_repair_2", "Unit"},     {"main_card_overload_2", "PlayerSelf"},
         {"main_card_frigate_2", "Location"}, {"main_card_torpedo_3", "Unit"},
+        {"main_card_uplink_1", "PlayerSelf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);
@@ -108,6 +113,30 @@ TEST_F(ShippedEffectData, EveryDeckCardPlaysCardEffectRowsThatNameExistingRows) 
         // Only rows aimed at cells or units pick cells.
         EXPECT_EQ(MyString::ToText(cardEffect->Selector).empty(), effect->IsToPlayer());
     }
+    EXPECT_EQ(Errors(), 0);
+}
+
+// Both professions start with the relay uplink, whose side-wide entry for a face-up play gives its
+// side 1 short bandwidth.
+TEST_F(ShippedEffectData, BothProfessionsRelayUplinksGiveOneShortBandwidthPerFaceUpPlay) {
+    for (const char* id : {"main_profession_1", "main_profession_2"}) {
+        SCOPED_TRACE(id);
+        auto profession = Own<ConfigProfession>(id);
+        ASSERT_NE(profession, nullptr);
+        ASSERT_EQ(profession->InitialWorldEnhancements.size(), 1u);
+        EXPECT_EQ(MyString::ToText(profession->InitialWorldEnhancements[0]->BuffID), "main_we_relay");
+    }
+    auto relay = Own<ConfigWorldEnhancement>("main_we_relay");
+    ASSERT_NE(relay, nullptr);
+    ASSERT_EQ(relay->EventTriggerEffects.size(), 1u);
+    const auto& entry = *relay->EventTriggerEffects[0];
+    EXPECT_EQ(MyString::ToText(entry.EventName), "OnPlayerPlayCard|0|World");
+    ASSERT_EQ(entry.Effects.size(), 1u);
+    ASSERT_TRUE(entry.Effects[0] && !entry.Effects[0]->Effects.empty());
+    auto effect = Own<ConfigEffect>(MyString::ToText(entry.Effects[0]->Effects[0]));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(MyString::ToText(effect->TargetType), "PlayerSelf");
+    EXPECT_EQ(MyString::ToText(effect->AddShortBandwidth), "1");
     EXPECT_EQ(Errors(), 0);
 }
 

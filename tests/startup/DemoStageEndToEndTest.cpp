@@ -12,6 +12,7 @@
 #include "battle/Player.h"
 #include "input/MouseManager.h"
 #include "cards/Card.h"
+#include "data/records/OneCard.h"
 #include "platform/views/UIView.h"
 #include "battle/PlayerManager.h"
 #include "battle/Round.h"
@@ -21,6 +22,7 @@
 #include "battlefield/CellManager.h"
 #include "battlefield/HexCell.h"
 #include "data/MyBool.h"
+#include "data/records/OneCard.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -79,8 +81,8 @@ protected:
                side->PlayerTurn->CurrentPhase;
     }
 
-    // A cell the selected card marks and the pointer can reach past the interface.
-    HexCell* PlayableCellInView() {
+    // A marked cell the pointer can reach past the interface.
+    HexCell* MarkedCellInReach() {
         for (auto& [coordinates, cell] : *CellManager::Instance().AllCells)
             if (cell && cell->IsCanPlayCardAtThisCell() && ui.PointAt(cell->gameObject()) &&
                 !MouseManager::Instance().RaycastFirstUI())
@@ -154,7 +156,7 @@ TEST_F(DemoStageEndToEnd, TheDrawnCardsLieInTheHandPanelAndOneIsSelectedAndPlaye
     ASSERT_TRUE(ui.Click(first->gameObject()));
     ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{first});
 
-    HexCell* target = PlayableCellInView();
+    HexCell* target = MarkedCellInReach();
     ASSERT_NE(target, nullptr) << "the selected card marks no cell it can be played on";
     std::size_t held = human->Hand.size();
     ASSERT_TRUE(ui.ClickObject(target->gameObject()));
@@ -179,7 +181,7 @@ TEST_F(DemoStageEndToEnd, TheDrawnCardLandsInTheHandAndThePlayedOneFliesOffItsSl
     platform::UIView* panel = UIManager::Instance().GetPanel("PanelPlayerHand");
     Card* played = human->Hand.front();
     ASSERT_TRUE(ui.Click(played->gameObject()));
-    HexCell* target = PlayableCellInView();
+    HexCell* target = MarkedCellInReach();
     ASSERT_NE(target, nullptr) << "the selected card marks no cell it can be played on";
     const platform::Vector3 faceBefore = played->BG->transform()->position();
     const std::size_t held = human->Hand.size();
@@ -200,6 +202,100 @@ TEST_F(DemoStageEndToEnd, TheDrawnCardLandsInTheHandAndThePlayedOneFliesOffItsSl
     // The last frames of the flight speed up most, so the closest frame seen is still short of it.
     EXPECT_LT(closest, start / 4) << "the played card did not fly to its cell";
     EXPECT_EQ(ui.Text("PanelPlayerDiscard/DiscardPile/CountText"), fmt::format("{}", human->DiscardPile.size()));
+}
+
+TEST_F(DemoStageEndToEnd, TheUplinkCardOfTheStartingDeckPlayedFromTheHandAddsTwoLaserVolleys) {
+    auto isUplink = [](Card* card) { return card && card->ThisOneCard && card->ThisOneCard->ID == "main_card_uplink_1"; };
+    auto lasers = [&] {
+        return std::count_if(human->Hand.begin(), human->Hand.end(), [](Card* card) {
+            return card && card->ThisOneCard && card->ThisOneCard->ID == "main_card_laser_1";
+        });
+    };
+    if (std::none_of(human->Hand.begin(), human->Hand.end(), isUplink)) {
+        bool drawn = false;
+        human->DrawCardDirectlyIgnoringBandwidth("main_card_uplink_1", [&] { drawn = true; });
+        ASSERT_TRUE(RunUntil([&] { return drawn; }, 600)) << "the starting deck has no uplink card";
+    }
+    Card* uplink = *std::find_if(human->Hand.begin(), human->Hand.end(), isUplink);
+    // A drawn card is clicked once it has flown into its slot.
+    ASSERT_TRUE(RunUntil(
+        [&] { return testing_support::UiDriver::IsVisible(uplink->gameObject()) && HandSettled(human); }, 600));
+    const auto lasersBefore = lasers();
+    ASSERT_TRUE(ui.Click(uplink->gameObject()));
+    ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{uplink});
+
+    HexCell* target = MarkedCellInReach();
+    ASSERT_NE(target, nullptr) << "the selected card marks no cell it can be played on";
+    ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+
+    ASSERT_TRUE(RunUntil([&] { return lasers() == lasersBefore + 2; }, 600))
+        << "the hand holds " << lasers() << " laser volleys";
+    EXPECT_TRUE(std::none_of(human->Hand.begin(), human->Hand.end(), isUplink));
+}
+
+TEST_F(DemoStageEndToEnd, TheOpponentPlaysItsUplinkCardIntoTwoLaserVolleys) {
+    Player* opponent = enemy->Owner;
+    ASSERT_NE(opponent, nullptr);
+    auto count = [opponent](const std::string& id) {
+        return std::count_if(opponent->Hand.begin(), opponent->Hand.end(), [&](Card* card) {
+            return card && card->ThisOneCard && card->ThisOneCard->ID == id;
+        });
+    };
+    if (count("main_card_uplink_1") == 0) {
+        bool drawn = false;
+        opponent->DrawCardDirectlyIgnoringBandwidth("main_card_uplink_1", [&] { drawn = true; });
+        ASSERT_TRUE(RunUntil([&] { return drawn; }, 600)) << "the opponent's deck has no uplink card";
+    }
+    Card* uplink = *std::find_if(opponent->Hand.begin(), opponent->Hand.end(), [](Card* card) {
+        return card && card->ThisOneCard && card->ThisOneCard->ID == "main_card_uplink_1";
+    });
+    const auto lasersBefore = count("main_card_laser_1");
+    bool played = false;
+    opponent->PlayCard(uplink, enemy->Cell, [&](bool) { played = true; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return played && count("main_card_laser_1") == lasersBefore + 2; }, 600))
+        << "the opponent's hand holds " << count("main_card_laser_1") << " laser volleys";
+    EXPECT_EQ(count("main_card_uplink_1"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The overload card gives 2 short bandwidth, and the relay uplink the profession starts with gives 1
+// for every card played face up; the bandwidth count shows the new total.
+TEST_F(DemoStageEndToEnd, TheOverloadCardAndTheRelayUplinkRechargeTheShortBandwidth) {
+    const std::string id = "main_card_overload_2";
+    auto inHand = [&]() -> Card* {
+        for (Card* card : human->Hand)
+            if (card && card->ThisOneCard && card->ThisOneCard->ID == id) return card;
+        return nullptr;
+    };
+    if (!inHand()) {
+        bool drawn = false;
+        human->DrawCardDirectlyIgnoringBandwidth(id, [&] { drawn = true; });
+        ASSERT_TRUE(RunUntil([&] { return drawn; }, 600));
+    }
+    Card* overload = inHand();
+    ASSERT_NE(overload, nullptr) << "the starting deck holds no overload card";
+    ASSERT_TRUE(RunUntil(
+        [&] { return testing_support::UiDriver::IsVisible(overload->gameObject()) && HandSettled(human); }, 600));
+    const int shortBefore = human->ShortBandwidth;
+    const int allBefore = human->GetAllBandwidth();
+
+    ASSERT_TRUE(ui.Click(overload->gameObject()));
+    ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{overload});
+    HexCell* target = nullptr;
+    for (auto& [coordinates, cell] : *CellManager::Instance().AllCells)
+        if (!target && cell && cell->IsCanPlayCardAtThisCell() && ui.PointAt(cell->gameObject()) &&
+            !MouseManager::Instance().RaycastFirstUI())
+            target = cell;
+    ASSERT_NE(target, nullptr) << "the overload card marks no cell";
+    ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return human->ShortBandwidth == shortBefore + 3; }, 600))
+        << "short bandwidth went from " << shortBefore << " to " << human->ShortBandwidth;
+    EXPECT_EQ(human->GetAllBandwidth(), allBefore + 3);
+    EXPECT_EQ(ui.Text("PanelBandwidth/BandwidthContent/CountText").substr(0, std::to_string(allBefore + 3).size() + 1),
+              std::to_string(allBefore + 3) + "/");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Lines, conversations and events on the game's own interface: the panels it builds at start-up, the
-// camera lock of a line, a card-pick choice while the card list cannot be shown, and the pop-up
+// camera lock of a line, a card-pick choice from the card list, and the pop-up
 // of a hovered choice.
 #include <gtest/gtest.h>
 
@@ -10,10 +10,13 @@
 #include "data/records/OneCard.h"
 #include "core/CommonValue.h"
 #include "app/Driver.h"
+#include "cards/UIPanelShowCards.h"
 #include "core/GameEventDispatcher.h"
 #include "data/tables/PresentationTables.h"
 #include "frontend/UIPanelESC.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/GridLayoutGroup.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/widgets/Button.h"
@@ -111,7 +114,7 @@ TEST_F(StoryInTheGame, ALockingLineHoldsTheCameraUntilItEnds) {
     DialogManager::Instance().StopDialog();
 }
 
-TEST_F(StoryInTheGame, ACardPickWithoutACardListEndsTheChoiceWithNoCard) {
+TEST_F(StoryInTheGame, ACardPickListsTheDeckAndTheClickedCardGoesToTheNextGame) {
     auto card = [](std::string id) {
         auto c = std::make_shared<OneCard>();
         c->ID = std::move(id);
@@ -128,9 +131,14 @@ TEST_F(StoryInTheGame, ACardPickWithoutACardListEndsTheChoiceWithNoCard) {
         },
         "the choice"));
     ASSERT_TRUE(ui.Click(Dialog()->SelectionItems()[0]->Btn->gameObject()));
-    EXPECT_EQ(warnings.size(), 1u) << "one warning line says no card can be picked";
+    auto* shower = UIPanelShowCards::Get();
+    ASSERT_TRUE(ui.WaitUntil([&] { return shower->IsShow() && shower->Content->transform()->childCount() == 2; },
+                             "the deck listed to pick from"));
+    ASSERT_TRUE(ui.Click(shower->Content->transform()->GetChild(1)->gameObject()));
     ASSERT_TRUE(ui.WaitText("PanelDialog/Communication/CommunicationText", "After")) << "the scene goes on";
-    EXPECT_EQ(UserData::Data->NextGameCard, nullptr);
+    ASSERT_NE(UserData::Data->NextGameCard, nullptr);
+    EXPECT_EQ(UserData::Data->NextGameCard->ID, "b");
+    ASSERT_TRUE(ui.WaitUntil([&] { return shower->IsHide(); }, "the card list to close"));
     ui.Frames(3);
     EXPECT_EQ(Dialog()->Block, 0);
     platform::Input::PressMouse(0);
@@ -139,7 +147,7 @@ TEST_F(StoryInTheGame, ACardPickWithoutACardListEndsTheChoiceWithNoCard) {
     ASSERT_TRUE(ui.WaitUntil([&] { return ended == 1; }, "a click ends the scene"));
     EXPECT_EQ(UIManager::Instance().CanControlUICount, 0);
     EXPECT_EQ(UIPanelESC::Blocks, 0);
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(StoryInTheGame, HoveringAChoiceShowsItsPopUpUntilThePointerLeaves) {

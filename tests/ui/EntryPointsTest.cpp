@@ -102,23 +102,25 @@ TEST_F(EntryPoints, CardListsReachThePanelOnlyWithCardsUnlessZeroCardsAreAllowed
              UI().PopCardsToShow(std::vector<std::string>{"x", "y"}, true, hide, nullptr, false, "", "", false,
                                  false);
          },
-         std::vector<std::string>{"x", "y"}, true},
+         std::vector<std::string>{}, true},
         {"the run's deck", [&](auto hide) { UI().PopPlayerDechToShow(true, hide, nullptr, false); },
-         std::vector<std::string>{"deck_1", "deck_2"}, true},
+         std::vector<std::string>{}, true},
     };
     for (const Case& c : cases) {
-        warnings.clear();
         int calls = 0;
         std::optional<std::vector<std::string>> handed;
         c.open([&](const UIManager::CardList* cards) {
             ++calls;
             if (cards) handed = IDsOf(*cards);
         });
+        // A list that reaches the panel stays open until it is closed; the callback then gets the
+        // cards clicked meanwhile (none here).
+        EXPECT_EQ(Settled("PanelShowCards", true), c.reachesPanel) << c.what;
+        EXPECT_EQ(calls, c.reachesPanel ? 0 : 1) << c.what;
+        UI().HidePopCardsToShowPanel();
+        ASSERT_TRUE(Settled("PanelShowCards", false)) << c.what;
         EXPECT_EQ(calls, 1) << c.what;
         EXPECT_EQ(handed, c.handed) << c.what;
-        // The card list cannot be shown yet: reaching it says so once.
-        EXPECT_EQ(warnings.size(), c.reachesPanel ? 1u : 0u) << c.what;
-        EXPECT_TRUE(View("PanelShowCards")->IsHidden()) << c.what;
     }
 }
 

@@ -1,0 +1,104 @@
+#include "cards/UIBtnCheckDeck.h"
+
+#include "campaign/StrategyManager.h"
+#include "data/TranslatedString.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/views/UIViewButton.h"
+#include "platform/widgets/RectTransform.h"
+#include "save/SaveData.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopDescBox.h"
+
+template <class T>
+platform::Vector3 UIBtnDeckBase<T>::GetDescBoxOffset() {
+    auto* rect = platform::RectTransform::Of(this->gameObject());
+    platform::Vector2 half = rect ? rect->sizeDelta() * 0.5f : platform::Vector2{};
+    return {half.x, half.y, 0};
+}
+
+template <class T>
+std::string UIBtnDeckBase<T>::GetDescBoxDesc() {
+    return TranslatedString::Get("Strategy|Check_Deck")->ToString();
+}
+
+template <class T>
+void UIBtnDeckBase<T>::OnPointerEnter(platform::PointerEventData* eventData) {
+    (void)eventData;
+    if (this->DescBox) return;
+    this->DescBox = UIManager::Instance().PopDescBoxAtPos(this->transform()->position(), GetDescBoxOffset(),
+                                                          GetDescBoxSprite(), GetDescBoxName(), GetDescBoxDesc(),
+                                                          "", 0, 1);
+}
+
+template <class T>
+void UIBtnDeckBase<T>::OnPointerExit(platform::PointerEventData* eventData) {
+    (void)eventData;
+    if (!this->DescBox) return;
+    UIManager::Instance().HideDescBox(this->DescBox);
+    this->DescBox = nullptr;
+}
+
+template <class T>
+void UIBtnDeckBase<T>::OnPointerEnter(platform::PointerEventData& eventData) {
+    OnPointerEnter(&eventData);
+}
+
+template <class T>
+void UIBtnDeckBase<T>::OnPointerExit(platform::PointerEventData& eventData) {
+    OnPointerExit(&eventData);
+}
+
+template <class T>
+bool UIBtnDeckBase<T>::IsHiddenByGuide() {
+    return StrategyManager::Instance().IsInGuideGalaxy && SaveData::Data && SaveData::Data->ExploredStarNodeCount == 0;
+}
+
+template <class T>
+void UIBtnDeckBase<T>::SetShown(bool isShown) {
+    if (!isShown) OnPointerExit(nullptr);
+    this->gameObject()->SetActive(isShown);
+}
+
+template class UIBtnDeckBase<UIBtnCheckDeck>;
+template class UIBtnDeckBase<UIBtnCheckCompleteDeck>;
+
+void UIBtnCheckDeck::OnClick() {
+    UIManager::Instance().PopCardsToShow(SaveData::Data ? &SaveData::Data->PlayerDeck : nullptr, true, nullptr,
+                                         nullptr, true, TranslatedString::Get("Menu|Show_Deck")->ToString(), "-",
+                                         false, false);
+}
+
+void UIBtnCheckDeck::OnEnterStrategy() {
+    SetShown(!IsHiddenByGuide());
+}
+
+void UIBtnCheckDeck::OnExitStrategy() {
+    if (StrategyManager::Instance().IsInGuideGalaxy) SetShown(false);
+}
+
+void UIBtnCheckCompleteDeck::OnClick() {
+    UIManager::Instance().PopPlayerDechToShow(true, nullptr, nullptr, true);
+}
+
+void UIBtnCheckCompleteDeck::OnEnterStrategy() {
+    SetShown(!IsHiddenByGuide());
+}
+
+void UIBtnCheckCompleteDeck::OnExitStrategy() {
+    SetShown(!IsHiddenByGuide());
+}
+
+namespace {
+template <class T>
+void BuildDeckButton(platform::Transform* parent, const char* name, platform::Vector2 at) {
+    auto* btn = platform::UIViewButton::Create("Strategy", name, parent, "", {64, 64});
+    platform::RectTransform::Of(btn->gameObject())->SetAnchoredPosition(at);
+    btn->gameObject()->template AddComponent<T>();
+}
+}  // namespace
+
+void BuildDeckButtons(platform::Transform* parent) {
+    BuildDeckButton<UIBtnCheckDeck>(parent, "BtnCheckDeck", {880, 480});
+    BuildDeckButton<UIBtnCheckCompleteDeck>(parent, "BtnCheckCompleteDeck", {800, 480});
+}
