@@ -7,15 +7,21 @@
 
 namespace bench {
 
-template <class Body, class Baseline>
-void RunWithRatio(benchmark::State& state, Body&& body, Baseline&& baseline) {
+// The preparations run untimed, before the body and before the baseline of each iteration.
+template <class Body, class Baseline, class PrepareBody, class PrepareBaseline>
+void RunWithRatio(benchmark::State& state, Body&& body, Baseline&& baseline, PrepareBody&& prepareBody,
+                  PrepareBaseline&& prepareBaseline) {
     using Clock = std::chrono::steady_clock;
     double bodyNs = 0, baseNs = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        prepareBody();
+        state.ResumeTiming();
         auto t0 = Clock::now();
         body();
         auto t1 = Clock::now();
         state.PauseTiming();
+        prepareBaseline();
         auto t2 = Clock::now();
         baseline();
         auto t3 = Clock::now();
@@ -25,6 +31,11 @@ void RunWithRatio(benchmark::State& state, Body&& body, Baseline&& baseline) {
     }
     state.counters["ratio"] = baseNs > 0 ? bodyNs / baseNs : 0;
     state.counters["baseline_ns"] = benchmark::Counter(baseNs, benchmark::Counter::kAvgIterations);
+}
+
+template <class Body, class Baseline>
+void RunWithRatio(benchmark::State& state, Body&& body, Baseline&& baseline) {
+    RunWithRatio(state, body, baseline, [] {}, [] {});
 }
 
 }  // namespace bench

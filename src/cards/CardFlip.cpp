@@ -211,10 +211,3 @@ void Player::MakePointerHoverCardZoomInAndOtherZoomOut() {
     for (Card* card : Hand)
         if (card && card != hovered) card->OnPointerExit();
 }
-
-// ---- the card move that turns a card: at once until the card moves are animated ----
-void CardManager::FlipCardAnim(Player*, Card*, std::function<void(float)> asideCameraCallback,
-                               std::function<void()> finishCallback) {
-    if (asideCameraCallback) asideCameraCallback(90.0f);
-    if (finishCallback) finishCallback();
-}

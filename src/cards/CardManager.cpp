@@ -53,81 +53,18 @@ Card* CardManager::CreateCardInOpponentHandUI(Player* player, std::shared_ptr<On
     return CreateInHand("PanelPlayerOpponentHand", player, std::move(oneCard));
 }
 
-Card* CardManager::CreateCardInCardShower(Player* player, std::shared_ptr<OneCard> oneCard, CardCallback callback) {
-    Card* card = CreateCardAt(std::move(oneCard), nullptr, player);
-    if (callback) callback(card);
-    else RemoveCard(card);
-    return card;
-}
-
 void CardManager::RemoveCard(Card* card) {
     if (!card) return;
     card->IsReadyToDespawn = true;
     card->TryDespawn();
 }
 
+void CardManager::RemoveCard(platform::Transform* cardTran) {
+    if (cardTran) RemoveCard(cardTran->gameObject()->GetComponent<Card>());
+}
+
 void CardManager::ForceRemoveCard(Card* card) {
     if (card) Factory::Instance().Destroy(card->transform());
-}
-
-Card* CardManager::CreateCardAboveHandAndMoveToHand(Player* player, std::shared_ptr<OneCard> oneCard,
-                                                    CardCallback callback) {
-    Card* card = CreateCardInHandUI(player, std::move(oneCard));
-    if (callback) callback(card);
-    return card;
-}
-
-Card* CardManager::CreateCardFromDrawPileToHand(Player* player, std::shared_ptr<OneCard> oneCard, const std::string&,
-                                                CardCallback callback) {
-    return CreateCardAboveHandAndMoveToHand(player, std::move(oneCard), std::move(callback));
-}
-
-void CardManager::MoveCardInHandToDiscardPile(Player*, Card* card) { RemoveCard(card); }
-void CardManager::MoveCardInHandToDrawPile(Player*, Card* card) { RemoveCard(card); }
-void CardManager::MoveCardInHandToCell(Player*, Card* card, HexCell*) { RemoveCard(card); }
-void CardManager::MoveCardInHandToUnit(Player*, Card* card, Unit*) { RemoveCard(card); }
-void CardManager::MoveCardInHandToWorldEnhancementIcon(Player*, Card* card, WorldEnhancementIcon*) { RemoveCard(card); }
-void CardManager::MoveCardInHandToOutOfWorld(Player*, Card* card) { RemoveCard(card); }
-void CardManager::MoveCardFromIntentionToCell(Player*, Card*, HexCell*) {}
-void CardManager::MoveCardFromIntentionToWorldEnhancementIcon(Player*, Card*, WorldEnhancementIcon*) {}
-
-Card* CardManager::CreateCardInOpponentHandCountToPlayerHand(Player* player, Player*, std::shared_ptr<OneCard> oneCard,
-                                                             CardCallback callback) {
-    return CreateCardAboveHandAndMoveToHand(player, std::move(oneCard), std::move(callback));
-}
-
-void CardManager::MoveCardInPlayerHandToOpponentHandCount(Player*, Card* card) { RemoveCard(card); }
-void CardManager::MoveCardToDiscardPile(Player*, Card* card, float) { RemoveCard(card); }
-
-Card* CardManager::CreateCardInCenterOfScreenAndMoveToDrawPile(Player* player, std::shared_ptr<OneCard> oneCard) {
-    Card* card = CreateCardAt(std::move(oneCard), nullptr, player);
-    RemoveCard(card);
-    return card;
-}
-
-Card* CardManager::CreateCardInCenterOfScreenAndExhaust(Player* player, std::shared_ptr<OneCard> oneCard) {
-    Card* card = CreateCardAt(std::move(oneCard), nullptr, player);
-    ExhaustCard(player, card, nullptr);
-    return card;
-}
-
-Card* CardManager::CreateAtAAndMoveToB(Player* player, std::shared_ptr<OneCard> oneCard, platform::RectTransform*,
-                                       platform::RectTransform*) {
-    Card* card = CreateCardAt(std::move(oneCard), nullptr, player);
-    RemoveCard(card);
-    return card;
-}
-
-void CardManager::MoveCardFromUnitToDiscardPile(Player*, Unit*) {}
-
-std::shared_ptr<std::vector<std::shared_ptr<OneCard>>> CardManager::RecyclePile(Player* player) {
-    if (!player || player->DiscardPile.empty()) return nullptr;
-    return std::make_shared<std::vector<std::shared_ptr<OneCard>>>(player->DiscardPile);
-}
-
-void CardManager::ExhaustCard(Player*, Card* card, platform::Transform*, std::function<void()> callback) {
-    RemoveCard(card);
-    if (callback) callback();
 }
 
 void CardManager::SetDiscardCount(Player*, int count) {

@@ -118,6 +118,8 @@ void Card::BuildTemplate(platform::GameObject& go) {
 }
 
 void Card::RefreshToOrigin() {
+    // A move may have left the face turned.
+    if (BG) BG->transform()->SetLocalRotation(platform::Quaternion::identity());
     SetCardInteractable(true);
     SetCardRayCaster(true);
     ZoomOut(true);

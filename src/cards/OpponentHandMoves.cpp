@@ -52,8 +52,8 @@ void Opponent::PlayMoveCardInHandToCellAnim(Card* card, HexCell* cell) {
     Player* human = GetOpponentPlayer();
     const bool isSeen = cell && human && !cell->IsCoveredByFog(human) &&
                         (cell->IsEmpty() || cell->IsPlayerKnowOneOfUnitsOnCell(human));
-    if (isSeen && !IsHiddenPlay(card) && GetCardIntention(card))
-        CardManager::Instance().MoveCardFromIntentionToCell(this, card, cell);
+    if (UIItemIntention* intention = isSeen && !IsHiddenPlay(card) ? GetCardIntention(card) : nullptr)
+        CardManager::Instance().MoveCardFromIntentionToCell(this, card->ThisOneCard, intention, cell);
     RemoveCardNextFrame(card);
 }
 
@@ -62,8 +62,8 @@ void Opponent::PlayMoveCardInHandToUnitAnim(Card* card, Unit* unit) {
 }
 
 void Opponent::PlayMoveCardInHandToWorldEnhancementIconAnim(Card* card, WorldEnhancementIcon* icon) {
-    if (!IsHiddenPlay(card) && GetCardIntention(card))
-        CardManager::Instance().MoveCardFromIntentionToWorldEnhancementIcon(this, card, icon);
+    if (UIItemIntention* intention = !IsHiddenPlay(card) ? GetCardIntention(card) : nullptr)
+        CardManager::Instance().MoveCardFromIntentionToWorldEnhancementIcon(this, card->ThisOneCard, intention, icon);
     RemoveCardNextFrame(card);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Transform.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/views/UIView.h"
 #include "platform/widgets/Image.h"
@@ -147,6 +148,11 @@ UIItemIntention* UIOpponentIntention::GetCardIntention(Card* card) const {
     for (UIItemIntention* item : GetIntentions())
         if (card && item->Owner.Get() == card) return item;
     return nullptr;
+}
+
+platform::Vector3 UIOpponentIntention::GetIntentionPosition(const UIItemIntention* intention) const {
+    if (intention) return intention->transform()->position();
+    return CenterNode ? CenterNode->transform()->position() : platform::Vector3();
 }
 
 int UIOpponentIntention::GetIntentionCount() const {

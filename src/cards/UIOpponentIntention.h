@@ -41,6 +41,8 @@ public:
     // Despawns every widget without a card, last first.
     void ClearAllNullIntention();
     UIItemIntention* GetCardIntention(Card* card) const;
+    // Where a widget stands, in the UI camera's world space; the centre node without one.
+    platform::Vector3 GetIntentionPosition(const UIItemIntention* intention) const;
     int GetIntentionCount() const;
     // The widgets in display order.
     std::vector<UIItemIntention*> GetIntentions() const;

@@ -22,6 +22,10 @@ public:
     std::vector<Dissolve> Dissolves;
 
     void DissolveUnit(Unit* unit, bool isIn, std::function<void()> completion);
+    // ---- card dissolves (DissolveManagerCards.cpp) ----
+    // Hides the card's name plate, plays its rank's exhaust effect (and sound when asked) and calls
+    // back `time` seconds later.
+    void DissolveCard(Card* card, float time, bool isPlaySFX, std::function<void()> callback);
     // Puts a card's images and texts back after a dissolve; cards never dissolve yet.
     void ClearCardDissolve(Card* card);
     // Ends the renderer's dissolve at once as a dissolve in or out; as no dissolve runs yet, there

@@ -48,6 +48,10 @@ public:
     // A looping effect that follows the target; none for an empty id or no target.
     LoopVFX* PlayVFXFollowTargetLoop(const std::string& id, platform::GameObject* target);
     std::vector<LoopVFX> PlayedOneShotVFXs;
+    // ---- card trails (VFXManagerTrails.cpp) ----
+    // A looping effect on the interface effect layer that follows the target; none for an empty id
+    // or no target.
+    LoopVFX* PlayVFXAtUIFollowTargetLoop(const std::string& id, platform::GameObject* target);
     // The screen-distortion ring of a row that asks for a shockwave, taken from the main pool at the
     // position and returned to it ShockwaveTime + 0.1 s later; none when the row asks for none.
     platform::Transform* PlayShockwave(const ItemConfigVFX& row, platform::Vector3 pos);

@@ -15,6 +15,7 @@
 #include "effects/WorldEnhancementBarStrategy.h"
 #include "battle/UIUnitInfo.h"
 #include "battle/UIUnitInfoContent.h"
+#include "cards/PanelCardShower.h"
 #include "cards/UIPanelShowCards.h"
 #include "cards/UIPanelShowDiscardNExhaust.h"
 #include "cards/UIBtnCheckDeck.h"
@@ -194,6 +195,7 @@ void UITemplates::BuildScreenPanels() {
     for (const char* name : {"PanelHealthBar", "PanelCommandPoint", "PanelBuff", "PanelDamageNumber"})
         HostPanel(name, main)->ResetTo(platform::ViewState::Visible);
     UIPanelShowCards::Create(Layer("ForeLayer"));
+    BuildPanelCardShower(up);
     UIPanelShowDiscardNExhaust::Create(Layer("ForeLayer"));
     BuildDeckButtons(Layer("StrategyLayer"));
     // The opponent's intentions and the card-cost panel.

@@ -2,6 +2,8 @@
 // clicked to take its card back, the question once every picked card has arrived, and paying.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PlayCardFixture.h"
 #include "cards/ECostCardMethod.h"
 #include "cards/UIPanelCardCost.h"
@@ -154,7 +156,9 @@ TEST_F(CostPanel, CancelInTheQuestionReturnsOnlyTheLastCardAndTheNextPickAsksAga
     ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
     ASSERT_TRUE(ui.ClickText("Cancel"));
     EXPECT_EQ(Held(), (Strings{"c_a", "c_b", ""}));
-    EXPECT_TRUE(human->Hand[2]->IsInteractable) << "the returned card can be picked again";
+    Card* returned = human->Hand[2];
+    EXPECT_TRUE(ui.WaitUntil([returned] { return returned->IsInteractable; }, "the returned card at rest in the hand"))
+        << "the returned card can be picked again";
     ASSERT_TRUE(ui.WaitHidden("PanelQuestion"));
     ASSERT_TRUE(Pick("c_d"));
     EXPECT_EQ(Held(), (Strings{"c_a", "c_b", "c_d"}));
@@ -236,7 +240,10 @@ TEST_P(CostPanelCancel, SendsEveryPickedCardBackAndLeavesTheCostState) {
     ASSERT_TRUE(ui.WaitHidden("PanelCardCost"));
     EXPECT_EQ(human->PlayerStateID, "state_selecting");
     EXPECT_TRUE(paid.empty());
-    for (Card* card : human->Hand) EXPECT_TRUE(card->IsInteractable);
+    // The cards fly back and can be picked again once they are at rest.
+    EXPECT_TRUE(ui.WaitUntil(
+        [this] { return std::all_of(human->Hand.begin(), human->Hand.end(), [](Card* c) { return c->IsInteractable; }); },
+        "every hand card at rest"));
     EXPECT_EQ(human->Hand.size(), 4u);
 }
 

@@ -71,3 +71,17 @@ TEST_F(ParticleBuffer, LocalEmissionStartsAtTheObjectWhereverItIs) {
     EXPECT_NEAR(world.x, 5, 1e-4f);
     EXPECT_NEAR(world.z, 5, 1e-4f);
 }
+
+TEST_F(ParticleBuffer, StartColourReachesEverySystemUnderTheNodeAndNoOther) {
+    GameObject* node = ps->gameObject();
+    auto* child = GameObject::Create("sparks", node->transform());
+    child->SetActive(false);
+    auto* hidden = child->AddComponent<ParticleSystem>();
+    auto* outside = GameObject::Create("elsewhere")->AddComponent<ParticleSystem>();
+    const Color red(1, 0, 0, 1);
+    ParticleSystem::SetStartColorInChildren(node, red);
+    EXPECT_EQ(ps->startColor, red);
+    EXPECT_EQ(hidden->startColor, red) << "an inactive child system too";
+    EXPECT_EQ(outside->startColor, Color::white());
+    ParticleSystem::SetStartColorInChildren(nullptr, red);  // no node: nothing to colour
+}

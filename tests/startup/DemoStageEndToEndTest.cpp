@@ -30,6 +30,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/text/Format.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
 #include "presentation/MainScene.h"
 #include "startup/DemoStageStart.h"
 #include "support/UiDriver.h"
@@ -165,6 +166,42 @@ TEST_F(DemoStageEndToEnd, TheDrawnCardsLieInTheHandPanelAndOneIsSelectedAndPlaye
     EXPECT_EQ(ui.Text("PanelPlayerDiscard/DiscardPile/CountText"), fmt::format("{}", human->DiscardPile.size()));
 }
 
+// The drawn cards' faces have come to rest on their hand slots.
+bool HandSettled(const Player* side) {
+    if (side->Hand.empty()) return false;
+    for (Card* card : side->Hand)
+        if (card->BG->transform()->localPosition().Magnitude() > 0.01f) return false;
+    return true;
+}
+
+TEST_F(DemoStageEndToEnd, TheDrawnCardLandsInTheHandAndThePlayedOneFliesOffItsSlot) {
+    ASSERT_TRUE(RunUntil([&] { return HandSettled(human); }, 300)) << "a drawn card never landed in the hand";
+    platform::UIView* panel = UIManager::Instance().GetPanel("PanelPlayerHand");
+    Card* played = human->Hand.front();
+    ASSERT_TRUE(ui.Click(played->gameObject()));
+    HexCell* target = MarkedCellInReach();
+    ASSERT_NE(target, nullptr) << "the selected card marks no cell it can be played on";
+    const platform::Vector3 faceBefore = played->BG->transform()->position();
+    const std::size_t held = human->Hand.size();
+    ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return human->Hand.size() < held; }, 600)) << "the card was never played";
+    // It flies from its slot onto the cell, as the pointer sees the cell through the interface.
+    const platform::Vector3 onCell = UIManager::Instance().WorldPosToUICameraWorldPos(target->transform()->position());
+    const float start = (faceBefore - onCell).Magnitude();
+    float closest = start;
+    bool left = false;
+    RunUntil([&] {
+        if (played->transform()->parent() != panel->transform()) return left;
+        left = true;
+        closest = std::min(closest, (played->BG->transform()->position() - onCell).Magnitude());
+        return false;
+    }, 120);
+    EXPECT_TRUE(left) << "the played card never left the hand container";
+    // The last frames of the flight speed up most, so the closest frame seen is still short of it.
+    EXPECT_LT(closest, start / 4) << "the played card did not fly to its cell";
+    EXPECT_EQ(ui.Text("PanelPlayerDiscard/DiscardPile/CountText"), fmt::format("{}", human->DiscardPile.size()));
+}
+
 TEST_F(DemoStageEndToEnd, TheUplinkCardOfTheStartingDeckPlayedFromTheHandAddsTwoLaserVolleys) {
     auto isUplink = [](Card* card) { return card && card->ThisOneCard && card->ThisOneCard->ID == "main_card_uplink_1"; };
     auto lasers = [&] {
@@ -178,7 +215,9 @@ TEST_F(DemoStageEndToEnd, TheUplinkCardOfTheStartingDeckPlayedFromTheHandAddsTwo
         ASSERT_TRUE(RunUntil([&] { return drawn; }, 600)) << "the starting deck has no uplink card";
     }
     Card* uplink = *std::find_if(human->Hand.begin(), human->Hand.end(), isUplink);
-    ASSERT_TRUE(RunUntil([&] { return testing_support::UiDriver::IsVisible(uplink->gameObject()); }, 600));
+    // A drawn card is clicked once it has flown into its slot.
+    ASSERT_TRUE(RunUntil(
+        [&] { return testing_support::UiDriver::IsVisible(uplink->gameObject()) && HandSettled(human); }, 600));
     const auto lasersBefore = lasers();
     ASSERT_TRUE(ui.Click(uplink->gameObject()));
     ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{uplink});
@@ -236,7 +275,8 @@ TEST_F(DemoStageEndToEnd, TheOverloadCardAndTheRelayUplinkRechargeTheShortBandwi
     }
     Card* overload = inHand();
     ASSERT_NE(overload, nullptr) << "the starting deck holds no overload card";
-    ASSERT_TRUE(RunUntil([&] { return testing_support::UiDriver::IsVisible(overload->gameObject()); }, 600));
+    ASSERT_TRUE(RunUntil(
+        [&] { return testing_support::UiDriver::IsVisible(overload->gameObject()) && HandSettled(human); }, 600));
     const int shortBefore = human->ShortBandwidth;
     const int allBefore = human->GetAllBandwidth();
 

@@ -58,6 +58,11 @@ void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
     if (m_particles.empty()) Finish();
 }
 
+void ParticleSystem::SetStartColorInChildren(GameObject* node, Color color) {
+    if (!node) return;
+    for (ParticleSystem* system : node->GetComponentsInChildren<ParticleSystem>(true)) system->startColor = color;
+}
+
 void ParticleSystem::Emit(int count) {
     if (count <= 0) return;
     Spawn(count);

@@ -52,6 +52,9 @@ public:
     // Adds particles at once, even on a stopped system (which then runs until they are gone).
     void Emit(int count);
 
+    // Sets the start colour of every system on the node and below it, inactive ones too.
+    static void SetStartColorInChildren(GameObject* node, Color color);
+
     // Playing also covers a stopped emitter whose particles are still alive.
     bool isPlaying() const { return m_state == State::Playing; }
     bool isPaused() const { return m_state == State::Paused; }

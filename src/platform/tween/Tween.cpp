@@ -10,6 +10,8 @@
 #include "platform/tween/SequenceCore.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/ValueTween.h"
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace platform {
 
@@ -218,6 +220,29 @@ TweenHandle Tween::Scale(Transform* t, float end, float duration) {
 TweenHandle Tween::ScaleFrom(Transform* t, Vector3 from, float duration) {
     if (!CheckTransform(t, "scale")) return {};
     return Scale(t, t->localScale(), duration).From(from);
+}
+
+TweenHandle Tween::AnchorPos(RectTransform* t, Vector2 end, float duration) {
+    if (!IsAlive(t)) {
+        Log::Error("Tween anchored move needs a live rectangle");
+        return {};
+    }
+    auto tween = MakeValue<Vector2>([t] { return t->anchoredPosition(); },
+                                    [t](Vector2 p) { t->SetAnchoredPosition(p); }, end, duration);
+    tween->target = TargetKey(t);
+    tween->link = t->Life();
+    return Register(std::move(tween));
+}
+
+TweenHandle Tween::GraphicColor(Graphic* g, Color end, float duration) {
+    if (!IsAlive(g)) {
+        Log::Error("Tween colour needs a live image or label");
+        return {};
+    }
+    auto tween = MakeValue<Color>([g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, end, duration);
+    tween->target = TargetKey(g);
+    tween->link = g->Life();
+    return Register(std::move(tween));
 }
 
 TweenHandle Tween::PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {

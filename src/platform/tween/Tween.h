@@ -17,7 +17,9 @@
 
 namespace platform {
 
+class Graphic;
 class Object;
+class RectTransform;
 class Transform;
 
 enum class RotateMode {
@@ -85,6 +87,11 @@ public:
     // From the current position through the waypoints; ends exactly at the last one.
     static TweenHandle Path(Transform* t, std::vector<Vector3> waypoints, float duration,
                             const PathOptions& options = {});
+
+    // ---- interface elements; each targets and is linked to its element ----
+    static TweenHandle AnchorPos(RectTransform* t, Vector2 end, float duration);
+    // The whole colour of an image or label, alpha included.
+    static TweenHandle GraphicColor(Graphic* g, Color end, float duration);
 
     static SequenceHandle Sequence();
 
