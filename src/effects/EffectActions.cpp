@@ -10,6 +10,8 @@
 #include "data/tables/ConfigEffect.h"
 #include "effects/Effect.h"
 #include "effects/EffectManager.h"
+#include "effects/OnLocationActions.h"
+#include "effects/OnUnitActions.h"
 #include "effects/ToPlayerActions.h"
 #include "presentation/AudioManager.h"
 #include "save/SaveData.h"
@@ -95,25 +97,70 @@ const std::vector<Action>& ToPlayerBattleActions() {
     return actions;
 }
 
+// After the row's VFX and SFX at the cell.
 const std::vector<Action>& LocationActions() {
-    static const std::vector<Action> actions;
+    using namespace OnLocation;
+    static const std::vector<Action> actions = Joined({
+        ToPlayerActions::AudioState(),      // 1
+        CreateUnit(),                       // 2
+        CasterResources(),                  // 3
+        Weapons(),                          // 4
+        CellMarks(),                        // 5
+        Fog(),                              // 6
+        AttackerAttacksUnit(),              // 7
+        Links(),                            // 8
+        UnitGroups(),                       // 9
+        AttackerFacesCell(),                // 10
+        ObjectivesAndWorldEnhancements(),   // 11
+        CastAxis(),                         // 12
+        BattleAndInterface(),               // 13
+    });
     return actions;
 }
 
+// Once per listed side of the unit, in list order.
 const std::vector<Action>& UnitSideActions() {
-    static const std::vector<Action> actions;
+    using namespace OnUnit;
+    static const std::vector<Action> actions = Joined({
+        SideResources(),
+        SideWorldAndMoney(),
+    });
     return actions;
 }
 
+// On the unit, after its sides.
 const std::vector<Action>& UnitActions() {
-    static const std::vector<Action> actions{
-        [](const ActionContext& c, std::function<void()> done) {
-            if (!c.Row->Damage || !c.Exe || Effect::IsUnitDead(c.Target)) return done();
-            DamageOrder order{c.Row, c.Caster, c.Exe->SourceCard, c.Exe->Attacker, c.Exe->Launcher,
-                              c.Self ? c.Self->Efficiency : 1};
-            Damage(order, c.Target->Target, std::move(done));
-        },
-    };
+    using namespace OnUnit;
+    static const std::vector<Action> actions = Joined({
+        // command points, weapons and attack orders
+        CommandPoints(),
+        ShotsAtUnit(),
+        OnUnit::CellMarks(),
+        OnUnit::Fog(),
+        PylonFeedbackWeapons(),
+        AttackOrders(),
+        // health
+        HealthAndDamage(),
+        // the unit fields from AddSpeed on
+        MovementRules(),                    // 1
+        Properties(),                       // 2
+        AttachWorldEnhancementsBySide(),    // 3
+        Buffs(),                            // 4
+        WeaponsAndGrowth(),                 // 5
+        Push(),                             // 6
+        OnUnit::Links(),                    // 7
+        AddCardsBySide(),                   // 8
+        Relatives(),                        // 9
+        Control(),                          // 10
+        Rescue(),                           // 11
+        TriggerUnitBuff(),                  // 12
+        Objectives(),                       // 13
+        TriggerWorldEnhancementsBySide(),   // 14
+        CastAxisBy(),                       // 15
+        CastAxisBySide(),                   // 16
+        Materials(),                        // 17
+        OnUnit::BattleAndInterface(),       // 18
+    });
     return actions;
 }
 

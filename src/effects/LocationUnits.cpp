@@ -1,0 +1,8 @@
+#include "effects/OnLocationActions.h"
+
+namespace OnLocation {
+
+Actions CreateUnit() { return {}; }
+Actions CasterResources() { return {}; }
+
+}  // namespace OnLocation

@@ -1,0 +1,10 @@
+#include "effects/OnUnitActions.h"
+
+namespace OnUnit {
+
+Actions Rescue() { return {}; }
+Actions Objectives() { return {}; }
+Actions CastAxisBy() { return {}; }
+Actions BattleAndInterface() { return {}; }
+
+}  // namespace OnUnit

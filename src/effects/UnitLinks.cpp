@@ -1,0 +1,8 @@
+#include "effects/OnUnitActions.h"
+
+namespace OnUnit {
+
+Actions Links() { return {}; }
+Actions Relatives() { return {}; }
+
+}  // namespace OnUnit

@@ -1,0 +1,9 @@
+#include "effects/OnUnitActions.h"
+
+namespace OnUnit {
+
+Actions MovementRules() { return {}; }
+Actions Push() { return {}; }
+Actions Control() { return {}; }
+
+}  // namespace OnUnit
