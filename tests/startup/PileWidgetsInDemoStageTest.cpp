@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/Driver.h"
-#include "app/GameScenes.h"
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "battle/Round.h"
@@ -18,15 +17,14 @@
 #include "cards/UIBtnFlipMode.h"
 #include "data/MyInt.h"
 #include "data/tables/CardTables.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
 #include "platform/views/UIView.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "support/UiDriver.h"
+#include "startup/DemoStageStart.h"
 #include "support/WorldFixture.h"
 #include "ui/UIManager.h"
 
@@ -36,10 +34,7 @@ class DemoStageCardPanels : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        platform::Application::SetCommandLineArgs({"startactics", "--stage", "main_stage_demo", "-lang-en_US"});
-        GameScenes::Register();
-        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
+        startup_test::StartDemoStage();
         ASSERT_TRUE(RunUntil(
             [] {
                 auto& turns = TurnManager::Instance();
