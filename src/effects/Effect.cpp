@@ -271,7 +271,11 @@ platform::Routine Effect::Co_Pass(Step& s) {
 
 platform::Routine Effect::Co_Actions(Step& s) {
     const ItemConfigEffect& row = *ConfigLine;
-    EffectActions::ActionContext context{ConfigLine, s.Exe, this, s.Caster, nullptr, nullptr, nullptr};
+    EffectActions::ActionContext context;
+    context.Row = ConfigLine;
+    context.Exe = s.Exe;
+    context.Self = this;
+    context.Caster = s.Caster;
     const std::string vfx = MyString::ToText(row.VFX);
     const bool isIncludeNeutral = IsSet(row.IsIncludeNeutralPlayer);
     switch (s.Kind) {
@@ -297,7 +301,6 @@ platform::Routine Effect::Co_Actions(Step& s) {
             if (!vfx.empty()) VFXManager::Instance().PlayVFXAtPosOneShot(vfx, s.Cell->transform()->position());
             if (row.SFX) row.SFX->Play(s.Cell->gameObject());
         }
-        EffectActions::ChangeAudioState(row);
         co_await RunActions(EffectActions::LocationActions(), context);
         break;
     case Family::OnUnit: {
@@ -324,6 +327,7 @@ platform::Routine Effect::Co_Actions(Step& s) {
             co_await RunActions(EffectActions::UnitSideActions(), context);
         }
         context.Side = nullptr;
+        context.Sides = std::move(sides);
         co_await RunActions(EffectActions::UnitActions(), context);
         break;
     }

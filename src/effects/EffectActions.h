@@ -38,6 +38,8 @@ struct ActionContext {
     Player* Caster = nullptr;
     // The listed side of a side-directed action.
     Player* Side = nullptr;
+    // On-unit: the side list of the pass, for the side actions among the unit actions.
+    std::vector<Player*> Sides;
     // The target cell (on-location) or the cell of the pass (on-unit).
     HexCell* Cell = nullptr;
     Unit::UnitHandle Target;

@@ -7,7 +7,6 @@ Actions CellMarks() { return {}; }
 Actions Fog() { return {}; }
 Actions AttackerAttacksUnit() { return {}; }
 Actions Links() { return {}; }
-Actions UnitGroups() { return {}; }
 Actions AttackerFacesCell() { return {}; }
 Actions CastAxis() { return {}; }
 

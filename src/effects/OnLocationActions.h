@@ -18,9 +18,11 @@ Actions CellMarks();         // IsSetTacticalLocation .. IsSetCasterBaseLine
 Actions Fog();               // ClearFOWInRadius, ClearFOWInCustomShape, ClearFOWInRay
 Actions AttackerAttacksUnit(); // MakeAttackerAttackUnit
 Actions Links();             // EstablishLinkBetweenAttackerAndCell, ..AndPosition, DestroyAllLinksLinkedWithCell
-Actions UnitGroups();        // TeleportUnits, SwitchPositionOfTwoGroupsOfUnits, SetParentageBetweenTwoGroupsOfUnits
 Actions AttackerFacesCell(); // MakeAttackerFaceToCell
 Actions CastAxis();          // RotateCastAxisByLocation, RotateCastAxisBySelectors
+
+// Teleporting, swapping and parenting the units picked around the cell (LocationGroups.cpp).
+Actions UnitGroups();        // TeleportUnits, SwitchPositionOfTwoGroupsOfUnits, SetParentageBetweenTwoGroupsOfUnits
 
 // The battle, the interface and the camera (LocationBattle.cpp).
 Actions ObjectivesAndWorldEnhancements(); // AddMiningCounter, CheckAllStageObjectives, TriggerPlayerWorldEnhancement(SelfOnly)

@@ -1,0 +1,7 @@
+#include "effects/OnLocationActions.h"
+
+namespace OnLocation {
+
+Actions UnitGroups() { return {}; }
+
+}  // namespace OnLocation
