@@ -24,6 +24,8 @@ public:
     static MyBoolPtr __Create(const JsonStruct& info);
     static MyBoolPtr From(bool value) { return std::make_shared<MyBool>(value); }
     static bool ToBool(const MyBoolPtr& v);
+    // Present and true: how a row's optional flag reads.
+    static bool IsTrue(const MyBoolPtr& v) { return v && ToBool(v); }
     // !a (the operand must be present).
     static bool Not(const MyBoolPtr& a) { return !ToBool(a); }
     // A missing value equals one holding false.

@@ -3,6 +3,7 @@
 #include "battle/BattleManager.h"
 #include "battlefield/FogOfWarManager.h"
 #include "core/ExtendFunc.h"
+#include "core/Logger.h"
 #include "core/Util.h"
 #include "data/MyBool.h"
 #include "data/MyString.h"
@@ -13,6 +14,7 @@
 #include "effects/OnLocationActions.h"
 #include "effects/OnUnitActions.h"
 #include "effects/ToPlayerActions.h"
+#include "platform/text/Format.h"
 #include "presentation/AudioManager.h"
 #include "save/SaveData.h"
 #include "starmap/StarNode.h"
@@ -34,6 +36,12 @@ std::shared_ptr<StringIntPair> SelectedNodeMiracle() {
 }  // namespace
 
 namespace EffectActions {
+
+float EfficiencyOf(const ActionContext& c) { return c.Self ? c.Self->Efficiency : 1.0f; }
+
+void LogBadField(const ActionContext& c, std::string_view field, std::string_view what) {
+    Logger::LogError(fmt::format("Effect \"{}\" field {}: {}", c.Row->ID, field, what));
+}
 
 namespace {
 // One table of several groups, in the order listed.

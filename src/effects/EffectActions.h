@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "units/Unit.h"
@@ -47,6 +48,11 @@ struct ActionContext {
     mutable std::optional<int> HandOffset = std::nullopt;
 };
 using Action = std::function<void(const ActionContext& context, std::function<void()> done)>;
+
+// The efficiency of the pass (1 without a step).
+float EfficiencyOf(const ActionContext& c);
+// One error line naming the row and the field; the step goes on.
+void LogBadField(const ActionContext& c, std::string_view field, std::string_view what);
 
 // To-player: once per target side, then once per pass after the presentation.
 const std::vector<Action>& ToPlayerSideActions();

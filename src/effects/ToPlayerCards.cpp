@@ -33,6 +33,8 @@ namespace ToPlayerActions {
 
 namespace {
 using EffectActions::ActionContext;
+using EffectActions::EfficiencyOf;
+using EffectActions::LogBadField;
 using Done = std::function<void()>;
 using Records = std::vector<std::shared_ptr<OneCard>>;
 
@@ -40,7 +42,6 @@ bool IsSet(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
 
 std::string RowID(const ActionContext& c) { return c.Row ? c.Row->ID : std::string(); }
 
-float EfficiencyOf(const ActionContext& c) { return c.Self ? c.Self->Efficiency : 1.0f; }
 
 std::optional<int> ParseInt(const std::string& text) {
     int value = 0;

@@ -38,6 +38,8 @@ namespace ToPlayerActions {
 
 namespace {
 using EffectActions::ActionContext;
+using EffectActions::EfficiencyOf;
+using EffectActions::LogBadField;
 using EffectActions::Action;
 
 bool IsSet(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
@@ -51,7 +53,6 @@ Action AtOnce(SideAction act) {
     };
 }
 
-float EfficiencyOf(const ActionContext& c) { return c.Self ? c.Self->Efficiency : 1; }
 
 // The change an operator text asks of `current`, scaled by the pass efficiency; 0 for no text.
 int ScaledDelta(const ActionContext& c, const MyStringPtr& text, int current) {
@@ -60,9 +61,6 @@ int ScaledDelta(const ActionContext& c, const MyStringPtr& text, int current) {
     return Util::Float2Int(EfficiencyOf(c) * static_cast<float>(Util::GetDeltaNumber(t, current)));
 }
 
-void LogBadField(const ActionContext& c, std::string_view field, std::string_view what) {
-    Logger::LogError(fmt::format("Effect \"{}\" field {}: {}", c.Row->ID, field, what));
-}
 
 void AddHandLimit(const ActionContext& c) {
     if (int n = ScaledDelta(c, c.Row->AddHandLimit, c.Side->ExtraHandLimit)) c.Side->AddHandLimit(n);

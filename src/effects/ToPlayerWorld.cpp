@@ -31,9 +31,10 @@ namespace ToPlayerActions {
 
 namespace {
 using EffectActions::ActionContext;
+using EffectActions::EfficiencyOf;
+using EffectActions::LogBadField;
 using Done = std::function<void()>;
 
-float EfficiencyOf(const ActionContext& c) { return c.Self ? c.Self->Efficiency : 1; }
 
 bool IsText(const MyStringPtr& s) { return !MyString::ToText(s).empty(); }
 
