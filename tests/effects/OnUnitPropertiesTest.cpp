@@ -123,6 +123,20 @@ TEST_F(OnUnitProperties, HiddenWeaponsCountWheneverTheCounterIsNotZero) {
     }
 }
 
+// Cells highlighted before the weapons were hidden are drawn again only for the owner's selection.
+TEST_F(OnUnitProperties, HidingTheWeaponsRedrawsTheAttackCellsOfTheOwnersSelectedUnit) {
+    for (bool isSelected : {false, true}) {
+        SCOPED_TRACE(isSelected ? "selected" : "not selected");
+        target->IsHideWeapon = 0;
+        opponent.SelectedUnit = isSelected ? target : nullptr;
+        target->PossibleAttackCellList = {Cell(0, 0)};
+        auto hide = Row(isSelected ? "hide_selected" : "hide_unselected", "Unit");
+        hide->ClearUnitWeapons = Ternary(true);
+        Run(hide);
+        EXPECT_EQ(target->PossibleAttackCellList.empty(), isSelected);
+    }
+}
+
 TEST_F(OnUnitProperties, WeaponsChangeAndGoBackToTheUnitRowsAndAnUnknownIdIsLeftOutWithOneLine) {
     auto change = Row("rearm", "Unit");
     change->ChangeUnitWeapons = Texts({"weapon_gun", "no_such_gun", "weapon_gun"});
