@@ -20,6 +20,7 @@
 #include "effects/ShotActions.h"
 #include "platform/engine/Time.h"
 #include "presentation/LinkRayRenderer.h"
+#include "units/AirDrop.h"
 #include "units/Projectile.h"
 #include "units/WeaponFixture.h"
 
@@ -76,10 +77,13 @@ protected:
         auto step = scene->StartCoroutine(effect->Co_StartPlayEffectOnLocation(&human, cell, exe, true));
         ASSERT_TRUE(RunUntil([&] { return !step.IsRunning(); })) << id << " never ended";
     }
-    void OnUnit(const std::string& id, Unit* unit, float efficiency = 1) {
+    platform::RoutineHandle StartOnUnit(const std::string& id, Unit* unit, float efficiency = 1) {
         exe->OriginalEfficiency = efficiency;
         auto effect = std::make_shared<::Effect>(id, efficiency);
-        auto step = scene->StartCoroutine(effect->Co_StartPlayEffectOnUnit(&human, unit->Pointer, exe, true));
+        return scene->StartCoroutine(effect->Co_StartPlayEffectOnUnit(&human, unit->Pointer, exe, true));
+    }
+    void OnUnit(const std::string& id, Unit* unit, float efficiency = 1) {
+        auto step = StartOnUnit(id, unit, efficiency);
         ASSERT_TRUE(RunUntil([&] { return !step.IsRunning(); })) << id << " never ended";
     }
 
@@ -345,9 +349,7 @@ TEST_F(CellAndUnitWeapons, ShotsStartFromTheLauncherTheAttackersWeaponTheAttacke
     exe->Launcher = nullptr;
     exe->Attacker = attacker->Pointer;
     CoverAllWithFog();
-    exe->OriginalEfficiency = 1;
-    auto effect = std::make_shared<::Effect>("shot", 1.0f);
-    auto step = scene->StartCoroutine(effect->Co_StartPlayEffectOnUnit(&human, enemy->Pointer, exe, true));
+    auto step = StartOnUnit("shot", enemy);
     Frame();
     ASSERT_EQ(UnitManager::Instance().AllProjectiles.size(), 1u);
     EXPECT_TRUE(step.IsRunning()) << "the step waits for the arrival";
@@ -357,13 +359,35 @@ TEST_F(CellAndUnitWeapons, ShotsStartFromTheLauncherTheAttackersWeaponTheAttacke
     EXPECT_TRUE(errorLines->Lines.empty());
 }
 
-TEST_F(CellAndUnitWeapons, ATemporaryWeaponFiresOnceAtTheCell) {
-    auto gun = Row({1});
+TEST_F(CellAndUnitWeapons, ATemporaryWeaponFiresOnceAtTheCellFromThisCellOrTheCastCell) {
+    // Reaches two cells only, so it hits the enemy from the cast cell but not from the enemy's own.
+    auto gun = Row({0, 0, 1});
     ConfigManager::Instance().GetConfig<ConfigWeapon>()->AddItemConfig(gun->ID, gun);
-    auto row = Effect("mortar", "Location");
-    row->CreateTemporaryWeapon = TemporaryWeapon::__Create(JsonStruct::Parse(R"(["weapon_test"])"));
+    auto here = Effect("mortar", "Location");
+    here->CreateTemporaryWeapon = TemporaryWeapon::__Create(JsonStruct::Parse(R"(["weapon_test"])"));
+    auto fromCast = Effect("mortar_cast", "Unit");
+    fromCast->CreateTemporaryWeapon = here->CreateTemporaryWeapon;
+    fromCast->IsCreateTemporaryWeaponAtCastCell = MyBool::From(true);
+    exe->TargetCell = Cell(-1, 0);
     AtCell("mortar", enemy->Cell);
-    EXPECT_EQ(HitsOn(enemy), 1);
+    EXPECT_EQ(HitsOn(enemy), 0) << "made on the enemy's cell, out of reach";
+    OnUnit("mortar_cast", enemy);
+    EXPECT_EQ(HitsOn(enemy), 1) << "made on the cast cell";
+    EXPECT_TRUE(errorLines->Lines.empty());
+}
+
+// A craft without weapons hands control back when it sets off.
+TEST_F(CellAndUnitWeapons, AnAirDropIsAimedAtTheUnitsCellAndTheStepGoesOn) {
+    auto drop = Effect("drop", "Unit");
+    drop->CreateAirDrop = MyString::From("drop_empty");
+    drop->ClearFOWInRadius = Int(0);
+    CoverAllWithFog();
+    auto step = StartOnUnit("drop", enemy);
+    Frame();
+    ASSERT_EQ(UnitManager::Instance().AllAirDrops.size(), 1u);
+    EXPECT_EQ(UnitManager::Instance().AllAirDrops[0]->TargetCell, enemy->Cell);
+    ASSERT_TRUE(RunUntil([&] { return !step.IsRunning(); }));
+    EXPECT_FALSE(Fogged(1, 0));
     EXPECT_TRUE(errorLines->Lines.empty());
 }
 
