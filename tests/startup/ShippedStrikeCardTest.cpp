@@ -147,6 +147,9 @@ TEST_F(ShippedStrikeCard, ClickedOnTheEnemyShipItsHealthBarShowsTheLoss) {
         return testing_support::UiDriver::IsVisible(strike->gameObject()) &&
                strike->BG->transform()->localPosition().Magnitude() <= 0.01f;
     }, 600));
+    ASSERT_NE(strike->Desc, nullptr);
+    EXPECT_NE(strike->Desc->text().find("dealing 3 damage"), std::string::npos)
+        << "the card shows its predicted damage: " << strike->Desc->text();
     auto* bar = dynamic_cast<HealthBar*>(enemy->UIHealthBar);
     ASSERT_TRUE(bar && bar->Number);
     const int health = enemy->Health->GetValue();
