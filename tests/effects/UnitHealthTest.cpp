@@ -46,6 +46,12 @@ TEST_F(UnitHealth, AmountsFollowTheBaseAndTheEfficiency) {
              r.IsDamageWithLostHP = MyBool::From(true);
          },
          1, 1, 43, 0, 100},
+        {"damage plus the efficiency, at the original efficiency: (2 + 4) x 1.5",
+         [](ItemConfigEffect& r) {
+             Deals(r, "4");
+             r.IsAddEffeciencyToDamageInsteadMultipleByEffeciency = MyBool::From(true);
+         },
+         2, 1.5f, 54, 0, 100},
         {"heal times the efficiency", [](ItemConfigEffect& r) { r.Heal = MyString::From("10"); }, 2, 2, 80, 3, 100},
         {"heal plus the efficiency, times the original one",
          [](ItemConfigEffect& r) {
