@@ -201,35 +201,4 @@ void ExpandBattleField(const std::shared_ptr<ItemConfigEffect>& row, std::functi
                                                 ofCurrentMap);
 }
 
-
-// The row's damage on one unit, then `done` once.
-void Damage(const DamageOrder& order, Unit* unit, std::function<void()> done) {
-    const ItemConfigEffect& row = *order.Row;
-    const Durable& health = *unit->Health;
-    int base = IsSet(row.IsDamageWithMaxHP)    ? health.MaxValue()
-               : IsSet(row.IsDamageWithLostHP) ? health.MaxSubVal()
-                                               : health.GetValue();
-    float amount = Util::GetDeltaNumber(MyString::ToText(row.Damage->Damage), static_cast<float>(base));
-    std::string id = MyString::ToText(row.Damage->WarheadID);
-    bool isAdd = IsSet(row.IsAddEffeciencyToDamageInsteadMultipleByEffeciency);
-    auto make = [&](float dmg) {
-        // Without a pipeline the original efficiency is the one the execution was given.
-        return isAdd ? Warhead::Get(id, order.Efficiency + dmg, order.Efficiency)
-                     : Warhead::Get(id, ExtendFunc::ToInt(dmg), order.Efficiency);
-    };
-    bool isSilent = IsSet(row.IsSilentDamage);
-    bool isForce = IsSet(row.IsForceDamageEnhancedByCardAndPlayerOffenceProperty);
-    Unit* attacker = order.Attacker && order.Attacker->Target ? order.Attacker->Target : nullptr;
-    if (order.Attacker && !IsSet(row.IsDamageIgnoringAttackerUnitStrength)) {
-        make(amount)->DoDamage(order.Caster, attacker, order.Source, unit->Owner, unit, false, done, isSilent, isForce);
-        return;
-    }
-    if (order.Launcher && order.Launcher->DamageCalculator) {
-        amount = static_cast<float>(order.Launcher->DamageCalculator->TriggerDamageOnce(ExtendFunc::ToInt(amount)));
-        // A chain hop whose damage came to 0 does nothing.
-        if (amount == 0) return done();
-    }
-    make(amount)->DoDamage(order.Caster, attacker, order.Source, unit->Owner, unit, true, done, isSilent, isForce);
-}
-
 }  // namespace EffectActions

@@ -20,16 +20,6 @@ class Weapon;
 
 namespace EffectActions {
 
-// What a damage action needs of its execution.
-struct DamageOrder {
-    std::shared_ptr<ItemConfigEffect> Row;
-    Player* Caster = nullptr;
-    Card* Source = nullptr;
-    Unit::UnitHandle Attacker;
-    Weapon* Launcher = nullptr;
-    float Efficiency = 1;
-};
-
 // What one action of a pass acts on.
 struct ActionContext {
     std::shared_ptr<ItemConfigEffect> Row;
@@ -68,7 +58,5 @@ void ChangeAudioState(const ItemConfigEffect& row);
 
 // The row's ExpandBattleField, then its ExpandBattleFieldOfCurrentMap, then `done` once.
 void ExpandBattleField(const std::shared_ptr<ItemConfigEffect>& row, std::function<void()> done);
-// The row's Damage on the unit, then `done` once.
-void Damage(const DamageOrder& order, Unit* unit, std::function<void()> done);
 
 }  // namespace EffectActions
