@@ -137,6 +137,23 @@ TEST_F(OnUnitSides, StealingTakesFromTheListedSideForTheCaster) {
     EXPECT_EQ(played[0].Amount, 3);
 }
 
+// Unlike the to-player field, the execution's attacker deals the damage with its own strength.
+TEST_F(OnUnitSides, PylonDamageCountsTheAttackersStrengthOnlyWithAnAttacker) {
+    Unit* pylon = MakeUnit("pylon", &human, Cell(1, 0), 10);
+    pylon->ConfigLine->IsPylon = MyBool::From(true);
+    Unit* attacker = MakeUnit("attacker", &opponent, Cell(-1, 0), 10);
+    attacker->OffenceProperties->SetDefault(attacker, 3);
+    auto row = Row("overload", "Unit");
+    Deals(*row, "2");
+    row->DamageToPylons = row->Damage;
+    row->Damage = nullptr;
+    Run("overload");
+    EXPECT_EQ(pylon->Health->GetValue(), 8) << "no attacker: the warhead's 2";
+    exe->Attacker = attacker->Pointer;
+    Run("overload");
+    EXPECT_EQ(pylon->Health->GetValue(), 3) << "the attacker's 3 on top";
+}
+
 TEST_F(OnUnitSides, TheSideActionsAmongTheUnitActionsRunForEveryListedSideInTurn) {
     WE("relay");
     WE("jammer");
