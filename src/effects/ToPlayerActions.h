@@ -16,6 +16,17 @@ Actions TurnAndCastAxis();      // EndPlayerTurn, ClearPlayerCastAxisRecord, Rot
 Actions RefundLists();          // the six refund-list fields
 Actions FlameTags();            // AddShowFlameTags, RemoveShowFlameTags
 Actions OffenceMoneyAndTechs(); // EnhancePlayerOffenceProperties .. GainTeches
+// Single fields of these groups, for the families that run them on a side of their own.
+EffectActions::Action AddHandLimitAction();
+EffectActions::Action AddLongBandwidthLimitAction();
+EffectActions::Action AddLongBandwidthAction();
+EffectActions::Action AddShortBandwidthAction();
+EffectActions::Action RecyclePileAction();
+EffectActions::Action ClearCastAxisRecordAction();
+EffectActions::Action RotateCastAxisAction();
+EffectActions::Action AddMoneyAction();
+// StealMoney from `victim` for `gainer`; the to-player field takes from the side's opponent for the side.
+void StealMoney(const EffectActions::ActionContext& c, Player* victim, Player* gainer);
 
 // Cards that are added, drawn and taken (ToPlayerCards.cpp).
 Actions ChangeCastCardRank();
@@ -39,6 +50,9 @@ Actions EstablishLinkBetweenAttackerAndPosition();
 Actions TriggerUnitBuff();
 Actions TriggerPlayerWorldEnhancement(); // and ..SelfOnly
 Actions Pylons();                        // HealToPylons, DamageToPylons
+EffectActions::Action HealToPylonsAction();
+// With `isByAttacker` the execution's attacker deals the damage, its strength counted while it has a handle.
+EffectActions::Action DamageToPylonsAction(bool isByAttacker);
 
 // The battle and the run (ToPlayerBattle.cpp).
 Actions StageObjectives(); // TriggerSupply, AddStageObjective, AddMiningCounter, CheckAllStageObjectives

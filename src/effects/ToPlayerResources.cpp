@@ -200,17 +200,7 @@ bool Held(const ActionContext& c, std::string_view field, Player* side, const st
         return false;
     }
 }
-void StealMoney(const ActionContext& c) {
-    std::string id;
-    int amount = 0, held = 0, own = 0;
-    if (!MoneyAmount(c, c.Row->StealMoney, "StealMoney", id, amount)) return;
-    Player* victim = c.Side->GetOpponentPlayer();
-    if (!victim || !Held(c, "StealMoney", victim, id, held) || !Held(c, "StealMoney", c.Side, id, own)) return;
-    amount = std::clamp(amount, 0, held);
-    victim->AddMoney(id, -amount);
-    c.Side->AddMoney(id, amount);
-    VFXManager::Instance().PlayMoneyStolenVFX(c.Side, victim, id, amount);
-}
+void StealMoneyForSide(const ActionContext& c) { ToPlayerActions::StealMoney(c, c.Side->GetOpponentPlayer(), c.Side); }
 void AddMoney(const ActionContext& c) {
     std::string id;
     int amount = 0, own = 0;
@@ -240,19 +230,40 @@ void GainTeches(const ActionContext& c) {
 }
 }  // namespace
 
+void StealMoney(const ActionContext& c, Player* victim, Player* gainer) {
+    std::string id;
+    int amount = 0, held = 0, own = 0;
+    if (!MoneyAmount(c, c.Row->StealMoney, "StealMoney", id, amount)) return;
+    if (!victim || !gainer || !Held(c, "StealMoney", victim, id, held) || !Held(c, "StealMoney", gainer, id, own))
+        return;
+    amount = std::clamp(amount, 0, held);
+    victim->AddMoney(id, -amount);
+    gainer->AddMoney(id, amount);
+    VFXManager::Instance().PlayMoneyStolenVFX(gainer, victim, id, amount);
+}
+
+Action AddHandLimitAction() { return AtOnce(AddHandLimit); }
+Action AddLongBandwidthLimitAction() { return AtOnce(AddLongBandwidthLimit); }
+Action AddLongBandwidthAction() { return AtOnce(AddLongBandwidth); }
+Action AddShortBandwidthAction() { return AtOnce(AddShortBandwidth); }
+Action RecyclePileAction() { return AtOnce(RecyclePile); }
+Action ClearCastAxisRecordAction() { return AtOnce(ClearCastAxisRecord); }
+Action RotateCastAxisAction() { return AtOnce(RotateCastAxis); }
+Action AddMoneyAction() { return AtOnce(AddMoney); }
+
 Actions HandAndBandwidth() {
-    return {AtOnce(AddHandLimit),     AtOnce(AddLongBandwidthLimit), AtOnce(AddLongBandwidth),
-            AtOnce(AddShortBandwidth), AtOnce(RecyclePile),          AtOnce(ClearAllFog)};
+    return {AddHandLimitAction(),     AddLongBandwidthLimitAction(), AddLongBandwidthAction(),
+            AddShortBandwidthAction(), RecyclePileAction(),          AtOnce(ClearAllFog)};
 }
 Actions SelectorsRadius() { return {AtOnce(AddSelectorsRadius)}; }
-Actions TurnAndCastAxis() { return {AtOnce(EndPlayerTurn), AtOnce(ClearCastAxisRecord), AtOnce(RotateCastAxis)}; }
+Actions TurnAndCastAxis() { return {AtOnce(EndPlayerTurn), ClearCastAxisRecordAction(), RotateCastAxisAction()}; }
 Actions RefundLists() {
     return {AtOnce(AddRefundOfType), AtOnce(RemoveRefundOfType),    AtOnce(AddRefundOfRank),
             AtOnce(RemoveRefundOfRank), AtOnce(AddRefundOfProfession), AtOnce(RemoveRefundOfProfession)};
 }
 Actions FlameTags() { return {AtOnce(AddShowFlameTags), AtOnce(RemoveShowFlameTags)}; }
 Actions OffenceMoneyAndTechs() {
-    return {AtOnce(EnhanceOffence), AtOnce(StealMoney),         AtOnce(AddMoney),
+    return {AtOnce(EnhanceOffence), AtOnce(StealMoneyForSide),  AddMoneyAction(),
             AtOnce(AddStrangelet),  AtOnce(AddChronoWeaponExp), AtOnce(GainTeches)};
 }
 

@@ -1,5 +1,6 @@
 #include "effects/ToPlayerActions.h"
 
+#include <any>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ namespace ToPlayerActions {
 namespace {
 using EffectActions::ActionContext;
 using EffectActions::EfficiencyOf;
+using EffectActions::Action;
 using EffectActions::LogBadField;
 using Done = std::function<void()>;
 
@@ -132,44 +134,56 @@ Actions TriggerUnitBuff() {
     }};
 }
 
+// An action aimed at a unit names it to the world enhancements it triggers.
+static Player::TriggerArgs TriggerArgsOf(const ActionContext& c) {
+    if (!c.Target) return {};
+    return {std::any(c.Target), std::any()};
+}
+
 Actions TriggerPlayerWorldEnhancement() {
     return {
         [](const ActionContext& c, Done done) {
             if (!IsText(c.Row->TriggerPlayerWorldEnhancement)) return done();
-            c.Side->TriggerWorldEnhancement(MyString::ToText(c.Row->TriggerPlayerWorldEnhancement), std::move(done), {});
+            c.Side->TriggerWorldEnhancement(MyString::ToText(c.Row->TriggerPlayerWorldEnhancement), std::move(done),
+                                            TriggerArgsOf(c));
         },
         [](const ActionContext& c, Done done) {
             if (!IsText(c.Row->TriggerPlayerWorldEnhancementSelfOnly)) return done();
             c.Side->TriggerWorldEnhancementToSelfOnly(MyString::ToText(c.Row->TriggerPlayerWorldEnhancementSelfOnly),
-                                                      std::move(done), {});
+                                                      std::move(done), TriggerArgsOf(c));
         },
     };
 }
 
-Actions Pylons() {
-    return {
-        [](const ActionContext& c, Done done) {
-            const int amount = MyInt::ToIntOrZero(c.Row->HealToPylons);
-            if (amount <= 0) return done();
-            std::vector<Unit*> pylons = c.Side->GetPylonList();
-            Done one = AfterAll(pylons.size(), std::move(done));
-            for (Unit* pylon : pylons) pylon->Heal(amount, one, true, false);
-        },
-        [](const ActionContext& c, Done done) {
-            const auto& warhead = c.Row->DamageToPylons;
-            if (!warhead) return done();
-            std::vector<Unit*> pylons = c.Side->GetPylonList();
-            Done one = AfterAll(pylons.size(), std::move(done));
-            const std::string id = MyString::ToText(warhead->WarheadID);
-            const std::string damage = MyString::ToText(warhead->Damage);
-            Card* source = c.Exe ? c.Exe->SourceCard : nullptr;
-            for (Unit* pylon : pylons) {
-                const int health = pylon->Health ? pylon->Health->GetValue() : 0;
-                Warhead::Get(id, Util::GetDeltaNumber(damage, health), EfficiencyOf(c))
-                    ->DoDamage(c.Caster, nullptr, source, pylon->Owner, pylon, true, one, false, false);
-            }
-        },
+Action HealToPylonsAction() {
+    return [](const ActionContext& c, Done done) {
+        const int amount = MyInt::ToIntOrZero(c.Row->HealToPylons);
+        if (amount <= 0) return done();
+        std::vector<Unit*> pylons = c.Side->GetPylonList();
+        Done one = AfterAll(pylons.size(), std::move(done));
+        for (Unit* pylon : pylons) pylon->Heal(amount, one, true, false);
     };
 }
+
+Action DamageToPylonsAction(bool isByAttacker) {
+    return [isByAttacker](const ActionContext& c, Done done) {
+        const auto& warhead = c.Row->DamageToPylons;
+        if (!warhead) return done();
+        std::vector<Unit*> pylons = c.Side->GetPylonList();
+        Done one = AfterAll(pylons.size(), std::move(done));
+        const std::string id = MyString::ToText(warhead->WarheadID);
+        const std::string damage = MyString::ToText(warhead->Damage);
+        Card* source = c.Exe ? c.Exe->SourceCard : nullptr;
+        const bool hasAttacker = isByAttacker && c.Exe && c.Exe->Attacker;
+        Unit* attacker = hasAttacker ? c.Exe->Attacker->Target : nullptr;
+        for (Unit* pylon : pylons) {
+            const int health = pylon->Health ? pylon->Health->GetValue() : 0;
+            Warhead::Get(id, Util::GetDeltaNumber(damage, health), EfficiencyOf(c))
+                ->DoDamage(c.Caster, attacker, source, pylon->Owner, pylon, !hasAttacker, one, false, false);
+        }
+    };
+}
+
+Actions Pylons() { return {HealToPylonsAction(), DamageToPylonsAction(false)}; }
 
 }  // namespace ToPlayerActions

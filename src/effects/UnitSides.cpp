@@ -1,12 +1,81 @@
+#include <cstddef>
+#include <memory>
+#include <utility>
+
+#include "effects/Effect.h"
 #include "effects/OnUnitActions.h"
+#include "effects/ToPlayerActions.h"
 
 namespace OnUnit {
 
-Actions SideResources() { return {}; }
-Actions SideWorldAndMoney() { return {}; }
-Actions AttachWorldEnhancementsBySide() { return {}; }
-Actions AddCardsBySide() { return {}; }
-Actions TriggerWorldEnhancementsBySide() { return {}; }
-Actions CastAxisBySide() { return {}; }
+namespace {
+using EffectActions::Action;
+using EffectActions::ActionContext;
+using Done = std::function<void()>;
+
+bool IsAlive(const ActionContext& c) { return !Effect::IsUnitDead(c.Target); }
+
+// The bandwidth and recycling of a listed side need the unit still alive; the hand limit does not.
+Action WhileAlive(Action act) {
+    return [act = std::move(act)](const ActionContext& c, Done done) {
+        if (!IsAlive(c)) return done();
+        act(c, std::move(done));
+    };
+}
+
+Action StealFromSide() {
+    return [](const ActionContext& c, Done done) {
+        if (c.Side) ToPlayerActions::StealMoney(c, c.Side, c.Caster);
+        done();
+    };
+}
+
+void EachSideFrom(Action act, std::shared_ptr<ActionContext> c, std::size_t index, Done done) {
+    if (index >= c->Sides.size()) return done();
+    ActionContext side = *c;
+    side.Side = c->Sides[index];
+    act(side, [act, c, index, done = std::move(done)]() mutable { EachSideFrom(act, c, index + 1, std::move(done)); });
+}
+
+// A unit action run for every listed side in list order, one side finished before the next.
+Action ForEachListedSide(Action act) {
+    return [act = std::move(act)](const ActionContext& c, Done done) {
+        if (!IsAlive(c)) return done();
+        EachSideFrom(act, std::make_shared<ActionContext>(c), 0, std::move(done));
+    };
+}
+
+Actions ForEachListedSide(const Actions& acts) {
+    Actions all;
+    for (const auto& act : acts) all.push_back(ForEachListedSide(act));
+    return all;
+}
+}  // namespace
+
+Actions SideResources() {
+    using namespace ToPlayerActions;
+    return {AddHandLimitAction(), WhileAlive(AddLongBandwidthLimitAction()), WhileAlive(AddLongBandwidthAction()),
+            WhileAlive(AddShortBandwidthAction()), WhileAlive(RecyclePileAction())};
+}
+
+Actions SideWorldAndMoney() {
+    using namespace ToPlayerActions;
+    Actions all = RemoveWorldEnhancementsRandomly();
+    all.push_back(HealToPylonsAction());
+    all.push_back(DamageToPylonsAction(true));
+    all.push_back(StealFromSide());
+    all.push_back(AddMoneyAction());
+    return all;
+}
+
+Actions AttachWorldEnhancementsBySide() { return ForEachListedSide(ToPlayerActions::AttachWorldEnhancements()); }
+Actions AddCardsBySide() { return ForEachListedSide(ToPlayerActions::AddCardsTo()); }
+Actions TriggerWorldEnhancementsBySide() {
+    return ForEachListedSide(ToPlayerActions::TriggerPlayerWorldEnhancement());
+}
+Actions CastAxisBySide() {
+    return ForEachListedSide(
+        Actions{ToPlayerActions::ClearCastAxisRecordAction(), ToPlayerActions::RotateCastAxisAction()});
+}
 
 }  // namespace OnUnit

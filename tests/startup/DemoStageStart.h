@@ -4,6 +4,10 @@
 #include <string>
 
 #include "app/GameScenes.h"
+#include "battle/Player.h"
+#include "battle/Round.h"
+#include "battle/Turn.h"
+#include "battle/TurnManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Scene.h"
 
@@ -14,6 +18,13 @@ inline void StartDemoStage() {
     platform::Application::SetCommandLineArgs({"startactics", "--stage", "main_stage_demo", "-lang-en_US"});
     GameScenes::Register();
     platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
+}
+
+// The human side holds the current phase of the round.
+inline bool IsHumanPhase() {
+    auto& turns = TurnManager::Instance();
+    Player* side = turns.CurrentRound ? turns.CurrentRound->GetCurrentParticipant() : nullptr;
+    return side && side->IsMainPlayer() && side->PlayerTurn && side->PlayerTurn->CurrentPhase;
 }
 
 }  // namespace startup_test
