@@ -70,6 +70,12 @@ public:
     StepHandle Co_UnitReallyAliveSubOnce(const ExePtr& exe, Player* caster, const UnitHandle& unit,
                                          HexCell* unitCell, const RowPtr& subConfig, bool isAddToEXEEffectsProgress);
 
+    // ---- group actions of a cell (SubEffectRuns.cpp) ----
+    // The row's on-unit step on the unit whatever its target type, with this step's efficiency.
+    StepHandle Co_OnUnitStepOnce(const ExePtr& exe, Player* caster, const UnitHandle& unit, const RowPtr& subConfig,
+                                 bool isAddToEXEEffectsProgress);
+    // ---- end group actions of a cell ----
+
 private:
     enum class Family { ToPlayer, OnLocation, OnUnit };
     // What one step works on; the passes change the caster and (on-unit) the target.
