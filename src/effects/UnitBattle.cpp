@@ -2,7 +2,6 @@
 
 namespace OnUnit {
 
-Actions Rescue() { return {}; }
 Actions Objectives() { return {}; }
 Actions CastAxisBy() { return {}; }
 Actions BattleAndInterface() { return {}; }

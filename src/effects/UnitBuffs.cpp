@@ -1,8 +1,154 @@
 #include "effects/OnUnitActions.h"
 
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/CommonValue.h"
+#include "data/ConfigManager.h"
+#include "data/MyString.h"
+#include "data/TernaryBool.h"
+#include "data/cells/BuffAndStacks.h"
+#include "data/tables/CardTables.h"
+#include "data/tables/ConfigEffect.h"
+#include "effects/Buff.h"
+#include "effects/Effect.h"
+#include "effects/EffectManager.h"
+#include "effects/UnitEventChain.h"
+
 namespace OnUnit {
 
-Actions Buffs() { return {}; }
-Actions TriggerUnitBuff() { return {}; }
+namespace {
+using EffectActions::ActionContext;
+using Done = std::function<void()>;
+
+std::optional<bool> Flag(const std::shared_ptr<TernaryBool>& v) { return v ? v->TBool() : std::nullopt; }
+
+bool IsKnownBuff(const std::string& id) {
+    return !id.empty() && ConfigManager::Instance().GetConfig<ConfigBuff>()->GetItem(id) != nullptr;
+}
+
+// The attacker of the execution while it still stands, or none.
+Unit* UsableAttacker(const ActionContext& c) {
+    return c.Exe && !Effect::IsUnitDead(c.Exe->Attacker) ? c.Exe->Attacker->Target : nullptr;
+}
+
+// The list's entries one after another; a unit that died meanwhile gets none of the rest.
+void AttachFrom(const ActionContext& c, std::size_t index, Done done) {
+    const auto& list = c.Row->AttachBuffs;
+    if (index >= list.size() || Effect::IsUnitDead(c.Target)) return done();
+    const auto& entry = list[index];
+    const std::string id = entry ? MyString::ToText(entry->BuffID) : std::string();
+    if (!IsKnownBuff(id)) {
+        EffectActions::LogBadField(c, "AttachBuffs", "no buff \"" + id + "\"");
+        return AttachFrom(c, index + 1, std::move(done));
+    }
+    Unit* unit = c.Target->Target;
+    const int stacks = entry->CalculateIncreasedStacks(unit->GetBuffStacks(id), EffectActions::EfficiencyOf(c));
+    unit->AddBuff(c.Caster, id, stacks,
+                  [c, index, done = std::move(done)]() mutable { AttachFrom(c, index + 1, std::move(done)); });
+}
+
+// The holder's stacks of one buff given to the receiver; the efficiency does not scale them.
+void CopyOne(const ActionContext& c, const MyStringPtr& field, std::string_view name, bool toAttacker, Done done) {
+    const std::string id = MyString::ToText(field);
+    if (id.empty() || Effect::IsUnitDead(c.Target)) return done();
+    if (!IsKnownBuff(id)) {
+        EffectActions::LogBadField(c, name, "no buff \"" + id + "\"");
+        return done();
+    }
+    Unit* attacker = UsableAttacker(c);
+    if (!attacker) return done();
+    Unit* unit = c.Target->Target;
+    Unit* from = toAttacker ? unit : attacker;
+    Unit* to = toAttacker ? attacker : unit;
+    to->AddBuff(c.Caster, id, from->GetBuffStacks(id), std::move(done));
+}
+
+using Pairs = std::vector<std::pair<std::string, int>>;
+
+void AddPairsFrom(Player* giver, Unit::UnitHandle to, std::shared_ptr<Pairs> pairs, std::size_t index, Done done) {
+    if (index >= pairs->size()) return done();
+    const auto& [id, stacks] = (*pairs)[index];
+    // A receiver that is gone refuses the rest at once.
+    if (!to || !to->Target) return done();
+    to->Target->AddBuff(giver, id, stacks, [giver, to, pairs, index, done = std::move(done)]() mutable {
+        AddPairsFrom(giver, to, pairs, index + 1, std::move(done));
+    });
+}
+
+// The holder's named, described buffs carrying every tag, as they stood before the first copy.
+void CopyTagged(const ActionContext& c, const std::vector<MyStringPtr>& field, bool toAttacker, Done done) {
+    if (field.empty() || Effect::IsUnitDead(c.Target)) return done();
+    Unit* attacker = UsableAttacker(c);
+    if (!attacker) return done();
+    Unit* unit = c.Target->Target;
+    std::vector<std::string> tags;
+    for (const auto& tag : field) tags.push_back(MyString::ToText(tag));
+    Unit* from = toAttacker ? unit : attacker;
+    Unit* to = toAttacker ? attacker : unit;
+    auto pairs = std::make_shared<Pairs>();
+    for (const auto& buff : from->GetBuffsContainAllTags(tags, toAttacker ? nullptr : unit))
+        pairs->emplace_back(buff->ConfigLine->ID, buff->StackCount.GetValue());
+    AddPairsFrom(c.Caster, to->Pointer, pairs, 0, std::move(done));
+}
+}  // namespace
+
+Actions Buffs() {
+    return {
+        [](const ActionContext& c, Done done) {
+            if (c.Row->AttachBuffs.empty() || Effect::IsUnitDead(c.Target)) return done();
+            AttachFrom(c, 0, std::move(done));
+        },
+        [](const ActionContext& c, Done done) {
+            std::optional<bool> debuffs = Flag(c.Row->DispelDebuff);
+            if (!debuffs || Effect::IsUnitDead(c.Target)) return done();
+            // A buff whose row leaves the mark unset is never dispelled here.
+            c.Target->Target->DispelAllSpecificBuffs(c.Caster, [wanted = *debuffs](const Buff& buff) {
+                std::optional<bool> is = buff.ConfigLine ? Flag(buff.ConfigLine->IsDebuff) : std::nullopt;
+                return is && *is == wanted;
+            }, std::move(done));
+        },
+        [](const ActionContext& c, Done done) {
+            std::optional<bool> debuffs = Flag(c.Row->ImmunityForDebuff);
+            if (debuffs && !Effect::IsUnitDead(c.Target))
+                c.Target->Target->AddProperty(*debuffs ? CommonValue::IsCannotAddDebuff : CommonValue::IsCannotAddBuff,
+                                              true);
+            done();
+        },
+        [](const ActionContext& c, Done done) {
+            std::optional<bool> debuffs = Flag(c.Row->RemoveImmunityForDebuff);
+            if (debuffs && !Effect::IsUnitDead(c.Target))
+                c.Target->Target->RemoveProperty(*debuffs ? CommonValue::IsCannotAddDebuff
+                                                          : CommonValue::IsCannotAddBuff);
+            done();
+        },
+        [](const ActionContext& c, Done done) {
+            CopyOne(c, c.Row->CopyBuffFromAttackerToUnit, "CopyBuffFromAttackerToUnit", false, std::move(done));
+        },
+        [](const ActionContext& c, Done done) {
+            CopyOne(c, c.Row->CopyBuffFromUnitToAttacker, "CopyBuffFromUnitToAttacker", true, std::move(done));
+        },
+        [](const ActionContext& c, Done done) {
+            CopyTagged(c, c.Row->CopyBuffsContainTagsFromAttackerToUnit, false, std::move(done));
+        },
+        [](const ActionContext& c, Done done) {
+            CopyTagged(c, c.Row->CopyBuffsContainTagsFromUnitToAttacker, true, std::move(done));
+        },
+    };
+}
+
+Actions TriggerUnitBuff() {
+    return {[](const ActionContext& c, Done done) {
+        const std::string name = MyString::ToText(c.Row->TriggerUnitBuff);
+        if (name.empty()) return done();
+        EffectActions::TriggerOwnerThenUnit(c.Target, name, std::move(done));
+    }};
+}
 
 }  // namespace OnUnit

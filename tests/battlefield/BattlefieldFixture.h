@@ -3,6 +3,7 @@
 // lays them out, with a human side and an opponent registered.
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -41,6 +42,8 @@ class RecordingPlayer : public Player {
 public:
     std::vector<std::string>* Log = nullptr;
     std::string Name;
+    // Runs before the answer, as a side's reaction to the event would.
+    std::function<void(const std::string&)> OnEvent;
     void TriggerWorldEnhancement(const std::string& eventName, std::function<void()> callback,
                                  TriggerArgs args) override {
         std::string unit = "?";
@@ -48,6 +51,7 @@ public:
             if (auto* handle = std::any_cast<std::shared_ptr<MonoPointer<Unit>>>(&args[0]); handle && *handle)
                 unit = (*handle)->Target ? (*handle)->Target->gameObject()->name() : "gone";
         if (Log) Log->push_back(Name + "(" + unit + "):" + eventName);
+        if (OnEvent) OnEvent(eventName);
         if (callback) callback();
     }
 };

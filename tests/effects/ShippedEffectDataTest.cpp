@@ -92,7 +92,7 @@ TEST_F(ShippedEffectData, EveryDeckCardPlaysCardEffectRowsThatNameExistingRows) 
         {"main_card_scan_1", "Location"},   {"main_card_missile_2", "Unit"},
         {"main_card_repair_2", "Unit"},     {"main_card_overload_2", "PlayerSelf"},
         {"main_card_frigate_2", "Location"}, {"main_card_torpedo_3", "Unit"},
-        {"main_card_uplink_1", "PlayerSelf"},
+        {"main_card_uplink_1", "PlayerSelf"}, {"main_card_beacon_1", "Unit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);

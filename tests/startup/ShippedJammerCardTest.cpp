@@ -6,45 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "app/Driver.h"
-#include "battle/Player.h"
-#include "battle/PlayerManager.h"
-#include "battle/Round.h"
-#include "battle/Turn.h"
-#include "battle/TurnManager.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "data/ConfigManager.h"
 #include "data/records/OneCard.h"
 #include "data/tables/PresentationTables.h"
 #include "effects/WorldEnhancementBar.h"
-#include "startup/DemoStageStart.h"
-#include "support/WorldFixture.h"
+#include "startup/DemoStageFixture.h"
 
 namespace {
 
 constexpr const char* kCard = "main_card_jammer_1";
 constexpr const char* kJammer = "main_we_jammer";
 
-class ShippedJammerCard : public testing_support::WorldFixture {
+class ShippedJammerCard : public startup_test::DemoStageFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        startup_test::StartDemoStage();
-        ASSERT_TRUE(RunUntil([] { return IsHumanPhase(); }, 3000)) << "the demo stage never reached the human phase";
-        ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
-        human = PlayerManager::Instance().GetMainPlayer();
-        ASSERT_NE(human, nullptr);
-        for (Player* side : TurnManager::Instance().CurrentRound->ParticipantList)
-            if (side != human && side->PlayerOwnership == EPlayerOwnership::Opponent) opponent = side;
-        ASSERT_NE(opponent, nullptr);
-    }
-
-    static bool IsHumanPhase() {
-        auto& turns = TurnManager::Instance();
-        Player* side = turns.CurrentRound ? turns.CurrentRound->GetCurrentParticipant() : nullptr;
-        return side && side->IsMainPlayer() && side->PlayerTurn && side->PlayerTurn->CurrentPhase;
-    }
     static bool Holds(const std::vector<std::shared_ptr<OneCard>>& pile, const std::shared_ptr<OneCard>& record) {
         return std::find(pile.begin(), pile.end(), record) != pile.end();
     }
@@ -77,9 +53,6 @@ protected:
         ASSERT_NE(WorldEnhancementBar::Instance, nullptr);
         EXPECT_NE(WorldEnhancementBar::Instance->GetIcon(kJammer, side), nullptr) << "the jammer shows on the bar";
     }
-
-    Player* human = nullptr;
-    Player* opponent = nullptr;
 };
 
 TEST_F(ShippedJammerCard, BothStartingDecksHoldTheCard) {

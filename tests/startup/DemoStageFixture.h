@@ -1,0 +1,54 @@
+#pragma once
+// The shipped game started in-process on the demo stage and run until the human side's phase, with
+// the opening animation over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/Driver.h"
+#include "battle/Player.h"
+#include "battle/PlayerManager.h"
+#include "battle/Round.h"
+#include "battle/Turn.h"
+#include "battle/TurnManager.h"
+#include "startup/DemoStageStart.h"
+#include "support/WorldFixture.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
+
+namespace startup_test {
+
+class DemoStageFixture : public testing_support::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        StartDemoStage();
+        ASSERT_TRUE(RunUntil([] { return IsHumanPhase(); }, 3000)) << "the demo stage never reached the human phase";
+        ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+        human = PlayerManager::Instance().GetMainPlayer();
+        ASSERT_NE(human, nullptr);
+        for (Player* side : TurnManager::Instance().CurrentRound->ParticipantList)
+            if (side != human && side->PlayerOwnership == EPlayerOwnership::Opponent) opponent = side;
+        ASSERT_NE(opponent, nullptr);
+    }
+
+    static bool IsHumanPhase() {
+        auto& turns = TurnManager::Instance();
+        Player* side = turns.CurrentRound ? turns.CurrentRound->GetCurrentParticipant() : nullptr;
+        return side && side->IsMainPlayer() && side->PlayerTurn && side->PlayerTurn->CurrentPhase;
+    }
+
+    // The side's first living unit that is no pylon, wherever the random placement put it.
+    static Unit* ShipOf(Player* side) {
+        std::vector<Unit*> pylons = side->GetPylonList();
+        for (Unit* unit : UnitManager::Instance().GetMyUnits(side))
+            if (unit && !unit->IsDead() && std::find(pylons.begin(), pylons.end(), unit) == pylons.end()) return unit;
+        return nullptr;
+    }
+
+    Player* human = nullptr;
+    Player* opponent = nullptr;
+};
+
+}  // namespace startup_test
