@@ -12,6 +12,7 @@
 #include "data/ConfigVal.h"
 #include "data/JsonStruct.h"
 #include "data/TernaryBool.h"
+#include "data/cells/UIBillboardSet.h"
 #include "data/tables/CardTables.h"
 #include "data/tables/StarMapTables.h"
 #include "effects/EffectFlowFixture.h"
@@ -243,7 +244,7 @@ TEST_F(CellAndUnitBattle, TheCastAxisTurnsFromTheAttackerOrTheSelectedCellsTowar
     EXPECT_EQ(errors, Strings{});
 }
 
-TEST_F(CellAndUnitBattle, ASelectorOrConstantTheTablesLackIsReportedOnceAndTheStepGoesOn) {
+TEST_F(CellAndUnitBattle, ASelectorConstantOrBillboardSideTheTablesLackIsReportedOnceAndTheStepGoesOn) {
     Unit* unit = MakeUnit("u", &opponent, Cell(1, 0), 5);
     Row("after", "Unit");
     auto constant = Constant("c");
@@ -251,11 +252,13 @@ TEST_F(CellAndUnitBattle, ASelectorOrConstantTheTablesLackIsReportedOnceAndTheSt
         const char* name;
         Strings selectors;
         Strings setVal;
+        const char* billboardSide;
         const char* field;
         const char* names;
     } cases[] = {
-        {"selector", {"-", "nowhere"}, {}, "RotateCastAxisBySelectors", "nowhere"},
-        {"constant", {}, {"missing", "Int", "+1"}, "SetVal", "missing"},
+        {"selector", {"-", "nowhere"}, {}, "", "RotateCastAxisBySelectors", "nowhere"},
+        {"constant", {}, {"missing", "Int", "+1"}, "", "SetVal", "missing"},
+        {"billboard side", {}, {}, "Sideways", "ShowBillboard", "Sideways"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -267,10 +270,15 @@ TEST_F(CellAndUnitBattle, ASelectorOrConstantTheTablesLackIsReportedOnceAndTheSt
         row->RotateCastAxisBySelectors = Texts(c.selectors);
         row->SetVal = Texts(c.setVal);
         row->SetValEqualsToEfficiency = Texts({"c", "Int"});
+        if (*c.billboardSide)
+            row->ShowBillboard = UIBillboardSet::__Create(
+                JsonStruct::Parse(std::string("[\"\", \"\", \"Holds\", \"") + c.billboardSide + "\"]"));
         Subs(*row, {"after"});
         auto step = OnUnit(row->ID, unit, 3);
         EXPECT_FALSE(step.IsRunning());
-        ASSERT_EQ(errors.size(), 1u);
+        // This fixture has no billboard pieces to show; that is the interface's line, not the row's.
+        std::erase_if(errors, [](const std::string& e) { return e.starts_with("Can't spawn 'UIBillboard"); });
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
         EXPECT_NE(errors[0].find("\"" + row->ID + "\""), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find(c.field), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find(c.names), std::string::npos) << errors[0];
