@@ -93,16 +93,24 @@ Actions StageObjectives() {
             if (id.empty()) return done();
             StageManager::Instance().AddStageObjective(id, std::move(done));
         },
-        [](const ActionContext& c, Done done) {
-            const int delta = MyInt::ToIntOrZero(c.Row->AddMiningCounter);
-            if (delta == 0) return done();
-            if (UICounter* counter = UICounter::Instance()) counter->AddCounter(delta);
-            CheckObjectives(std::move(done));
-        },
-        [](const ActionContext& c, Done done) {
-            if (!IsSet(c.Row->CheckAllStageObjectives)) return done();
-            CheckObjectives(std::move(done));
-        },
+        AddMiningCounterAction(),
+        CheckAllStageObjectivesAction(),
+    };
+}
+
+Action AddMiningCounterAction() {
+    return [](const ActionContext& c, Done done) {
+        const int delta = MyInt::ToIntOrZero(c.Row->AddMiningCounter);
+        if (delta == 0) return done();
+        if (UICounter* counter = UICounter::Instance()) counter->AddCounter(delta);
+        CheckObjectives(std::move(done));
+    };
+}
+
+Action CheckAllStageObjectivesAction() {
+    return [](const ActionContext& c, Done done) {
+        if (!IsSet(c.Row->CheckAllStageObjectives)) return done();
+        CheckObjectives(std::move(done));
     };
 }
 
@@ -155,26 +163,29 @@ Actions Rewards() {
     };
 }
 
-Actions Constants() {
-    return {
-        [](const ActionContext& c, Done done) {
-            if (auto set = ConstantCell(c, c.Row->SetVal, "SetVal", 3))
-                SetConstant(c, "SetVal", set->at(0), set->at(1), std::any(set->at(2)));
-            done();
-        },
-        [](const ActionContext& c, Done done) {
-            if (auto set = ConstantCell(c, c.Row->SetValEqualsToEfficiency, "SetValEqualsToEfficiency", 2)) {
-                const float efficiency = c.Self ? c.Self->Efficiency : 1;
-                const std::string& field = set->at(1);
-                // An integer takes the efficiency truncated: "Set2.5" on 4 would add a truncated -1.5
-                // and leave 3.
-                const std::any value = field == "Bool"  ? std::any(efficiency >= 1)
-                                       : field == "Int" ? std::any(fmt::format("Set{}", ExtendFunc::ToInt(efficiency)))
-                                                        : std::any(fmt::format("Set{}", efficiency));
-                SetConstant(c, "SetValEqualsToEfficiency", set->at(0), field, value);
-            }
-            done();
-        },
+Actions Constants() { return {SetValAction(), SetValEqualsToEfficiencyAction()}; }
+
+Action SetValAction() {
+    return [](const ActionContext& c, Done done) {
+        if (auto set = ConstantCell(c, c.Row->SetVal, "SetVal", 3))
+            SetConstant(c, "SetVal", set->at(0), set->at(1), std::any(set->at(2)));
+        done();
+    };
+}
+
+Action SetValEqualsToEfficiencyAction() {
+    return [](const ActionContext& c, Done done) {
+        if (auto set = ConstantCell(c, c.Row->SetValEqualsToEfficiency, "SetValEqualsToEfficiency", 2)) {
+            const float efficiency = c.Self ? c.Self->Efficiency : 1;
+            const std::string& field = set->at(1);
+            // An integer takes the efficiency truncated: "Set2.5" on 4 would add a truncated -1.5
+            // and leave 3.
+            const std::any value = field == "Bool"  ? std::any(efficiency >= 1)
+                                   : field == "Int" ? std::any(fmt::format("Set{}", ExtendFunc::ToInt(efficiency)))
+                                                    : std::any(fmt::format("Set{}", efficiency));
+            SetConstant(c, "SetValEqualsToEfficiency", set->at(0), field, value);
+        }
+        done();
     };
 }
 

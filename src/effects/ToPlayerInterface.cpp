@@ -90,10 +90,10 @@ platform::Routine Co_AfterStep(platform::RoutineHandle step, Done done) {
     done();
 }
 
-// The chosen answer's effect runs against the caster in the same execution, then the step goes on.
-void RunAnswer(const ActionContext& c, const std::string& id, Done done) {
+// The chosen answer's effect runs as a sub-step of the same execution, then the step goes on.
+void RunAnswer(const ActionContext& c, const AnswerStep& answer, const std::string& id, Done done) {
     auto row = id.empty() || !c.Self ? nullptr : RowOf(id);
-    Effect::StepHandle step = row ? c.Self->Co_PlayerSubOnce(c.Exe, c.Caster, row, true) : std::nullopt;
+    Effect::StepHandle step = row ? answer(c, row) : std::nullopt;
     if (!step || !step->IsRunning()) return done();
     c.Exe->Binder->StartCoroutine(Co_AfterStep(*step, std::move(done)));
 }
@@ -114,38 +114,50 @@ Actions Messages() {
 }
 
 Actions Question() {
-    return {
-        [](const ActionContext& c, Done done) {
-            const auto& set = c.Row->ShowQuestion;
-            if (!set) return done();
-            std::vector<std::string> labels;
-            for (const auto& label : set->Labels) labels.push_back(TextOf(label));
-            std::vector<std::string> answers;
-            for (const auto& effect : set->Effects) answers.push_back(MyString::ToText(effect));
-            if (labels.size() > answers.size()) {
-                Logger::LogError(
-                    fmt::format("Effect \"{}\" ShowQuestion has {} labels but {} effects; the extra "
-                                "buttons run no effect",
-                                c.Row->ID, labels.size(), answers.size()));
-            }
-            // Every button answers, so the step always goes on; one without an effect runs nothing.
-            answers.resize(std::max<std::size_t>({labels.size(), answers.size(), 1}));
-            std::vector<UIManager::Action> callbacks;
-            for (const std::string& id : answers)
-                callbacks.push_back([c, id, done] { RunAnswer(c, id, done); });
-            UIManager::Instance().PopQuestion(TextOf(set->Title), TextOf(set->Message),
-                                              SpritePathOf(set->Icon), labels, callbacks, "", false, nullptr);
-        },
+    return {QuestionAction(true, [](const ActionContext& c, const std::shared_ptr<ItemConfigEffect>& row) {
+        return c.Self->Co_PlayerSubOnce(c.Exe, c.Caster, row, true);
+    })};
+}
+
+Action QuestionAction(bool isShowTitle, AnswerStep answer) {
+    return [isShowTitle, answer](const ActionContext& c, Done done) {
+        const auto& set = c.Row->ShowQuestion;
+        if (!set) return done();
+        std::vector<std::string> labels;
+        for (const auto& label : set->Labels) labels.push_back(TextOf(label));
+        std::vector<std::string> answers;
+        for (const auto& effect : set->Effects) answers.push_back(MyString::ToText(effect));
+        if (labels.size() > answers.size()) {
+            Logger::LogError(
+                fmt::format("Effect \"{}\" ShowQuestion has {} labels but {} effects; the extra "
+                            "buttons run no effect",
+                            c.Row->ID, labels.size(), answers.size()));
+        }
+        // Every button answers, so the step always goes on; one without an effect runs nothing.
+        answers.resize(std::max<std::size_t>({labels.size(), answers.size(), 1}));
+        std::vector<UIManager::Action> callbacks;
+        for (const std::string& id : answers)
+            callbacks.push_back([c, answer, id, done] { RunAnswer(c, answer, id, done); });
+        UIManager::Instance().PopQuestion(isShowTitle ? TextOf(set->Title) : std::string(), TextOf(set->Message),
+                                          SpritePathOf(set->Icon), labels, callbacks, "", false, nullptr);
     };
 }
 
 Actions ShowOrHide() {
+    Actions all{ShowItemTipsAction()};
+    for (auto& action : BattleSwitches()) all.push_back(std::move(action));
+    return all;
+}
+
+Action ShowItemTipsAction() {
+    return [](const ActionContext& c, Done done) {
+        for (const auto& id : c.Row->ShowItemTips) UIManager::Instance().ShowItemIconTips(MyString::ToText(id));
+        done();
+    };
+}
+
+Actions BattleSwitches() {
     return {
-        [](const ActionContext& c, Done done) {
-            for (const auto& id : c.Row->ShowItemTips)
-                UIManager::Instance().ShowItemIconTips(MyString::ToText(id));
-            done();
-        },
         Switch(&ItemConfigEffect::ShowOrHideCardPanel,
                [](bool isShow) {
                    if (isShow)

@@ -140,6 +140,14 @@ static Player::TriggerArgs TriggerArgsOf(const ActionContext& c) {
     return {std::any(c.Target), std::any()};
 }
 
+Action TriggerPlayerWorldEnhancementSelfOnlyAction() {
+    return [](const ActionContext& c, Done done) {
+        if (!IsText(c.Row->TriggerPlayerWorldEnhancementSelfOnly)) return done();
+        c.Side->TriggerWorldEnhancementToSelfOnly(MyString::ToText(c.Row->TriggerPlayerWorldEnhancementSelfOnly),
+                                                  std::move(done), TriggerArgsOf(c));
+    };
+}
+
 Actions TriggerPlayerWorldEnhancement() {
     return {
         [](const ActionContext& c, Done done) {
@@ -147,11 +155,7 @@ Actions TriggerPlayerWorldEnhancement() {
             c.Side->TriggerWorldEnhancement(MyString::ToText(c.Row->TriggerPlayerWorldEnhancement), std::move(done),
                                             TriggerArgsOf(c));
         },
-        [](const ActionContext& c, Done done) {
-            if (!IsText(c.Row->TriggerPlayerWorldEnhancementSelfOnly)) return done();
-            c.Side->TriggerWorldEnhancementToSelfOnly(MyString::ToText(c.Row->TriggerPlayerWorldEnhancementSelfOnly),
-                                                      std::move(done), TriggerArgsOf(c));
-        },
+        TriggerPlayerWorldEnhancementSelfOnlyAction(),
     };
 }
 

@@ -40,10 +40,19 @@ public:
     // Moves the camera's target to the position; there is no camera move yet, so it notes the
     // position and completes at once.
     std::vector<platform::Vector3> FocusedPositions;
+    // Every focus as asked, for the effect rows that focus with their own timing.
+    struct FocusRequest {
+        platform::Vector3 Position;
+        float Duration = 0;
+        float Height = 0;
+        bool IsWaited = false;
+        bool IsBack = true;
+    };
+    std::vector<FocusRequest> FocusRequests;
     void FocusCamera(platform::Vector3 position, float duration, float height, const std::function<void()>& completion,
                      bool isBack) {
-        (void)duration, (void)height, (void)isBack;
         FocusedPositions.push_back(position);
+        FocusRequests.push_back({position, duration, height, completion != nullptr, isBack});
         if (completion) completion();
     }
 
