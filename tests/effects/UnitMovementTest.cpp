@@ -375,6 +375,22 @@ TEST_F(UnitMovement, ActionQueueLosesItsHeadOrEverything) {
     EXPECT_EQ(ended, 2) << "only the running order is stopped; the waiting one is dropped";
 }
 
+TEST_F(UnitMovement, UnitFacesTheLastSelectedCellAndTheAttackerFacesTheUnit) {
+    Unit* ship = Ship("ship", Cell(0, 0));
+    Unit* attacker = Ship("attacker", Cell(2, -1), &human);
+    exe->Attacker = attacker->Pointer;
+    auto row = Row("face", "Unit");
+    row->MakeUnitFaceToCell = MyString::From("ray3");
+    row->MakeAttackerFaceToUnit = MyBool::From(true);
+    ASSERT_TRUE(Ends(OnUnit("face", ship)));
+    auto facing = [](Unit* unit, HexCell* cell) {
+        platform::Vector3 to = cell->Position() - unit->transform()->position();
+        return platform::Vector3::Angle(unit->transform()->forward(), to);
+    };
+    EXPECT_NEAR(facing(ship, Cell(0, 2)), 0, 1);
+    EXPECT_NEAR(facing(attacker, Cell(0, 0)), 0, 1);
+}
+
 TEST_F(UnitMovement, VelocitiesChangeByTheirDeltaWithoutTheEfficiency) {
     Unit* ship = Ship("ship", Cell(0, 0));
     ship->ExtraAngleVelocity = 10;
