@@ -43,7 +43,9 @@ constexpr const char* MoveAlongMarker = "MakeUnitMoveAlongCells";
 std::optional<bool> Ternary(const std::shared_ptr<TernaryBool>& flag) {
     return flag ? flag->TBool() : std::nullopt;
 }
-bool IsText(const MyStringPtr& s) { return !MyString::ToText(s).empty(); }
+bool IsText(const MyStringPtr& s) {
+    return !MyString::ToText(s).empty();
+}
 
 Unit* LivingAttacker(const ActionContext& c) {
     return c.Exe && !Effect::IsUnitDead(c.Exe->Attacker) ? c.Exe->Attacker->Target : nullptr;
@@ -73,11 +75,13 @@ Action OnTernary(std::shared_ptr<TernaryBool> Row::*field,
         body(c, *c.Target->Target, *value, std::move(done));
     };
 }
-Action TernaryAtOnce(std::shared_ptr<TernaryBool> Row::*field, std::function<void(const ActionContext&, Unit&, bool)> body) {
-    return OnTernary(field, [body = std::move(body)](const ActionContext& c, Unit& unit, bool value, Done done) {
-        body(c, unit, value);
-        done();
-    });
+Action TernaryAtOnce(std::shared_ptr<TernaryBool> Row::*field,
+                     std::function<void(const ActionContext&, Unit&, bool)> body) {
+    return OnTernary(field,
+                     [body = std::move(body)](const ActionContext& c, Unit& unit, bool value, Done done) {
+                         body(c, unit, value);
+                         done();
+                     });
 }
 // A capability flag grants (or removes) one count of a property.
 Action Capability(std::shared_ptr<TernaryBool> Row::*field, const char* property, bool grantOn) {
@@ -117,20 +121,27 @@ void WaitThen(const ActionContext& c, std::function<bool()> condition, Done done
 // The owner's world enhancements hear the border collision, then the unit's buffs; then `done`.
 void RaiseMapBorder(Unit::UnitHandle unit, Done done) {
     if (Effect::IsUnitDead(unit)) return done();
-    unit->Target->Owner->TriggerWorldEnhancement(EBuffEventsName::OnUnitCollideWithMapBorder, [unit, done] {
-        if (Effect::IsUnitDead(unit)) return done();
-        unit->Target->TriggerBuff(ToString(EBuffEventsName::OnUnitCollideWithMapBorder), done);
-    }, {std::any(unit), std::any()});
+    unit->Target->Owner->TriggerWorldEnhancement(
+        EBuffEventsName::OnUnitCollideWithMapBorder,
+        [unit, done] {
+            if (Effect::IsUnitDead(unit)) return done();
+            unit->Target->TriggerBuff(ToString(EBuffEventsName::OnUnitCollideWithMapBorder), done);
+        },
+        {std::any(unit), std::any()});
 }
 
 // The same for a cell the pushed unit runs into; the move goes on when both have heard it.
 void RaiseCellCollision(Unit::UnitHandle unit, HexCell* cell, Done resume) {
     if (Effect::IsUnitDead(unit)) return resume();
     std::any cellHandle = cell ? std::any(cell->Pointer) : std::any();
-    unit->Target->Owner->TriggerWorldEnhancement(EBuffEventsName::OnUnitCollideWithCell, [unit, cellHandle, resume] {
-        if (Effect::IsUnitDead(unit)) return resume();
-        unit->Target->TriggerBuff(ToString(EBuffEventsName::OnUnitCollideWithCell), resume, {cellHandle, std::any()});
-    }, {std::any(unit), std::any(), cellHandle, std::any()});
+    unit->Target->Owner->TriggerWorldEnhancement(EBuffEventsName::OnUnitCollideWithCell,
+                                                 [unit, cellHandle, resume] {
+                                                     if (Effect::IsUnitDead(unit)) return resume();
+                                                     unit->Target->TriggerBuff(
+                                                         ToString(EBuffEventsName::OnUnitCollideWithCell),
+                                                         resume, {cellHandle, std::any()});
+                                                 },
+                                                 {std::any(unit), std::any(), cellHandle, std::any()});
 }
 
 constexpr const char* PushCounts[] = {"IsFixedRotationWhenMove", "IsForcedMovement", "IsDisarmed"};
@@ -142,7 +153,8 @@ void PushBack(const ActionContext& c, Unit& unit, Done done) {
         LogBadField(c, "PushBack", "needs [cell selector, expected cell count, collision selector]");
         return done();
     }
-    std::optional<std::vector<HexCell*>> cells = CellsAroundUnit(c, unit, "PushBack", MyString::ToText(push[0]));
+    std::optional<std::vector<HexCell*>> cells =
+        CellsAroundUnit(c, unit, "PushBack", MyString::ToText(push[0]));
     // Fewer cells than the push should cross: the unit hits the map border.
     const bool collided = cells && static_cast<int>(cells->size()) < expected;
     Unit::UnitHandle handle = c.Target;
@@ -168,15 +180,20 @@ void PushBack(const ActionContext& c, Unit& unit, Done done) {
             return RaiseMapBorder(handle, finish);
         finish();
     };
-    auto onCollide = [handle](HexCell* cell, Done resume) { RaiseCellCollision(handle, cell, std::move(resume)); };
+    auto onCollide = [handle](HexCell* cell, Done resume) {
+        RaiseCellCollision(handle, cell, std::move(resume));
+    };
     unit.Move(last, onFinish, MyString::ToText(push[2]), onCollide, *cells);
 
     // Only a push that is the unit's one queued action is waited for; any other finishes on its own.
     if (!handle->Target || unit.ActionContainer.ActionList.size() != 1) return done();
-    WaitThen(c, [handle, finished] {
-        if (!*finished) return false;
-        return Effect::IsUnitDead(handle) || handle->Target->ActionContainer.ActionList.empty();
-    }, std::move(done));
+    WaitThen(
+        c,
+        [handle, finished] {
+            if (!*finished) return false;
+            return Effect::IsUnitDead(handle) || handle->Target->ActionContainer.ActionList.empty();
+        },
+        std::move(done));
 }
 
 void MoveAlongCells(const ActionContext& c, Unit& unit, Done done) {
@@ -187,7 +204,8 @@ void MoveAlongCells(const ActionContext& c, Unit& unit, Done done) {
         if (marker.empty()) return done();
         unit.RemoveProperty(marker);
         const auto bar = marker.find('|');
-        id = bar == std::string::npos ? std::string() : marker.substr(bar + 1, marker.find('|', bar + 1) - bar - 1);
+        id = bar == std::string::npos ? std::string()
+                                      : marker.substr(bar + 1, marker.find('|', bar + 1) - bar - 1);
         if (id.empty()) return done();
     }
     unit.AddProperty(fmt::format("{}|{}", MoveAlongMarker, id), true);
@@ -197,7 +215,8 @@ void MoveAlongCells(const ActionContext& c, Unit& unit, Done done) {
         unit.ChangeMovingPathNow(*cells);
         return done();
     }
-    unit.Move(cells->back(), [done](ActionBase*) { done(); }, {}, nullptr, *cells);
+    unit.Move(
+        cells->back(), [done](ActionBase*) { done(); }, {}, nullptr, *cells);
 }
 
 void FaceToCell(const ActionContext& c, Unit& unit, Done done) {
@@ -208,13 +227,15 @@ void FaceToCell(const ActionContext& c, Unit& unit, Done done) {
 
 void ChangeMoveType(const ActionContext& c, Unit& unit) {
     const std::string name = MyString::ToText(c.Row->ChangeMoveType);
-    if (name != "Walk" && name != "Teleport") return LogBadField(c, "ChangeMoveType", fmt::format("no move type \"{}\"", name));
+    if (name != "Walk" && name != "Teleport")
+        return LogBadField(c, "ChangeMoveType", fmt::format("no move type \"{}\"", name));
     unit.ChangeMoveType(name);
 }
 
 // The change of the current value the operator string asks for, scaled by the pass efficiency.
 int ScaledDelta(const ActionContext& c, const MyStringPtr& text, int current) {
-    return ExtendFunc::ToInt(EfficiencyOf(c) * static_cast<float>(Util::GetDeltaNumber(MyString::ToText(text), current)));
+    return ExtendFunc::ToInt(EfficiencyOf(c) *
+                             static_cast<float>(Util::GetDeltaNumber(MyString::ToText(text), current)));
 }
 }  // namespace
 
@@ -222,7 +243,8 @@ Actions MovementRules() {
     return {
         AtOnce([](const Row& r) { return IsText(r.AddSpeed); },
                [](const ActionContext& c, Unit& unit) {
-                   if (unit.UnitSpeed) unit.UnitSpeed->AddValue(ScaledDelta(c, c.Row->AddSpeed, unit.UnitSpeed->GetValue()));
+                   if (unit.UnitSpeed)
+                       unit.UnitSpeed->AddValue(ScaledDelta(c, c.Row->AddSpeed, unit.UnitSpeed->GetValue()));
                }),
         AtOnce([](const Row& r) { return IsText(r.AddViewRange); },
                [](const ActionContext& c, Unit& unit) {
@@ -232,7 +254,8 @@ Actions MovementRules() {
         AtOnce([](const Row& r) { return MyBool::IsTrue(r.StopUnitMoveAction); },
                [](const ActionContext&, Unit& unit) { unit.StopMoveAction(); }),
         AtOnce([](const Row& r) { return IsText(r.ChangeMoveType); }, ChangeMoveType),
-        TernaryAtOnce(&Row::IsUnitCanMove, [](const ActionContext&, Unit& unit, bool can) { unit.SetCanMove(can); }),
+        TernaryAtOnce(&Row::IsUnitCanMove,
+                      [](const ActionContext&, Unit& unit, bool can) { unit.SetCanMove(can); }),
         Capability(&Row::IsCanTeleport, "IsCannotTeleport", false),
         Capability(&Row::IsCanBeAttackedAtAnyDistance, "IsCanBeAttackedAtAnyDistance", true),
         Capability(&Row::IsCanTriggerDeathWeapon, "IsCannotTriggerDeathWeapon", false),
@@ -245,13 +268,13 @@ Actions Push() {
         OnLiving([](const Row& r) { return !r.PushBack.empty(); }, PushBack),
         AtOnce([](const Row& r) { return IsText(r.AddUnitAngleVelocity); },
                [](const ActionContext& c, Unit& unit) {
-                   unit.ExtraAngleVelocity += Util::GetDeltaNumber(MyString::ToText(c.Row->AddUnitAngleVelocity),
-                                                                   unit.ExtraAngleVelocity);
+                   unit.ExtraAngleVelocity += Util::GetDeltaNumber(
+                       MyString::ToText(c.Row->AddUnitAngleVelocity), unit.ExtraAngleVelocity);
                }),
         AtOnce([](const Row& r) { return IsText(r.AddUnitMoveVelocity); },
                [](const ActionContext& c, Unit& unit) {
-                   unit.ExtraMoveVelocity += Util::GetDeltaNumber(MyString::ToText(c.Row->AddUnitMoveVelocity),
-                                                                  unit.ExtraMoveVelocity);
+                   unit.ExtraMoveVelocity += Util::GetDeltaNumber(
+                       MyString::ToText(c.Row->AddUnitMoveVelocity), unit.ExtraMoveVelocity);
                }),
     };
 }
@@ -259,15 +282,19 @@ Actions Push() {
 Actions Control() {
     return {
         AtOnce([](const Row& r) { return IsText(r.ChangeUnitLayer); },
-               [](const ActionContext& c, Unit& unit) { unit.ChangeUnitLayer(MyString::ToText(c.Row->ChangeUnitLayer)); }),
+               [](const ActionContext& c, Unit& unit) {
+                   unit.ChangeUnitLayer(MyString::ToText(c.Row->ChangeUnitLayer));
+               }),
         // The unit stays where it is in the scene; without a cell it counts as dead.
         AtOnce([](const Row& r) { return MyBool::IsTrue(r.UnbindUnitToCell); },
                [](const ActionContext&, Unit& unit) { unit.ChangeCellInstantly(nullptr); }),
         TernaryAtOnce(&Row::PlayerSelectUnit,
                       [](const ActionContext& c, Unit& unit, bool select) {
                           if (!c.Caster) return;
-                          if (select) c.Caster->SelectUnit(&unit);
-                          else c.Caster->DeselectUnit(true);
+                          if (select)
+                              c.Caster->SelectUnit(&unit);
+                          else
+                              c.Caster->DeselectUnit(true);
                       }),
         TernaryAtOnce(&Row::PlayerTrySelectUnit,
                       [](const ActionContext& c, Unit& unit, bool set) {
@@ -277,8 +304,10 @@ Actions Control() {
                       [](const ActionContext& c, Unit& unit, bool set) {
                           if (c.Caster) c.Caster->NextSelectUnit = set ? &unit : nullptr;
                       }),
-        TernaryAtOnce(&Row::MakeUnitStealth, [](const ActionContext&, Unit& unit, bool v) { unit.SetStealth(v); }),
-        TernaryAtOnce(&Row::MakeUnitExposed, [](const ActionContext&, Unit& unit, bool v) { unit.SetExposed(v); }),
+        TernaryAtOnce(&Row::MakeUnitStealth,
+                      [](const ActionContext&, Unit& unit, bool v) { unit.SetStealth(v); }),
+        TernaryAtOnce(&Row::MakeUnitExposed,
+                      [](const ActionContext&, Unit& unit, bool v) { unit.SetExposed(v); }),
         OnTernary(&Row::MindControlUnit,
                   [](const ActionContext& c, Unit& unit, bool take, Done done) {
                       if (!take) return unit.DispelMindControl(std::move(done));

@@ -2,16 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/TernaryBool.h"
+#include "data/cells/EventTriggerEffects.h"
 #include "data/tables/CardTables.h"
+#include "effects/Buff.h"
 #include "effects/EffectFlowFixture.h"
 #include "platform/text/Format.h"
-#include "data/cells/EventTriggerEffects.h"
-#include "effects/Buff.h"
 #include "units/MoveAction.h"
 #include "units/Speed.h"
 #include "units/ViewRadius.h"
@@ -76,7 +76,8 @@ protected:
     }
 
     static std::string At(const Unit* unit) {
-        return unit->Cell ? fmt::format("{},{}", unit->Cell->Coordinates.X, unit->Cell->Coordinates.Y) : "none";
+        return unit->Cell ? fmt::format("{},{}", unit->Cell->Coordinates.X, unit->Cell->Coordinates.Y)
+                          : "none";
     }
     bool Ends(const platform::RoutineHandle& step) {
         return RunUntil([&] { return !step.IsRunning(); }, 600);
@@ -97,9 +98,11 @@ TEST_F(UnitMovement, PushWalksTheSelectedCellsThenTheOwnerAndTheBuffsHearTheMapB
     ASSERT_TRUE(Ends(step));
 
     EXPECT_EQ(At(ship), "0,2");
-    EXPECT_EQ(Collisions(), (Strings{"opponent(ship):OnUnitCollideWithMapBorder", "buff(ship):OnUnitCollideWithMapBorder"}));
+    EXPECT_EQ(Collisions(), (Strings{"opponent(ship):OnUnitCollideWithMapBorder",
+                                     "buff(ship):OnUnitCollideWithMapBorder"}));
     EXPECT_EQ(log.front(), "opponent(ship):OnUnitStartMove");
-    EXPECT_EQ(log[log.size() - 3], "opponent(ship):OnUnitFinishMove") << "the border comes once the walk is over";
+    EXPECT_EQ(log[log.size() - 3], "opponent(ship):OnUnitFinishMove")
+        << "the border comes once the walk is over";
     EXPECT_EQ(ship->PropertiesDict["IsCannotMove"], 2);
     for (const char* name : {"IsFixedRotationWhenMove", "IsForcedMovement", "IsDisarmed"})
         EXPECT_EQ(ship->PropertiesDict[name], 0) << name;
@@ -138,7 +141,8 @@ TEST_F(UnitMovement, PushedUnitStopsBeforeAUnitInItsWayAndBothHearTheCollision) 
     row->PushBack = Texts({"ray3", "2", ""});
     ASSERT_TRUE(Ends(OnUnit("shove", ship)));
     EXPECT_EQ(At(ship), "0,1");
-    EXPECT_EQ(Collisions(), (Strings{"opponent(ship):OnUnitCollideWithCell", "buff(ship):OnUnitCollideWithCell"}));
+    EXPECT_EQ(Collisions(),
+              (Strings{"opponent(ship):OnUnitCollideWithCell", "buff(ship):OnUnitCollideWithCell"}));
     EXPECT_FALSE(ship->IsPropertyExist("IsDisarmed"));
 }
 
@@ -352,7 +356,8 @@ TEST_F(UnitMovement, CasterMarksTheUnitToTryAndToSelectNext) {
 // An order that runs until it is stopped.
 class Standing : public ActionBase {
 public:
-    explicit Standing(int& ended) : ActionBase(nullptr, nullptr, nullptr, [&ended](ActionBase*) { ++ended; }) {}
+    explicit Standing(int& ended)
+        : ActionBase(nullptr, nullptr, nullptr, [&ended](ActionBase*) { ++ended; }) {}
 
 protected:
     void OnExecute() override {}

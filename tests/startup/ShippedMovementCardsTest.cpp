@@ -19,8 +19,8 @@
 #include "data/records/OneCard.h"
 #include "data/tables/PresentationTables.h"
 #include "data/tables/UnitWeaponTables.h"
-#include "platform/widgets/RectTransform.h"
 #include "platform/text/Format.h"
+#include "platform/widgets/RectTransform.h"
 #include "startup/DemoStageStart.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
@@ -39,7 +39,8 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         startup_test::StartDemoStage();
-        ASSERT_TRUE(RunUntil(startup_test::IsHumanPhase, 3000)) << "the demo stage never reached the human phase";
+        ASSERT_TRUE(RunUntil(startup_test::IsHumanPhase, 3000))
+            << "the demo stage never reached the human phase";
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
         human = PlayerManager::Instance().GetMainPlayer();
         startup_test::FindShipAndEnemy(human, ship, enemy);
@@ -63,9 +64,11 @@ protected:
         }
         Card* card = InHand(id);
         if (!card) return false;
-        if (!RunUntil([&] { return testing_support::UiDriver::IsVisible(card->gameObject()) && Settled(); }, 600))
+        if (!RunUntil([&] { return testing_support::UiDriver::IsVisible(card->gameObject()) && Settled(); },
+                      600))
             return false;
-        if (!ui.Click(card->gameObject()) || human->SelectedCardInHand != std::vector<Card*>{card}) return false;
+        if (!ui.Click(card->gameObject()) || human->SelectedCardInHand != std::vector<Card*>{card})
+            return false;
         if (!unit->Cell->IsCanPlayCardAtThisCell()) return false;
         const std::size_t held = human->Hand.size();
         if (!ui.ClickObject(unit->gameObject())) return false;
@@ -85,22 +88,29 @@ protected:
 };
 
 TEST_F(ShippedMovementCards, TheHumanStartingDeckHoldsThePushCard) {
-    auto deck = ConfigManager::Instance().GetConfig<ConfigProfession>()->GetItem("main_profession_1")->GetInitCardSet();
+    auto deck = ConfigManager::Instance()
+                    .GetConfig<ConfigProfession>()
+                    ->GetItem("main_profession_1")
+                    ->GetInitCardSet();
     EXPECT_EQ(std::count(deck.begin(), deck.end(), "main_card_push_1"), 1);
 }
 
 TEST_F(ShippedMovementCards, ThePushCardDrivesTheEnemyBackFromTheHumanBase) {
     Unit* pylon = nullptr;
     for (Unit* unit : UnitManager::Instance().AllUnits)
-        if (unit && unit->Owner == human && unit->ConfigLine && MyBool::ToBool(unit->ConfigLine->IsPylon)) pylon = unit;
+        if (unit && unit->Owner == human && unit->ConfigLine && MyBool::ToBool(unit->ConfigLine->IsPylon))
+            pylon = unit;
     ASSERT_NE(pylon, nullptr);
     HexCell* before = enemy->Cell;
     const int distance = CellManager::GetDirectDistance(pylon->Cell, before);
-    ASSERT_TRUE(PlayOn("main_card_push_1", enemy)) << "the push card could not be played on the enemy at " << At(before);
-    ASSERT_TRUE(RunUntil([&] { return enemy->Cell != before && enemy->ActionContainer.ActionList.empty(); }, 600))
+    ASSERT_TRUE(PlayOn("main_card_push_1", enemy))
+        << "the push card could not be played on the enemy at " << At(before);
+    ASSERT_TRUE(
+        RunUntil([&] { return enemy->Cell != before && enemy->ActionContainer.ActionList.empty(); }, 600))
         << "the enemy stayed at " << At(before);
     EXPECT_GT(CellManager::GetDirectDistance(pylon->Cell, enemy->Cell), distance)
-        << "pushed from " << At(before) << " to " << At(enemy->Cell) << ", the human base at " << At(pylon->Cell);
+        << "pushed from " << At(before) << " to " << At(enemy->Cell) << ", the human base at "
+        << At(pylon->Cell);
     EXPECT_FALSE(enemy->IsPropertyExist("IsForcedMovement")) << "the push is over";
     EXPECT_EQ(Errors(), 0);
 }
