@@ -8,8 +8,12 @@
 #include "battle/Round.h"
 #include "battle/Turn.h"
 #include "battle/TurnManager.h"
+#include "data/MyBool.h"
+#include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Scene.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
 
 namespace startup_test {
 
@@ -25,6 +29,14 @@ inline bool IsHumanPhase() {
     auto& turns = TurnManager::Instance();
     Player* side = turns.CurrentRound ? turns.CurrentRound->GetCurrentParticipant() : nullptr;
     return side && side->IsMainPlayer() && side->PlayerTurn && side->PlayerTurn->CurrentPhase;
+}
+
+// A living ship of the human side and one of another side, wherever the placement put them.
+inline void FindShipAndEnemy(const Player* human, Unit*& ship, Unit*& enemy) {
+    for (Unit* unit : UnitManager::Instance().AllUnits) {
+        if (!unit || unit->IsDead() || !unit->ConfigLine || MyBool::ToBool(unit->ConfigLine->IsPylon)) continue;
+        (unit->Owner == human ? ship : enemy) = unit;
+    }
 }
 
 }  // namespace startup_test
