@@ -43,6 +43,14 @@ void LogBadField(const ActionContext& c, std::string_view field, std::string_vie
     Logger::LogError(fmt::format("Effect \"{}\" field {}: {}", c.Row->ID, field, what));
 }
 
+Unit* AttackerOf(const ActionContext& c) {
+    return c.Exe && c.Exe->Attacker ? c.Exe->Attacker->Target : nullptr;
+}
+
+Unit* LivingAttackerOf(const ActionContext& c) {
+    return c.Exe && !Effect::IsUnitDead(c.Exe->Attacker) ? c.Exe->Attacker->Target : nullptr;
+}
+
 namespace {
 // One table of several groups, in the order listed.
 std::vector<Action> Joined(std::initializer_list<std::vector<Action>> groups) {

@@ -43,6 +43,10 @@ using Action = std::function<void(const ActionContext& context, std::function<vo
 float EfficiencyOf(const ActionContext& c);
 // One error line naming the row and the field; the step goes on.
 void LogBadField(const ActionContext& c, std::string_view field, std::string_view what);
+// The unit held by the execution's attacker handle, dead or not; none without one.
+Unit* AttackerOf(const ActionContext& c);
+// The attacker while it exists and is not dead, else none.
+Unit* LivingAttackerOf(const ActionContext& c);
 
 // To-player: once per target side, then once per pass after the presentation.
 const std::vector<Action>& ToPlayerSideActions();

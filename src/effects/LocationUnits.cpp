@@ -17,6 +17,7 @@
 #include "effects/Effect.h"
 #include "effects/EffectManager.h"
 #include "effects/OnLocationActions.h"
+#include "effects/RowCheck.h"
 #include "effects/ToPlayerActions.h"
 #include "platform/text/Format.h"
 #include "units/Unit.h"
@@ -53,21 +54,13 @@ bool IsOfType(const ItemConfigUnit& row, EUnitType type) {
 
 bool IsSet(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
 
-// A missing id would otherwise take the table's default row.
-template <class Table>
-bool HasRow(const std::string& id) {
-    auto* table = ConfigManager::Instance().GetConfig<Table>();
-    table->GetItem(id);
-    return table->IsIDExist(id);
-}
-
 // The played card binds to the unit it creates only when it stays in play after use.
 Card* BoundCard(const ActionContext& c) {
     if (!IsSet(c.Row->IsBindCardWithUnit) || !c.Exe || !c.Exe->SourceCardConfig) return nullptr;
     Card* card = c.Exe->SourceCard;
     if (!card || card->GetIsExhaust() || card->GetIsAnnihilation()) return nullptr;
     const std::string type = MyString::ToText(c.Exe->SourceCardConfig->Type);
-    if (!HasRow<ConfigCardType>(type)) return nullptr;
+    if (!EffectActions::HasRow<ConfigCardType>(type)) return nullptr;
     auto typeRow = ConfigManager::Instance().GetConfig<ConfigCardType>()->GetItem(type);
     return typeRow && MyString::ToText(typeRow->AfterUse) == "BindToUnit" ? card : nullptr;
 }
@@ -101,7 +94,7 @@ void RelateToAttacker(const ActionContext& c, Unit* unit, Done done) {
     if (IsSet(c.Row->SetCreateUnitAsFatherOfAttacker)) attacker->AddFather(unit);
     const std::string link = MyString::ToText(c.Row->EstablishLinkBetweenAttackerAndCreateUnit);
     if (link.empty()) return done();
-    if (!HasRow<ConfigLink>(link)) {
+    if (!EffectActions::HasRow<ConfigLink>(link)) {
         EffectActions::LogBadField(c, "EstablishLinkBetweenAttackerAndCreateUnit",
                                    fmt::format("no link row \"{}\"", link));
         return done();
@@ -115,7 +108,7 @@ void CreateUnitAction(const ActionContext& c, Done done) {
         return done();
     const std::string id = UnitIDToCreate(c);
     if (id.empty()) return done();
-    if (!HasRow<ConfigUnit>(id)) {
+    if (!EffectActions::HasRow<ConfigUnit>(id)) {
         EffectActions::LogBadField(c, "CreateUnit", fmt::format("no unit row \"{}\"", id));
         return done();
     }

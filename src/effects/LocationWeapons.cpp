@@ -10,6 +10,7 @@
 #include "data/StringStringArray.h"
 #include "data/tables/ConfigEffect.h"
 #include "effects/EffectManager.h"
+#include "effects/RowCheck.h"
 #include "effects/Selector.h"
 #include "effects/ShotActions.h"
 #include "effects/ToPlayerActions.h"
@@ -28,7 +29,7 @@ platform::Vector3 CellPosition(const ActionContext&, HexCell* cell) { return cel
 // The first cell a selector of that id picks around the step's cell, or none.
 HexCell* FirstSelected(const ActionContext& c, const std::string& id) {
     Selector selector(id);
-    std::vector<HexCell*> cells = selector.SelectCells(c.Caster, c.Cell, ShotActions::Attacker(c));
+    std::vector<HexCell*> cells = selector.SelectCells(c.Caster, c.Cell, EffectActions::AttackerOf(c));
     return cells.empty() ? nullptr : cells.front();
 }
 
@@ -54,7 +55,7 @@ Actions Fog() {
 
 Actions AttackerAttacksUnit() {
     return {[](const ActionContext& c, Done done) {
-        Unit* attacker = MyBool::IsTrue(c.Row->MakeAttackerAttackUnit) ? ShotActions::LivingAttacker(c) : nullptr;
+        Unit* attacker = MyBool::IsTrue(c.Row->MakeAttackerAttackUnit) ? EffectActions::LivingAttackerOf(c) : nullptr;
         if (!attacker || !c.Cell) return done();
         ShotActions::AttackCell(attacker, c.Cell, !MyBool::IsTrue(c.Row->IsAttackNeedAttackPoint), std::move(done));
     }};
@@ -64,8 +65,8 @@ Actions Links() {
     return {
         [](const ActionContext& c, Done done) {
             const std::string id = MyString::ToText(c.Row->EstablishLinkBetweenAttackerAndCell);
-            if (id.empty() || !ShotActions::IsKnownLink(c, "EstablishLinkBetweenAttackerAndCell", id)) return done();
-            Unit* attacker = ShotActions::LivingAttacker(c);
+            if (id.empty() || !EffectActions::IsKnownLink(c, "EstablishLinkBetweenAttackerAndCell", id)) return done();
+            Unit* attacker = EffectActions::LivingAttackerOf(c);
             if (!attacker || !c.Cell) return done();
             UnitManager::Instance().CreateLink(id, attacker, c.Caster, attacker, c.Cell, std::move(done));
         },
@@ -74,7 +75,7 @@ Actions Links() {
                                                                                          Done done) {
             const auto& link = c.Row->EstablishLinkBetweenAttackerAndPosition;
             if (!link) return done();
-            if (!ShotActions::IsKnownLink(c, "EstablishLinkBetweenAttackerAndPosition", MyString::ToText(link->Str)))
+            if (!EffectActions::IsKnownLink(c, "EstablishLinkBetweenAttackerAndPosition", MyString::ToText(link->Str)))
                 return done();
             toPosition(c, std::move(done));
         },
@@ -82,7 +83,7 @@ Actions Links() {
             const std::string id = MyString::ToText(c.Row->DestroyAllLinksLinkedWithCell);
             if (id.empty() || !c.Cell) return done();
             // "-" names every link.
-            if (id != "-" && !ShotActions::IsKnownLink(c, "DestroyAllLinksLinkedWithCell", id)) return done();
+            if (id != "-" && !EffectActions::IsKnownLink(c, "DestroyAllLinksLinkedWithCell", id)) return done();
             UnitManager::Instance().DestroyAllLinksLinkedWithCell(id, c.Cell, std::move(done));
         },
     };
@@ -90,7 +91,7 @@ Actions Links() {
 
 Actions AttackerFacesCell() {
     return {[](const ActionContext& c, Done done) {
-        Unit* attacker = MyBool::IsTrue(c.Row->MakeAttackerFaceToCell) ? ShotActions::LivingAttacker(c) : nullptr;
+        Unit* attacker = MyBool::IsTrue(c.Row->MakeAttackerFaceToCell) ? EffectActions::LivingAttackerOf(c) : nullptr;
         if (!attacker || !c.Cell) return done();
         attacker->TurnAround(c.Cell, std::move(done));
     }};
@@ -99,7 +100,7 @@ Actions AttackerFacesCell() {
 Actions CastAxis() {
     return {
         [](const ActionContext& c, Done done) {
-            Unit* attacker = MyBool::IsTrue(c.Row->RotateCastAxisByLocation) ? ShotActions::LivingAttacker(c) : nullptr;
+            Unit* attacker = MyBool::IsTrue(c.Row->RotateCastAxisByLocation) ? EffectActions::LivingAttackerOf(c) : nullptr;
             if (attacker) SetAxis(c, attacker->Cell, c.Cell);
             done();
         },
@@ -109,9 +110,9 @@ Actions CastAxis() {
             const std::string fromID = MyString::ToText(ids[0]);
             const std::string toID = ids.size() > 1 ? MyString::ToText(ids[1]) : std::string();
             HexCell* from = c.Exe ? c.Exe->TargetCell : nullptr;
-            if (!fromID.empty() && fromID != "-" && ShotActions::IsKnownSelector(c, "RotateCastAxisBySelectors", fromID))
+            if (!fromID.empty() && fromID != "-" && EffectActions::IsKnownSelector(c, "RotateCastAxisBySelectors", fromID))
                 if (HexCell* picked = FirstSelected(c, fromID)) from = picked;
-            HexCell* to = !toID.empty() && ShotActions::IsKnownSelector(c, "RotateCastAxisBySelectors", toID)
+            HexCell* to = !toID.empty() && EffectActions::IsKnownSelector(c, "RotateCastAxisBySelectors", toID)
                               ? FirstSelected(c, toID)
                               : nullptr;
             SetAxis(c, from, to);

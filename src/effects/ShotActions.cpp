@@ -21,6 +21,7 @@
 #include "data/tables/UnitWeaponTables.h"
 #include "effects/Effect.h"
 #include "effects/EffectManager.h"
+#include "effects/RowCheck.h"
 #include "effects/Selector.h"
 #include "platform/engine/Transform.h"
 #include "platform/text/Format.h"
@@ -31,14 +32,6 @@ namespace ShotActions {
 
 namespace {
 using Done = std::function<void()>;
-
-// A row id the named table lacks gives one line naming the effect row; the action is then skipped.
-template <class Table>
-bool IsKnown(const ActionContext& c, std::string_view field, const std::string& id) {
-    if (ConfigManager::Instance().GetConfig<Table>()->IsIDExist(id)) return true;
-    EffectActions::LogBadField(c, field, fmt::format("no row \"{}\"", id));
-    return false;
-}
 
 // The drawn base direction of a fog shape or ray, turned by the caster's cast axis when asked.
 int FogDirection(const ActionContext& c) {
@@ -59,26 +52,9 @@ Action BaseLine(CellOf cellOf, std::shared_ptr<TernaryBool> ItemConfigEffectColu
 }
 }  // namespace
 
-bool IsKnownLink(const ActionContext& c, std::string_view field, const std::string& id) {
-    return IsKnown<ConfigLink>(c, field, id);
-}
-
-bool IsKnownSelector(const ActionContext& c, std::string_view field, const std::string& id) {
-    return IsKnown<ConfigSelector>(c, field, id);
-}
-
-Unit* Attacker(const ActionContext& c) {
-    return c.Exe && c.Exe->Attacker && c.Exe->Attacker->Target ? c.Exe->Attacker->Target : nullptr;
-}
-
-Unit* LivingAttacker(const ActionContext& c) {
-    Unit* attacker = Attacker(c);
-    return attacker && !attacker->IsDead() ? attacker : nullptr;
-}
-
 platform::Vector3 LaunchOrigin(const ActionContext& c) {
     if (c.Exe && c.Exe->Launcher) return c.Exe->Launcher->GetWeaponPos();
-    if (Unit* attacker = Attacker(c)) {
+    if (Unit* attacker = EffectActions::AttackerOf(c)) {
         if (Weapon* weapon = attacker->GetFirstWeapon()) return weapon->GetWeaponPos();
         return attacker->transform()->position();
     }
@@ -89,7 +65,7 @@ Action ProjectileAt(CellOf cellOf, EndOf end) {
     return [cellOf = std::move(cellOf), end = std::move(end)](const ActionContext& c, Done done) {
         const std::string id = MyString::ToText(c.Row->CreateProjectile);
         HexCell* cell = id.empty() ? nullptr : cellOf(c);
-        if (!cell || !IsKnown<ConfigProjectile>(c, "CreateProjectile", id)) return done();
+        if (!cell || !EffectActions::IsKnownRow<ConfigProjectile>(c, "CreateProjectile", "projectile", id)) return done();
         UnitManager::Instance().CreateProjectileAndMove(id, c.Exe ? c.Exe->Launcher : nullptr, LaunchOrigin(c),
                                                         end(c, cell), cell, std::move(done));
     };
@@ -99,7 +75,7 @@ Action LaserAt(CellOf cellOf, EndOf end) {
     return [cellOf = std::move(cellOf), end = std::move(end)](const ActionContext& c, Done done) {
         const std::string id = MyString::ToText(c.Row->CreateLaser);
         HexCell* cell = id.empty() ? nullptr : cellOf(c);
-        if (!cell || !IsKnown<ConfigLaser>(c, "CreateLaser", id)) return done();
+        if (!cell || !EffectActions::IsKnownRow<ConfigLaser>(c, "CreateLaser", "laser", id)) return done();
         UnitManager::Instance().CreateLaser(id, c.Exe ? c.Exe->Launcher : nullptr, LaunchOrigin(c), end(c, cell), cell,
                                             std::move(done));
     };
@@ -109,8 +85,8 @@ Action AirDropAt(CellOf cellOf) {
     return [cellOf = std::move(cellOf)](const ActionContext& c, Done done) {
         const std::string id = MyString::ToText(c.Row->CreateAirDrop);
         HexCell* cell = id.empty() ? nullptr : cellOf(c);
-        if (!cell || !IsKnown<ConfigAirDrop>(c, "CreateAirDrop", id)) return done();
-        UnitManager::Instance().CreateAirDropAndMove(id, cell, c.Caster, Attacker(c),
+        if (!cell || !EffectActions::IsKnownRow<ConfigAirDrop>(c, "CreateAirDrop", "air-drop", id)) return done();
+        UnitManager::Instance().CreateAirDropAndMove(id, cell, c.Caster, EffectActions::AttackerOf(c),
                                                      c.Exe ? c.Exe->SourceCard : nullptr, EffectActions::EfficiencyOf(c),
                                                      std::move(done));
     };
@@ -124,7 +100,7 @@ Action TemporaryWeaponAt(CellOf cellOf) {
         HexCell* makeAt = MyBool::IsTrue(c.Row->IsCreateTemporaryWeaponAtCastCell) && c.Exe && c.Exe->TargetCell
                               ? c.Exe->TargetCell
                               : cell;
-        Unit* attacker = Attacker(c);
+        Unit* attacker = EffectActions::AttackerOf(c);
         std::shared_ptr<Weapon> weapon =
             info->GetValue(makeAt, c.Caster, c.Exe ? c.Exe->SourceCard : nullptr, attacker,
                            EffectActions::EfficiencyOf(c), MyBool::IsTrue(c.Row->IsMultiWeaponAmmoWithEfficiency));

@@ -21,12 +21,6 @@ using CellOf = std::function<HexCell*(const ActionContext& c)>;
 // Where shots and beams end.
 using EndOf = std::function<platform::Vector3(const ActionContext& c, HexCell* cell)>;
 
-// The unit behind the execution's attacker handle while it exists; the living one is not dead.
-Unit* Attacker(const ActionContext& c);
-Unit* LivingAttacker(const ActionContext& c);
-// False, after one line naming the row, the field and the id, for an id its table lacks.
-bool IsKnownLink(const ActionContext& c, std::string_view field, const std::string& id);
-bool IsKnownSelector(const ActionContext& c, std::string_view field, const std::string& id);
 // The launcher's position, else the attacker's first weapon or the attacker, else the origin.
 platform::Vector3 LaunchOrigin(const ActionContext& c);
 

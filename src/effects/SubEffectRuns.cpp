@@ -10,6 +10,7 @@
 #include "data/tables/PresentationTables.h"
 #include "effects/EffectManager.h"
 #include "effects/Filter.h"
+#include "effects/RowCheck.h"
 #include "effects/Selector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/text/Format.h"
@@ -24,22 +25,6 @@ Effect::StepHandle Effect::Co_OnUnitStepOnce(const ExePtr& exe, Player* caster, 
 
 namespace SubEffectRuns {
 namespace {
-// Rows of on-demand tables are loaded by the lookup, so look up before asking.
-template <class TConfig>
-bool HasRow(const std::string& id) {
-    auto* table = ConfigManager::Instance().GetConfig<TConfig>();
-    if (!table) return false;
-    table->GetItem(id);
-    return table->IsIDExist(id);
-}
-
-template <class TConfig>
-bool IsKnown(const Context& c, std::string_view field, std::string_view kind, const std::string& id) {
-    if (id.empty() || HasRow<TConfig>(id)) return true;
-    EffectActions::LogBadField(c, field, fmt::format("unknown {} id \"{}\"", kind, id));
-    return false;
-}
-
 std::shared_ptr<ItemConfigEffect> EffectRowOf(const std::string& id) {
     auto* table = ConfigManager::Instance().GetConfig<ConfigEffect>();
     return table ? table->GetItem(id) : nullptr;
@@ -48,28 +33,8 @@ std::shared_ptr<ItemConfigEffect> EffectRowOf(const std::string& id) {
 std::string TargetTypeOf(const ItemConfigEffect& row) { return MyString::ToText(row.TargetType); }
 }  // namespace
 
-Unit* AttackerOf(const Context& c) {
-    return c.Exe && c.Exe->Attacker && c.Exe->Attacker->Target ? c.Exe->Attacker->Target : nullptr;
-}
-
-Unit* LivingAttackerOf(const Context& c) {
-    return c.Exe && !Effect::IsUnitDead(c.Exe->Attacker) ? c.Exe->Attacker->Target : nullptr;
-}
-
 std::string Entry(const std::vector<MyStringPtr>& list, std::size_t index) {
     return index < list.size() ? MyString::ToText(list[index]) : std::string();
-}
-
-bool IsKnownSelector(const Context& c, std::string_view field, const std::string& id) {
-    return IsKnown<ConfigSelector>(c, field, "selector", id);
-}
-
-bool IsKnownFilter(const Context& c, std::string_view field, const std::string& id) {
-    return IsKnown<ConfigFilter>(c, field, "filter", id);
-}
-
-bool IsKnownLink(const Context& c, std::string_view field, const std::string& id) {
-    return id == "-" || IsKnown<ConfigLink>(c, field, "link", id);
 }
 
 std::vector<HexCell*> PickCells(const Context& c, std::string_view field, const std::string& selectorID) {

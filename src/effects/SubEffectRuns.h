@@ -18,19 +18,8 @@ using Context = EffectActions::ActionContext;
 using Done = std::function<void()>;
 using UnitHandles = std::vector<Unit::UnitHandle>;
 
-// The unit held by the execution's attacker handle, dead or not; none without one.
-Unit* AttackerOf(const Context& c);
-// A living attacker, or none.
-Unit* LivingAttackerOf(const Context& c);
-
 // The entry of a list cell, empty past its end.
 std::string Entry(const std::vector<MyStringPtr>& list, std::size_t index);
-
-// Whether the row's selector, filter or link id names a row of its table; an unknown one writes one
-// error line naming the row and the field. Empty ids, and "-" for links, stand for the default.
-bool IsKnownSelector(const Context& c, std::string_view field, const std::string& id);
-bool IsKnownFilter(const Context& c, std::string_view field, const std::string& id);
-bool IsKnownLink(const Context& c, std::string_view field, const std::string& id);
 
 // The units that the selector picks around the cell and the filter keeps, in filter order; none
 // when either id is unknown.

@@ -33,9 +33,6 @@ using EffectActions::Action;
 using EffectActions::ActionContext;
 using Done = std::function<void()>;
 
-Unit* AttackerOf(const ActionContext& c) {
-    return c.Exe && !Effect::IsUnitDead(c.Exe->Attacker) ? c.Exe->Attacker->Target : nullptr;
-}
 
 // The cells a selector row picks around the unit; a row the table lacks is reported and picks none.
 std::vector<HexCell*> CellsOf(const ActionContext& c, const std::string& id, Unit* unit) {
@@ -43,7 +40,7 @@ std::vector<HexCell*> CellsOf(const ActionContext& c, const std::string& id, Uni
         EffectActions::LogBadField(c, "RotateCastAxisBySelectors", fmt::format("names no selector \"{}\"", id));
         return {};
     }
-    return Selector(id).SelectCells(c.Caster, unit->Cell, AttackerOf(c));
+    return Selector(id).SelectCells(c.Caster, unit->Cell, EffectActions::LivingAttackerOf(c));
 }
 
 // A tutorial box pinned on one of the unit's bars.
@@ -77,7 +74,7 @@ Actions CastAxisBy() {
     return {
         // From the attacker toward the unit.
         Living([](const ActionContext& c, Done done) {
-            Unit* attacker = MyBool::IsTrue(c.Row->RotateCastAxisByLocation) ? AttackerOf(c) : nullptr;
+            Unit* attacker = MyBool::IsTrue(c.Row->RotateCastAxisByLocation) ? EffectActions::LivingAttackerOf(c) : nullptr;
             HexCell* to = c.Target->Target->Cell;
             if (attacker && attacker->Cell && to && c.Caster)
                 Selector::SetPlayerAxis(c.Caster, attacker->Cell->GetDirection(to));

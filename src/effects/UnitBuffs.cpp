@@ -33,10 +33,6 @@ bool IsKnownBuff(const std::string& id) {
     return !id.empty() && ConfigManager::Instance().GetConfig<ConfigBuff>()->GetItem(id) != nullptr;
 }
 
-// The attacker of the execution while it still stands, or none.
-Unit* UsableAttacker(const ActionContext& c) {
-    return c.Exe && !Effect::IsUnitDead(c.Exe->Attacker) ? c.Exe->Attacker->Target : nullptr;
-}
 
 // The list's entries one after another; a unit that died meanwhile gets none of the rest.
 void AttachFrom(const ActionContext& c, std::size_t index, Done done) {
@@ -62,7 +58,7 @@ void CopyOne(const ActionContext& c, const MyStringPtr& field, std::string_view 
         EffectActions::LogBadField(c, name, "no buff \"" + id + "\"");
         return done();
     }
-    Unit* attacker = UsableAttacker(c);
+    Unit* attacker = EffectActions::LivingAttackerOf(c);
     if (!attacker) return done();
     Unit* unit = c.Target->Target;
     Unit* from = toAttacker ? unit : attacker;
@@ -85,7 +81,7 @@ void AddPairsFrom(Player* giver, Unit::UnitHandle to, std::shared_ptr<Pairs> pai
 // The holder's named, described buffs carrying every tag, as they stood before the first copy.
 void CopyTagged(const ActionContext& c, const std::vector<MyStringPtr>& field, bool toAttacker, Done done) {
     if (field.empty() || Effect::IsUnitDead(c.Target)) return done();
-    Unit* attacker = UsableAttacker(c);
+    Unit* attacker = EffectActions::LivingAttackerOf(c);
     if (!attacker) return done();
     Unit* unit = c.Target->Target;
     std::vector<std::string> tags;

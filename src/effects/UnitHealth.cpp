@@ -33,10 +33,6 @@ using Done = std::function<void()>;
 // The target while it is alive, else none: later actions see the unit as the earlier ones left it.
 Unit* LivingTarget(const ActionContext& c) { return Effect::IsUnitDead(c.Target) ? nullptr : c.Target->Target; }
 
-// The execution's attacker unit, alive or not, or none.
-Unit* AttackerOrNone(const ActionContext& c) {
-    return c.Exe && c.Exe->Attacker ? c.Exe->Attacker->Target : nullptr;
-}
 
 float OriginalEfficiencyOf(const ActionContext& c) { return c.Exe ? c.Exe->OriginalEfficiency : 1.0f; }
 
@@ -54,7 +50,7 @@ int AmountOf(const ActionContext& c, const Unit& unit, const AmountFields& f, in
     float amount = Util::GetDeltaNumber(MyString::ToText(f.Text), static_cast<float>(base));
     float efficiency = EfficiencyOf(c);
     float original = OriginalEfficiencyOf(c);
-    Unit* attacker = AttackerOrNone(c);
+    Unit* attacker = EffectActions::AttackerOf(c);
     if (f.WithAttackerStrength && attacker && !attacker->IsDead() && attacker->OffenceProperties) {
         int dmg = ExtendFunc::ToInt(amount) + (f.IsAddEfficiency ? ExtendFunc::ToInt(efficiency) : 0);
         bool hasCells = attacker->Cell && unit.Cell;
@@ -144,7 +140,7 @@ void Damage(const ActionContext& c, Done done) {
     };
     const bool isSilent = MyBool::IsTrue(row.IsSilentDamage);
     const bool isForce = MyBool::IsTrue(row.IsForceDamageEnhancedByCardAndPlayerOffenceProperty);
-    Unit* attacker = AttackerOrNone(c);
+    Unit* attacker = EffectActions::AttackerOf(c);
     HexCell* lastCell = unit->Cell ? unit->Cell : c.Cell;
     auto afterHit = [c, lastCell, done = std::move(done)]() mutable { RunKillEffect(c, lastCell, std::move(done)); };
 
@@ -161,19 +157,19 @@ void Damage(const ActionContext& c, Done done) {
 void KillUnit(const ActionContext& c, Done done) {
     Unit* unit = LivingTarget(c);
     if (!unit || !MyBool::IsTrue(c.Row->KillUnit)) return done();
-    unit->Kill(AttackerOrNone(c), c.Caster, std::move(done));
+    unit->Kill(EffectActions::AttackerOf(c), c.Caster, std::move(done));
 }
 
 void RemoveUnit(const ActionContext& c, Done done) {
     Unit* unit = LivingTarget(c);
-    if (unit && MyBool::IsTrue(c.Row->RemoveUnit)) unit->Remove(true, AttackerOrNone(c), c.Caster);
+    if (unit && MyBool::IsTrue(c.Row->RemoveUnit)) unit->Remove(true, EffectActions::AttackerOf(c), c.Caster);
     done();
 }
 
 void ReclaimUnit(const ActionContext& c, Done done) {
     Unit* unit = LivingTarget(c);
     if (!unit || !MyBool::IsTrue(c.Row->ReclaimUnit)) return done();
-    unit->Reclaim(AttackerOrNone(c), c.Caster, std::move(done));
+    unit->Reclaim(EffectActions::AttackerOf(c), c.Caster, std::move(done));
 }
 }  // namespace
 

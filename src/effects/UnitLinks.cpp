@@ -6,6 +6,7 @@
 #include "data/tables/ConfigEffect.h"
 #include "effects/EffectManager.h"
 #include "effects/OnUnitActions.h"
+#include "effects/RowCheck.h"
 #include "effects/SubEffectRuns.h"
 #include "effects/ToPlayerActions.h"
 #include "units/UnitManager.h"
@@ -29,7 +30,7 @@ platform::Routine Co_EffectsWithLinkedUnits(Context c, Done done) {
     for (const auto& entry : c.Row->EffectsWithAllLinkedUnits) {
         if (!entry) continue;
         std::string id = MyString::ToText(entry->Str);
-        if (!SubEffectRuns::IsKnownLink(c, "EffectsWithAllLinkedUnits", id)) continue;
+        if (!EffectActions::IsKnownLink(c, "EffectsWithAllLinkedUnits", id)) continue;
         // Collected before the first runner, which may make or break links.
         UnitHandles linked;
         if (Unit* unit = c.Target ? c.Target->Target : nullptr)
@@ -46,7 +47,7 @@ platform::Routine Co_EffectsWithLinkedCells(Context c, Done done) {
     for (const auto& entry : c.Row->EffectsWithAllLinkedCells) {
         if (!entry) continue;
         std::string id = MyString::ToText(entry->Str);
-        if (!SubEffectRuns::IsKnownLink(c, "EffectsWithAllLinkedCells", id)) continue;
+        if (!EffectActions::IsKnownLink(c, "EffectsWithAllLinkedCells", id)) continue;
         std::vector<HexCell*> cells;
         if (Unit* unit = c.Target ? c.Target->Target : nullptr) cells = unit->GetAllLinkedCells(id);
         for (HexCell* cell : cells)
@@ -77,15 +78,15 @@ Actions Links() {
     return {
         [](const Context& c, Done done) {
             if (!IsText(c.Row->EstablishLinkBetweenAttackerAndUnit) || Effect::IsUnitDead(c.Target)) return done();
-            Unit* attacker = SubEffectRuns::LivingAttackerOf(c);
+            Unit* attacker = EffectActions::LivingAttackerOf(c);
             std::string id = MyString::ToText(c.Row->EstablishLinkBetweenAttackerAndUnit);
-            if (!attacker || !SubEffectRuns::IsKnownLink(c, "EstablishLinkBetweenAttackerAndUnit", id)) return done();
+            if (!attacker || !EffectActions::IsKnownLink(c, "EstablishLinkBetweenAttackerAndUnit", id)) return done();
             UnitManager::Instance().CreateLink(id, attacker, c.Caster, attacker, c.Target->Target, std::move(done));
         },
         [](const Context& c, Done done) {
             const auto& link = c.Row->EstablishLinkBetweenAttackerAndPosition;
             if (!link || Effect::IsUnitDead(c.Target) ||
-                !SubEffectRuns::IsKnownLink(c, "EstablishLinkBetweenAttackerAndPosition", MyString::ToText(link->Str)))
+                !EffectActions::IsKnownLink(c, "EstablishLinkBetweenAttackerAndPosition", MyString::ToText(link->Str)))
                 return done();
             // Once per pass here, not once per side.
             static const auto toPosition = ToPlayerActions::EstablishLinkBetweenAttackerAndPosition();
@@ -94,7 +95,7 @@ Actions Links() {
         [](const Context& c, Done done) {
             if (!c.Row->DestroyAllLinksLinkedWithUnit || Effect::IsUnitDead(c.Target)) return done();
             std::string id = MyString::ToText(c.Row->DestroyAllLinksLinkedWithUnit);
-            if (!SubEffectRuns::IsKnownLink(c, "DestroyAllLinksLinkedWithUnit", id)) return done();
+            if (!EffectActions::IsKnownLink(c, "DestroyAllLinksLinkedWithUnit", id)) return done();
             UnitManager::Instance().DestroyAllLinksLinkedWithUnit(id, c.Target->Target, std::move(done));
         },
         [](const Context& c, Done done) {
@@ -118,8 +119,8 @@ Actions Relatives() {
                 return done();
             }
             std::string selector = MyString::ToText(e[0]), filter = MyString::ToText(e[1]);
-            if (!SubEffectRuns::IsKnownSelector(c, "CreateNewSFEWithUnitAsCreator", selector) ||
-                !SubEffectRuns::IsKnownFilter(c, "CreateNewSFEWithUnitAsCreator", filter))
+            if (!EffectActions::IsKnownSelector(c, "CreateNewSFEWithUnitAsCreator", selector) ||
+                !EffectActions::IsKnownFilter(c, "CreateNewSFEWithUnitAsCreator", filter))
                 return done();
             Unit* unit = c.Target->Target;
             // The execution may report none or finish before it returns: `done` once either way.

@@ -47,9 +47,6 @@ bool IsText(const MyStringPtr& s) {
     return !MyString::ToText(s).empty();
 }
 
-Unit* LivingAttacker(const ActionContext& c) {
-    return c.Exe && !Effect::IsUnitDead(c.Exe->Attacker) ? c.Exe->Attacker->Target : nullptr;
-}
 
 // An action that runs only when its field is set and the unit is alive, and may wait.
 Action OnLiving(bool (*isSet)(const Row&), std::function<void(const ActionContext&, Unit&, Done)> body) {
@@ -99,7 +96,7 @@ std::optional<std::vector<HexCell*>> CellsAroundUnit(const ActionContext& c, Uni
         LogBadField(c, field, fmt::format("no selector \"{}\"", id));
         return std::nullopt;
     }
-    std::vector<HexCell*> cells = selector.SelectCells(c.Caster, unit.Cell, LivingAttacker(c));
+    std::vector<HexCell*> cells = selector.SelectCells(c.Caster, unit.Cell, EffectActions::LivingAttackerOf(c));
     std::erase(cells, unit.Cell);
     return cells;
 }
@@ -325,7 +322,7 @@ Actions Control() {
         OnLiving([](const Row& r) { return IsText(r.MakeUnitFaceToCell); }, FaceToCell),
         OnLiving([](const Row& r) { return MyBool::IsTrue(r.MakeAttackerFaceToUnit); },
                  [](const ActionContext& c, Unit& unit, Done done) {
-                     Unit* attacker = LivingAttacker(c);
+                     Unit* attacker = EffectActions::LivingAttackerOf(c);
                      if (!attacker) return done();
                      attacker->TurnAround(&unit, std::move(done));
                  }),

@@ -47,11 +47,6 @@ using Done = std::function<void()>;
 // The target while it is alive, else none.
 Unit* Living(const ActionContext& c) { return Effect::IsUnitDead(c.Target) ? nullptr : c.Target->Target; }
 
-// The execution's attacker while it is alive, else none.
-Unit* LivingAttacker(const ActionContext& c) {
-    if (!c.Exe || Effect::IsUnitDead(c.Exe->Attacker)) return nullptr;
-    return c.Exe->Attacker->Target;
-}
 
 // An action that runs `act` on the living target when the row's field is set, then calls back.
 template <class Field, class Row, class Test, class Act>
@@ -186,7 +181,7 @@ Action EnhanceDefence() {
 template <class Record>
 Action EqualToAttacker(MyBoolPtr ItemConfigEffect::*field, std::shared_ptr<Record> Unit::*record) {
     return OnLiving(field, IsFlagSet, [record](const ActionContext& c, Unit& unit, const MyBoolPtr&) {
-        Unit* attacker = LivingAttacker(c);
+        Unit* attacker = EffectActions::LivingAttackerOf(c);
         if (attacker && attacker->*record && unit.*record) (unit.*record)->Copy(*(attacker->*record));
     });
 }

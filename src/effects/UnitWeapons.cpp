@@ -19,6 +19,7 @@
 #include "data/tables/ConfigEffect.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "effects/Effect.h"
+#include "effects/RowCheck.h"
 #include "effects/Filter.h"
 #include "effects/Selector.h"
 #include "effects/ShotActions.h"
@@ -185,7 +186,7 @@ Actions PylonFeedbackWeapons() {
 Actions AttackOrders() {
     return {
         [](const ActionContext& c, Done done) {
-            Unit* attacker = MyBool::IsTrue(c.Row->MakeAttackerAttackUnit) ? ShotActions::LivingAttacker(c) : nullptr;
+            Unit* attacker = MyBool::IsTrue(c.Row->MakeAttackerAttackUnit) ? EffectActions::LivingAttackerOf(c) : nullptr;
             if (!attacker || !Alive(c)) return done();
             BattleManager::Instance().ShortcutAttackUnit(attacker->Pointer, c.Target, std::move(done),
                                                          IsIgnoreAttackPoint(c));
@@ -195,7 +196,7 @@ Actions AttackOrders() {
             Unit* unit = entries.empty() ? nullptr : Alive(c);
             if (!unit) return done();
             const std::string selectorID = MyString::ToText(entries[0]);
-            if (!ShotActions::IsKnownSelector(c, "MakeUnitAttackWithSF", selectorID)) return done();
+            if (!EffectActions::IsKnownSelector(c, "MakeUnitAttackWithSF", selectorID)) return done();
             Selector selector(selectorID);
             std::vector<HexCell*> cells = selector.SelectCells(unit->Owner, unit->Cell, unit);
             if (cells.empty()) return done();
