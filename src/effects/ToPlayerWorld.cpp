@@ -1,4 +1,5 @@
 #include "effects/ToPlayerActions.h"
+#include "effects/UnitEventChain.h"
 
 #include <any>
 #include <cstddef>
@@ -82,12 +83,8 @@ void TriggerUnitsFrom(std::shared_ptr<std::vector<Unit::UnitHandle>> units, std:
                       const std::string& name, Done done) {
     while (index < units->size() && Effect::IsUnitDead((*units)[index])) ++index;
     if (index >= units->size()) return done();
-    Unit::UnitHandle unit = (*units)[index];
     auto next = [units, index, name, done] { TriggerUnitsFrom(units, index + 1, name, done); };
-    unit->Target->Owner->TriggerWorldEnhancement(name, [unit, name, next] {
-        if (Effect::IsUnitDead(unit)) return next();
-        unit->Target->TriggerBuff(name, next, {});
-    }, {std::any(unit), std::any()});
+    EffectActions::TriggerOwnerThenUnit((*units)[index], name, std::move(next));
 }
 }  // namespace
 
