@@ -100,16 +100,6 @@ TEST_F(DemoStageEndToEnd, TheShipWalksAimsAtTheEnemyAndTheOpponentHandsRoundTwoB
     ship->AddCommandPoint("main_commandpoint_move", 1, [&] { ++given; });
     ship->AddCommandPoint("main_commandpoint_attack", 1, [&] { ++given; });
     ASSERT_TRUE(RunUntil([&] { return given == 2; }));
-    // The placement is random: an enemy out of reach of one move and shot is put where it is in reach.
-    if (CellManager::GetDirectDistance(ship->Cell, enemy->Cell) >
-        ship->GetMoveDistance() + ship->GetFirstWeaponAttackRange()) {
-        for (auto& [coordinates, cell] : *CellManager::Instance().AllCells)
-            if (cell && cell->IsEmpty() && CellManager::GetDirectDistance(ship->Cell, cell) == 3) {
-                enemy->ChangeCellInstantly(cell);
-                enemy->transform()->SetPosition(cell->Position());
-                break;
-            }
-    }
 
     ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
     ASSERT_EQ(human->SelectedUnit, ship);
