@@ -17,6 +17,8 @@ public:
     MyBoolPtr SubValue;
 
     std::optional<bool> TBool() const;
+    // A row's optional cell: unset when absent.
+    static std::optional<bool> ValueOf(const std::shared_ptr<TernaryBool>& v) { return v ? v->TBool() : std::nullopt; }
     // Empty: unset; a constant reference: that constant's flag; anything else: a new flag.
     static std::shared_ptr<TernaryBool> __Create(const JsonStruct& info);
 };

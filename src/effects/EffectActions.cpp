@@ -51,6 +51,8 @@ Unit* LivingAttackerOf(const ActionContext& c) {
     return c.Exe && !Effect::IsUnitDead(c.Exe->Attacker) ? c.Exe->Attacker->Target : nullptr;
 }
 
+Unit* LivingTargetOf(const ActionContext& c) { return Effect::IsUnitDead(c.Target) ? nullptr : c.Target->Target; }
+
 namespace {
 // One table of several groups, in the order listed.
 std::vector<Action> Joined(std::initializer_list<std::vector<Action>> groups) {

@@ -47,6 +47,8 @@ void LogBadField(const ActionContext& c, std::string_view field, std::string_vie
 Unit* AttackerOf(const ActionContext& c);
 // The attacker while it exists and is not dead, else none.
 Unit* LivingAttackerOf(const ActionContext& c);
+// The target unit while it exists and is not dead, else none.
+Unit* LivingTargetOf(const ActionContext& c);
 
 // To-player: once per target side, then once per pass after the presentation.
 const std::vector<Action>& ToPlayerSideActions();

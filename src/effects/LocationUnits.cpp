@@ -52,11 +52,9 @@ bool IsOfType(const ItemConfigUnit& row, EUnitType type) {
     return false;
 }
 
-bool IsSet(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
-
 // The played card binds to the unit it creates only when it stays in play after use.
 Card* BoundCard(const ActionContext& c) {
-    if (!IsSet(c.Row->IsBindCardWithUnit) || !c.Exe || !c.Exe->SourceCardConfig) return nullptr;
+    if (!MyBool::IsTrue(c.Row->IsBindCardWithUnit) || !c.Exe || !c.Exe->SourceCardConfig) return nullptr;
     Card* card = c.Exe->SourceCard;
     if (!card || card->GetIsExhaust() || card->GetIsAnnihilation()) return nullptr;
     const std::string type = MyString::ToText(c.Exe->SourceCardConfig->Type);
@@ -90,8 +88,8 @@ std::string UnitIDToCreate(const ActionContext& c) {
 void RelateToAttacker(const ActionContext& c, Unit* unit, Done done) {
     if (!c.Exe || Effect::IsUnitDead(c.Exe->Attacker)) return done();
     Unit* attacker = c.Exe->Attacker->Target;
-    if (IsSet(c.Row->SetCreateUnitAsChildOfAttacker)) attacker->AddChild(unit);
-    if (IsSet(c.Row->SetCreateUnitAsFatherOfAttacker)) attacker->AddFather(unit);
+    if (MyBool::IsTrue(c.Row->SetCreateUnitAsChildOfAttacker)) attacker->AddChild(unit);
+    if (MyBool::IsTrue(c.Row->SetCreateUnitAsFatherOfAttacker)) attacker->AddFather(unit);
     const std::string link = MyString::ToText(c.Row->EstablishLinkBetweenAttackerAndCreateUnit);
     if (link.empty()) return done();
     if (!EffectActions::HasRow<ConfigLink>(link)) {

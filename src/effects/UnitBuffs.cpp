@@ -27,7 +27,6 @@ namespace {
 using EffectActions::ActionContext;
 using Done = std::function<void()>;
 
-std::optional<bool> Flag(const std::shared_ptr<TernaryBool>& v) { return v ? v->TBool() : std::nullopt; }
 
 bool IsKnownBuff(const std::string& id) {
     return !id.empty() && ConfigManager::Instance().GetConfig<ConfigBuff>()->GetItem(id) != nullptr;
@@ -102,23 +101,23 @@ Actions Buffs() {
             AttachFrom(c, 0, std::move(done));
         },
         [](const ActionContext& c, Done done) {
-            std::optional<bool> debuffs = Flag(c.Row->DispelDebuff);
+            std::optional<bool> debuffs = TernaryBool::ValueOf(c.Row->DispelDebuff);
             if (!debuffs || Effect::IsUnitDead(c.Target)) return done();
             // A buff whose row leaves the mark unset is never dispelled here.
             c.Target->Target->DispelAllSpecificBuffs(c.Caster, [wanted = *debuffs](const Buff& buff) {
-                std::optional<bool> is = buff.ConfigLine ? Flag(buff.ConfigLine->IsDebuff) : std::nullopt;
+                std::optional<bool> is = buff.ConfigLine ? TernaryBool::ValueOf(buff.ConfigLine->IsDebuff) : std::nullopt;
                 return is && *is == wanted;
             }, std::move(done));
         },
         [](const ActionContext& c, Done done) {
-            std::optional<bool> debuffs = Flag(c.Row->ImmunityForDebuff);
+            std::optional<bool> debuffs = TernaryBool::ValueOf(c.Row->ImmunityForDebuff);
             if (debuffs && !Effect::IsUnitDead(c.Target))
                 c.Target->Target->AddProperty(*debuffs ? CommonValue::IsCannotAddDebuff : CommonValue::IsCannotAddBuff,
                                               true);
             done();
         },
         [](const ActionContext& c, Done done) {
-            std::optional<bool> debuffs = Flag(c.Row->RemoveImmunityForDebuff);
+            std::optional<bool> debuffs = TernaryBool::ValueOf(c.Row->RemoveImmunityForDebuff);
             if (debuffs && !Effect::IsUnitDead(c.Target))
                 c.Target->Target->RemoveProperty(*debuffs ? CommonValue::IsCannotAddDebuff
                                                           : CommonValue::IsCannotAddBuff);

@@ -30,8 +30,6 @@ using EffectActions::ActionContext;
 using EffectActions::EfficiencyOf;
 using Done = std::function<void()>;
 
-// The target while it is alive, else none: later actions see the unit as the earlier ones left it.
-Unit* LivingTarget(const ActionContext& c) { return Effect::IsUnitDead(c.Target) ? nullptr : c.Target->Target; }
 
 
 float OriginalEfficiencyOf(const ActionContext& c) { return c.Exe ? c.Exe->OriginalEfficiency : 1.0f; }
@@ -82,14 +80,14 @@ void RunKillEffect(const ActionContext& c, HexCell* lastCell, Done done) {
 }
 
 void HideNumbers(const ActionContext& c, Done done) {
-    Unit* unit = LivingTarget(c);
+    Unit* unit = EffectActions::LivingTargetOf(c);
     auto flag = c.Row->IsDoNotPopNumberWhenUnitDamagedOrHealed;
     if (unit && flag && flag->TBool()) unit->IsHideDamageNumber = *flag->TBool();
     done();
 }
 
 void AddMaxHP(const ActionContext& c, Done done) {
-    Unit* unit = LivingTarget(c);
+    Unit* unit = EffectActions::LivingTargetOf(c);
     const std::string text = MyString::ToText(c.Row->AddMaxHP);
     if (!unit || text.empty()) return done();
     // Not scaled: the maximum follows the text alone.
@@ -97,7 +95,7 @@ void AddMaxHP(const ActionContext& c, Done done) {
 }
 
 void Heal(const ActionContext& c, Done done) {
-    Unit* unit = LivingTarget(c);
+    Unit* unit = EffectActions::LivingTargetOf(c);
     const ItemConfigEffect& row = *c.Row;
     if (!unit || MyString::ToText(row.Heal).empty()) return done();
     AmountFields f{row.Heal, MyBool::IsTrue(row.IsHealWithMaxHP), MyBool::IsTrue(row.IsHealWithLostHP),
@@ -108,7 +106,7 @@ void Heal(const ActionContext& c, Done done) {
 }
 
 void Shield(const ActionContext& c, Done done) {
-    Unit* unit = LivingTarget(c);
+    Unit* unit = EffectActions::LivingTargetOf(c);
     const ItemConfigEffect& row = *c.Row;
     if (!unit || MyString::ToText(row.Shield).empty()) return done();
     AmountFields f{row.Shield, MyBool::IsTrue(row.IsShieldWithMaxHP), MyBool::IsTrue(row.IsShieldWithLostHP),
@@ -119,7 +117,7 @@ void Shield(const ActionContext& c, Done done) {
 }
 
 void Damage(const ActionContext& c, Done done) {
-    Unit* unit = LivingTarget(c);
+    Unit* unit = EffectActions::LivingTargetOf(c);
     const ItemConfigEffect& row = *c.Row;
     if (!unit || !row.Damage || !c.Exe) return done();
     const std::string id = MyString::ToText(row.Damage->WarheadID);
@@ -155,19 +153,19 @@ void Damage(const ActionContext& c, Done done) {
 }
 
 void KillUnit(const ActionContext& c, Done done) {
-    Unit* unit = LivingTarget(c);
+    Unit* unit = EffectActions::LivingTargetOf(c);
     if (!unit || !MyBool::IsTrue(c.Row->KillUnit)) return done();
     unit->Kill(EffectActions::AttackerOf(c), c.Caster, std::move(done));
 }
 
 void RemoveUnit(const ActionContext& c, Done done) {
-    Unit* unit = LivingTarget(c);
+    Unit* unit = EffectActions::LivingTargetOf(c);
     if (unit && MyBool::IsTrue(c.Row->RemoveUnit)) unit->Remove(true, EffectActions::AttackerOf(c), c.Caster);
     done();
 }
 
 void ReclaimUnit(const ActionContext& c, Done done) {
-    Unit* unit = LivingTarget(c);
+    Unit* unit = EffectActions::LivingTargetOf(c);
     if (!unit || !MyBool::IsTrue(c.Row->ReclaimUnit)) return done();
     unit->Reclaim(EffectActions::AttackerOf(c), c.Caster, std::move(done));
 }

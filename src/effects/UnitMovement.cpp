@@ -40,9 +40,6 @@ using Row = ItemConfigEffect;
 
 constexpr const char* MoveAlongMarker = "MakeUnitMoveAlongCells";
 
-std::optional<bool> Ternary(const std::shared_ptr<TernaryBool>& flag) {
-    return flag ? flag->TBool() : std::nullopt;
-}
 bool IsText(const MyStringPtr& s) {
     return !MyString::ToText(s).empty();
 }
@@ -67,7 +64,7 @@ Action AtOnce(bool (*isSet)(const Row&), std::function<void(const ActionContext&
 Action OnTernary(std::shared_ptr<TernaryBool> Row::*field,
                  std::function<void(const ActionContext&, Unit&, bool, Done)> body) {
     return [field, body = std::move(body)](const ActionContext& c, Done done) {
-        std::optional<bool> value = Ternary((*c.Row).*field);
+        std::optional<bool> value = TernaryBool::ValueOf((*c.Row).*field);
         if (!value || Effect::IsUnitDead(c.Target)) return done();
         body(c, *c.Target->Target, *value, std::move(done));
     };

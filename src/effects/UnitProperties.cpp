@@ -44,8 +44,6 @@ using EffectActions::EfficiencyOf;
 using EffectActions::LogBadField;
 using Done = std::function<void()>;
 
-// The target while it is alive, else none.
-Unit* Living(const ActionContext& c) { return Effect::IsUnitDead(c.Target) ? nullptr : c.Target->Target; }
 
 
 // An action that runs `act` on the living target when the row's field is set, then calls back.
@@ -54,7 +52,7 @@ Action OnLiving(Field Row::*field, Test isSet, Act act) {
     return [field, isSet, act](const ActionContext& c, Done done) {
         const Field& value = static_cast<const Row&>(*c.Row).*field;
         if (!isSet(value)) return done();
-        if (Unit* unit = Living(c)) act(c, *unit, value);
+        if (Unit* unit = EffectActions::LivingTargetOf(c)) act(c, *unit, value);
         done();
     };
 }
@@ -66,8 +64,7 @@ template <class Ptr>
 bool IsPresent(const Ptr& v) {
     return v != nullptr;
 }
-std::optional<bool> TernaryOf(const std::shared_ptr<TernaryBool>& v) { return v ? v->TBool() : std::nullopt; }
-bool IsTernarySet(const std::shared_ptr<TernaryBool>& v) { return TernaryOf(v).has_value(); }
+bool IsTernarySet(const std::shared_ptr<TernaryBool>& v) { return TernaryBool::ValueOf(v).has_value(); }
 
 // ---- properties ----
 
@@ -83,7 +80,7 @@ Action ClearUnitWeapons() {
     return OnLiving(&ItemConfigEffect::ClearUnitWeapons, IsTernarySet,
                     [](const ActionContext&, Unit& unit, const std::shared_ptr<TernaryBool>& flag) {
                         // Below 0 counts as hidden too: only 0 shows the weapons.
-                        unit.IsHideWeapon += *TernaryOf(flag) ? 1 : -1;
+                        unit.IsHideWeapon += *TernaryBool::ValueOf(flag) ? 1 : -1;
                         if (unit.Owner && unit.Owner->IsSelectUnit(&unit)) unit.HighlightAttackCells();
                     });
 }
@@ -147,7 +144,7 @@ Action AttackRangeToOrigin() {
 Action DisarmUnit() {
     return OnLiving(&ItemConfigEffect::IsDisarmUnit, IsTernarySet,
                     [](const ActionContext&, Unit& unit, const std::shared_ptr<TernaryBool>& flag) {
-                        unit.AddProperty(CommonValue::IsDisarmed, *TernaryOf(flag));
+                        unit.AddProperty(CommonValue::IsDisarmed, *TernaryBool::ValueOf(flag));
                     });
 }
 
@@ -206,7 +203,7 @@ Action AddBattleEXP() {
     return [](const ActionContext& c, Done done) {
         const MyStringPtr& text = c.Row->AddBattleEXP;
         if (!text || !text->IsValid()) return done();
-        Unit* unit = Living(c);
+        Unit* unit = EffectActions::LivingTargetOf(c);
         if (!unit) return done();
         const float now = unit->EXPContainer ? static_cast<float>(unit->EXPContainer->GetValue()) : 0.0f;
         const int delta = ExtendFunc::ToInt(EfficiencyOf(c) * Util::GetDeltaNumber(text->Value(), now));
@@ -223,7 +220,7 @@ void PromoteTimes(Unit::UnitHandle unit, int left, Done done) {
 Action PromoteMilitaryRank() {
     return [](const ActionContext& c, Done done) {
         const int value = MyInt::ToIntOrZero(c.Row->PromoteMilitaryRank);
-        if (value <= 0 || !Living(c)) return done();
+        if (value <= 0 || !EffectActions::LivingTargetOf(c)) return done();
         PromoteTimes(c.Target, ExtendFunc::ToInt(static_cast<float>(value) * EfficiencyOf(c)), std::move(done));
     };
 }

@@ -33,14 +33,12 @@ using EffectActions::ActionContext;
 using Done = std::function<void()>;
 using Step = std::function<void(std::size_t index, Done next)>;
 
-// The target unit while it is alive, else none.
-Unit* Alive(const ActionContext& c) { return Effect::IsUnitDead(c.Target) ? nullptr : c.Target->Target; }
 HexCell* UnitCellNow(const ActionContext& c) {
-    Unit* unit = Alive(c);
+    Unit* unit = EffectActions::LivingTargetOf(c);
     return unit ? unit->Cell : nullptr;
 }
 // The cell of the pass, for a unit that is alive.
-HexCell* PassCell(const ActionContext& c) { return Alive(c) ? c.Cell : nullptr; }
+HexCell* PassCell(const ActionContext& c) { return EffectActions::LivingTargetOf(c) ? c.Cell : nullptr; }
 platform::Vector3 UnitPosition(const ActionContext& c, HexCell*) { return c.Target->Target->transform()->position(); }
 
 // Runs step 0 .. count-1, each after the previous one called back, then `done`.
@@ -105,7 +103,7 @@ Actions CommandPoints() {
     return {
         [](const ActionContext& c, Done done) {
             const auto& counts = c.Row->AddCommandPointsCount;
-            if (c.Row->AddCommandPoints.empty() || !Alive(c)) return done();
+            if (c.Row->AddCommandPoints.empty() || !EffectActions::LivingTargetOf(c)) return done();
             if (counts.empty()) {
                 EffectActions::LogBadField(c, "AddCommandPointsCount", "needs one operator text at least");
                 return done();
@@ -123,7 +121,7 @@ Actions CommandPoints() {
         },
         [](const ActionContext& c, Done done) {
             const std::string id = MyString::ToText(c.Row->ClearCommandPoints);
-            if (id.empty() || !Alive(c)) return done();
+            if (id.empty() || !EffectActions::LivingTargetOf(c)) return done();
             std::vector<std::string> ids;
             if (id == "-") {
                 for (const auto& [rowID, row] : ConfigManager::Instance().GetConfig<ConfigCommandPoint>()->GetAllItems())
@@ -171,12 +169,12 @@ Actions Fog() {
 Actions PylonFeedbackWeapons() {
     return {
         [](const ActionContext& c, Done done) {
-            Unit* unit = c.Row->AddPylonFeedbackWeaponsToUnit.empty() ? nullptr : Alive(c);
+            Unit* unit = c.Row->AddPylonFeedbackWeaponsToUnit.empty() ? nullptr : EffectActions::LivingTargetOf(c);
             if (unit) unit->AddPylonFeedbackWeapons(Texts(c.Row->AddPylonFeedbackWeaponsToUnit));
             done();
         },
         [](const ActionContext& c, Done done) {
-            Unit* unit = c.Row->RemovePylonFeedbackWeaponsToUnit.empty() ? nullptr : Alive(c);
+            Unit* unit = c.Row->RemovePylonFeedbackWeaponsToUnit.empty() ? nullptr : EffectActions::LivingTargetOf(c);
             if (unit) unit->RemovePylonFeedbackWeapons(Texts(c.Row->RemovePylonFeedbackWeaponsToUnit));
             done();
         },
@@ -187,13 +185,13 @@ Actions AttackOrders() {
     return {
         [](const ActionContext& c, Done done) {
             Unit* attacker = MyBool::IsTrue(c.Row->MakeAttackerAttackUnit) ? EffectActions::LivingAttackerOf(c) : nullptr;
-            if (!attacker || !Alive(c)) return done();
+            if (!attacker || !EffectActions::LivingTargetOf(c)) return done();
             BattleManager::Instance().ShortcutAttackUnit(attacker->Pointer, c.Target, std::move(done),
                                                          IsIgnoreAttackPoint(c));
         },
         [](const ActionContext& c, Done done) {
             const auto& entries = c.Row->MakeUnitAttackWithSF;
-            Unit* unit = entries.empty() ? nullptr : Alive(c);
+            Unit* unit = entries.empty() ? nullptr : EffectActions::LivingTargetOf(c);
             if (!unit) return done();
             const std::string selectorID = MyString::ToText(entries[0]);
             if (!EffectActions::IsKnownSelector(c, "MakeUnitAttackWithSF", selectorID)) return done();
@@ -205,7 +203,7 @@ Actions AttackOrders() {
             AttackUnits(c, units, std::move(done));
         },
         [](const ActionContext& c, Done done) {
-            Unit* unit = MyBool::IsTrue(c.Row->MakeUnitAttackNearestTarget) ? Alive(c) : nullptr;
+            Unit* unit = MyBool::IsTrue(c.Row->MakeUnitAttackNearestTarget) ? EffectActions::LivingTargetOf(c) : nullptr;
             if (!unit) return done();
             auto cells = CellManager::Instance().GetPossibleAttackCells(unit, true, false);
             if (!cells || cells->empty()) return done();
