@@ -9,6 +9,7 @@
 #include "battle/StageManager.h"
 #include "battle/TurnManager.h"
 #include "battlefield/CellManager.h"
+#include "battlefield/CellLooks.h"
 #include "battlefield/FogOfWarManager.h"
 #include "battlefield/HexCell.h"
 #include "core/Factory.h"
@@ -232,7 +233,8 @@ platform::Routine GiveWorldEnhancements(Player* side, std::vector<std::shared_pt
 void CellManager::RegisterTemplates() {
     auto& pools = platform::PoolManager::Get();
     if (!pools.HasTemplate("HexCell"))
-        pools.RegisterTemplate(std::string("HexCell"), [](platform::GameObject& go) { go.AddComponent<HexCell>(); });
+        pools.RegisterTemplate(std::string("HexCell"), platform::PoolFiller(CellLooks::BuildHexCell));
+    CellLooks::RegisterHighlightTemplates();
 }
 
 platform::Routine CellManager::Co_ExpandCells(std::string battleFields,

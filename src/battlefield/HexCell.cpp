@@ -57,11 +57,16 @@ float HexCell::TimeScale() const {
 }
 
 void HexCell::Awake() {
-    HexBorder = gameObject()->GetOrAddComponent<platform::LineRenderer>();
-    auto* mineCount = platform::GameObject::Create("MineCount", transform());
-    MineCountRenderer = mineCount->AddComponent<platform::SpriteRenderer>();
-    auto* image = platform::GameObject::Create("CellImage", transform());
-    CellImage = image->AddComponent<platform::SpriteRenderer>();
+    // The corners, the number and the image are drawn in their x-y plane: turned to lie on the ground.
+    auto flat = [this](const char* name) {
+        auto* go = platform::GameObject::Create(name, transform());
+        go->transform()->SetLocalEulerAngles({90, 0, 0});
+        return go;
+    };
+    HexBorder = flat("Border")->AddComponent<platform::LineRenderer>();
+    HexBorder->SetUseWorldSpace(false);
+    MineCountRenderer = flat("MineCount")->AddComponent<platform::SpriteRenderer>();
+    CellImage = flat("CellImage")->AddComponent<platform::SpriteRenderer>();
     BindInput();
 }
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "core/Factory.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
 
 LoopVFX* VFXManager::PlayVFXAtPosLoop(const std::string& id, platform::Vector3 pos) {
     if (id.empty()) return nullptr;
     PlayingLoopVFXs.push_back(std::make_unique<LoopVFX>(LoopVFX{id, pos}));
+    PlayingLoopVFXs.back()->Effect = platform::Weak<platform::ParticleSystem>(SpawnRowLoop(id, pos, nullptr));
     return PlayingLoopVFXs.back().get();
 }
 
@@ -19,8 +22,11 @@ void VFXManager::PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 po
 
 LoopVFX* VFXManager::PlayVFXFollowTargetLoop(const std::string& id, platform::GameObject* target) {
     if (id.empty() || !target) return nullptr;
-    LoopVFX* effect = PlayVFXAtPosLoop(id, target->transform()->position());
+    platform::Vector3 pos = target->transform()->position();
+    PlayingLoopVFXs.push_back(std::make_unique<LoopVFX>(LoopVFX{id, pos}));
+    LoopVFX* effect = PlayingLoopVFXs.back().get();
     effect->FollowTarget = target;
+    effect->Effect = platform::Weak<platform::ParticleSystem>(SpawnRowLoop(id, pos, target));
     return effect;
 }
 
@@ -28,6 +34,7 @@ void VFXManager::RemoveLoopVFX(LoopVFX* effect, bool isInstantly) {
     auto it = std::find_if(PlayingLoopVFXs.begin(), PlayingLoopVFXs.end(),
                            [effect](const auto& playing) { return playing.get() == effect; });
     if (it == PlayingLoopVFXs.end()) return;
+    Factory::Instance().HideParticleLoop((*it)->Effect.Get(), isInstantly);
     RemovedLoopVFXs.push_back({(*it)->ID, isInstantly});
     PlayingLoopVFXs.erase(it);
 }

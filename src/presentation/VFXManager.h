@@ -8,6 +8,7 @@
 
 #include "core/Singleton.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
 #include "presentation/ECameraFilter.h"
 
 class Player;
@@ -16,6 +17,7 @@ class ItemConfigVFX;
 
 namespace platform {
 class GameObject;
+class ParticleSystem;
 class Transform;
 }
 
@@ -28,6 +30,9 @@ struct LoopVFX {
     const platform::GameObject* FollowTarget = nullptr;
     // A hidden effect is stopped and inactive until shown again.
     bool IsActive = true;
+    // What the screen shows: the row's template taken from the loop pool; empty when the row names
+    // no template.
+    platform::Weak<platform::ParticleSystem> Effect{};
 };
 
 class VFXManager : public Singleton<VFXManager> {
@@ -94,5 +99,9 @@ private:
     friend class Singleton<VFXManager>;
     // After the row's delay: its effect template, where one is registered, then its shockwave.
     void PlayRowOneShot(const std::string& id, platform::Vector3 pos, platform::Quaternion rotation);
+    // The row's template from the loop pool at the position, under fog handling and, with a target,
+    // following it; none when the row names no registered template.
+    platform::ParticleSystem* SpawnRowLoop(const std::string& id, platform::Vector3 pos,
+                                           platform::GameObject* target);
     VFXManager() = default;
 };

@@ -1,9 +1,11 @@
-// What a one-shot effect row shows so far: its template, where the pools have one, and its
-// screen-distortion shockwave.
+// What an effect row shows so far: its template from the pools, for one-shot, looping and following
+// effects, and a one-shot's screen-distortion shockwave.
 #include "presentation/VFXManager.h"
 
 #include <filesystem>
 
+#include "battlefield/FOWObject.h"
+#include "core/CommonValue.h"
 #include "core/Factory.h"
 #include "data/ConfigManager.h"
 #include "data/MyBool.h"
@@ -13,9 +15,11 @@
 #include "core/TimerManager.h"
 #include "data/tables/PresentationTables.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/tween/Ease.h"
+#include "presentation/AutoFollowTarget.h"
 #include "units/MyDistortion.h"
 
 using platform::Vector3;
@@ -30,6 +34,21 @@ bool HasEffectTable() {
     return configs.IsRegistered(kEffectTable) || std::filesystem::exists(configs.GetConfigSavePath(kEffectTable));
 }
 
+// World effects show where the human side sees the cell under them; "UI" ones always, "Fore" ones
+// on the front layer.
+void HandleFog(const ItemConfigVFX& row, platform::ParticleSystem& effect, platform::GameObject* target) {
+    std::string layer = MyString::ToText(row.Layer);
+    platform::GameObject* go = effect.gameObject();
+    if (layer == "UI") {
+        if (auto* fog = go->GetComponent<FOWObject>()) go->RemoveComponent(fog);
+        return;
+    }
+    auto* fog = go->GetOrAddComponent<FOWObject>();
+    if (layer == "Fore") fog->AfterFOWLayer = CommonValue::Layer_AfterFOWFore;
+    if (target) fog->SetFollowTarget(target);
+    else fog->UpdateLayer();
+}
+
 float Draw(const std::shared_ptr<RandomFloat>& value) {
     return value ? value->GetValue() : 0;
 }
@@ -42,11 +61,30 @@ void VFXManager::PlayRowOneShot(const std::string& id, Vector3 pos, platform::Qu
     TimerManager::Instance().SetTimerAndForget(MyFloat::ToFloat(row->Delay), [this, row, pos, rotation] {
         std::string prefab = MyString::ToText(row->PrefabName);
         if (prefab.empty()) return;
-        // Effect templates arrive with the presentation's art; rows naming one not made yet show nothing.
+        // Rows naming a template that is not registered (a test's tables) show nothing.
         if (platform::PoolManager::Get().HasTemplate(prefab))
-            Factory::Instance().ShowParticleOneShot(prefab, pos, rotation, nullptr);
+            if (auto* effect = Factory::Instance().ShowParticleOneShot(prefab, pos, rotation, nullptr))
+                HandleFog(*row, *effect, nullptr);
         PlayShockwave(*row, pos);
     });
+}
+
+platform::ParticleSystem* VFXManager::SpawnRowLoop(const std::string& id, Vector3 pos, platform::GameObject* target) {
+    if (!HasEffectTable()) return nullptr;
+    std::shared_ptr<ItemConfigVFX> row = ConfigManager::Instance().GetConfig<ConfigVFX>()->GetItem(id);
+    std::string prefab = row ? MyString::ToText(row->PrefabName) : std::string();
+    if (prefab.empty() || !platform::PoolManager::Get().HasTemplate(prefab)) return nullptr;
+    platform::Quaternion rotation = target ? target->transform()->rotation() : platform::Quaternion::identity();
+    platform::ParticleSystem* effect = Factory::Instance().ShowParticleLoop(prefab, pos, rotation, nullptr);
+    if (!effect) return nullptr;
+    HandleFog(*row, *effect, target);
+    if (row->FixedRotationIfBindToUnit.SqrMagnitude() > 1e-10f)
+        effect->transform()->SetRotation(platform::Quaternion::Euler(row->FixedRotationIfBindToUnit));
+    if (target)
+        effect->gameObject()->GetOrAddComponent<AutoFollowTarget>()->SetTarget(
+            target, !MyBool::ToBool(row->IsDontKeepRotationIfBindToUnit), !MyBool::ToBool(row->IsDontKeepScaleIfBindToUnit),
+            MyBool::ToBool(row->IsRotationSyncWithPlayerCastAxis), row->FixedRotationIfBindToUnit);
+    return effect;
 }
 
 platform::Transform* VFXManager::PlayShockwave(const ItemConfigVFX& row, Vector3 pos) {

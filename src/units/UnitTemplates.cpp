@@ -1,5 +1,5 @@
 // The pool templates of what the unit manager spawns: the shipped units' models, the bars, the
-// projectile and the link ray. Their looks come with the units, the bars and the presentation.
+// projectile and the link ray.
 #include "units/UnitManager.h"
 
 #include "platform/engine/GameObject.h"
@@ -17,6 +17,7 @@
 #include "units/Projectile.h"
 #include "units/PropertyBar.h"
 #include "units/Unit.h"
+#include "units/UnitModels.h"
 #include "units/WeaponVfxTemplates.h"
 
 namespace {
@@ -29,7 +30,7 @@ void RegisterScene(const char* name) {
 }  // namespace
 
 void UnitManager::RegisterTemplates() {
-    for (const char* model : {"Pylon_1", "Ship_1", "Feature_1"}) RegisterScene<Unit>(model);
+    UnitModels::Register();
     RegisterScene<LinkRayRenderer>("LinkRay");
     RegisterScene<Projectile>("Projectile_1");
     RegisterScene<AirDrop>("AirDrop_1");

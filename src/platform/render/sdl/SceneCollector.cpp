@@ -38,8 +38,15 @@ Color32 MarkColor(Color c) {
 }  // namespace
 
 Color MaterialColor(const Material* material) {
-    if (!material || !material->HasProperty(Material::ColorProperty)) return Color::white();
-    return material->color();
+    if (!material) return Color::white();
+    Color color = material->HasProperty(Material::ColorProperty) ? material->color() : Color::white();
+    if (!material->HasProperty(TintProperty)) return color;
+    // A bright (HDR) tint keeps its hue: scaled down until its strongest channel is 1.
+    Color tint = material->GetColor(TintProperty);
+    float strongest = std::max({tint.r, tint.g, tint.b});
+    if (strongest > 1) tint = Color(tint.r / strongest, tint.g / strongest, tint.b / strongest, tint.a);
+    tint.a = Mathf::Clamp01(tint.a);
+    return color * tint;
 }
 
 // ---- building items ----

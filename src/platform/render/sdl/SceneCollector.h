@@ -3,6 +3,7 @@
 // flat quads, meshes filled triangles, line renderers bands of their width and colours, hex prisms
 // (plain renderers on hex colliders, or bare hex colliders) shaded prisms, particles soft glows.
 // Within a camera, things are drawn by material queue, then sorting order, then far to near.
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -85,7 +86,9 @@ private:
     int m_drawnItems = 0;
 };
 
-// The colour a renderer's material tints with; white without a material or a colour on it.
+// The colour a renderer's material tints with: its main colour times its tint, white without
+// either.
+inline constexpr std::string_view TintProperty = "_MainColor";
 Color MaterialColor(const Material* material);
 
 }  // namespace platform

@@ -1,0 +1,86 @@
+#include "units/UnitModels.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MeshShapes.h"
+#include "platform/pool/PoolManager.h"
+#include "units/Unit.h"
+
+using platform::Color;
+using platform::Vector2;
+namespace shapes = platform::MeshShapes;
+
+namespace {
+const Color Top = Color::white();
+
+std::shared_ptr<platform::Mesh> Pylon() {
+    // A hex block with a dark band round its middle.
+    constexpr float height = 0.3f;
+    return shapes::Merge({shapes::Prism(shapes::RegularPolygon(6, 0.32f, 30), 0, height, Top, UnitModels::WallShade),
+                          shapes::Ring(shapes::RegularPolygon(6, 0.22f, 30), shapes::RegularPolygon(6, 0.15f, 30),
+                                       height + 0.002f, UnitModels::WallShade)});
+}
+
+std::shared_ptr<platform::Mesh> Ship() {
+    // An arrowhead: nose forward, a notch at the tail.
+    const std::vector<Vector2> hull = {{0, 0.38f}, {0.27f, -0.28f}, {0, -0.13f}, {-0.27f, -0.28f}};
+    return shapes::Prism(hull, 0.02f, 0.14f, Top, UnitModels::WallShade);
+}
+
+std::shared_ptr<platform::Mesh> Frigate() {
+    // A long hull between two engine pods.
+    const std::vector<Vector2> hull = {{0, 0.42f},      {0.13f, 0.2f},    {0.13f, -0.3f}, {0.06f, -0.4f},
+                                       {-0.06f, -0.4f}, {-0.13f, -0.3f}, {-0.13f, 0.2f}};
+    const std::vector<Vector2> leftPod = {{-0.18f, 0.12f}, {-0.18f, -0.34f}, {-0.28f, -0.34f}, {-0.28f, 0.12f}};
+    std::vector<Vector2> rightPod;
+    for (Vector2 p : leftPod) rightPod.push_back({-p.x, p.y});
+    return shapes::Merge({shapes::Prism(hull, 0.02f, 0.16f, Top, UnitModels::WallShade),
+                          shapes::Prism(leftPod, 0.02f, 0.1f, Top, UnitModels::WallShade),
+                          shapes::Prism(rightPod, 0.02f, 0.1f, Top, UnitModels::WallShade)});
+}
+
+std::shared_ptr<platform::Mesh> Feature() {
+    // A lumpy rock.
+    const std::vector<Vector2> rock = {{0, 0.3f},     {0.2f, 0.22f},   {0.31f, 0.02f}, {0.22f, -0.2f},
+                                       {0.02f, -0.3f}, {-0.2f, -0.24f}, {-0.3f, -0.04f}, {-0.22f, 0.2f}};
+    return shapes::Prism(rock, 0, 0.22f, Top, UnitModels::WallShade);
+}
+
+struct Model {
+    const char* name;
+    std::shared_ptr<platform::Mesh> (*build)();
+};
+const Model Models[] = {{"Pylon_1", Pylon}, {"Ship_1", Ship}, {"Ship_2", Frigate}, {"Feature_1", Feature}};
+}  // namespace
+
+namespace UnitModels {
+
+void BuildModel(platform::GameObject& go, const char* templateName) {
+    for (const Model& model : Models)
+        if (std::strcmp(model.name, templateName) == 0) shapes::AddMeshChild(go, "Model", model.build());
+}
+
+void Register() {
+    auto& pools = platform::PoolManager::Get();
+    if (!pools.HasTemplate("UnitSelectionRing"))
+        pools.RegisterTemplate("UnitSelectionRing", [](platform::GameObject& go) {
+            shapes::AddEffectRoot(go, 1, true);
+            shapes::AddMeshChild(go, "Ring",
+                                 shapes::Ring(shapes::RegularPolygon(24, 0.46f), shapes::RegularPolygon(24, 0.4f), 0.01f,
+                                              SelectionColor));
+        });
+    for (const Model& model : Models) {
+        if (pools.HasTemplate(model.name)) continue;
+        const char* name = model.name;
+        // The model first: the unit collects its renderers when it is made.
+        pools.RegisterTemplate(std::string(name), [name](platform::GameObject& go) {
+            BuildModel(go, name);
+            go.AddComponent<Unit>();
+        });
+    }
+}
+
+}  // namespace UnitModels
