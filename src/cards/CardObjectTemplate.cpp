@@ -8,6 +8,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
@@ -21,6 +22,9 @@
 namespace {
 // Card face size in interface units.
 constexpr platform::Vector2 kCardSize{200, 280};
+constexpr platform::Vector2 kImageWindow{180, 96};
+// Texts on the light card face.
+constexpr platform::Color kInk{0.11f, 0.12f, 0.16f, 1};
 
 platform::Image* Picture(platform::Transform* parent, std::string_view name, platform::Vector2 size) {
     platform::Image* image = UIPieces::AddImage(parent, name, size);
@@ -45,30 +49,46 @@ void Card::BuildTemplate(platform::GameObject& go) {
     platform::Transform* node = card->Node->transform();
     card->OutsideFrame = Picture(node, "OutsideFrame", kCardSize);
     card->InsideFrame = Picture(node, "InsideFrame", kCardSize);
-    card->CardImageMask = Picture(node, "CardImageMask", {195, 208});
-    card->CardImageMask->rectTransform()->SetAnchoredPosition({0, 30});
-    card->CardImage = Picture(card->CardImageMask->transform(), "CardImage", {195, 208});
-    card->Decal = Picture(node, "Decal", {195, 208});
-    card->NameBG = Picture(node, "NameBG", {180, 32});
-    card->NameBG->rectTransform()->SetAnchoredPosition({0, 120});
-    card->Name = Text(card->NameBG->transform(), "Name", 20, {180, 32});
-    card->TypeFrame = Picture(node, "TypeFrame", {40, 40});
-    card->TypeFrame->rectTransform()->SetAnchoredPosition({-80, 120});
-    card->TypeIcon = Picture(card->TypeFrame->transform(), "TypeIcon", {32, 32});
-    card->UnmultiIcon = Picture(node, "UnmultiIcon", {32, 32});
-    card->UnmultiIcon->rectTransform()->SetAnchoredPosition({80, 120});
-    card->Category = Text(node, "Category", 16, {120, 24});
-    card->Category->rectTransform()->SetAnchoredPosition({0, -20});
-    card->CategoryIcon = Picture(node, "CategoryIcon", {24, 24});
-    card->CategoryIcon->rectTransform()->SetAnchoredPosition({-70, -20});
-    card->Desc = Text(node, "Desc", 16, {180, 104});
-    card->Desc->rectTransform()->SetAnchoredPosition({0, -80});
-    card->TagsContent = UIPieces::Child(node, "TagsContent", {180, 32});
-    card->TagsContent->SetAnchoredPosition({0, 80});
+    // Top to bottom: name band with type and cost, picture window, profession, description.
+    card->CardImageMask = Picture(node, "CardImageMask", kImageWindow);
+    card->CardImageMask->rectTransform()->SetAnchoredPosition({0, 52});
+    card->CardImage = Picture(card->CardImageMask->transform(), "CardImage", kImageWindow);
+    // No row names a decal picture; an empty image would cover the card in white.
+    card->Decal = Picture(node, "Decal", kImageWindow);
+    card->Decal->gameObject()->SetActive(false);
+    card->NameBG = Picture(node, "NameBG", {176, 30});
+    card->NameBG->rectTransform()->SetAnchoredPosition({0, 119});
+    card->Name = Text(card->NameBG->transform(), "Name", 18, {112, 28});
+    card->Name->rectTransform()->SetAnchoredPosition({6, 0});
+    card->TypeFrame = Picture(node, "TypeFrame", {36, 36});
+    card->TypeFrame->rectTransform()->SetAnchoredPosition({-80, 119});
+    card->TypeIcon = Picture(card->TypeFrame->transform(), "TypeIcon", {24, 24});
+    card->UnmultiIcon = Picture(node, "UnmultiIcon", {28, 28});
+    card->UnmultiIcon->rectTransform()->SetAnchoredPosition({80, 88});
+    card->Category = Text(node, "Category", 14, {140, 20});
+    card->Category->rectTransform()->SetAnchoredPosition({0, -10});
+    card->CategoryIcon = Picture(node, "CategoryIcon", {20, 20});
+    card->CategoryIcon->rectTransform()->SetAnchoredPosition({-76, -10});
+    card->Desc = Text(node, "Desc", 15, {176, 104});
+    card->Desc->rectTransform()->SetAnchoredPosition({0, -74});
+    card->Desc->SetWrapping(true);
+    card->Desc->SetOverflow(platform::TextOverflow::Ellipsis);
+    card->TagsContent = UIPieces::Child(node, "TagsContent", {176, 28});
+    card->TagsContent->SetAnchoredPosition({0, 84});
+    auto* tagRow = card->TagsContent->gameObject()->AddComponent<platform::HorizontalLayoutGroup>();
+    tagRow->SetSpacing(4);
+    tagRow->SetPadding({6, 6, 0, 0});
+    tagRow->SetChildAlignment(platform::TextAnchor::MiddleLeft);
+    tagRow->SetChildControlWidth(false);
+    tagRow->SetChildControlHeight(false);
+    tagRow->SetChildForceExpandWidth(false);
+    tagRow->SetChildForceExpandHeight(false);
     card->HPBar = Picture(node, "HPBar", {120, 12});
     card->HPBar->SetType(platform::Image::Type::Filled);
-    card->HPBar->rectTransform()->SetAnchoredPosition({0, -130});
-    card->HPText = Text(card->HPBar->transform(), "HPText", 14, {120, 16});
+    card->HPBar->rectTransform()->SetAnchoredPosition({0, 12});
+    card->HPText = Text(card->HPBar->transform(), "HPText", 12, {120, 14});
+    card->HPBar->SetColor(platform::Color(0.35f, 0.78f, 0.42f, 1));
+    for (platform::Label* text : {card->Name, card->Category, card->Desc, card->HPText}) text->SetColor(kInk);
     card->UnitInfoNode = UIPieces::Child(node, "UnitInfoNode", {180, 40});
     platform::Transform* unitInfo = card->UnitInfoNode->transform();
     card->UnitAttackArea = UIPieces::Child(unitInfo, "UnitAttackArea", {80, 40});
@@ -150,6 +170,8 @@ void Card::OnDespawned() {
     OriginalIDBeforeFlipped.clear();
     RefreshToOrigin();
     ClearAttachments();
+    // The pool has already taken the tags back with the card; another card may get them next.
+    m_tags.clear();
     RemoveSpawnListeners();
     if (CancelKeyManager::HasInstance())
         CancelKeyManager::Instance().RemoveCancelAction(CancelAction(this, "OnCancelClick", {}));

@@ -12,9 +12,13 @@ void UIItemCardTag::BuildTemplate(platform::GameObject& go) {
     auto* self = go.AddComponent<UIItemCardTag>();
     self->BG = go.AddComponent<platform::Image>();
     self->BG->SetRaycastTarget(false);
-    self->Icon = UIPieces::AddImage(go.transform(), "Icon", {24, 24});
+    // Icon on the left, value on the right, both inside the 60 x 28 pill.
+    self->Icon = UIPieces::AddImage(go.transform(), "Icon", {20, 20});
+    self->Icon->rectTransform()->SetAnchoredPosition({-15, 0});
     self->Icon->SetRaycastTarget(false);
-    self->Name = UIPieces::AddLabel(go.transform(), "Name", 18);
+    self->Name = UIPieces::AddLabel(go.transform(), "Name", 16);
+    self->Name->rectTransform()->SetSizeDelta({30, 24});
+    self->Name->rectTransform()->SetAnchoredPosition({13, 0});
     self->Name->SetRaycastTarget(false);
 }
 

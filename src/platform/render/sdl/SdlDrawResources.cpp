@@ -105,18 +105,28 @@ SdlDrawResources::SdlDrawResources(SDL_Renderer* renderer, std::shared_ptr<FontL
 SdlDrawResources::~SdlDrawResources() = default;
 
 std::string SdlDrawResources::PictureFile(std::string_view imagePath) {
-    fs::path rel(imagePath);
-    if (!StaysInside(rel)) return {};
-    fs::path base = fs::path(Application::dataPath()) / "Assets" / "Atlas" / rel;
+    fs::path given(imagePath);
     std::error_code ec;
-    if (fs::is_regular_file(base, ec)) return base.string();
-    // Paths in data usually leave the extension out.
-    if (!rel.has_extension())
-        for (const char* ext : {".png", ".jpg", ".jpeg", ".bmp"}) {
-            fs::path p = base;
-            p += ext;
-            if (fs::is_regular_file(p, ec)) return p.string();
-        }
+    std::vector<fs::path> candidates;
+    if (StaysInside(given)) candidates.push_back(fs::path(Application::dataPath()) / "Assets" / "Atlas" / given);
+    // Sprites read from a table cell carry the whole file path, built from the data folder in the
+    // form it was given (absolute or relative); such a path is taken when it stays in that folder.
+    fs::path root = fs::weakly_canonical(fs::absolute(Application::dataPath(), ec), ec);
+    fs::path whole = fs::weakly_canonical(fs::absolute(given, ec), ec);
+    if (!root.empty() && !whole.empty()) {
+        fs::path inside = whole.lexically_relative(root);
+        if (StaysInside(inside) && *inside.begin() != ".") candidates.push_back(whole);
+    }
+    for (const fs::path& base : candidates) {
+        if (fs::is_regular_file(base, ec)) return base.string();
+        // Paths in data usually leave the extension out.
+        if (!base.has_extension())
+            for (const char* ext : {".png", ".jpg", ".jpeg", ".bmp"}) {
+                fs::path p = base;
+                p += ext;
+                if (fs::is_regular_file(p, ec)) return p.string();
+            }
+    }
     return {};
 }
 

@@ -29,7 +29,8 @@ public:
                            char32_t codePoint) override;
 
     SDL_Texture* Texture(int texture) const;
-    // The file a picture path reads from, empty when there is none (or the path leaves the folder).
+    // The file a picture path reads from: a path under "Assets/Atlas", or a file path inside the data
+    // folder; empty when there is none or the path leaves the data folder.
     static std::string PictureFile(std::string_view imagePath);
     // Drops every picture so changed files are read again; glyphs stay.
     void ForgetPictures();
