@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "platform/render/sdl/PixelImage.h"
 #include "platform/render/sdl/SceneCollector.h"
 #include "platform/render/sdl/SdlBackend.h"
+#include "platform/render/sdl/SdlDrawResources.h"
 #include "platform/render/sdl/SdlKeyMap.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
@@ -339,3 +341,43 @@ TEST(SdlMouse, ButtonsMapLeftRightMiddle) {
 }
 
 }  // namespace
+
+// Sprites made from table cells carry the whole file path, built from the data folder in the form
+// the command line gave it; row paths that leave the folder stay refused.
+struct PictureFileCase {
+    const char* name;
+    std::string (*path)(const std::string& dataFolder);
+    bool found;
+};
+class PictureFiles : public testing_support::WorldFixture, public ::testing::WithParamInterface<PictureFileCase> {};
+TEST_P(PictureFiles, AreFoundInsideTheDataFolderOnly) {
+    namespace fs = std::filesystem;
+    fs::path fixture = fs::absolute(TEST_FIXTURE_DIR).lexically_normal();
+    for (const std::string& data : {fixture.string(), fs::relative(fixture).string()}) {
+        Application::SetDataPath(data);
+        std::string file = SdlDrawResources::PictureFile(GetParam().path(data));
+        if (GetParam().found) {
+            EXPECT_TRUE(fs::equivalent(file, fixture / "Assets/Atlas/Units/Scout.png")) << data << ": " << file;
+        } else {
+            EXPECT_EQ(file, "") << data;
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    SdlRender, PictureFiles,
+    ::testing::Values(
+        PictureFileCase{"UnderTheAtlas", [](const std::string&) { return std::string("Units/Scout.png"); }, true},
+        PictureFileCase{"WithoutExtension", [](const std::string&) { return std::string("Units/Scout"); }, true},
+        PictureFileCase{"WholePathAsGiven", [](const std::string& d) { return d + "/Assets/Atlas/Units/Scout.png"; },
+                        true},
+        PictureFileCase{"WholeAbsolutePath",
+                        [](const std::string& d) {
+                            return std::filesystem::absolute(d).string() + "/Assets/Atlas/Units/Scout.png";
+                        },
+                        true},
+        PictureFileCase{"LeavesTheAtlas", [](const std::string&) { return std::string("../Atlas/Units/Scout.png"); },
+                        false},
+        PictureFileCase{"LeavesTheDataFolder",
+                        [](const std::string& d) { return d + "/../SdlRenderTest.cpp"; }, false},
+        PictureFileCase{"AbsoluteOutside", [](const std::string&) { return std::string("/etc/passwd"); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });

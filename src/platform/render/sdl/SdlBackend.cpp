@@ -48,6 +48,7 @@ struct SdlBackend::Impl {
     std::vector<KeyCode> held;  // pressed through this window, released if focus goes
     int seenChanges = 0;
     bool software = false;
+    bool windowless = false;  // offscreen or dummy: no desktop whose size would limit the window
     Uint64 lastTick = 0;
     Uint64 nextFrame = 0;
     long long presented = 0;
@@ -121,7 +122,7 @@ struct SdlBackend::Impl {
     void FitOnDesktop(int w, int h) {
         SDL_Rect usable;
         int display = std::max(0, SDL_GetWindowDisplayIndex(window));
-        if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        if (windowless || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
             SDL_SetWindowSize(window, w, h);
             return;
         }
@@ -295,6 +296,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!s.window) return fail(std::string("cannot open a window: ") + SDL_GetError());
 
+    s.windowless = windowless;
     s.software = options.software || windowless;
     if (!s.software) {
         Uint32 rflags =
