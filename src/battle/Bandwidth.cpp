@@ -15,7 +15,9 @@ void Bandwidth::BuildTemplate(platform::GameObject& go) {
     platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({24, 40});
     auto* self = go.AddComponent<Bandwidth>();
     self->Frame = UIPieces::AddImage(go.transform(), "Frame", {24, 40});
+    self->Frame->SetSprite("ui/bandwidth_frame.png");
     self->Fill = UIPieces::AddImage(go.transform(), "Fill", {18, 34});
+    self->Fill->SetSprite("ui/bandwidth_fill.png");
     for (const char* name : {"AppearVFX", "Symbols"}) {
         auto* fx = platform::GameObject::Create(name, go.transform());
         auto* ps = fx->AddComponent<platform::ParticleSystem>();

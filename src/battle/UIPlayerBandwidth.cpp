@@ -26,12 +26,13 @@ namespace {
 constexpr const char* kPipTemplate = "Bandwidth";
 }
 
-UIPlayerBandwidth* UIPlayerBandwidth::Build(platform::Transform* panel, platform::Vector2 pos) {
+UIPlayerBandwidth* UIPlayerBandwidth::Build(platform::Transform* panel, platform::Vector2 pos,
+                                            platform::Vector2 anchor) {
     auto& pools = platform::PoolManager::Get();
     if (!pools.HasTemplate(kPipTemplate))
         pools.RegisterTemplate(std::string(kPipTemplate), platform::PoolFiller(Bandwidth::BuildTemplate));
     platform::RectTransform* root = UIPieces::Child(panel, "BandwidthContent", {360, 80});
-    root->SetAnchoredPosition(pos);
+    UIPieces::PinTo(root, anchor, pos);
     auto* self = root->gameObject()->AddComponent<UIPlayerBandwidth>();
     self->Content = UIPieces::Child(root->transform(), "Content", {360, 60});
     self->CountText = UIPieces::AddLabel(root->transform(), "CountText", 22);

@@ -39,7 +39,9 @@ public:
 
     // Builds the panel's "BandwidthContent" with its pip row, count and hover area under `panel`,
     // placed at `pos` on the screen.
-    static UIPlayerBandwidth* Build(platform::Transform* panel, platform::Vector2 pos);
+    // `pos` is around the reference screen's centre, kept at its distance from the `anchor` edge.
+    static UIPlayerBandwidth* Build(platform::Transform* panel, platform::Vector2 pos,
+                                    platform::Vector2 anchor = {0.5f, 0.5f});
 
 protected:
     void Awake() override;

@@ -15,8 +15,15 @@ UIRoundCountdown* UIRoundCountdown::Instance() {
 
 void UIRoundCountdown::Awake() {
     BaseUI::Awake();
-    if (!Frame) Frame = UIPieces::AddImage(transform(), "Frame", {80, 80});
-    if (!Count) Count = UIPieces::AddLabel(transform(), "Count", 36);
+    if (!Frame) {
+        Frame = UIPieces::AddImage(transform(), "Frame", {80, 80});
+        Frame->SetSprite("ui/countdown_frame.png");
+    }
+    if (!Count) {
+        Count = UIPieces::AddLabel(transform(), "Count", 36);
+        Count->rectTransform()->SetSizeDelta({80, 80});
+        Count->SetAlignment(platform::TextAlignment::Center);
+    }
     Hide();
 }
 

@@ -28,6 +28,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/ScrollRect.h"
+#include "platform/widgets/VerticalLayoutGroup.h"
 #include "presentation/AudioManager.h"
 #include "save/AchievementManager.h"
 #include "ui/UICounter.h"
@@ -73,9 +74,16 @@ std::function<void()> AfterAll(std::size_t count, std::function<void()> done) {
 void UIItemStageObjective::BuildTemplate(platform::GameObject& go) {
     platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({360, 40});
     auto* self = go.AddComponent<UIItemStageObjective>();
+    // The box at the row's left end, the text beside it.
     self->FinishBox = UIPieces::AddImage(go.transform(), "FinishBox", {28, 28});
+    self->FinishBox->SetSprite("ui/objective_box.png");
+    self->FinishBox->rectTransform()->SetAnchoredPosition({-164, 0});
     self->FinishBoxFill = UIPieces::AddImage(self->FinishBox->transform(), "FinishBoxFill", {20, 20});
+    self->FinishBoxFill->SetSprite("ui/objective_check.png");
     self->Desc = UIPieces::AddLabel(go.transform(), "Desc", 22);
+    self->Desc->rectTransform()->SetSizeDelta({320, 40});
+    self->Desc->rectTransform()->SetAnchoredPosition({20, 0});
+    self->Desc->SetAlignment(platform::TextAlignment::Left);
 }
 
 void UIItemStageObjective::RegisterTemplate() {
@@ -185,6 +193,14 @@ void UIStageObjectives::BuildContent() {
     platform::RectTransform* content = UIPieces::Child(view->transform(), "Content", {380, 200});
     Scroll->SetContent(content);
     Scroll->SetHorizontal(false);
+    // Rows are spawned at the world origin; the column puts them one under another.
+    auto* column = content->gameObject()->AddComponent<platform::VerticalLayoutGroup>();
+    column->SetSpacing(4);
+    column->SetChildAlignment(platform::TextAnchor::UpperLeft);
+    column->SetChildControlWidth(false);
+    column->SetChildControlHeight(false);
+    column->SetChildForceExpandWidth(false);
+    column->SetChildForceExpandHeight(false);
     Content = content->transform();
     Hide();
 }

@@ -58,8 +58,9 @@ void Card::BuildTemplate(platform::GameObject& go) {
     card->Decal->gameObject()->SetActive(false);
     card->NameBG = Picture(node, "NameBG", {176, 30});
     card->NameBG->rectTransform()->SetAnchoredPosition({0, 119});
-    card->Name = Text(card->NameBG->transform(), "Name", 18, {112, 28});
-    card->Name->rectTransform()->SetAnchoredPosition({6, 0});
+    card->Name = Text(card->NameBG->transform(), "Name", 17, {132, 28});
+    card->Name->rectTransform()->SetAnchoredPosition({12, 0});
+    card->Name->SetOverflow(platform::TextOverflow::Ellipsis);
     card->TypeFrame = Picture(node, "TypeFrame", {36, 36});
     card->TypeFrame->rectTransform()->SetAnchoredPosition({-80, 119});
     card->TypeIcon = Picture(card->TypeFrame->transform(), "TypeIcon", {24, 24});

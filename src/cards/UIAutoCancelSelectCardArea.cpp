@@ -24,7 +24,11 @@ Player* CurrentParticipant() {
 UIAutoCancelSelectCardArea* UIAutoCancelSelectCardArea::Build(platform::Transform* panel,
                                                               platform::RectTransform* handContainer) {
     platform::RectTransform* rect = UIPieces::Child(panel, "AutoCancelSelectCardArea", {0, 300});
-    if (handContainer) rect->SetAnchoredPosition(handContainer->anchoredPosition());
+    if (handContainer) {
+        // Level with the hand, which may hang from the bottom edge.
+        rect->SetAnchors({0.5f, handContainer->anchorMin().y}, {0.5f, handContainer->anchorMax().y});
+        rect->SetAnchoredPosition({0, handContainer->anchoredPosition().y});
+    }
     auto* area = rect->gameObject()->AddComponent<UIAutoCancelSelectCardArea>();
     area->ThisRectTran = rect;
     area->HandContainer = handContainer;

@@ -14,8 +14,10 @@ UIBtnFlipMode* UIBtnFlipMode::Build(platform::Transform* parent) {
     auto* rect = platform::RectTransform::GetOrAdd(view->gameObject());
     rect->SetSizeDelta({80, 80});
     // Right of the hand, clear of the end-turn button.
-    rect->SetAnchoredPosition({700, -260});
+    UIPieces::PinTo(rect, {1, 0}, {700, -260});
+    if (auto* face = view->gameObject()->GetComponent<platform::Image>()) face->SetSprite("ui/button_round.png");
     platform::Image* icon = UIPieces::AddImage(view->transform(), "Icon", {64, 64});
+    icon->SetSprite("ui/flip_mode.png");
     icon->SetRaycastTarget(false);
     auto* notify = UIPieces::Child(view->transform(), "Notify", {80, 80})
                        ->gameObject()

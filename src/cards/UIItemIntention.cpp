@@ -43,6 +43,7 @@ void UIItemIntention::BuildTemplate(platform::GameObject& go) {
     platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({120, 120});
     auto* self = go.AddComponent<UIItemIntention>();
     auto* box = UIPieces::AddImage(go.transform(), "Box", {120, 120});
+    box->SetSprite("ui/intention_box.png");
     // The frame takes the pointer for the hover box.
     box->SetRaycastTarget(true);
     self->Box = box;

@@ -62,7 +62,7 @@ void UIOpponentIntention::Build(platform::Transform* layer) {
     view->ResetTo(platform::ViewState::Visible);
     auto* panel = view->transform();
     // The opponent's card objects wait here, out of sight behind the list.
-    auto* hand = Node("HandContainer", panel, {0, 600});
+    auto* hand = Node("HandContainer", panel, {0, 760});
     hand->SetSizeDelta({600, 200});
     auto* handFit = hand->gameObject()->AddComponent<FixedWidthContainer>();
     handFit->Group = hand->gameObject()->AddComponent<platform::HorizontalLayoutGroup>();
@@ -71,6 +71,7 @@ void UIOpponentIntention::Build(platform::Transform* layer) {
     root->gameObject()->AddComponent<IntentionListHost>();
     list.CenterNode = Node("CenterNode", root->transform(), {0, 0});
     auto* title = UIPieces::AddImage(root->transform(), "IntentionTitleBG", {400, 40});
+    title->SetSprite("ui/intention_title_bg.png");
     platform::RectTransform::Of(title->gameObject())->SetAnchoredPosition({0, 90});
     title->gameObject()->SetActive(false);
     list.IntentionTitleBG = title->gameObject();

@@ -13,10 +13,10 @@
 UIPlayerDiscardPile* UIPlayerDiscardPile::Build(platform::Transform* panel) {
     constexpr platform::Vector2 kSize{120, 160};
     platform::Image* pile = UIPieces::AddImage(panel, "DiscardPile", kSize);
-    pile->SetColor(platform::Color(1, 1, 1, 0));
+    pile->SetSprite("cards/discardpile.png");
     pile->SetRaycastTarget(true);
     // Bottom right, by the end-turn button.
-    pile->rectTransform()->SetAnchoredPosition({840, -300});
+    UIPieces::PinTo(pile->rectTransform(), {1, 0}, {840, -300});
     platform::UIFactory::CreateLabel("CountText", pile->transform(), "0", 28, {80, 40});
     auto* widget = pile->gameObject()->AddComponent<UIPlayerDiscardPile>();
     auto* btn = pile->gameObject()->AddComponent<platform::Button>();

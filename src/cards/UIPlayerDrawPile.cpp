@@ -27,12 +27,12 @@ platform::GameObject* Marker(platform::Transform* parent, const char* name) {
 UIPlayerDrawPile* UIPlayerDrawPile::Build(platform::Transform* panel) {
     platform::RectTransform* content = UIPieces::Child(panel, "DrawPileContent", {420, 180});
     // Bottom left, above the bandwidth pips.
-    content->SetAnchoredPosition({-700, -160});
+    UIPieces::PinTo(content, {0, 0}, {-700, -160});
     auto* grid = content->gameObject()->AddComponent<platform::GridLayoutGroup>();
     grid->SetCellSize({120, 160});
     grid->SetSpacing({12, 0});
     auto* notify = UIPieces::Child(panel, "DrawPileNotify", {420, 180});
-    notify->SetAnchoredPosition(content->anchoredPosition());
+    UIPieces::PinTo(notify, {0, 0}, {-700, -160});
     auto* particles = notify->gameObject()->AddComponent<platform::ParticleSystem>();
     particles->playOnAwake = false;
     // Filled in before the creation hook runs, which finds them.

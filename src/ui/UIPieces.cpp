@@ -122,6 +122,14 @@ platform::Image* UIPieces::AddImage(platform::Transform* parent, std::string_vie
     return image;
 }
 
+void UIPieces::PinTo(platform::RectTransform* rect, platform::Vector2 anchor, platform::Vector2 centredPos) {
+    if (!rect) return;
+    constexpr platform::Vector2 reference{1920, 1080};
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition({centredPos.x - (anchor.x - 0.5f) * reference.x,
+                               centredPos.y - (anchor.y - 0.5f) * reference.y});
+}
+
 float UIPieces::Seconds(const std::shared_ptr<MyFloat>& value) {
     return ValueOr(value);
 }

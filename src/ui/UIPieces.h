@@ -36,6 +36,10 @@ public:
     static platform::Label* AddLabel(platform::Transform* parent, std::string_view name, float fontSize = 24);
     static platform::Image* AddImage(platform::Transform* parent, std::string_view name,
                                      platform::Vector2 size = {32, 32});
+    // Places a widget laid out around the centre of the 1920 x 1080 reference screen so that it keeps
+    // its distance to the screen edge or corner of `anchor` ((0, 0) bottom left, (1, 1) top right):
+    // the same place at 16:9, pulled in with the edges on narrower screens.
+    static void PinTo(platform::RectTransform* rect, platform::Vector2 anchor, platform::Vector2 centredPos);
     // A global setting in seconds; 0 when unset.
     static float Seconds(const std::shared_ptr<MyFloat>& value);
     // Fades the group in from transparent. The tween is kept in `tweener` and restarted by later

@@ -116,15 +116,27 @@ void BuildBattleInfo(platform::Transform* layer) {
     auto* info = platform::UIView::Create("Panel", "PanelBattleInfo", layer, true)->transform();
     Widget("BillboardLayer", info);
     UIUnitInfo::Build(info);
-    Widget("ObjectiveInfo", info)->AddComponent<UIStageObjectives>();
+    auto* objectives = Widget("ObjectiveInfo", info);
+    objectives->AddComponent<UIStageObjectives>();
+    // Right edge, under the other sides' bandwidth.
+    UIPieces::PinTo(platform::RectTransform::Of(objectives), {1, 1}, {740, 300});
     auto* count = Widget("Count", info);
+    // Left of the round title, which it counts down beside.
+    platform::RectTransform::Of(count)->SetAnchoredPosition({-190, 450});
     Widget("Countdown", count->transform())->AddComponent<UIRoundCountdown>();
     UICounter::BuildTemplate(*Widget("Counter", count->transform()));
     UIAlertLevelInfo::Build(info);
     UIRotateAxisArea::Build(info);
-    auto* endTurn = platform::UIViewButton::Create("General", "BtnEndTurn", info, "");
+    auto* endTurn = platform::UIViewButton::Create("General", "BtnEndTurn", info, "", {220, 64});
+    // The turn phase rows write their button label to this view name.
+    endTurn->SetButtonName("BtnEndPhase");
     // Bottom right, clear of the hand and the bandwidth pips.
-    platform::RectTransform::GetOrAdd(endTurn->gameObject())->SetAnchoredPosition({840, -420});
+    UIPieces::PinTo(platform::RectTransform::GetOrAdd(endTurn->gameObject()), {1, 0}, {820, -440});
+    if (auto* face = endTurn->gameObject()->GetComponent<platform::Image>()) face->SetSprite("ui/button_end_turn.png");
+    if (platform::Label* label = endTurn->label()) {
+        label->SetColor(platform::Color::white());
+        label->SetFontSize(26);
+    }
     // The key asks whether the label itself is what the pointer ray finds first.
     if (platform::Label* label = endTurn->label()) label->SetRaycastTarget(true);
     endTurn->gameObject()->AddComponent<UIBtnEndTurn>()->Label = endTurn->label();
@@ -141,8 +153,11 @@ void BuildPlayerHand(platform::Transform* layer) {
     auto* hand = HostPanel("PanelPlayerHand", layer)->transform();
     auto* container = Widget("HandContainer", hand);
     auto* rect = platform::RectTransform::GetOrAdd(container);
-    rect->SetSizeDelta({1200, 300});
-    rect->SetAnchoredPosition({0, -390});
+    // Along the bottom edge between the piles on the left and the buttons on the right, so a
+    // narrower screen packs the cards closer instead of pushing them under the piles.
+    rect->SetAnchors({0, 0}, {1, 0});
+    rect->SetOffsetMin({360, 0});
+    rect->SetOffsetMax({-360, 300});
     auto* fixed = container->AddComponent<FixedWidthContainer>();
     fixed->Group = container->AddComponent<platform::HorizontalLayoutGroup>();
     // pile widgets: the hand marker, the flip-mode button and the auto-cancel strip
@@ -169,11 +184,11 @@ void UITemplates::BuildScreenPanels() {
     // World-enhancement description boxes open over the battle interface.
     platform::UIView::Create("Panel", "PanelBuffDesc", up, true);
     // The human side's pips sit by its hand at the bottom, the other sides' at the top.
-    UIPlayerBandwidth::Build(HostPanel("PanelBandwidth", main)->transform(), {-560, -300});
+    UIPlayerBandwidth::Build(HostPanel("PanelBandwidth", main)->transform(), {-760, -40}, {0, 0});
     // No card panel set shows the other sides' one: it shows with the battle's layers.
     platform::UIView* opponentBandwidth = HostPanel("PanelOpponentBandwidth", main);
     opponentBandwidth->ResetTo(platform::ViewState::Visible);
-    UIPlayerBandwidth::Build(opponentBandwidth->transform(), {560, 420});
+    UIPlayerBandwidth::Build(opponentBandwidth->transform(), {700, 440}, {1, 1});
     UIItemStageObjective::RegisterTemplate();
     if (!pools.HasTemplate("AlertLevelIcon"))
         pools.RegisterTemplate(std::string("AlertLevelIcon"), platform::PoolFiller(UIAlertLevelIcon::BuildTemplate));

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/render/sdl/PixelImage.h"
 #include "platform/render/sdl/SdlBackend.h"
+#include "platform/render/sdl/SdlDrawResources.h"
 #include "platform/text/Format.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -104,17 +106,147 @@ protected:
     std::vector<GraphicVisit> m_visits;
 };
 
-TEST_P(BattleLooks, Dump) {
-    for (const Drawn& d : Visible()) {
-        auto* image = dynamic_cast<const Image*>(d.visit->graphic);
-        auto* label = dynamic_cast<const Label*>(d.visit->graphic);
-        Color c = d.visit->graphic->DrawColor(d.visit->groupAlpha);
-        std::cout << testing_support::UiDriver::PathOf(d.visit->gameObject) << " cam=" << (d.visit->camera != nullptr)
-                  << fmt::format(" [{:.0f},{:.0f} {:.0f}x{:.0f}] c={:.2f},{:.2f},{:.2f},{:.2f}", d.screen.x, d.screen.y,
-                                 d.screen.width, d.screen.height, c.r, c.g, c.b, c.a)
-                  << (image ? " img:" + image->sprite() : "") << (label ? " txt:" + label->text() : "") << "\n";
+// Panels whose widgets follow units over the field rather than the screen's edges.
+bool FollowsTheField(const std::string& path) {
+    for (const char* panel : {"/PanelHealthBar/", "/PanelBuff/", "/PanelDamageNumber/", "/BillboardLayer/",
+                              "/PanelCommandPoint/"})
+        if (path.find(panel) != std::string::npos) return true;
+    // The other side's cards wait above the top edge, out of sight, until they are played.
+    return path.find("/PanelPlayerOpponentHand/HandContainer/") != std::string::npos;
+}
+
+// The widget a graphic belongs to: the child of its panel ("MasterCanvas/Layer/Panel/Widget").
+std::string WidgetOf(const std::string& path) {
+    size_t at = 0;
+    for (int i = 0; i < 4 && at != std::string::npos; ++i) at = path.find('/', at + 1);
+    return at == std::string::npos ? path : path.substr(0, at);
+}
+
+bool Inside(const Rect& r, float w, float h) {
+    constexpr float slack = 1;
+    return r.xMin() >= -slack && r.yMin() >= -slack && r.xMax() <= w + slack && r.yMax() <= h + slack;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+std::string Describe(const Drawn& d) {
+    return testing_support::UiDriver::PathOf(d.visit->gameObject) +
+           fmt::format(" at ({:.0f}, {:.0f}) size {:.0f} x {:.0f}", d.screen.x, d.screen.y, d.screen.width,
+                       d.screen.height);
+}
+
+// The screen rectangle of the characters a label shows.
+std::optional<Rect> TextBounds(const Drawn& d) {
+    auto* label = dynamic_cast<const Label*>(d.visit->graphic);
+    if (!label || label->text().empty()) return std::nullopt;
+    std::optional<Rect> local;
+    for (const TextCharacterInfo& ch : label->textInfo().characterInfo) {
+        if (!ch.isVisible) continue;
+        Rect r = Rect::MinMaxRect(ch.bottomLeft.x, ch.bottomLeft.y, ch.topRight.x, ch.topRight.y);
+        local = local ? Rect::MinMaxRect(std::min(local->xMin(), r.xMin()), std::min(local->yMin(), r.yMin()),
+                                         std::max(local->xMax(), r.xMax()), std::max(local->yMax(), r.yMax()))
+                      : r;
     }
+    if (!local) return std::nullopt;
+    // Local units to window pixels along the rectangle's own axes (interface widgets are not turned).
+    const Rect& lr = d.visit->localRect;
+    float sx = lr.width > 0 ? d.screen.width / lr.width : 0, sy = lr.height > 0 ? d.screen.height / lr.height : 0;
+    return Rect::MinMaxRect(d.screen.x + (local->xMin() - lr.x) * sx, d.screen.y + (local->yMin() - lr.y) * sy,
+                            d.screen.x + (local->xMax() - lr.x) * sx, d.screen.y + (local->yMax() - lr.y) * sy);
+}
+
+TEST_P(BattleLooks, EveryPictureIsFoundAndNoWidgetIsAFlatWhiteBox) {
+    std::vector<Drawn> drawn = Visible();
     Screenshot();
+    EXPECT_TRUE(m_pictureLines.empty()) << m_pictureLines.front();
+    const Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    for (const Drawn& d : drawn) {
+        if (!Overlaps(d.screen, window)) continue;
+        auto* image = dynamic_cast<const Image*>(d.visit->graphic);
+        if (!image) continue;
+        if (image->hasSprite()) {
+            EXPECT_NE(SdlDrawResources::PictureFile(image->sprite()), "") << Describe(d) << " names " << image->sprite();
+            continue;
+        }
+        // A picture-less image is a flat colour; a white one is a look that was never made.
+        Color c = image->DrawColor(d.visit->groupAlpha);
+        bool white = c.r > 0.95f && c.g > 0.95f && c.b > 0.95f && c.a > 0.5f;
+        EXPECT_FALSE(white && d.screen.width >= 8 && d.screen.height >= 8) << Describe(d) << " is a white box";
+    }
+}
+
+TEST_P(BattleLooks, WidgetsLieInsideTheWindowAndCoverNoOtherWidgetsText) {
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    std::vector<Drawn> drawn = Visible();
+    std::vector<const Drawn*> battle;
+    for (const Drawn& d : drawn)
+        if (!FollowsTheField(testing_support::UiDriver::PathOf(d.visit->gameObject))) battle.push_back(&d);
+    for (const Drawn* d : battle)
+        if (Overlaps(d->screen, Rect{0, 0, w, h})) {
+            EXPECT_TRUE(Inside(d->screen, w, h)) << Describe(*d) << " is cut";
+        }
+    // The pieces a player needs are all on the screen, not just unclipped.
+    for (const char* needed : {"BtnEndTurn", "DiscardPile", "DrawPileBG", "RoundInfo", "BandwidthContent/Content",
+                               "HandContainer/Card/BG/Node/Desc", "WorldEnhancementIcon"}) {
+        int found = 0;
+        for (const Drawn* d : battle) {
+            std::string path = testing_support::UiDriver::PathOf(d->visit->gameObject);
+            if (path.find(needed) == std::string::npos) continue;
+            ++found;
+            EXPECT_TRUE(Inside(d->screen, w, h)) << Describe(*d);
+        }
+        EXPECT_GT(found, 0) << needed << " is not drawn";
+    }
+    // Text stays readable: nothing of another widget is drawn over it.
+    for (size_t i = 0; i < battle.size(); ++i) {
+        auto text = TextBounds(*battle[i]);
+        if (!text) continue;
+        std::string owner = WidgetOf(testing_support::UiDriver::PathOf(battle[i]->visit->gameObject));
+        for (size_t j = i + 1; j < battle.size(); ++j) {
+            if (WidgetOf(testing_support::UiDriver::PathOf(battle[j]->visit->gameObject)) == owner) continue;
+            EXPECT_FALSE(Overlaps(*text, battle[j]->screen))
+                << Describe(*battle[j]) << " covers the text \"" << dynamic_cast<const Label*>(battle[i]->visit->graphic)->text()
+                << "\" of " << Describe(*battle[i]);
+        }
+    }
+}
+
+TEST_P(BattleLooks, TheHandCardsDescriptionIsDarkInkOnItsLightFace) {
+    std::vector<Drawn> drawn = Visible();
+    PixelImage img = Screenshot();
+    ASSERT_GT(img.width(), 0);
+    int cards = 0;
+    for (const Drawn& d : drawn) {
+        std::string path = testing_support::UiDriver::PathOf(d.visit->gameObject);
+        if (path.find("PanelPlayerHand/HandContainer/Card/BG/Node/Desc") == std::string::npos) continue;
+        auto text = TextBounds(d);
+        ASSERT_TRUE(text) << path << " shows no description";
+        ++cards;
+        // The characters stay inside the card's face.
+        const Drawn* face = nullptr;
+        for (const Drawn& f : drawn)
+            if (testing_support::UiDriver::PathOf(f.visit->gameObject).find("HandContainer/Card/BG/BGImage") !=
+                    std::string::npos &&
+                f.screen.Contains(d.screen.center()))
+                face = &f;
+        ASSERT_NE(face, nullptr);
+        EXPECT_TRUE(face->screen.Contains({text->xMin(), text->yMin()}) && face->screen.Contains({text->xMax() - 0.5f, text->yMax() - 0.5f}))
+            << "the description of " << Describe(d) << " runs past the card";
+        int ink = 0, light = 0, total = 0;
+        for (int y = static_cast<int>(text->yMin()); y < static_cast<int>(text->yMax()); ++y)
+            for (int x = static_cast<int>(text->xMin()); x < static_cast<int>(text->xMax()); ++x) {
+                Color32 c = img.At(x, img.height() - 1 - y);
+                int luma = (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+                ink += luma < 90;
+                light += luma > 170;
+                ++total;
+            }
+        EXPECT_GT(ink, total / 40) << "too few dark text pixels in " << Describe(d);
+        EXPECT_GT(light, total / 2) << "the face under " << Describe(d) << " is not light";
+    }
+    EXPECT_GT(cards, 0) << "no card in the hand";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleLooks,
