@@ -5,6 +5,7 @@
 #include "platform/text/Format.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
 #include "ui/UIManager.h"
 #include "ui/UIPieces.h"
 

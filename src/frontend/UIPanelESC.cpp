@@ -8,6 +8,8 @@
 #include "platform/views/UIViewButton.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/UIFactory.h"
+#include "data/TranslatedString.h"
+#include "platform/engine/Transform.h"
 
 bool UIPanelESC::TryShow() {
     // Outside a battle there is no side whose turn could forbid the pause.
@@ -17,6 +19,12 @@ bool UIPanelESC::TryShow() {
 void UIPanelESC::OnShowViewStart() {
     UIPanelBase<UIPanelESC>::OnShowViewStart();
     if (MenuInStage) MenuInStage->gameObject()->SetActive(StageManager::Instance().IsInStage);
+    // In the language chosen now, which the options may have changed since the panel was built.
+    if (platform::Transform* quit = transform()->Find("BtnQuit"))
+        if (auto* button = quit->gameObject()->GetComponent<platform::UIViewButton>())
+            button->SetText(TranslatedString::Get("Menu|Quit_Game")->ToString());
+    if (MenuInStage && MenuInStage->BtnMainMenu)
+        MenuInStage->BtnMainMenu->SetText(TranslatedString::Get("Menu|Main_Menu")->ToString());
 }
 
 void UIPanelESC::BuildUI() {

@@ -5,6 +5,8 @@
 #include "campaign/StrategyManager.h"
 #include "save/SaveData.h"
 #include "core/AppRoot.h"
+#include "data/TranslatedString.h"
+#include "platform/engine/Transform.h"
 #include "platform/views/UIViewButton.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/UIFactory.h"
@@ -25,6 +27,11 @@ void UIPanelMainMenu::OnShowViewStart() {
     // leave an empty screen; it opens the pause panel instead.
     if (AppRoot* app = AppRoot::Get()) app->ChangeGameStatus(EGameStatus::MainMenu);
     UIManager::Instance().SwitchPanels(2);
+    // The title screen's own buttons in the language chosen now.
+    BtnContinue->SetText(TranslatedString::Get("Menu|Continue_Game")->ToString());
+    if (platform::Transform* quit = transform()->Find("BtnQuit"))
+        if (auto* button = quit->gameObject()->GetComponent<platform::UIViewButton>())
+            button->SetText(TranslatedString::Get("Menu|Quit_Game")->ToString());
     Refresh();
     // Every side exists before a run starts.
     PlayerManager::Instance().PrecreatePlayers();

@@ -19,6 +19,7 @@
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/LayoutElement.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/VerticalLayoutGroup.h"
 #include "data/EmojiText.h"
@@ -53,7 +54,9 @@ void UIPopDescBox::BuildTemplate(platform::GameObject& go) {
     content->SetChildControlWidth(true);
     content->SetChildControlHeight(true);
     content->SetSpacing(6);
-    go.AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.8f});
+    // A slate backing that stands out from the black of space and from the cells alike.
+    go.AddComponent<platform::Image>()->SetColor({0.1f, 0.13f, 0.2f, 0.95f});
+    group->SetPadding({14, 14, 10, 10});
 
     platform::RectTransform* row = UIPieces::Child(canvas->transform(), "IconName", {300, 40});
     auto* rowGroup = row->gameObject()->AddComponent<platform::HorizontalLayoutGroup>();
@@ -62,7 +65,10 @@ void UIPopDescBox::BuildTemplate(platform::GameObject& go) {
     rowGroup->SetSpacing(6);
     UIPieces::AddImage(row->transform(), "Icon", {40, 40});
     UIPieces::AddLabel(row->transform(), "Name", 28);
-    UIPieces::AddLabel(canvas->transform(), "Desc", 22);
+    // Long descriptions wrap at a readable width instead of widening the box past the screen.
+    platform::Label* desc = UIPieces::AddLabel(canvas->transform(), "Desc", 22);
+    desc->SetWrapping(true);
+    desc->gameObject()->AddComponent<platform::LayoutElement>()->SetPreferredWidth(460);
     UIPieces::Child(canvas->transform(), "CardContainer", {200, 280});
     UIPieces::AddLabel(canvas->transform(), "CardKeywords", 20);
     platform::RectTransform* radar = UIPieces::Child(canvas->transform(), "RadarMap", {200, 200});

@@ -122,7 +122,7 @@ void BuildBattleInfo(platform::Transform* layer) {
     UIPieces::PinTo(platform::RectTransform::Of(objectives), {1, 1}, {740, 300});
     auto* count = Widget("Count", info);
     // Left of the round title, which it counts down beside.
-    platform::RectTransform::Of(count)->SetAnchoredPosition({-190, 450});
+    platform::RectTransform::Of(count)->SetAnchoredPosition({-300, 450});
     Widget("Countdown", count->transform())->AddComponent<UIRoundCountdown>();
     UICounter::BuildTemplate(*Widget("Counter", count->transform()));
     UIAlertLevelInfo::Build(info);

@@ -249,6 +249,40 @@ TEST_P(BattleLooks, TheHandCardsDescriptionIsDarkInkOnItsLightFace) {
     EXPECT_GT(cards, 0) << "no card in the hand";
 }
 
+TEST_P(BattleLooks, TheBandwidthTooltipHasItsBoxBehindItsText) {
+    testing_support::UiDriver ui;
+    platform::GameObject* pips = ui.Find("PanelBandwidth/BandwidthContent/BandwidthCenter");
+    ASSERT_NE(pips, nullptr);
+    ui.MoveTo(ui.ScreenCenter(pips));
+    Frames(60);  // the box fades in and is placed inside the screen
+    std::vector<Drawn> drawn = Visible();
+    Screenshot();
+    const Drawn* box = nullptr;
+    std::vector<Rect> texts;
+    for (const Drawn& d : drawn) {
+        std::string path = testing_support::UiDriver::PathOf(d.visit->gameObject);
+        if (path.find("/PopDescBox") == std::string::npos) continue;
+        if (path.ends_with("/PopDescBox")) box = &d;
+        if (auto text = TextBounds(d)) texts.push_back(*text);
+    }
+    ASSERT_NE(box, nullptr) << "no description box over the bandwidth pips";
+    ASSERT_FALSE(texts.empty());
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    EXPECT_TRUE(Inside(box->screen, w, h)) << Describe(*box);
+    for (const Rect& text : texts) {
+        EXPECT_TRUE(box->screen.Contains({text.xMin(), text.yMin()}) &&
+                    box->screen.Contains({text.xMax() - 0.5f, text.yMax() - 0.5f}))
+            << "text at (" << text.x << ", " << text.y << ") size " << text.width << " x " << text.height
+            << " runs out of " << Describe(*box);
+    }
+    // A dark, nearly opaque backing.
+    Color backing = box->visit->graphic->DrawColor(box->visit->groupAlpha);
+    EXPECT_GT(backing.a, 0.6f);
+    EXPECT_LT(backing.r + backing.g + backing.b, 0.9f);
+    EXPECT_GT(box->screen.width, 100);
+    EXPECT_GT(box->screen.height, 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleLooks,
                          ::testing::Values(WindowSize{1024, 768}, WindowSize{1280, 720}, WindowSize{1600, 900},
                                            WindowSize{1920, 1080}),
