@@ -55,7 +55,10 @@ void UIPopDescBox::BuildTemplate(platform::GameObject& go) {
     content->SetChildControlHeight(true);
     content->SetSpacing(6);
     // A slate backing that stands out from the black of space and from the cells alike.
-    go.AddComponent<platform::Image>()->SetColor({0.1f, 0.13f, 0.2f, 0.95f});
+    auto* backing = go.AddComponent<platform::Image>();
+    backing->SetColor({0.1f, 0.13f, 0.2f, 0.95f});
+    // A hover box never takes the pointer from what it explains.
+    backing->SetRaycastTarget(false);
     group->SetPadding({14, 14, 10, 10});
 
     platform::RectTransform* row = UIPieces::Child(canvas->transform(), "IconName", {300, 40});
