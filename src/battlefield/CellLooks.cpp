@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/CellFogLook.h"
 #include "battlefield/HexCell.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/MeshFilter.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/MeshShapes.h"
 #include "platform/pool/PoolManager.h"
@@ -20,6 +23,7 @@ std::vector<platform::Vector2> Hex(float radius) {
 }
 
 // Heights above the tile keep fills under rims and both under the units standing there.
+constexpr int TransparentQueue = 3000;
 constexpr float FillHeight = 0.004f;
 constexpr float RimHeight = 0.008f;
 
@@ -42,9 +46,19 @@ void Register(const char* name, void (*build)(GameObject&)) {
 namespace CellLooks {
 
 void BuildHexCell(GameObject& go) {
-    shapes::AddMeshChild(go, "Tile", shapes::Flat(Hex(TileRadius), 0, Color::white()))->material()->SetColor(
-        TileColor);
-    go.AddComponent<HexCell>();
+    // On the cell itself: a renderer there also keeps its collider from being drawn as a bare prism.
+    go.AddComponent<platform::MeshFilter>()->SetSharedMesh(shapes::Flat(Hex(TileRadius), 0, Color::white()));
+    auto material = std::make_shared<platform::Material>("Flat", "Tile");
+    material->SetColor(TileColor);
+    go.AddComponent<platform::MeshRenderer>()->SetSharedMaterial(std::move(material));
+    auto* cell = go.AddComponent<HexCell>();
+    // Wide enough to close the gaps between cells, so fogged ground reads as one haze.
+    auto* fog = go.AddComponent<CellFogLook>();
+    fog->Cell = cell;
+    fog->Haze = shapes::AddMeshChild(go, "Fog", shapes::Flat(Hex(CellRadius * 1.04f), CellFogLook::HazeHeight, Color::white()),
+                                     FogColor, TransparentQueue);
+    fog->Haze->SetSortingOrder(CellFogLook::HazeSortingOrder);
+    fog->Haze->gameObject()->SetActive(false);
 }
 
 void RegisterHighlightTemplates() {

@@ -5,6 +5,7 @@
 #include "core/Factory.h"
 #include "data/records/OneCard.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -20,6 +21,17 @@ void CardManager::RegisterTemplates() {
     auto& pools = platform::PoolManager::Get();
     if (!pools.HasTemplate("Card"))
         pools.RegisterTemplate(std::string("Card"), platform::PoolFiller(Card::BuildTemplate));
+    // Sparks left behind a card flying to the discard pile, in interface units.
+    if (!pools.HasTemplate("CardTrail"))
+        pools.RegisterTemplate(std::string("CardTrail"), [](platform::GameObject& go) {
+            auto* ps = go.AddComponent<platform::ParticleSystem>();
+            ps->duration = 0.4f;
+            ps->startLifetime = 0.4f;
+            ps->startSpeed = 0;
+            ps->startSize = 18;
+            ps->emissionRate = 40;
+            ps->startColor = platform::Color(0.55f, 0.85f, 1, 0.8f);
+        });
 }
 
 Card* CardManager::CreateCardAt(std::shared_ptr<OneCard> oneCard, platform::Transform* parent, Player* owner) {

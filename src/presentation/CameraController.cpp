@@ -1,5 +1,10 @@
 #include "presentation/CameraController.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "battlefield/CellManager.h"
+#include "battlefield/HexCell.h"
 #include "data/MyBool.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Camera.h"
@@ -11,8 +16,12 @@
 #include "units/UnitManager.h"
 
 namespace {
-// High enough above the pylons' middle that a field of the shipped size fits the view.
-constexpr float BattleCameraHeight = 10.0f;
+// The least height over the field, and the share of the view the field may take: the interface
+// covers a band at the top and the hand at the bottom.
+constexpr float LowestCameraHeight = 6.0f;
+constexpr float FieldShareOfView = 0.62f;
+// Half a cell beyond the centres of the outermost cells.
+constexpr float CellMargin = 0.6f;
 
 platform::Camera* BattleCamera() {
     MainScene* scene = MainScene::Instance();
@@ -33,6 +42,21 @@ platform::Vector3 PylonsMiddle() {
         }
     return count ? sum * (1.0f / static_cast<float>(count)) : sum;
 }
+
+// High enough over the centre that every cell fits the view at the camera's aspect.
+float FieldHeight(const platform::Camera& camera, platform::Vector3 centre) {
+    float halfX = 0, halfZ = 0;
+    if (auto& cells = CellManager::Instance().AllCells)
+        for (auto& [coordinates, cell] : *cells) {
+            if (!cell) continue;
+            platform::Vector3 p = cell->transform()->position();
+            halfX = std::max(halfX, std::fabs(p.x - centre.x) + CellMargin);
+            halfZ = std::max(halfZ, std::fabs(p.z - centre.z) + CellMargin);
+        }
+    float tanHalf = std::tan(camera.fieldOfView() * platform::Mathf::Deg2Rad * 0.5f) * FieldShareOfView;
+    float aspect = std::max(camera.aspect(), 0.1f);
+    return std::max({LowestCameraHeight, halfZ / tanHalf, halfX / (tanHalf * aspect)});
+}
 }  // namespace
 
 void CameraController::StartBattle() {
@@ -42,8 +66,15 @@ void CameraController::StartBattle() {
     // The pointer reaches the cells and the billboards follow units through the main camera.
     camera->gameObject()->SetTag("MainCamera");
     camera->SetEnabled(true);
+    FrameField();
+}
+
+void CameraController::FrameField() {
+    platform::Camera* camera = BattleCamera();
+    if (!camera) return;
     platform::Transform* rig = MainScene::Instance()->BattleCameraShake->transform();
-    rig->SetPosition(PylonsMiddle() + platform::Vector3{0, BattleCameraHeight, 0});
+    platform::Vector3 centre = PylonsMiddle();
+    rig->SetPosition(centre + platform::Vector3{0, FieldHeight(*camera, centre), 0});
     rig->SetEulerAngles({90, 0, 0});
 }
 

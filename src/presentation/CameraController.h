@@ -24,12 +24,15 @@ public:
 
     // ---- the battle camera's moves; the camera modes fill them in ----
     // Resets the battle camera for a new battle and clears its move and zoom blocks; the battle
-    // camera becomes the main camera, looking down on the middle of the pylons.
+    // camera becomes the main camera, looking down on the middle of the pylons from high enough that
+    // every cell fits the view at its aspect.
     void StartBattle();
     bool IsConcentrated = false;
     void Concentrate(bool concentrate, bool) { IsConcentrated = concentrate; }
-    // The opening move of a battle; there is no move to play yet, so it completes at once.
+    // The opening move of a battle: the camera frames the field now built; there is no move to play
+    // yet, so it completes at once.
     void FadeInBattleCamera(const std::function<void()>& completion) {
+        FrameField();
         if (completion) completion();
     }
     // The closing move of a battle; there is no move to play yet, so it is counted and completes at
@@ -82,4 +85,8 @@ public:
 
 protected:
     bool WantsFrameCalls() const override { return false; }
+
+private:
+    // Over the middle of the pylons, high enough that every cell fits the view at its aspect.
+    void FrameField();
 };

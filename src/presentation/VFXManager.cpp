@@ -7,11 +7,19 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
 
+LoopVFX* VFXManager::AddLoop(const std::string& id, platform::Vector3 pos, platform::GameObject* target,
+                             platform::Transform* parent, bool isInWorld) {
+    // The record stands for the loop even where no template shows it: the caller's slot is the state.
+    PlayingLoopVFXs.push_back(std::make_unique<LoopVFX>(LoopVFX{id, pos}));
+    LoopVFX* effect = PlayingLoopVFXs.back().get();
+    effect->FollowTarget = target;
+    effect->Effect = platform::Weak<platform::ParticleSystem>(SpawnRowLoop(id, pos, target, parent, isInWorld));
+    return effect;
+}
+
 LoopVFX* VFXManager::PlayVFXAtPosLoop(const std::string& id, platform::Vector3 pos) {
     if (id.empty()) return nullptr;
-    PlayingLoopVFXs.push_back(std::make_unique<LoopVFX>(LoopVFX{id, pos}));
-    PlayingLoopVFXs.back()->Effect = platform::Weak<platform::ParticleSystem>(SpawnRowLoop(id, pos, nullptr));
-    return PlayingLoopVFXs.back().get();
+    return AddLoop(id, pos, nullptr, nullptr, true);
 }
 
 void VFXManager::PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos, platform::Quaternion rotation) {
@@ -22,12 +30,7 @@ void VFXManager::PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 po
 
 LoopVFX* VFXManager::PlayVFXFollowTargetLoop(const std::string& id, platform::GameObject* target) {
     if (id.empty() || !target) return nullptr;
-    platform::Vector3 pos = target->transform()->position();
-    PlayingLoopVFXs.push_back(std::make_unique<LoopVFX>(LoopVFX{id, pos}));
-    LoopVFX* effect = PlayingLoopVFXs.back().get();
-    effect->FollowTarget = target;
-    effect->Effect = platform::Weak<platform::ParticleSystem>(SpawnRowLoop(id, pos, target));
-    return effect;
+    return AddLoop(id, target->transform()->position(), target, nullptr, true);
 }
 
 void VFXManager::RemoveLoopVFX(LoopVFX* effect, bool isInstantly) {

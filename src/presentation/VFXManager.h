@@ -99,9 +99,11 @@ private:
     friend class Singleton<VFXManager>;
     // After the row's delay: its effect template, where one is registered, then its shockwave.
     void PlayRowOneShot(const std::string& id, platform::Vector3 pos, platform::Quaternion rotation);
-    // The row's template from the loop pool at the position, under fog handling and, with a target,
-    // following it; none when the row names no registered template.
-    platform::ParticleSystem* SpawnRowLoop(const std::string& id, platform::Vector3 pos,
-                                           platform::GameObject* target);
+    // The row's template from the loop pool at the position under the parent, in the world under
+    // fog handling, and with a target following it; none when the row names no registered template.
+    platform::ParticleSystem* SpawnRowLoop(const std::string& id, platform::Vector3 pos, platform::GameObject* target,
+                                           platform::Transform* parent, bool isInWorld);
+    LoopVFX* AddLoop(const std::string& id, platform::Vector3 pos, platform::GameObject* target,
+                     platform::Transform* parent, bool isInWorld);
     VFXManager() = default;
 };

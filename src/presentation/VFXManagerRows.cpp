@@ -69,15 +69,18 @@ void VFXManager::PlayRowOneShot(const std::string& id, Vector3 pos, platform::Qu
     });
 }
 
-platform::ParticleSystem* VFXManager::SpawnRowLoop(const std::string& id, Vector3 pos, platform::GameObject* target) {
+platform::ParticleSystem* VFXManager::SpawnRowLoop(const std::string& id, Vector3 pos, platform::GameObject* target,
+                                                   platform::Transform* parent, bool isInWorld) {
     if (!HasEffectTable()) return nullptr;
     std::shared_ptr<ItemConfigVFX> row = ConfigManager::Instance().GetConfig<ConfigVFX>()->GetItem(id);
     std::string prefab = row ? MyString::ToText(row->PrefabName) : std::string();
     if (prefab.empty() || !platform::PoolManager::Get().HasTemplate(prefab)) return nullptr;
-    platform::Quaternion rotation = target ? target->transform()->rotation() : platform::Quaternion::identity();
-    platform::ParticleSystem* effect = Factory::Instance().ShowParticleLoop(prefab, pos, rotation, nullptr);
+    // On the interface layer an effect starts unturned; in the world it takes its target's turn.
+    platform::Quaternion rotation =
+        target && isInWorld ? target->transform()->rotation() : platform::Quaternion::identity();
+    platform::ParticleSystem* effect = Factory::Instance().ShowParticleLoop(prefab, pos, rotation, parent);
     if (!effect) return nullptr;
-    HandleFog(*row, *effect, target);
+    if (isInWorld) HandleFog(*row, *effect, target);
     if (row->FixedRotationIfBindToUnit.SqrMagnitude() > 1e-10f)
         effect->transform()->SetRotation(platform::Quaternion::Euler(row->FixedRotationIfBindToUnit));
     if (target)

@@ -1,7 +1,11 @@
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "presentation/MainScene.h"
 #include "presentation/VFXManager.h"
 
-// The interface layer draws nothing of its own yet: a trail is the same followed loop as in the world.
 LoopVFX* VFXManager::PlayVFXAtUIFollowTargetLoop(const std::string& id, platform::GameObject* target) {
-    return PlayVFXFollowTargetLoop(id, target);
+    if (id.empty() || !target) return nullptr;
+    MainScene* scene = MainScene::Instance();
+    platform::GameObject* layer = scene ? scene->UIVFXLayer.Get() : nullptr;
+    return AddLoop(id, target->transform()->position(), target, layer ? layer->transform() : nullptr, false);
 }

@@ -1,5 +1,6 @@
 #include "units/UnitModels.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshShapes.h"
 #include "platform/pool/PoolManager.h"
+#include "units/AirDrop.h"
+#include "units/Projectile.h"
 #include "units/Unit.h"
 
 using platform::Color;
@@ -49,6 +52,28 @@ std::shared_ptr<platform::Mesh> Feature() {
     return shapes::Prism(rock, 0, 0.22f, Top, UnitModels::WallShade);
 }
 
+// A bolt: a long diamond, nose along its flight.
+std::shared_ptr<platform::Mesh> Bolt() {
+    const std::vector<Vector2> bolt = {{0, 0.2f}, {0.05f, 0}, {0, -0.12f}, {-0.05f, 0}};
+    return shapes::Prism(bolt, 0.3f, 0.34f, Top, Top);
+}
+
+// A drop pod: a small hex capsule with fins.
+std::shared_ptr<platform::Mesh> DropPod() {
+    std::vector<Vector2> fins;
+    for (int i = 0; i < 3; ++i) {
+        float a = static_cast<float>(i) * 120.0f * platform::Mathf::Deg2Rad;
+        Vector2 d{std::sin(a), std::cos(a)}, side{d.y * 0.03f, -d.x * 0.03f};
+        fins.insert(fins.end(), {d * 0.1f + side, d * 0.24f + side, d * 0.24f - side, d * 0.1f - side});
+    }
+    std::vector<std::shared_ptr<platform::Mesh>> parts = {
+        shapes::Prism(shapes::RegularPolygon(6, 0.14f, 30), 0.05f, 0.3f, Top, UnitModels::WallShade)};
+    for (size_t i = 0; i < fins.size(); i += 4)
+        parts.push_back(shapes::Prism({fins.begin() + static_cast<long>(i), fins.begin() + static_cast<long>(i) + 4}, 0.05f,
+                                      0.2f, Top, UnitModels::WallShade));
+    return shapes::Merge(parts);
+}
+
 struct Model {
     const char* name;
     std::shared_ptr<platform::Mesh> (*build)();
@@ -81,6 +106,17 @@ void Register() {
             go.AddComponent<Unit>();
         });
     }
+    // The shots: coloured by their rows (the bolt) or tinted by side (the pod).
+    if (!pools.HasTemplate("Projectile_1"))
+        pools.RegisterTemplate("Projectile_1", [](platform::GameObject& go) {
+            shapes::AddMeshChild(go, "Bolt", Bolt());
+            go.AddComponent<Projectile>();
+        });
+    if (!pools.HasTemplate("AirDrop_1"))
+        pools.RegisterTemplate("AirDrop_1", [](platform::GameObject& go) {
+            shapes::AddMeshChild(go, "Pod", DropPod());
+            go.AddComponent<AirDrop>();
+        });
 }
 
 }  // namespace UnitModels

@@ -32,8 +32,6 @@ void RegisterScene(const char* name) {
 void UnitManager::RegisterTemplates() {
     UnitModels::Register();
     RegisterScene<LinkRayRenderer>("LinkRay");
-    RegisterScene<Projectile>("Projectile_1");
-    RegisterScene<AirDrop>("AirDrop_1");
     auto& pools = platform::PoolManager::Get();
     const std::pair<const char*, void (*)(platform::GameObject&)> built[] = {
         {"HealthBar", HealthBar::BuildTemplate},

@@ -42,7 +42,12 @@ Color MaterialColor(const Material* material) {
     Color color = material->HasProperty(Material::ColorProperty) ? material->color() : Color::white();
     if (!material->HasProperty(TintProperty)) return color;
     // A bright (HDR) tint keeps its hue: scaled down until its strongest channel is 1.
+    // Set as a colour by some callers, as four floats by others.
     Color tint = material->GetColor(TintProperty);
+    if (tint == Color::clear()) {
+        Vector4 v = material->GetVector(TintProperty);
+        tint = Color(v.x, v.y, v.z, v.w);
+    }
     float strongest = std::max({tint.r, tint.g, tint.b});
     if (strongest > 1) tint = Color(tint.r / strongest, tint.g / strongest, tint.b / strongest, tint.a);
     tint.a = Mathf::Clamp01(tint.a);
