@@ -20,6 +20,7 @@
 #include "effects/EBuffEventsName.h"
 #include "effects/EffectManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
 #include "presentation/VFXManager.h"
 #include "units/BuffBar.h"
@@ -402,7 +403,10 @@ void Buff::CreateVFX(const std::string& id) {
 }
 
 void Buff::ShowVFXAttached(LoopVFX* effect, bool isShow) {
-    if (effect) effect->IsActive = isShow;
+    if (!effect) return;
+    effect->IsActive = isShow;
+    // The effect on screen goes with it, kept in place.
+    if (platform::ParticleSystem* shown = effect->Effect.Get()) shown->gameObject()->SetActive(isShow);
 }
 
 void Buff::ShowVFXsAttached(bool isShow) {
