@@ -17,9 +17,11 @@
 
 namespace {
 // The least height over the field, and the share of the view the field may take: the interface
-// covers a band at the top and the hand at the bottom.
+// covers a band at the top and the hand at the bottom, the piles at the left and the buttons at the
+// right.
 constexpr float LowestCameraHeight = 6.0f;
-constexpr float FieldShareOfView = 0.62f;
+constexpr float FieldShareOfHeight = 0.62f;
+constexpr float FieldShareOfWidth = 0.5f;
 // Half a cell beyond the centres of the outermost cells.
 constexpr float CellMargin = 0.6f;
 
@@ -53,9 +55,10 @@ float FieldHeight(const platform::Camera& camera, platform::Vector3 centre) {
             halfX = std::max(halfX, std::fabs(p.x - centre.x) + CellMargin);
             halfZ = std::max(halfZ, std::fabs(p.z - centre.z) + CellMargin);
         }
-    float tanHalf = std::tan(camera.fieldOfView() * platform::Mathf::Deg2Rad * 0.5f) * FieldShareOfView;
+    float tanHalf = std::tan(camera.fieldOfView() * platform::Mathf::Deg2Rad * 0.5f);
     float aspect = std::max(camera.aspect(), 0.1f);
-    return std::max({LowestCameraHeight, halfZ / tanHalf, halfX / (tanHalf * aspect)});
+    return std::max({LowestCameraHeight, halfZ / (tanHalf * FieldShareOfHeight),
+                     halfX / (tanHalf * aspect * FieldShareOfWidth)});
 }
 }  // namespace
 
