@@ -86,8 +86,8 @@ class Picture:
 
 
 class Session:
-    def __init__(self, game, screen):
-        self.game, self.screen = game, screen
+    def __init__(self, game, screen, args=()):
+        self.game, self.screen, self.args = game, screen, list(args)
         self.tmp = tempfile.mkdtemp(prefix="window-test-")
         self.xvfb = self.proc = None
         self.env = dict(os.environ)
@@ -129,7 +129,7 @@ class Session:
         save = os.path.join(self.tmp, "save")
         os.mkdir(save)
         with open(self.log_path, "w") as log:
-            self.proc = subprocess.Popen([self.game, "--save-dir", save], env=self.env,
+            self.proc = subprocess.Popen([self.game, "--save-dir", save] + self.args, env=self.env,
                                          stdout=log, stderr=subprocess.STDOUT)
 
         def find():
