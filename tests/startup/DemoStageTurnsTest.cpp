@@ -99,14 +99,7 @@ protected:
         return true;
     }
 
-    // A marked cell the pointer can reach past the interface.
-    HexCell* MarkedCellInReach() {
-        for (auto& [coordinates, cell] : *CellManager::Instance().AllCells)
-            if (cell && cell->IsCanPlayCardAtThisCell() && ui.PointAt(cell->gameObject()) &&
-                !MouseManager::Instance().RaycastFirstUI())
-                return cell;
-        return nullptr;
-    }
+    HexCell* MarkedCellInReach() { return startup_test::MarkedCellInReach(ui); }
 
     // Plays the first hand card that marks a cell; a card that marks none is put back with a
     // right click.

@@ -9,12 +9,11 @@ Usage: battle_in_a_window.py GAME_EXECUTABLE
 Exits 0 when every check passes, 1 on a failure, and 77 (skipped) only when no X server can start.
 """
 import os
-import shutil
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from title_screen_in_a_window import SKIPPED, Failure, Session, wait_for  # noqa: E402
+from title_screen_in_a_window import BRIGHT, Failure, Session, missing_tool, play, wait_for  # noqa: E402
 
 SCREEN = (1920, 1080)
 TURNS = 10
@@ -24,7 +23,6 @@ BLOCK = 16
 
 def bright_runs(pic, y, x0, x1):
     """(left, right) of each run of bright pixels on row y between x0 and x1."""
-    from title_screen_in_a_window import BRIGHT
     bits = pic.row_mask(y, x0, x1, BRIGHT)
     runs, start = [], None
     for i, b in enumerate(bits):
@@ -144,36 +142,24 @@ class Battle:
         return at
 
 
+def demo_battle(session):
+    battle = Battle(session)
+    battle.start()
+    battle.escape_four_times()
+    print("ok: escape four times leaves the battle in place")
+    battle.end_turns()
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    game = os.path.abspath(sys.argv[1])
-    for tool in ("xdotool", "xwd"):
-        if not shutil.which(tool):
-            print(f"FAIL: {tool} is not installed (scripts/install-deps installs it)")
-            return 1
-    s = Session(game, SCREEN, ["--stage", "main_stage_demo"])
-    try:
-        why = s.start_x()
-        if why:
-            print(f"SKIPPED: {why}; the window test needs a virtual X server")
-            return SKIPPED
-        s.start_game()
-        battle = Battle(s)
-        battle.start()
-        battle.escape_four_times()
-        print("ok: escape four times leaves the battle in place")
-        battle.end_turns()
-        print(f"ok: {TURNS} turns ended by the button, round {TURNS + 1} with the button interactive")
-    except Failure as e:
-        print(f"FAIL: {e}")
-        print("--- game log ---\n" + s.log_tail())
+    missing = missing_tool()
+    if missing:
+        print(missing)
         return 1
-    finally:
-        s.stop()
-        shutil.rmtree(s.tmp, ignore_errors=True)
-    return 0
+    session = Session(os.path.abspath(sys.argv[1]), SCREEN, ["--stage", "main_stage_demo"])
+    return play(session, demo_battle, f"{TURNS} turns ended by the button, round {TURNS + 1} with the button interactive")
 
 
 if __name__ == "__main__":

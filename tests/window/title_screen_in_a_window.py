@@ -271,32 +271,48 @@ def small_screen(s):
     s.click_until_quit(at)
 
 
+def missing_tool():
+    """A failure line naming the first X tool that is not installed, or None."""
+    for tool in ("xdotool", "xwd"):
+        if not shutil.which(tool):
+            return f"FAIL: {tool} is not installed (scripts/install-deps installs it)"
+    return None
+
+
+def play(session, case, name):
+    """Starts the X server and the game and runs case(session); the exit status of the check: 0, 1 or
+    SKIPPED."""
+    try:
+        why = session.start_x()
+        if why:
+            print(f"SKIPPED: {why}; the window test needs a virtual X server")
+            return SKIPPED
+        session.start_game()
+        case(session)
+        print(f"ok: {name}")
+        return 0
+    except Failure as e:
+        print(f"FAIL: {name}: {e}")
+        print("--- game log ---\n" + session.log_tail())
+        return 1
+    finally:
+        session.stop()
+        shutil.rmtree(session.tmp, ignore_errors=True)
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
     game = os.path.abspath(sys.argv[1])
-    for tool in ("xdotool", "xwd"):
-        if not shutil.which(tool):
-            print(f"FAIL: {tool} is not installed (scripts/install-deps installs it)")
-            return 1
+    missing = missing_tool()
+    if missing:
+        print(missing)
+        return 1
     for screen, case in (((1920, 1080), full_size_screen), ((1280, 720), small_screen)):
-        s = Session(game, screen)
-        try:
-            why = s.start_x()
-            if why:
-                print(f"SKIPPED: {why}; the window test needs a virtual X server")
-                return SKIPPED
-            s.start_game()
-            case(s)
-            print(f"ok: {case.__name__} ({screen[0]}x{screen[1]})")
-        except Failure as e:
-            print(f"FAIL: {case.__name__} ({screen[0]}x{screen[1]}): {e}")
-            print("--- game log ---\n" + s.log_tail())
-            return 1
-        finally:
-            s.stop()
-            shutil.rmtree(s.tmp, ignore_errors=True)
+        status = play(Session(game, screen), case, f"{case.__name__} ({screen[0]}x{screen[1]})")
+        if status:
+            return status
     return 0
 
 
