@@ -2,7 +2,8 @@
 """The demo battle as a player meets it on a desktop: the game started with "--stage main_stage_demo"
 in a real window on a virtual X server, played by real clicks and keys only, the window's picture read
 back through the X server. Escape four times must leave every battle widget where it was (the first
-press opens the pause menu at once); ten turns ended with the end-turn button (answering its question
+press opens the pause menu at once); a click on the human ship selects it (its ring shows) and a right
+click drops the selection; ten turns ended with the end-turn button (answering its question
 the way a player does) must reach round 11 with the button still interactive.
 Usage: battle_in_a_window.py GAME_EXECUTABLE
 
@@ -19,6 +20,9 @@ SCREEN = (1920, 1080)
 TURNS = 10
 # Blocks of this many pixels are compared by their mean colour.
 BLOCK = 16
+# The human side's tint on its units and the selection ring's colour, as drawn.
+HUMAN_TINT = (77, 184, 255)
+RING = (255, 224, 76)
 
 
 def bright_runs(pic, y, x0, x1):
@@ -59,6 +63,35 @@ def changed_blocks(before, after, tolerance=24):
     """Blocks whose mean colour moved by more than the tolerance in any channel."""
     return [(x, y) for y, (ra, rb) in enumerate(zip(before, after)) for x, (a, b) in enumerate(zip(ra, rb))
             if max(abs(p - q) for p, q in zip(a, b)) > tolerance]
+
+
+def pixel(pic, x, y):
+    o = y * pic.stride + x * 4
+    return tuple(pic.pixels[o + c] for c in pic.rgb)
+
+
+def near(colour, target, tolerance=30):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, target))
+
+
+def blobs(pic, colour, box, step=3):
+    """Centres and sizes of the groups of sampled pixels near the colour inside the box (left, top,
+    right, bottom), largest first."""
+    left, top, right, bottom = box
+    hits = {(x, y) for y in range(top, bottom, step) for x in range(left, right, step)
+            if near(pixel(pic, x, y), colour)}
+    groups = []
+    while hits:
+        stack, group = [hits.pop()], []
+        while stack:
+            x, y = stack.pop()
+            group.append((x, y))
+            for n in ((x + step, y), (x - step, y), (x, y + step), (x, y - step)):
+                if n in hits:
+                    hits.remove(n)
+                    stack.append(n)
+        groups.append((sum(p[0] for p in group) // len(group), sum(p[1] for p in group) // len(group), len(group)))
+    return sorted(groups, key=lambda g: -g[2])
 
 
 class Battle:
@@ -110,13 +143,50 @@ class Battle:
         # The opening animation and the first draw settle.
         time.sleep(3)
 
+    def ring_pixels(self, pic, at, before):
+        """Pixels around a place in the ring's colour that were not so in the picture before."""
+        reach = int(90 * self.h / 1080)
+        x0, x1 = max(0, at[0] - reach), min(self.w, at[0] + reach)
+        y0, y1 = max(0, at[1] - reach), min(self.h, at[1] + reach)
+        return sum(1 for y in range(y0, y1, 2) for x in range(x0, x1, 2)
+                   if near(pixel(pic, x, y), RING) and not near(pixel(before, x, y), RING))
+
+    def select_and_cancel_ship(self):
+        """Clicks the units in the human side's tint until one shows the selection ring (the ship: the
+        pylon takes no selection), then drops the selection with a right click."""
+        away = (int(self.w * 0.1), int(self.h * 0.3))
+        before = self.picture()
+        field = (int(self.w * 0.25), int(self.h * 0.1), int(self.w * 0.75), int(self.h * 0.7))
+        candidates = [b for b in blobs(before, HUMAN_TINT, field) if b[2] >= 8]
+        if not candidates:
+            raise Failure("no unit in the human side's tint is drawn on the field")
+        for x, y, _ in candidates:
+            self.s.click((x, y))
+            time.sleep(1.2)
+            self.s.move(away)
+            time.sleep(0.5)
+            if self.ring_pixels(self.picture(), (x, y), before) >= 40:
+                break
+        else:
+            raise Failure(f"clicking the human units at {[(x, y) for x, y, _ in candidates]} shows no selection ring")
+        self.s.click(away, button=3)
+        time.sleep(1)
+        if self.ring_pixels(self.picture(), (x, y), before) >= 10:
+            raise Failure("the right click did not drop the ship's selection")
+        return x, y
+
     def escape_four_times(self):
+        # What changes by itself over two seconds (pulsing intentions, blinking pips) is not counted.
         before = block_means(self.picture())
+        moving = set()
+        for _ in range(4):
+            time.sleep(0.5)
+            moving.update(changed_blocks(before, block_means(self.picture())))
         for press in range(1, 5):
             self.s.key("Escape")
             time.sleep(1.5)
             pic = self.picture()
-            moved = changed_blocks(before, block_means(pic))
+            moved = [b for b in changed_blocks(before, block_means(pic)) if b not in moving]
             if press % 2 == 1:
                 # The pause menu's shade dims the battle at once, its bright button too.
                 if len(moved) < 0.05 * len(before) * len(before[0]) or self.end_turn_button(pic) is not None:
@@ -147,6 +217,8 @@ def demo_battle(session):
     battle.start()
     battle.escape_four_times()
     print("ok: escape four times leaves the battle in place")
+    at = battle.select_and_cancel_ship()
+    print(f"ok: the ship at {at} takes a click's selection and a right click drops it")
     battle.end_turns()
 
 

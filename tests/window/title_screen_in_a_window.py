@@ -198,9 +198,12 @@ class Session:
         run(["xdotool", "windowfocus", "--sync", self.window], self.env)
         run(["xdotool", "key", name], self.env)
 
-    def click(self, at):
+    def move(self, at):
         run(["xdotool", "mousemove", "--window", self.window, str(at[0]), str(at[1])], self.env)
-        run(["xdotool", "click", "1"], self.env)
+
+    def click(self, at, button=1):
+        self.move(at)
+        run(["xdotool", "click", str(button)], self.env)
 
     def click_until_quit(self, at, tries=3):
         """Clicks Quit; on a loaded machine the title may be drawn a little before it takes input,
