@@ -7,6 +7,8 @@
 #include "battle/Turn.h"
 #include "battle/TurnManager.h"
 #include "battlefield/CellManager.h"
+#include "core/CommonValue.h"
+#include "core/GameEventDispatcher.h"
 #include "cards/Card.h"
 #include "data/records/OneCard.h"
 #include "data/MyBool.h"
@@ -65,6 +67,10 @@ void ReportCards(Round* round) {
     platform::Log::Info(line);
 }
 
+void ReportLaterRound(Round* round) {
+    if (round && round->Index > 1) ReportCards(round);
+}
+
 // One line on how the battle stands once combat has started, for whoever started it by hand.
 void ReportCombat(const std::string& stageId) {
     int pylons = 0, others = 0;
@@ -81,6 +87,10 @@ void ReportCombat(const std::string& stageId) {
                                     others, !side ? "no" : side->IsMainPlayer() ? "the human" : "a computer",
                                     phase && phase->ConfigLine ? phase->ConfigLine->ID : "none"));
     ReportCards(round);
+    // Every later round is told too, so whoever plays it by hand can follow the turns in the log.
+    auto& bus = GameEventDispatcher::Instance();
+    bus.RemoveListener(CommonValue::GameEvent_GamePlay_RoundStart, &ReportLaterRound);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_RoundStart, &ReportLaterRound);
 }
 
 void RunIfAsked() {

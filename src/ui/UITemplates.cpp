@@ -67,10 +67,23 @@ platform::Transform* Layer(std::string_view name) {
 }
 
 // Empty stand-in host panels that other screens fill; shown and hidden like any panel.
+template <class Host = UIPanelBaseCore>
 platform::UIView* HostPanel(std::string name, platform::Transform* parent) {
     auto* view = platform::UIView::Create("Panel", std::move(name), parent, false);
-    view->gameObject()->AddComponent<UIPanelBaseCore>();
+    view->gameObject()->AddComponent<Host>();
     return view;
+}
+
+// A host panel that is part of the battle's layout rather than something opened over it: the
+// player cannot back out of it, so the cancel key never hides it.
+class UIPanelBattleLayoutHost : public UIPanelBaseCore {
+public:
+    void OnShowViewStart() override {}
+    void OnHideViewStart() override {}
+};
+
+platform::UIView* BattleLayoutPanel(std::string name, platform::Transform* parent) {
+    return HostPanel<UIPanelBattleLayoutHost>(std::move(name), parent);
 }
 }  // namespace
 
@@ -145,12 +158,12 @@ void BuildBattleInfo(platform::Transform* layer) {
 
 // The discard pile bottom right, by the end-turn button, with its card count.
 void BuildPlayerDiscard(platform::Transform* layer) {
-    UIPlayerDiscardPile::Build(HostPanel("PanelPlayerDiscard", layer)->transform());
+    UIPlayerDiscardPile::Build(BattleLayoutPanel("PanelPlayerDiscard", layer)->transform());
 }
 
 // The human side's hand along the bottom edge; CardManager parents hand cards under its container.
 void BuildPlayerHand(platform::Transform* layer) {
-    auto* hand = HostPanel("PanelPlayerHand", layer)->transform();
+    auto* hand = BattleLayoutPanel("PanelPlayerHand", layer)->transform();
     auto* container = Widget("HandContainer", hand);
     auto* rect = platform::RectTransform::GetOrAdd(container);
     // Along the bottom edge between the piles on the left and the buttons on the right, so a
@@ -177,16 +190,16 @@ void UITemplates::BuildScreenPanels() {
     // The dialog panel comes back to this child position in battle.
     UIPanelDialog::Create(main);
     BuildBattleInfo(main);
-    UIPlayerDrawPile::Build(HostPanel("PanelPlayerDraw", main)->transform());
+    UIPlayerDrawPile::Build(BattleLayoutPanel("PanelPlayerDraw", main)->transform());
     UIPanelDrawCardArea::Build(main);
     BuildPlayerDiscard(main);
     BuildPlayerHand(main);
     // World-enhancement description boxes open over the battle interface.
     platform::UIView::Create("Panel", "PanelBuffDesc", up, true);
     // The human side's pips sit by its hand at the bottom, the other sides' at the top.
-    UIPlayerBandwidth::Build(HostPanel("PanelBandwidth", main)->transform(), {-760, -40}, {0, 0});
+    UIPlayerBandwidth::Build(BattleLayoutPanel("PanelBandwidth", main)->transform(), {-760, -40}, {0, 0});
     // No card panel set shows the other sides' one: it shows with the battle's layers.
-    platform::UIView* opponentBandwidth = HostPanel("PanelOpponentBandwidth", main);
+    platform::UIView* opponentBandwidth = BattleLayoutPanel("PanelOpponentBandwidth", main);
     opponentBandwidth->ResetTo(platform::ViewState::Visible);
     UIPlayerBandwidth::Build(opponentBandwidth->transform(), {700, 440}, {1, 1});
     UIItemStageObjective::RegisterTemplate();

@@ -80,13 +80,16 @@ protected:
     std::vector<bool> battleOver;
 };
 
-TEST_F(DemoStageEnd, SurvivingTwoRoundsWinsAndTheWonStageKeepsTheHealthInTheRun) {
+TEST_F(DemoStageEnd, SurvivingTheStagesRoundsWinsAndTheWonStageKeepsTheHealthInTheRun) {
     UIStageObjectives* objectives = UIStageObjectives::Instance();
     ASSERT_NE(objectives, nullptr);
     ASSERT_NE(objectives->GetObjective("main_stageobjective_survival"), nullptr);
-    EXPECT_EQ(ui.Text("PanelBattleInfo/ObjectiveInfo/Scroll/Content/ItemStageObjective/Desc"), "Survive 2 rounds.");
-    EndHumanTurn();
-    EXPECT_FALSE(BattleManager::Instance().IsWinLose) << "one round is not enough";
+    constexpr int kRounds = 40;
+    EXPECT_EQ(ui.Text("PanelBattleInfo/ObjectiveInfo/Scroll/Content/ItemStageObjective/Desc"), "Survive 40 rounds.");
+    for (int round = 1; round < kRounds; ++round) {
+        EndHumanTurn();
+        ASSERT_FALSE(BattleManager::Instance().IsWinLose) << round << " rounds are not enough";
+    }
     EndHumanTurn();
     ASSERT_TRUE(BattleManager::Instance().IsWinLose);
     EXPECT_NE(BattleManager::Instance().LosePlayer, human);

@@ -79,14 +79,7 @@ protected:
                side->PlayerTurn->CurrentPhase;
     }
 
-    // A marked cell the pointer can reach past the interface.
-    HexCell* MarkedCellInReach() {
-        for (auto& [coordinates, cell] : *CellManager::Instance().AllCells)
-            if (cell && cell->IsCanPlayCardAtThisCell() && ui.PointAt(cell->gameObject()) &&
-                !MouseManager::Instance().RaycastFirstUI())
-                return cell;
-        return nullptr;
-    }
+    HexCell* MarkedCellInReach() { return startup_test::MarkedCellInReach(ui); }
 
     Player* human = nullptr;
     Unit* ship = nullptr;

@@ -4,6 +4,10 @@
 #include <string>
 
 #include "app/GameScenes.h"
+#include "battlefield/CellManager.h"
+#include "battlefield/HexCell.h"
+#include "input/MouseManager.h"
+#include "support/UiDriver.h"
 #include "battle/Player.h"
 #include "battle/Round.h"
 #include "battle/Turn.h"
@@ -37,6 +41,15 @@ inline void FindShipAndEnemy(const Player* human, Unit*& ship, Unit*& enemy) {
         if (!unit || unit->IsDead() || !unit->ConfigLine || MyBool::ToBool(unit->ConfigLine->IsPylon)) continue;
         (unit->Owner == human ? ship : enemy) = unit;
     }
+}
+
+// A cell marked for the selected card that the pointer can reach past the interface.
+inline HexCell* MarkedCellInReach(testing_support::UiDriver& ui) {
+    for (auto& [coordinates, cell] : *CellManager::Instance().AllCells)
+        if (cell && cell->IsCanPlayCardAtThisCell() && ui.PointAt(cell->gameObject()) &&
+            !MouseManager::Instance().RaycastFirstUI())
+            return cell;
+    return nullptr;
 }
 
 }  // namespace startup_test

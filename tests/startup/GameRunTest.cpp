@@ -189,7 +189,7 @@ TEST(DeveloperStart, TheDemoStageBuildsItsFieldAndWaitsForTheHumanInRoundOne) {
         << run.output;
     // Both sides checked in with their draw piles built from their decks; the ship card drew itself
     // into the human hand in round 1 and the opponent holds its forced card.
-    EXPECT_TRUE(HasLine(run.output, {"cards in round 1: the human side draws from 13 cards and holds main_card_ship_1; "
+    EXPECT_TRUE(HasLine(run.output, {"cards in round 1: the human side draws from 15 cards and holds main_card_ship_1; "
                                      "the opponent draws from 7 cards and holds main_card_laser_1"}))
         << run.output;
     EXPECT_FALSE(Has(run.output, "[Error]")) << run.output;

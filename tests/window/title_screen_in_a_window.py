@@ -86,8 +86,8 @@ class Picture:
 
 
 class Session:
-    def __init__(self, game, screen):
-        self.game, self.screen = game, screen
+    def __init__(self, game, screen, args=()):
+        self.game, self.screen, self.args = game, screen, list(args)
         self.tmp = tempfile.mkdtemp(prefix="window-test-")
         self.xvfb = self.proc = None
         self.env = dict(os.environ)
@@ -129,7 +129,7 @@ class Session:
         save = os.path.join(self.tmp, "save")
         os.mkdir(save)
         with open(self.log_path, "w") as log:
-            self.proc = subprocess.Popen([self.game, "--save-dir", save], env=self.env,
+            self.proc = subprocess.Popen([self.game, "--save-dir", save] + self.args, env=self.env,
                                          stdout=log, stderr=subprocess.STDOUT)
 
         def find():
@@ -198,9 +198,12 @@ class Session:
         run(["xdotool", "windowfocus", "--sync", self.window], self.env)
         run(["xdotool", "key", name], self.env)
 
-    def click(self, at):
+    def move(self, at):
         run(["xdotool", "mousemove", "--window", self.window, str(at[0]), str(at[1])], self.env)
-        run(["xdotool", "click", "1"], self.env)
+
+    def click(self, at, button=1):
+        self.move(at)
+        run(["xdotool", "click", str(button)], self.env)
 
     def click_until_quit(self, at, tries=3):
         """Clicks Quit; on a loaded machine the title may be drawn a little before it takes input,
@@ -271,32 +274,48 @@ def small_screen(s):
     s.click_until_quit(at)
 
 
+def missing_tool():
+    """A failure line naming the first X tool that is not installed, or None."""
+    for tool in ("xdotool", "xwd"):
+        if not shutil.which(tool):
+            return f"FAIL: {tool} is not installed (scripts/install-deps installs it)"
+    return None
+
+
+def play(session, case, name):
+    """Starts the X server and the game and runs case(session); the exit status of the check: 0, 1 or
+    SKIPPED."""
+    try:
+        why = session.start_x()
+        if why:
+            print(f"SKIPPED: {why}; the window test needs a virtual X server")
+            return SKIPPED
+        session.start_game()
+        case(session)
+        print(f"ok: {name}")
+        return 0
+    except Failure as e:
+        print(f"FAIL: {name}: {e}")
+        print("--- game log ---\n" + session.log_tail())
+        return 1
+    finally:
+        session.stop()
+        shutil.rmtree(session.tmp, ignore_errors=True)
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
     game = os.path.abspath(sys.argv[1])
-    for tool in ("xdotool", "xwd"):
-        if not shutil.which(tool):
-            print(f"FAIL: {tool} is not installed (scripts/install-deps installs it)")
-            return 1
+    missing = missing_tool()
+    if missing:
+        print(missing)
+        return 1
     for screen, case in (((1920, 1080), full_size_screen), ((1280, 720), small_screen)):
-        s = Session(game, screen)
-        try:
-            why = s.start_x()
-            if why:
-                print(f"SKIPPED: {why}; the window test needs a virtual X server")
-                return SKIPPED
-            s.start_game()
-            case(s)
-            print(f"ok: {case.__name__} ({screen[0]}x{screen[1]})")
-        except Failure as e:
-            print(f"FAIL: {case.__name__} ({screen[0]}x{screen[1]}): {e}")
-            print("--- game log ---\n" + s.log_tail())
-            return 1
-        finally:
-            s.stop()
-            shutil.rmtree(s.tmp, ignore_errors=True)
+        status = play(Session(game, screen), case, f"{case.__name__} ({screen[0]}x{screen[1]})")
+        if status:
+            return status
     return 0
 
 

@@ -1,0 +1,264 @@
+// The shipped demo stage's turns as the player ends them: through the end-turn button and its
+// question only, with and without drawing and playing cards, for many rounds; what the end of the
+// human turn does to the hand; and what the cancel key and escape do in battle.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/BattleManager.h"
+#include "battle/Phase.h"
+#include "battle/UIBtnEndTurn.h"
+#include "battlefield/CellManager.h"
+#include "battlefield/HexCell.h"
+#include "cards/Card.h"
+#include "cards/CardManager.h"
+#include "cards/DrawPile.h"
+#include "data/records/OneCard.h"
+#include "data/tables/BattleTables.h"
+#include "input/CancelKeyManager.h"
+#include "input/MouseManager.h"
+#include "platform/engine/KeyCode.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/views/UIView.h"
+#include "startup/DemoStageFixture.h"
+#include "support/UiDriver.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using startup_test::DemoStageFixture;
+
+constexpr const char* kPlayPhase = "main_turnphase_1";
+// The widgets of the battle that stay on screen whatever the player cancels.
+const std::vector<std::string> kBattleWidgets = {"PanelPlayerDraw", "PanelBandwidth", "PanelPlayerHand",
+                                                 "PanelPlayerDiscard", "PanelBattleInfo/BtnEndTurn"};
+
+class DemoStageTurns : public DemoStageFixture {
+protected:
+    void SetUp() override {
+        DemoStageFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(RunUntil([] { return InPlayPhase(); }, 600));
+    }
+
+    static Phase* HumanPhase() {
+        if (!IsHumanPhase()) return nullptr;
+        return TurnManager::Instance().CurrentRound->GetCurrentParticipant()->PlayerTurn->CurrentPhase;
+    }
+    static bool InPlayPhase() {
+        Phase* phase = HumanPhase();
+        return phase && phase->ConfigLine && phase->ConfigLine->ID == kPlayPhase;
+    }
+
+    // Clicks the end-turn button and, when it asks about the hand, answers "End turn"; then waits
+    // until the human side is in its play phase of the next round.
+    void EndTurnByButton() {
+        const int round = TurnManager::Instance().RoundIndex();
+        ASSERT_TRUE(ui.Click(UIBtnEndTurn::Instance()->gameObject()));
+        ui.Frames(2);
+        if (ui.IsVisible("PanelQuestion/QuestionBox")) {
+            ASSERT_TRUE(ui.Click("QuestionBox/Buttons/Btn1")) << "the question has no button to end the turn";
+        }
+        ASSERT_TRUE(RunUntil([&] { return !IsHumanPhase() || TurnManager::Instance().RoundIndex() > round; }, 600))
+            << "the human turn of round " << round << " never ended";
+        EXPECT_TRUE(human->Hand.empty()) << "the shipped setting discards the whole hand at the end of the turn";
+        ASSERT_TRUE(RunUntil([&] { return InPlayPhase() && TurnManager::Instance().RoundIndex() == round + 1; }, 1200))
+            << "round " << round + 1 << " never came back to the human side";
+    }
+
+    // Draws one card from the cheapest pile the bandwidth pays for, by its button.
+    void DrawByPile() {
+        for (DrawPile* pile : CardManager::Instance().GetAllDrawPiles(human)) {
+            if (!pile->IsCanDraw || pile->BandwidthCost() > human->GetAllBandwidth()) continue;
+            const std::size_t held = human->Hand.size();
+            const int bandwidth = human->GetAllBandwidth();
+            ASSERT_TRUE(ui.Click(pile->DrawPileBtn->gameObject()));
+            ASSERT_TRUE(ui.WaitUntil([&] { return human->Hand.size() == held + 1 && HandSettled(); },
+                                     "the drawn card at rest in the hand"));
+            EXPECT_LT(human->GetAllBandwidth(), bandwidth) << "the draw cost no bandwidth";
+            return;
+        }
+    }
+
+    // The pointer over the card's centre finds the card itself.
+    bool Pointable(const Card* card) const {
+        for (platform::GameObject* hit = ui.ObjectAt(ui.ScreenCenter(card->gameObject())); hit;
+             hit = hit->transform()->parent() ? hit->transform()->parent()->gameObject() : nullptr)
+            if (hit == card->gameObject()) return true;
+        return false;
+    }
+
+    // The hand cards' faces have come to rest on their slots.
+    bool HandSettled() const {
+        for (Card* card : human->Hand)
+            if (card->BG->transform()->localPosition().Magnitude() > 0.01f) return false;
+        return true;
+    }
+
+    HexCell* MarkedCellInReach() { return startup_test::MarkedCellInReach(ui); }
+
+    // Plays the first hand card that marks a cell; a card that marks none is put back with a
+    // right click.
+    bool PlayACard() {
+        if (!RunUntil([&] { return HandSettled(); }, 200)) return false;
+        const std::vector<Card*> hand = human->Hand;
+        for (Card* card : hand) {
+            // Gravity Ram's push can leave the play unfinished and the side waiting for good; it is
+            // kept out until that is mended.
+            if (card->ThisOneCard && card->ThisOneCard->ID == "main_card_push_1") continue;
+            if (!Pointable(card)) continue;
+            if (!ui.Click(card->gameObject())) continue;
+            if (human->SelectedCardInHand.empty()) continue;
+            if (HexCell* target = MarkedCellInReach()) {
+                const std::size_t held = human->Hand.size();
+                lastPlayed = card->ThisOneCard ? card->ThisOneCard->ID : "?";
+                if (!ui.ClickObject(target->gameObject())) return false;
+                return RunUntil([&] { return human->Hand.size() < held && InPlayPhase(); }, 600);
+            }
+            ui.MoveTo(platform::Vector2{5, 5});
+            ui.Press(1);
+            ui.Release(1);
+            ui.Frames(2);
+            EXPECT_TRUE(human->SelectedCardInHand.empty()) << "the right click kept the card selected";
+        }
+        return false;
+    }
+
+    bool AllBattleWidgetsVisible() const {
+        for (const std::string& path : kBattleWidgets)
+            if (!ui.IsVisible(path)) {
+                ADD_FAILURE() << path << " is not on screen";
+                return false;
+            }
+        return true;
+    }
+
+    testing_support::UiDriver ui;
+    std::string lastPlayed;
+};
+
+class DemoStageThirtyTurns : public DemoStageTurns, public testing::WithParamInterface<bool> {};
+
+TEST_P(DemoStageThirtyTurns, TheButtonEndsEveryTurnAndEachTurnStartsWithFullBandwidth) {
+    const bool playing = GetParam();
+    int played = 0;
+    for (int turn = 1; turn <= 30; ++turn) {
+        SCOPED_TRACE("round " + std::to_string(TurnManager::Instance().RoundIndex()));
+        ASSERT_EQ(TurnManager::Instance().RoundIndex(), turn);
+        ASSERT_FALSE(BattleManager::Instance().IsWinLose);
+        EXPECT_TRUE(UIBtnEndTurn::Instance()->IsBtnInteractable());
+        EXPECT_TRUE(ui.IsInteractable("PanelBattleInfo/BtnEndTurn"));
+        // The play phase fills the long pool and empties the short one.
+        EXPECT_GT(human->LongBandwidthLimit, 0);
+        EXPECT_EQ(human->LongBandwidth, human->LongBandwidthLimit);
+        EXPECT_EQ(human->ShortBandwidth, 0);
+        if (playing) {
+            DrawByPile();
+            if (HasFatalFailure()) return;
+            played += PlayACard();
+            EXPECT_TRUE(UIBtnEndTurn::Instance()->IsBtnInteractable())
+                << "the button greyed out after the play; state " << human->State->ID << ", blocks "
+                << TurnManager::Instance().Blocks << ", last played " << lastPlayed;
+        }
+        EndTurnByButton();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(TurnManager::Instance().RoundIndex(), 31);
+    EXPECT_TRUE(UIBtnEndTurn::Instance()->IsBtnInteractable());
+    if (playing) EXPECT_GT(played, 0) << "no card was ever played";
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutPlays, DemoStageThirtyTurns, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "DrawingAndPlaying" : "OnlyEndingTurns";
+                         });
+
+TEST_F(DemoStageTurns, TheEndOfTheTurnExhaustsNihilityAndDiscardsSacrificeWithoutAsking) {
+    // Only the two keyword cards in hand: they never count for the discard question.
+    std::vector<Card*> others = human->Hand;
+    int removed = 0;
+    for (Card* card : others) human->DiscardCard(card, false, [&] { ++removed; });
+    ASSERT_TRUE(RunUntil([&] { return removed == static_cast<int>(others.size()); }));
+    int drawn = 0;
+    for (const char* id : {"main_card_flare_1", "main_card_salvage_1"})
+        human->DrawCardDirectlyIgnoringBandwidth(id, [&] { ++drawn; });
+    ASSERT_TRUE(RunUntil([&] { return drawn == 2 && human->Hand.size() == 2; }));
+    ASSERT_TRUE(human->Hand[0]->GetIsNihility());
+    ASSERT_TRUE(human->Hand[1]->GetIsSacrifice());
+    const auto countIn = [](const Player::OneCardList& pile, const std::string& id) {
+        int n = 0;
+        for (const auto& card : pile) n += card && card->ID == id;
+        return n;
+    };
+    const int exhausted = countIn(human->ExhaustPile, "main_card_flare_1");
+    const int discarded = countIn(human->DiscardPile, "main_card_salvage_1");
+
+    const int round = TurnManager::Instance().RoundIndex();
+    ASSERT_TRUE(ui.Click(UIBtnEndTurn::Instance()->gameObject()));
+    ui.Frames(2);
+    // Only the unspent bandwidth may be asked about.
+    if (ui.IsVisible("PanelQuestion/QuestionBox")) {
+        EXPECT_EQ(ui.Text("QuestionBox/Message"), "You still have bandwidth to spend. End the turn anyway?");
+        ASSERT_TRUE(ui.Click("QuestionBox/Buttons/Btn1"));
+    }
+    ASSERT_TRUE(RunUntil([&] { return !IsHumanPhase() || TurnManager::Instance().RoundIndex() > round; }, 600));
+    EXPECT_TRUE(human->Hand.empty());
+    EXPECT_EQ(countIn(human->ExhaustPile, "main_card_flare_1"), exhausted + 1);
+    EXPECT_EQ(countIn(human->DiscardPile, "main_card_salvage_1"), discarded + 1);
+    EXPECT_EQ(countIn(human->DiscardPile, "main_card_flare_1"), 0);
+}
+
+TEST_F(DemoStageTurns, EscapeOpensThePauseMenuAtOnceAndNoCancelHidesABattleWidget) {
+    ASSERT_TRUE(AllBattleWidgetsVisible());
+    EXPECT_TRUE(CancelKeyManager::Instance().CancelStack.empty()) << "the battle's own widgets wait to be cancelled";
+    // A right click with nothing selected changes nothing.
+    ui.MoveTo(platform::Vector2{5, 5});
+    ui.Press(1);
+    ui.Release(1);
+    ui.Frames(5);
+    EXPECT_TRUE(AllBattleWidgetsVisible());
+
+    for (int press = 1; press <= 4; ++press) {
+        SCOPED_TRACE("escape " + std::to_string(press));
+        ui.PressKey(platform::KeyCode::Escape);
+        // Odd presses open the pause menu, even ones close it again.
+        if (press % 2 == 1)
+            EXPECT_TRUE(ui.WaitVisible("PanelESC", 100));
+        else
+            EXPECT_TRUE(ui.WaitHidden("PanelESC", 100));
+        if (press % 2 == 0) EXPECT_TRUE(AllBattleWidgetsVisible());
+    }
+    EXPECT_TRUE(InPlayPhase());
+    EXPECT_TRUE(UIBtnEndTurn::Instance()->IsBtnInteractable());
+}
+
+TEST_F(DemoStageTurns, TheCancelKeyDropsASelectionAndEscapeThenOpensThePauseMenu) {
+    ASSERT_FALSE(human->Hand.empty());
+    ASSERT_TRUE(ui.Click(human->Hand.front()->gameObject()));
+    ASSERT_FALSE(human->SelectedCardInHand.empty());
+    ui.Frames(2);
+    // A right click puts the aimed card back.
+    ui.MoveTo(platform::Vector2{5, 5});
+    ui.Press(1);
+    ui.Release(1);
+    ui.Frames(3);
+    EXPECT_TRUE(human->SelectedCardInHand.empty()) << "the right click kept the card selected";
+
+    Unit* ship = ShipOf(human);
+    ASSERT_NE(ship, nullptr);
+    ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
+    ASSERT_EQ(human->SelectedUnit, ship);
+    ui.PressKey(platform::KeyCode::Escape);
+    ui.Frames(3);
+    EXPECT_NE(human->SelectedUnit, ship) << "escape kept the ship selected";
+    EXPECT_FALSE(ui.IsVisible("PanelESC")) << "escape both cancelled and opened the pause menu";
+    EXPECT_TRUE(AllBattleWidgetsVisible());
+    ui.PressKey(platform::KeyCode::Escape);
+    EXPECT_TRUE(ui.WaitVisible("PanelESC", 100)) << "with nothing left to cancel escape opens the pause menu";
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""The demo battle as a player meets it on a desktop: the game started with "--stage main_stage_demo"
+in a real window on a virtual X server, played by real clicks and keys only, the window's picture read
+back through the X server. Escape four times must leave every battle widget where it was (the first
+press opens the pause menu at once); a click on the human ship selects it (its ring shows) and a right
+click drops the selection; ten turns ended with the end-turn button (answering its question
+the way a player does) must reach round 11 with the button still interactive.
+Usage: battle_in_a_window.py GAME_EXECUTABLE
+
+Exits 0 when every check passes, 1 on a failure, and 77 (skipped) only when no X server can start.
+"""
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from title_screen_in_a_window import BRIGHT, Failure, Session, missing_tool, play, wait_for  # noqa: E402
+
+SCREEN = (1920, 1080)
+TURNS = 10
+# Blocks of this many pixels are compared by their mean colour.
+BLOCK = 16
+# The human side's tint on its units and the selection ring's colour, as drawn.
+HUMAN_TINT = (77, 184, 255)
+RING = (255, 224, 76)
+
+
+def bright_runs(pic, y, x0, x1):
+    """(left, right) of each run of bright pixels on row y between x0 and x1."""
+    bits = pic.row_mask(y, x0, x1, BRIGHT)
+    runs, start = [], None
+    for i, b in enumerate(bits):
+        if b and start is None:
+            start = i
+        elif not b and start is not None:
+            runs.append((x0 + start, x0 + i - 1))
+            start = None
+    if start is not None:
+        runs.append((x0 + start, x1 - 1))
+    return runs
+
+
+def block_means(pic):
+    """Mean red, green and blue of every BLOCK x BLOCK square of the picture, row by row."""
+    r, g, b = pic.rgb
+    means = []
+    for by in range(0, pic.height - BLOCK + 1, BLOCK):
+        rows = [pic.pixels[y * pic.stride:y * pic.stride + pic.width * 4] for y in range(by, by + BLOCK)]
+        line = []
+        for bx in range(0, pic.width - BLOCK + 1, BLOCK):
+            sums = [0, 0, 0]
+            for row in rows:
+                chunk = row[bx * 4:(bx + BLOCK) * 4]
+                sums[0] += sum(chunk[r::4])
+                sums[1] += sum(chunk[g::4])
+                sums[2] += sum(chunk[b::4])
+            line.append(tuple(s // (BLOCK * BLOCK) for s in sums))
+        means.append(line)
+    return means
+
+
+def changed_blocks(before, after, tolerance=24):
+    """Blocks whose mean colour moved by more than the tolerance in any channel."""
+    return [(x, y) for y, (ra, rb) in enumerate(zip(before, after)) for x, (a, b) in enumerate(zip(ra, rb))
+            if max(abs(p - q) for p, q in zip(a, b)) > tolerance]
+
+
+def pixel(pic, x, y):
+    o = y * pic.stride + x * 4
+    return tuple(pic.pixels[o + c] for c in pic.rgb)
+
+
+def near(colour, target, tolerance=30):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, target))
+
+
+def blobs(pic, colour, box, step=3):
+    """Centres and sizes of the groups of sampled pixels near the colour inside the box (left, top,
+    right, bottom), largest first."""
+    left, top, right, bottom = box
+    hits = {(x, y) for y in range(top, bottom, step) for x in range(left, right, step)
+            if near(pixel(pic, x, y), colour)}
+    groups = []
+    while hits:
+        stack, group = [hits.pop()], []
+        while stack:
+            x, y = stack.pop()
+            group.append((x, y))
+            for n in ((x + step, y), (x - step, y), (x, y + step), (x, y - step)):
+                if n in hits:
+                    hits.remove(n)
+                    stack.append(n)
+        groups.append((sum(p[0] for p in group) // len(group), sum(p[1] for p in group) // len(group), len(group)))
+    return sorted(groups, key=lambda g: -g[2])
+
+
+class Battle:
+    def __init__(self, session):
+        self.s = session
+        self.w = self.h = 0
+
+    def picture(self):
+        self.s.check_running()
+        pic = self.s.picture()
+        if pic is None or (pic.width, pic.height) != (self.w, self.h):
+            raise Failure("the window's picture cannot be read whole")
+        return pic
+
+    def log(self):
+        with open(self.s.log_path, errors="replace") as f:
+            return f.read()
+
+    def end_turn_button(self, pic=None):
+        """Centre of the end-turn button at the bottom right while it is interactive (drawn bright),
+        else None."""
+        pic = pic or self.picture()
+        box = pic.bright_box(int(self.w * 0.85), int(self.h * 0.8), self.w, int(self.h * 0.97))
+        if box is None:
+            return None
+        left, top, right, bottom = box
+        if right - left < 40 * self.h / 1080 or bottom - top < 15 * self.h / 1080:
+            return None
+        return (left + right) // 2, (top + bottom) // 2
+
+    def question_button(self):
+        """Centre of the right-hand button ("end the turn anyway") of the question over the battle,
+        or None when no question shows two buttons."""
+        pic = self.picture()
+        x0, x1 = int(self.w * 0.25), int(self.w * 0.75)
+        for y in range(int(self.h * 0.5), int(self.h * 0.8), 4):
+            runs = [r for r in bright_runs(pic, y, x0, x1) if r[1] - r[0] > 80 * self.h / 1080]
+            if len(runs) == 2:
+                return (runs[1][0] + runs[1][1]) // 2, y
+        return None
+
+    def wait_for_round(self, number, seconds=60):
+        wait_for(f"round {number} to begin", lambda: f"cards in round {number}:" in self.log() or None, seconds)
+
+    def start(self):
+        wait_for("the demo stage in combat", lambda: "stage main_stage_demo in combat" in self.log() or None, 90)
+        self.w, self.h = self.s.expect_inside_screen()
+        wait_for("the end-turn button", self.end_turn_button, 60)
+        # The opening animation and the first draw settle.
+        time.sleep(3)
+
+    def ring_pixels(self, pic, at, before):
+        """Pixels around a place in the ring's colour that were not so in the picture before."""
+        reach = int(90 * self.h / 1080)
+        x0, x1 = max(0, at[0] - reach), min(self.w, at[0] + reach)
+        y0, y1 = max(0, at[1] - reach), min(self.h, at[1] + reach)
+        return sum(1 for y in range(y0, y1, 2) for x in range(x0, x1, 2)
+                   if near(pixel(pic, x, y), RING) and not near(pixel(before, x, y), RING))
+
+    def select_and_cancel_ship(self):
+        """Clicks the units in the human side's tint until one shows the selection ring (the ship: the
+        pylon takes no selection), then drops the selection with a right click."""
+        away = (int(self.w * 0.1), int(self.h * 0.3))
+        before = self.picture()
+        field = (int(self.w * 0.25), int(self.h * 0.1), int(self.w * 0.75), int(self.h * 0.7))
+        candidates = [b for b in blobs(before, HUMAN_TINT, field) if b[2] >= 8]
+        if not candidates:
+            raise Failure("no unit in the human side's tint is drawn on the field")
+        for x, y, _ in candidates:
+            self.s.click((x, y))
+            time.sleep(1.2)
+            self.s.move(away)
+            time.sleep(0.5)
+            if self.ring_pixels(self.picture(), (x, y), before) >= 40:
+                break
+        else:
+            raise Failure(f"clicking the human units at {[(x, y) for x, y, _ in candidates]} shows no selection ring")
+        self.s.click(away, button=3)
+        time.sleep(1)
+        if self.ring_pixels(self.picture(), (x, y), before) >= 10:
+            raise Failure("the right click did not drop the ship's selection")
+        return x, y
+
+    def escape_four_times(self):
+        # What changes by itself over two seconds (pulsing intentions, blinking pips) is not counted.
+        before = block_means(self.picture())
+        moving = set()
+        for _ in range(4):
+            time.sleep(0.5)
+            moving.update(changed_blocks(before, block_means(self.picture())))
+        for press in range(1, 5):
+            self.s.key("Escape")
+            time.sleep(1.5)
+            pic = self.picture()
+            moved = [b for b in changed_blocks(before, block_means(pic)) if b not in moving]
+            if press % 2 == 1:
+                # The pause menu's shade dims the battle at once, its bright button too.
+                if len(moved) < 0.05 * len(before) * len(before[0]) or self.end_turn_button(pic) is not None:
+                    raise Failure(f"escape {press} did not open the pause menu over the battle")
+            elif moved:
+                xs = sorted({x * BLOCK for x, _ in moved})
+                ys = sorted({y * BLOCK for _, y in moved})
+                raise Failure(f"after escape {press} the battle is not as it was: {len(moved)} blocks changed, "
+                              f"x {xs[0]}..{xs[-1]}, y {ys[0]}..{ys[-1]}")
+        if self.end_turn_button() is None:
+            raise Failure("the end-turn button is not interactive after escape")
+
+    def end_turns(self):
+        for turn in range(1, TURNS + 1):
+            at = wait_for(f"the end-turn button interactive in round {turn}", self.end_turn_button, 60)
+            self.s.click(at)
+            time.sleep(1)
+            answer = self.question_button()
+            if answer is not None:
+                self.s.click(answer)
+            self.wait_for_round(turn + 1)
+        at = wait_for(f"the end-turn button interactive in round {TURNS + 1}", self.end_turn_button, 60)
+        return at
+
+
+def demo_battle(session):
+    battle = Battle(session)
+    battle.start()
+    battle.escape_four_times()
+    print("ok: escape four times leaves the battle in place")
+    at = battle.select_and_cancel_ship()
+    print(f"ok: the ship at {at} takes a click's selection and a right click drops it")
+    battle.end_turns()
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    missing = missing_tool()
+    if missing:
+        print(missing)
+        return 1
+    session = Session(os.path.abspath(sys.argv[1]), SCREEN, ["--stage", "main_stage_demo"])
+    return play(session, demo_battle, f"{TURNS} turns ended by the button, round {TURNS + 1} with the button interactive")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
