@@ -124,7 +124,7 @@ bool TreeLoader::ReadNode(Context& ctx, const JsonNode& json, const std::string&
             }
             if (!KindFits(entry->Kind, value))
                 return ctx.Fail(file, where,
-                                "parameter \"" + member.key + "\" of \"" + out.Type + "\" takes a " +
+                                "parameter \"" + member.key + "\" of \"" + out.Type + "\" takes " +
                                     ParameterKindName(entry->Kind) + ", not " + JsonKindName(value.Kind()));
         }
         out.Params = params;
