@@ -1,5 +1,6 @@
 #include "ai/ActionGradeCells.h"
 
+#include <functional>
 #include <vector>
 
 #include "ai/AIManager.h"
@@ -42,6 +43,21 @@ platform::Routine Co_AddLocation(HexCell* location, const std::vector<std::share
         }
         if (batch.Full()) co_await platform::NextFrame{};
     }
+}
+
+// Adds priority less decay per step of distance to a baseline, both drawn for each cell, then pauses.
+platform::Routine Co_AddBaselineTerm(CellsGrade& grades, const std::vector<HexCell*>& all, Batch& batch,
+                                     const std::shared_ptr<RandomFloat>& priority,
+                                     const std::shared_ptr<RandomFloat>& decay,
+                                     std::function<int(HexCell*, HexCell*&)> distance) {
+    batch.counter = 0;
+    for (HexCell* c : all) {
+        HexCell* target = nullptr;
+        const int d = distance(c, target);
+        grades[c] += AIProfile::Draw(priority) - AIProfile::Draw(decay) * static_cast<float>(d);
+        if (batch.Full()) co_await platform::NextFrame{};
+    }
+    co_await platform::NextFrame{};
 }
 
 // A bad or mod-supplied profile may leave the location arrays empty: they then add nothing.
@@ -108,27 +124,17 @@ platform::Routine ActionGradeCells::Co_StartGrade(std::shared_ptr<ItemConfigAI> 
     // Neutral, then towards the opponent's baseline for the side's own units.
     SaveData(owner, NeutralCellsGrade, std::make_shared<CellsGrade>(*working));
     auto mine = std::make_shared<CellsGrade>(*working);
-    batch.counter = 0;
-    for (HexCell* c : all) {
-        HexCell* target = nullptr;
-        const int d = cells.GetDistanceBetweenOpponentBaseline(master, c, target, true, false);
-        (*mine)[c] += AIProfile::Draw(config->OpponentBaseLinePriority) -
-                      AIProfile::Draw(config->OpponentBaseLinePriorityDecay) * static_cast<float>(d);
-        if (batch.Full()) co_await platform::NextFrame{};
-    }
-    co_await platform::NextFrame{};
+    co_await Co_AddBaselineTerm(*mine, all, batch, config->OpponentBaseLinePriority,
+                                config->OpponentBaseLinePriorityDecay, [&](HexCell* c, HexCell*& target) {
+                                    return cells.GetDistanceBetweenOpponentBaseline(master, c, target, true, false);
+                                });
 
     // Towards the side's own baseline, as the foe sees it.
     SaveData(owner, MyCellsGrade, mine);
-    batch.counter = 0;
-    for (HexCell* c : all) {
-        HexCell* target = nullptr;
-        const int d = cells.GetDistanceBetweenMyBaseline(master, c, target, true, false);
-        (*working)[c] += AIProfile::Draw(config->SelfBaseLinePriority) -
-                         AIProfile::Draw(config->SelfBaseLinePriorityDecay) * static_cast<float>(d);
-        if (batch.Full()) co_await platform::NextFrame{};
-    }
-    co_await platform::NextFrame{};
+    co_await Co_AddBaselineTerm(*working, all, batch, config->SelfBaseLinePriority, config->SelfBaseLinePriorityDecay,
+                                [&](HexCell* c, HexCell*& target) {
+                                    return cells.GetDistanceBetweenMyBaseline(master, c, target, true, false);
+                                });
     SaveData(owner, FoeCellsGrade, working);
     co_await platform::NextFrame{};
 }

@@ -4,37 +4,40 @@
 
 namespace platform::bt {
 
-// Runs children in order until one fails.
-class Sequence : public Composite {
+// Runs children in order until one returns Stop; then Stop, else the other result (also without
+// children).
+template <TaskStatus Stop>
+class OrderedComposite : public Composite {
 public:
     int CurrentChildIndex() const override { return m_index; }
-    bool CanExecute() const override;
-    void OnChildExecuted(TaskStatus childStatus) override;
-    void OnConditionalAbort(int childIndex) override;
-    // Success when no child failed, also without children.
-    TaskStatus OverrideStatus(TaskStatus last) const override;
-    void OnEnd() override;
+    bool CanExecute() const override { return m_index < static_cast<int>(Children.size()) && m_last != Stop; }
+    void OnChildExecuted(TaskStatus childStatus) override {
+        m_last = childStatus;
+        ++m_index;
+    }
+    void OnConditionalAbort(int childIndex) override {
+        m_index = childIndex;
+        m_last = TaskStatus::Inactive;
+    }
+    TaskStatus OverrideStatus(TaskStatus last) const override {
+        constexpr TaskStatus other = Stop == TaskStatus::Success ? TaskStatus::Failure : TaskStatus::Success;
+        return last == Stop ? Stop : other;
+    }
+    void OnEnd() override {
+        m_index = 0;
+        m_last = TaskStatus::Inactive;
+    }
 
 private:
     int m_index = 0;
     TaskStatus m_last = TaskStatus::Inactive;
 };
+
+// Runs children in order until one fails.
+class Sequence : public OrderedComposite<TaskStatus::Failure> {};
 
 // Runs children in order until one succeeds.
-class Selector : public Composite {
-public:
-    int CurrentChildIndex() const override { return m_index; }
-    bool CanExecute() const override;
-    void OnChildExecuted(TaskStatus childStatus) override;
-    void OnConditionalAbort(int childIndex) override;
-    // Failure when no child succeeded, also without children.
-    TaskStatus OverrideStatus(TaskStatus last) const override;
-    void OnEnd() override;
-
-private:
-    int m_index = 0;
-    TaskStatus m_last = TaskStatus::Inactive;
-};
+class Selector : public OrderedComposite<TaskStatus::Success> {};
 
 // Runs its child again, one run per tick, until it fails; then succeeds.
 class RepeatUntilFailure : public Decorator {
