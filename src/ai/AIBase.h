@@ -1,23 +1,40 @@
 #pragma once
-// One computer agent of a side, made from a ConfigAI row. Until the behaviour trees run, a booted
-// agent ends at once.
+// One computer agent of a side: a pooled object carrying a behaviour tree, made from a ConfigAI row.
+// Booting gives the tree the side and the profile and runs it from its root.
 #include <functional>
 #include <memory>
 
+#include "core/BaseGO.h"
+
 class ItemConfigAI;
 class Player;
+namespace platform::bt {
+class BehaviorTree;
+}
 
-class AIBase {
+class AIBase : public BaseGO<AIBase> {
 public:
-    explicit AIBase(std::shared_ptr<ItemConfigAI> configLine) : ConfigLine(std::move(configLine)) {}
-    virtual ~AIBase() = default;
+    static constexpr const char* Master = "__Master";
+    static constexpr const char* AIConfig = "__AIConfig";
 
+    platform::bt::BehaviorTree* AIBehavior = nullptr;
     std::shared_ptr<ItemConfigAI> ConfigLine;
-    Player* Owner = nullptr;
+    // Called at most once, when the booted run ends; then cleared.
+    std::function<void(AIBase*)> OnAIEnd;
 
-    // Gives the agent its side and calls `finishCallback(agent)` when the agent's run ends.
-    virtual void Boot(Player* side, std::function<void(AIBase*)> finishCallback);
-    virtual void Shutdown() {}
-    virtual void Pause() {}
-    virtual void Resume() {}
+    void Init(std::shared_ptr<ItemConfigAI> config) { ConfigLine = std::move(config); }
+    void Boot(Player* player, std::function<void(AIBase*)> finishCallback);
+    // A stop, not a pause: the run's end is reported.
+    void Shutdown();
+    void Pause();
+    void Resume();
+    void AIBehavior_OnBehaviorEnd(platform::bt::BehaviorTree* tree);
+
+    virtual void OnBoot() = 0;
+    virtual void OnShutdown() = 0;
+
+protected:
+    // Takes the object's own tree when none was given and listens for the end of its runs. The tree
+    // never starts by itself.
+    void Awake() override;
 };

@@ -86,7 +86,8 @@ public:
     std::vector<std::shared_ptr<Profession>> ProfessionList;
     // Made by the first check-in and kept.
     std::unique_ptr<Durable> Health;
-    std::vector<std::shared_ptr<AIBase>> AIList;
+    // The side's agents in boot order; the AI pool owns them.
+    std::vector<AIBase*> AIList;
     std::map<std::string, std::any> AIVariablesDict;
     // Set while the battle is being decided for this side; cleared by the check-in.
     bool IsWaitingWinLose = false;

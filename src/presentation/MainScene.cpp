@@ -37,6 +37,7 @@ void MainScene::Awake() {
         platform::Weak<platform::GameObject>(platform::GameObject::Create("ProjectileLayer", transform()));
     MoveLineLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("MoveLineLayer", transform()));
     WhiteHoleLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("WhiteHoleLayer", transform()));
+    AILayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("__AILayer", transform()));
     BuildFogOfWar();
     for (auto [name, title] : {std::pair{"EnemyTurnTitle", &EnemyTurnTitle}, std::pair{"PlayerTurnTitle", &PlayerTurnTitle}}) {
         auto* go = platform::GameObject::Create(name, transform());

@@ -66,6 +66,8 @@ public:
     platform::Weak<platform::GameObject> MoveLineLayer;
     // Entries 1 to 6 are the mine-count numbers, entry 7 the mine; entry 0 is unused.
     std::vector<platform::Sprite> BlueNumbers;
+    // Holds the computer sides' agents.
+    platform::Weak<platform::GameObject> AILayer;
     // Far below the battlefield: the battle's white hole.
     platform::Weak<platform::GameObject> WhiteHoleLayer;
     // The fog map camera; with the blur camera it draws the fog, shown only where fog stays.

@@ -10,6 +10,7 @@
 
 #include "ai/AIBase.h"
 #include "ai/AIManager.h"
+#include "ai/AIVariables.h"
 #include "battle/Opponent.h"
 #include "battle/Phase.h"
 #include "battle/Player.h"
@@ -30,6 +31,7 @@
 #include "data/tables/StarMapTables.h"
 #include "effects/EBuffEventsName.h"
 #include "effects/WorldEnhancementContainer.h"
+#include "platform/bt/BehaviorTree.h"
 #include "platform/engine/GameObject.h"
 #include "platform/views/UIView.h"
 #include "save/SaveData.h"
@@ -70,18 +72,17 @@ private:
     Log* m_log;
 };
 
-// An agent that writes its boot and shutdown and ends at once unless told to keep running.
+// An agent that writes its boot and shutdown; its run ends at once unless told to keep running.
 class RecordingAgent : public AIBase {
 public:
     RecordingAgent(std::string name, Log* log, bool endsAtOnce)
-        : AIBase(nullptr), m_name(std::move(name)), m_log(log), m_endsAtOnce(endsAtOnce) {}
-    std::function<void(AIBase*)> continuation;
-    void Boot(Player* side, std::function<void(AIBase*)> finishCallback) override {
-        m_log->push_back(m_name + " boots for " + side->ConfigLine->ID);
-        continuation = std::move(finishCallback);
-        if (m_endsAtOnce) continuation(this);
+        : m_name(std::move(name)), m_log(log), m_endsAtOnce(endsAtOnce) {}
+    void OnBoot() override {
+        auto* master = AIBehavior->GetVariableAs<SharedPlayer>(AIBase::Master);
+        m_log->push_back(m_name + " boots for " + master->Value->ConfigLine->ID);
+        if (m_endsAtOnce) AIBehavior->DisableBehavior();
     }
-    void Shutdown() override { m_log->push_back(m_name + " shuts down"); }
+    void OnShutdown() override { m_log->push_back(m_name + " shuts down"); }
 
 private:
     std::string m_name;
@@ -120,6 +121,8 @@ protected:
         for (const char* id : {"human", "enemy", "bystander"}) registry.GetOrCreatePlayer(id);
         registry.SortPlayers({"human", "enemy", "bystander"});
         registry.AllPlayerCheckIn();
+        // The tests give the sides agents of their own.
+        for (Player* side : registry.PlayerList) AIManager::Instance().RemoveAllAI(side);
         human = registry.GetMainPlayer();
         enemy = registry.GetOpponentPlayer();
         bystander = registry.GetNeutralPlayer();
@@ -147,8 +150,10 @@ protected:
         return {side + " trigger " + name + "|World on 1", side + " trigger " + name + " on 1",
                 side + " reduce " + name + "|World on 1", side + " reduce " + name + " on 1"};
     }
-    std::shared_ptr<RecordingAgent> AddAgent(Player* side, const std::string& name, bool endsAtOnce = true) {
-        auto agent = std::make_shared<RecordingAgent>(name, &agentLog, endsAtOnce);
+    RecordingAgent* AddAgent(Player* side, const std::string& name, bool endsAtOnce = true) {
+        auto* go = platform::GameObject::Create(name);
+        go->AddComponent<platform::bt::BehaviorTree>();
+        auto* agent = go->AddComponent<RecordingAgent>(name, &agentLog, endsAtOnce);
         side->AIList.push_back(agent);
         return agent;
     }
@@ -373,7 +378,7 @@ TEST_F(SideStates, AgentsRunOneAfterAnotherAndAStuckAgentStopsTheChain) {
     enemy->TriggerAI();
     EXPECT_EQ(agentLog, (Log{"scout boots for enemy", "striker boots for enemy"}));
     EXPECT_TRUE(enemy->AIVariablesDict.empty()) << "each run starts with fresh scratch values";
-    striker->continuation(striker.get());
+    striker->AIBehavior->DisableBehavior();
     EXPECT_EQ(agentLog.back(), "guard boots for enemy");
     EXPECT_EQ(agentLog.size(), 3u);
 
@@ -381,9 +386,9 @@ TEST_F(SideStates, AgentsRunOneAfterAnotherAndAStuckAgentStopsTheChain) {
     agentLog.clear();
     enemy->TriggerAI();
     AIManager::Instance().RemoveAllAI(enemy);
-    striker->continuation(striker.get());
-    EXPECT_EQ(agentLog, (Log{"scout boots for enemy", "striker boots for enemy", "guard shuts down",
-                             "striker shuts down", "scout shuts down"}));
+    EXPECT_TRUE(enemy->AIList.empty());
+    striker->AIBehavior->DisableBehavior();
+    EXPECT_EQ(agentLog, (Log{"scout boots for enemy", "striker boots for enemy"}));
 
     // A side without agents starts nothing and keeps its values.
     bystander->SetAIVariable("seen", std::string("cell"));

@@ -256,7 +256,7 @@ protected:
     std::string DataFolder() const override { return std::string(GAME_SOURCE_DIR) + "/gamedata/Data"; }
 };
 
-TEST_F(ShippedTurnFlow, TheShippedSidesWaitForTheHumanAndPushThroughTheComputerTurns) {
+TEST_F(ShippedTurnFlow, TheShippedSidesWaitForTheHumanAndForEachComputerSideToEndItsTurn) {
     HeldSide* human = AddSide("main_player_1", EPlayerOwnership::Player);
     AddSide("main_player_2", EPlayerOwnership::Opponent);
     AddSide("main_player_3", EPlayerOwnership::Neutral);
@@ -267,7 +267,14 @@ TEST_F(ShippedTurnFlow, TheShippedSidesWaitForTheHumanAndPushThroughTheComputerT
     Frames(5);
     EXPECT_EQ(Turns().RoundIndex(), 1) << "the human phase waits for the end-turn push";
     Turns().Push();
-    EXPECT_EQ(Turns().RoundIndex(), 2) << "both computer phases push themselves at once";
+    // A computer phase starts the side's AI, whose tree ends the phase; here the pushes stand in for it.
+    Frames(5);
+    EXPECT_EQ(Turns().RoundIndex(), 1) << "the opponent's phase waits for its AI";
+    EXPECT_EQ(Current(), "main_turnphase_2");
+    Turns().Push();
+    EXPECT_EQ(Turns().RoundIndex(), 1) << "the neutral side's phase waits for its AI";
+    Turns().Push();
+    EXPECT_EQ(Turns().RoundIndex(), 2);
     EXPECT_EQ(Current(), "main_turnphase_1");
     EXPECT_EQ(errorLines, Events{});
 }

@@ -1,0 +1,122 @@
+// A computer side grading every cell of the largest shipped battlefield with the shipped profile, as
+// the game runs it (spread over frames), as a ratio against the path-distance queries the grading
+// makes, run alone in one go.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/AIManager.h"
+#include "ai/ActionGradeCells.h"
+#include "battlefield/CellManager.h"
+#include "battlefield/HexCell.h"
+#include "data/ConfigManager.h"
+#include "data/tables/BattleTables.h"
+#include "platform/bt/BehaviorTree.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/WorldState.h"
+#include "presentation/MainScene.h"
+#include "support/BattleSides.h"
+#include "support/Ratio.h"
+
+namespace {
+
+MainScene* SetUpWorld() {
+    platform::ResetWorld();
+    platform::Log::SetEcho(false);
+    platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+    CellManager::RegisterTemplates();
+    auto* sceneGo = platform::GameObject::Create("MainScene");
+    sceneGo->SetActive(false);
+    MainScene* scene = sceneGo->AddComponent<MainScene>();
+    sceneGo->SetActive(true);
+    return scene;
+}
+
+std::size_t BuildField(MainScene* scene, const std::string& row) {
+    CellManager::Instance().InitBattleFieldCells();
+    platform::Random::InitState(42);
+    scene->StartCoroutine(CellManager::Instance().Co_ExpandCells(row, {}, nullptr, nullptr));
+    platform::Engine::Get().RunUntil([] { return CellManager::Instance().AllCells != nullptr; }, 600);
+    platform::Engine::Get().RunFrames(2);
+    return CellManager::Instance().AllCells ? CellManager::Instance().AllCells->size() : 0;
+}
+
+// The shipped battlefield with the most cells.
+std::string LargestField(MainScene* scene, std::string& sizes) {
+    std::string best;
+    std::size_t most = 0;
+    for (const auto& [id, row] : ConfigManager::Instance().GetConfig<ConfigBattleField>()->GetAllItems()) {
+        const std::size_t count = BuildField(scene, id);
+        sizes += " " + id + "=" + std::to_string(count);
+        if (count > most) {
+            most = count;
+            best = id;
+        }
+    }
+    return best;
+}
+
+// The queries of one grading: every cell within each location's reach, two pylon and two baseline
+// distances per cell.
+void PathQueriesAlone(Player* side, const ItemConfigAI& profile) {
+    auto& cells = CellManager::Instance();
+    std::vector<HexCell*> all;
+    for (auto& [c, cell] : *cells.AllCells) all.push_back(cell);
+    long long sum = 0;
+    std::vector<HexCell*> locations = cells.GetTacticalLocationList();
+    std::vector<int> reaches(locations.size(), static_cast<int>(profile.TacticsLocationCellPriority.size()) - 1);
+    if (HexCell* centre = cells.GetCenterCellInBattleField()) {
+        locations.push_back(centre);
+        reaches.push_back(static_cast<int>(profile.CenterCellPriority.size()) - 1);
+    }
+    for (std::size_t i = 0; i < locations.size(); ++i)
+        for (HexCell* c : cells.GetCellsInRadius(locations[i], reaches[i]))
+            if (c != locations[i]) sum += cells.GetPathFindDistance(side, locations[i], c, true, false);
+    for (HexCell* c : all) {
+        HexCell* target = nullptr;
+        sum += cells.GetDistanceBetweenOpponentPylon(side, c, target, true, false);
+        sum += cells.GetDistanceBetweenMyPylon(side, c, target, true, false);
+        sum += cells.GetDistanceBetweenOpponentBaseline(side, c, target, true, false);
+        sum += cells.GetDistanceBetweenMyBaseline(side, c, target, true, false);
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
+void BM_GradeCellsOfTheLargestShippedField(benchmark::State& state) {
+    MainScene* scene = SetUpWorld();
+    std::string sizes;
+    const std::string field = LargestField(scene, sizes);
+    const std::size_t count = BuildField(scene, field);
+    bench::TwoSides sides;
+    bench::JoinRound(sides);
+    auto profile = ConfigManager::Instance().GetConfig<ConfigAI>()->GetItem("main_ai_1");
+    auto* owner = platform::GameObject::Create("agent")->AddComponent<platform::bt::BehaviorTree>();
+    long long frames = 0;
+    int runs = 0;
+    bench::RunWithRatio(
+        state,
+        [&] {
+            auto handle = owner->StartCoroutine(ActionGradeCells::Co_StartGrade(profile, owner, &sides.opponent));
+            const long long before = platform::Time::frameCount();
+            platform::Engine::Get().RunUntil([&] { return !handle.IsRunning(); }, 100000);
+            frames += platform::Time::frameCount() - before;
+            ++runs;
+        },
+        [&] { PathQueriesAlone(&sides.opponent, *profile); });
+    state.counters["cells"] = static_cast<double>(count);
+    state.counters["frames"] = runs ? static_cast<double>(frames) / runs : 0;
+    state.SetLabel(field + " of" + sizes);
+    platform::ResetWorld();
+}
+BENCHMARK(BM_GradeCellsOfTheLargestShippedField)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
