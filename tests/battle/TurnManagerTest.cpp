@@ -267,6 +267,9 @@ TEST_F(ShippedTurnFlow, TheShippedSidesWaitForTheHumanAndForEachComputerSideToEn
     Frames(5);
     EXPECT_EQ(Turns().RoundIndex(), 1) << "the human phase waits for the end-turn push";
     Turns().Push();
+    EXPECT_EQ(Current(), "main_turnphase_3") << "the human turn ends in its discard phase";
+    // The side's discard check pushes the discard phase; the held side leaves that to the test.
+    Turns().Push();
     // A computer phase starts the side's AI, whose tree ends the phase; here the pushes stand in for it.
     Frames(5);
     EXPECT_EQ(Turns().RoundIndex(), 1) << "the opponent's phase waits for its AI";
