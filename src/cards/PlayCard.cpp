@@ -146,7 +146,7 @@ void Player::PlayCard(Card* card, HexCell* target, std::function<void(bool)> cal
         if (callback) callback(false);
         return;
     }
-    const bool isHidePlay = IsFlagSet(row->IsHideOpponentPlayCardAnim);
+    const bool isHidePlay = MyBool::IsTrue(row->IsHideOpponentPlayCardAnim);
     auto instance = card->ThisOneCard;
     auto afterPlay = [this, target, callback, instance, isHidePlay, isCardPlayedInFront](bool canPlay) {
         if (!canPlay) {
@@ -243,11 +243,11 @@ bool Card::IsCastAxisRotatable() const {
     auto selectors = ConfigManager::Instance().GetConfig<ConfigSelector>();
     auto selector = selectors->GetItem(MyString::ToText(effect->Selector));
     if (!selector) return false;
-    if (IsFlagSet(selector->IsCanRotate)) return true;
+    if (MyBool::IsTrue(selector->IsCanRotate)) return true;
     const std::string area = MyString::ToText(selector->CastAreaSelector);
     if (area.empty()) return false;
     auto areaRow = selectors->GetItem(area);
-    return areaRow && IsFlagSet(areaRow->IsCanRotate);
+    return areaRow && MyBool::IsTrue(areaRow->IsCanRotate);
 }
 
 void Card::ConfirmCastAxis(HexCell* target, std::function<void()> confirmed) {

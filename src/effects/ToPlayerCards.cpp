@@ -38,10 +38,7 @@ using EffectActions::LogBadField;
 using Done = std::function<void()>;
 using Records = std::vector<std::shared_ptr<OneCard>>;
 
-bool IsSet(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
-
 std::string RowID(const ActionContext& c) { return c.Row ? c.Row->ID : std::string(); }
-
 
 std::optional<int> ParseInt(const std::string& text) {
     int value = 0;
@@ -112,7 +109,7 @@ void ChangeCastCardRankAction(const ActionContext& c, Done done) {
 }
 
 void DiscardAllHandAction(const ActionContext& c, Done done) {
-    if (!IsSet(c.Row->DiscardAllHand)) return done();
+    if (!MyBool::IsTrue(c.Row->DiscardAllHand)) return done();
     c.Side->DiscardAllHand(true, std::move(done));
 }
 
@@ -149,7 +146,7 @@ void AddCardsToAction(const ActionContext& c, Done done) {
                                     const std::string to = MyString::ToText(setting->To);
                                     // Only the hand is waited for.
                                     if (to == "Hand") return side->AddCardsToHand(setting, eff, std::move(next));
-                                    const bool isPlayAnim = !setting->IsPlayAnim || IsSet(setting->IsPlayAnim);
+                                    const bool isPlayAnim = !setting->IsPlayAnim || MyBool::IsTrue(setting->IsPlayAnim);
                                     AddToPiles(*side, to, NewCards(MyString::ToText(setting->ID), setting->GetCount(eff), rowID),
                                                isPlayAnim);
                                     next();
@@ -169,7 +166,7 @@ void AddRandomCardsOfTypeToAction(const ActionContext& c, Done done) {
     const auto setting = c.Row->AddRandomCardsOfTypeTo;
     if (!setting) return done();
     const int count = setting->GetCount(EfficiencyOf(c));
-    const auto candidates = CardsOfType(MyString::ToText(setting->ID), IsSet(setting->IsIncludeCannotObtainCards));
+    const auto candidates = CardsOfType(MyString::ToText(setting->ID), MyBool::IsTrue(setting->IsIncludeCannotObtainCards));
     if (count <= 0 || candidates.empty()) return done();
     Player* side = c.Side;
     const std::string to = MyString::ToText(setting->To);
@@ -192,7 +189,7 @@ void AddRandomCardsWithinProfessionsToAction(const ActionContext& c, Done done) 
         c.Row->AddRandomCardsWithinProfessionsTo, std::move(done),
         [side, eff](const std::shared_ptr<AddProfessionCardSetting>& setting, Done next) {
             const int count = setting->GetCount(eff);
-            const bool isIncludeCannotObtain = IsSet(setting->IsIncludeCannotObtainCards);
+            const bool isIncludeCannotObtain = MyBool::IsTrue(setting->IsIncludeCannotObtainCards);
             std::vector<std::string> candidates;
             auto profession = ConfigManager::Instance().GetConfig<ConfigProfession>()->GetItem(
                 MyString::ToText(setting->ProfessionID));
