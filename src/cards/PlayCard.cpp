@@ -11,6 +11,7 @@
 #include "cards/PlayCardValues.h"
 #include "cards/ECostCardMethod.h"
 #include "core/Logger.h"
+#include "core/StepsInOrder.h"
 #include "data/ConfigManager.h"
 #include "data/MyBool.h"
 #include "data/MyInt.h"
@@ -184,20 +185,16 @@ void Player::OnPlayerPlayCard(std::shared_ptr<OneCard> oneCard, std::function<vo
             steps.emplace_back(this, fmt::format("{0}|{1}", own, suffix));
             steps.emplace_back(opponent, fmt::format("{0}|{1}", opposing, suffix));
         }
-    auto next = std::make_shared<std::function<void(std::size_t)>>();
-    *next = [steps = std::move(steps), callback = std::move(callback), next](std::size_t at) {
-        while (at < steps.size() && !steps[at].first) ++at;
-        if (at >= steps.size()) {
-            auto finished = callback;
-            auto keep = next;
-            *next = nullptr;  // breaks the cycle through the captured handle; no capture is read after
-            if (finished) finished();
-            return;
-        }
-        steps[at].first->TriggerWorldEnhancementToSelfOnly(steps[at].second, [next, at] { (*next)(at + 1); });
-    };
-    auto start = next;
-    (*start)(0);
+    RunStepsInOrder(
+        [steps = std::move(steps)](std::size_t at, std::function<void()> next) {
+            if (at >= steps.size()) return false;
+            if (!steps[at].first)
+                next();
+            else
+                steps[at].first->TriggerWorldEnhancementToSelfOnly(steps[at].second, std::move(next));
+            return true;
+        },
+        std::move(callback));
 }
 
 bool Card::CheckCardCostAndCanPlayAtTargetCell(HexCell* target, bool isThenPlay, std::function<void(bool)> callback,

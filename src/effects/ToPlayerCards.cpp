@@ -8,6 +8,7 @@
 #include "battle/Player.h"
 #include "cards/Card.h"
 #include "core/ExtendFunc.h"
+#include "core/StepsInOrder.h"
 #include "core/Util.h"
 #include "data/CellConvert.h"
 #include "data/ConfigManager.h"
@@ -82,17 +83,6 @@ Player::OneCardList* SilentPile(Player& side, const std::string& to) {
     return nullptr;
 }
 
-// Runs `each(i, next)` for i = 0 .. count - 1, each one after the previous has called `next`.
-void InTurn(std::size_t count, std::function<void(std::size_t, Done)> each, Done done) {
-    auto step = std::make_shared<std::function<void(std::size_t)>>();
-    *step = [count, each = std::move(each), done = std::move(done), weak = std::weak_ptr(step)](std::size_t i) {
-        if (i >= count) return done();
-        auto self = weak.lock();
-        each(i, [self, i] { (*self)(i + 1); });
-    };
-    (*step)(0);
-}
-
 void ChangeCastCardRankAction(const ActionContext& c, Done done) {
     const auto& field = c.Row->ChangeCastCardRank;
     Card* source = c.Exe ? c.Exe->SourceCard : nullptr;
@@ -128,7 +118,7 @@ void AddToPiles(Player& side, const std::string& to, Records cards, bool isPlayA
 template <class Setting>
 void EachSetting(const std::vector<std::shared_ptr<Setting>>& settings, Done done,
                  std::function<void(const std::shared_ptr<Setting>&, Done)> each) {
-    InTurn(
+    RunStepsInOrder(
         settings.size(),
         [settings, each = std::move(each)](std::size_t i, Done next) {
             if (!settings[i]) return next();
@@ -171,7 +161,7 @@ void AddRandomCardsOfTypeToAction(const ActionContext& c, Done done) {
     Player* side = c.Side;
     const std::string to = MyString::ToText(setting->To);
     // Each card is picked afresh; to the hand each one is waited for before the next.
-    InTurn(
+    RunStepsInOrder(
         static_cast<std::size_t>(count),
         [side, candidates, to](std::size_t, Done next) {
             auto card = OneCard::Create(ExtendFunc::GetRandom(candidates), false);

@@ -21,6 +21,7 @@
 #include "core/CommonValue.h"
 #include "core/Factory.h"
 #include "core/GameEventDispatcher.h"
+#include "core/StepsInOrder.h"
 #include "core/TimeUtil.h"
 #include "data/ConfigManager.h"
 #include "data/HDRColor.h"
@@ -382,21 +383,17 @@ void Unit::StartCreationChain(std::function<void()> callback) {
     };
 
     auto row = ConfigLine;
-    auto next = std::make_shared<std::function<void(std::size_t)>>();
-    *next = [this, handle, row, next, created](std::size_t i) {
-        const auto& entries = row->CreateWithBuffs;
-        if (i >= entries.size() || !handle || !handle->Target) {
-            auto step = created;
-            *next = nullptr;  // breaks the cycle through the captured handle
-            step();
-            return;
-        }
-        const auto& entry = entries[i];
-        std::string id = entry ? MyString::ToText(entry->BuffID) : std::string();
-        int stacks = entry ? entry->CalculateIncreasedStacks(GetBuffStacks(id), 1) : 0;
-        AddBuff(Owner, id, stacks, [next, i] { (*next)(i + 1); });
-    };
-    (*next)(0);
+    RunStepsInOrder(
+        [this, handle, row](std::size_t i, std::function<void()> next) {
+            const auto& entries = row->CreateWithBuffs;
+            if (i >= entries.size() || !handle || !handle->Target) return false;
+            const auto& entry = entries[i];
+            std::string id = entry ? MyString::ToText(entry->BuffID) : std::string();
+            int stacks = entry ? entry->CalculateIncreasedStacks(GetBuffStacks(id), 1) : 0;
+            AddBuff(Owner, id, stacks, std::move(next));
+            return true;
+        },
+        created);
 }
 
 void Unit::OnPhaseExecuted(Phase* phase) {

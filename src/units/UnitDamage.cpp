@@ -10,6 +10,7 @@
 #include "battle/TurnManager.h"
 #include "battlefield/HexCell.h"
 #include "core/ExtendFunc.h"
+#include "core/StepsInOrder.h"
 #include "data/CellConvert.h"
 #include "data/ConfigManager.h"
 #include "data/ImagePath.h"
@@ -372,19 +373,17 @@ void Unit::TriggerHPBelowPercentageSFE(Unit* self, Unit* attacker, Player*, std:
     }
     UnitHandle me = self->Pointer;
     UnitHandle by = attacker && !attacker->IsDead() ? attacker->Pointer : nullptr;
-    auto next = std::make_shared<std::function<void(std::size_t)>>();
-    *next = [collected, me, by, callback, weakNext = std::weak_ptr(next)](std::size_t i) {
-        if (i >= collected->size() || IsGone(me)) return Run(callback);
-        const auto& ids = (*collected)[i]->Array;
-        auto text = [&ids](std::size_t k) { return k < ids.size() ? MyString::ToText(ids[k]) : std::string(); };
-        auto self = weakNext.lock();
-        EffectManager::Instance().CreateEffectsToSelf(
-            text(0), text(1), me, by, me->Target->Owner, EffectManager::Ids{text(2)}, nullptr, nullptr, 1, nullptr,
-            [self, i](const auto&) {
-                if (self) (*self)(i + 1);
-            });
-    };
-    (*next)(0);
+    RunStepsInOrder(
+        [collected, me, by](std::size_t i, std::function<void()> next) {
+            if (i >= collected->size() || IsGone(me)) return false;
+            const auto& ids = (*collected)[i]->Array;
+            auto text = [&ids](std::size_t k) { return k < ids.size() ? MyString::ToText(ids[k]) : std::string(); };
+            EffectManager::Instance().CreateEffectsToSelf(
+                text(0), text(1), me, by, me->Target->Owner, EffectManager::Ids{text(2)}, nullptr, nullptr, 1,
+                nullptr, [next](const auto&) { next(); });
+            return true;
+        },
+        callback);
 }
 
 // ---- hooks on health and shield ----
