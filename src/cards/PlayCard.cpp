@@ -295,29 +295,29 @@ void Card::CancelIndividualEffects(std::function<void()> callback) {
     if (ConfigLine)
         for (const auto& id : ConfigLine->CancelIndividualCardEffects) undo.push_back(MyString::ToText(id));
     auto handle = Pointer;
-    auto step = std::make_shared<std::function<void(int)>>();
-    *step = [handle, side, remembered, undo, callback, step](int index) {
-        Card* card = handle ? handle->Target : nullptr;
-        if (!card || index < 0) {
-            if (card) card->StartIndividualCardEffects(false);
+    const int last = IndividualCardEffectsIndex - 1;
+    RunStepsInOrder(
+        // From the last placed effect back to the first.
+        [handle, side, undo, last](std::size_t step, std::function<void()> next) {
+            Card* card = handle ? handle->Target : nullptr;
+            const int index = last - static_cast<int>(step);
+            if (!card || index < 0) return false;
+            if (undo.empty() || static_cast<std::size_t>(index) >= card->IndividualTargetCellList.size()) {
+                next();
+                return true;
+            }
+            auto row = ConfigManager::Instance().GetConfig<ConfigCardEffect>()->GetItem(undo[index % undo.size()]);
+            const float eff = card->IndividualCardEffectsEfficiencyList[index];
+            EffectManager::Instance().CreateEffect(
+                row ? MyString::ToText(row->Selector) : std::string(),
+                row ? row->GetFilterWithPlayer(side) : std::string(), row ? MyString::ToText(row->Effect) : std::string(),
+                card->IndividualTargetCellList[index], side, card, nullptr, nullptr, nullptr, eff, nullptr,
+                [next](const EffectManager::ExePtr&) { next(); });
+            return true;
+        },
+        [handle, side, remembered, callback] {
+            if (Card* card = handle ? handle->Target : nullptr) card->StartIndividualCardEffects(false);
             side->ChangePlayerState(remembered);
-            auto finished = callback;
-            auto keep = step;
-            *step = nullptr;  // breaks the cycle through the captured handle; no capture is read after
-            if (finished) finished();
-            return;
-        }
-        if (undo.empty() || static_cast<std::size_t>(index) >= card->IndividualTargetCellList.size()) {
-            (*step)(index - 1);
-            return;
-        }
-        auto row = ConfigManager::Instance().GetConfig<ConfigCardEffect>()->GetItem(undo[index % undo.size()]);
-        const float eff = card->IndividualCardEffectsEfficiencyList[index];
-        EffectManager::Instance().CreateEffect(
-            row ? MyString::ToText(row->Selector) : std::string(), row ? row->GetFilterWithPlayer(side) : std::string(),
-            row ? MyString::ToText(row->Effect) : std::string(), card->IndividualTargetCellList[index], side, card,
-            nullptr, nullptr, nullptr, eff, nullptr, [step, index](const EffectManager::ExePtr&) { (*step)(index - 1); });
-    };
-    auto start = step;
-    (*start)(IndividualCardEffectsIndex - 1);
+            if (callback) callback();
+        });
 }
