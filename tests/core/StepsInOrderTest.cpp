@@ -1,6 +1,7 @@
 // Steps run one after another, each once the previous one has called its next; then done, once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,7 +42,11 @@ TEST(StepsInOrder, NoStepsCallsDoneAtOnceAndAStepThatNeverFinishesEndsTheRun) {
 
     std::vector<std::size_t> ran;
     RunStepsInOrder(
-        3, [&](std::size_t i, std::function<void()> next) { if (ran.push_back(i), i != 1) next(); },
+        3,
+        [&](std::size_t i, std::function<void()> next) {
+            ran.push_back(i);
+            if (i != 1) next();
+        },
         [&] { ++done; });
     EXPECT_EQ(ran, (std::vector<std::size_t>{0, 1}));
     EXPECT_EQ(done, 1);
