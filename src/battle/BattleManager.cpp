@@ -19,6 +19,7 @@
 #include "core/CommonValue.h"
 #include "core/ExtendFunc.h"
 #include "core/GameEventDispatcher.h"
+#include "core/StepsInOrder.h"
 #include "core/TimeUtil.h"
 #include "core/Util.h"
 #include "data/ConfigManager.h"
@@ -278,27 +279,19 @@ void BattleManager::AddFreeWorldEnhancementForPlayerAndOpponent(Callback finishC
         if (finishCall) finishCall();
         return;
     }
-    auto list = std::make_shared<std::vector<Entry>>(std::move(entries));
-    auto next = std::make_shared<std::function<void(std::size_t)>>();
-    *next = [list, next, finishCall](std::size_t i) {
-        if (i >= list->size()) {
-            auto finished = finishCall;
-            *next = nullptr;  // ends the self-reference; nothing captured is read after this
-            if (finished) finished();
-            return;
-        }
-        const Entry& e = (*list)[i];
-        auto& sides = PlayerManager::Instance();
-        Player* side = e.IsForPlayer ? sides.GetMainPlayer() : sides.GetOpponentPlayer();
-        auto again = next;
-        if (!side) {
-            (*again)(i + 1);
-            return;
-        }
-        side->AddWorldEnhancement(e.ID, e.Stacks, [again, i] { (*again)(i + 1); });
-    };
-    auto start = next;
-    (*start)(0);
+    RunStepsInOrder(
+        [list = std::move(entries)](std::size_t i, std::function<void()> next) {
+            if (i >= list.size()) return false;
+            const Entry& e = list[i];
+            auto& sides = PlayerManager::Instance();
+            Player* side = e.IsForPlayer ? sides.GetMainPlayer() : sides.GetOpponentPlayer();
+            if (!side)
+                next();
+            else
+                side->AddWorldEnhancement(e.ID, e.Stacks, std::move(next));
+            return true;
+        },
+        finishCall);
 }
 
 void BattleManager::InitPlayerFreeWorldEnhancements(Callback finishCall) {

@@ -6,6 +6,7 @@
 #include "battle/StageManager.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "core/StepsInOrder.h"
 #include "data/ConfigManager.h"
 #include "data/MyInt.h"
 #include "data/MyString.h"
@@ -50,36 +51,33 @@ void BattleManager::SetAlertLevel(int progress, Player* caster, AlertLevelCallba
     }
     auto reached = std::make_shared<AlertLevelList>();
     // Each level's effect completes before the next level is reached.
-    auto step = std::make_shared<std::function<void()>>();
-    std::weak_ptr<std::function<void()>> weakStep = step;
-    *step = [this, progress, caster, finishCallback, reached, weakStep] {
-        auto self = weakStep.lock();
-        if (!self) return;
-        if (AscentAlertLevelConfigList.empty() || progress < Threshold(AscentAlertLevelConfigList.front())) {
-            auto keep = self;
+    RunStepsInOrder(
+        [this, progress, caster, reached](std::size_t, std::function<void()> next) {
+            if (AscentAlertLevelConfigList.empty() || progress < Threshold(AscentAlertLevelConfigList.front()))
+                return false;
+            auto row = AscentAlertLevelConfigList.front();
+            AscentAlertLevelConfigList.erase(AscentAlertLevelConfigList.begin());
+            auto level = std::make_shared<AlertLevel>(row);
+            reached->push_back(level);
+            ReachedAlertLevelList.push_back(level);
+            ItemConfigAlertLevel* following =
+                AscentAlertLevelConfigList.empty() ? nullptr : AscentAlertLevelConfigList.front().get();
+            int needToNext = following ? Threshold(AscentAlertLevelConfigList.front()) - progress : -1;
+            GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_AlertLevelProgressChanged,
+                                                     row.get(), needToNext, following);
+            std::string effect = MyString::ToText(row->Effect);
+            if (effect.empty()) {
+                next();
+                return true;
+            }
+            EffectManager::Instance().CreateEffectsToBattleField(
+                MyString::ToText(row->Selector), MyString::ToText(row->Filter), EffectManager::Ids{effect}, caster,
+                nullptr, nullptr, 1, nullptr, [next](const auto&) { next(); });
+            return true;
+        },
+        [finishCallback, reached] {
             if (finishCallback) finishCallback(reached);
-            return;
-        }
-        auto row = AscentAlertLevelConfigList.front();
-        AscentAlertLevelConfigList.erase(AscentAlertLevelConfigList.begin());
-        auto level = std::make_shared<AlertLevel>(row);
-        reached->push_back(level);
-        ReachedAlertLevelList.push_back(level);
-        ItemConfigAlertLevel* next =
-            AscentAlertLevelConfigList.empty() ? nullptr : AscentAlertLevelConfigList.front().get();
-        int needToNext = next ? Threshold(AscentAlertLevelConfigList.front()) - progress : -1;
-        GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_AlertLevelProgressChanged,
-                                                 row.get(), needToNext, next);
-        std::string effect = MyString::ToText(row->Effect);
-        if (effect.empty()) {
-            (*self)();
-            return;
-        }
-        EffectManager::Instance().CreateEffectsToBattleField(
-            MyString::ToText(row->Selector), MyString::ToText(row->Filter), EffectManager::Ids{effect}, caster,
-            nullptr, nullptr, 1, nullptr, [self](const auto&) { (*self)(); });
-    };
-    (*step)();
+        });
 }
 
 void BattleManager::AddAlertLevelProgress(int delta, Player* caster, AlertLevelCallback finishCallback) {

@@ -88,7 +88,7 @@ void PredictFollowUps(UIManager& ui, const ItemConfigEffect& row, const FollowUp
                       Player* caster, Unit* attacker, Card* source, Weapon* launcher, float efficiency,
                       float originalEfficiency) {
     if (row.CreateTemporaryWeapon) {
-        HexCell* at = On(row.IsCreateTemporaryWeaponAtCastCell) && center ? center : site.Own;
+        HexCell* at = MyBool::IsTrue(row.IsCreateTemporaryWeaponAtCastCell) && center ? center : site.Own;
         PredictWeaponShot(ui, MakeTemporaryWeapon(row, at, caster, source, attacker, efficiency), site.Own, attacker,
                           source, efficiency, originalEfficiency);
     }
@@ -140,7 +140,7 @@ void UIManager::ShowPredictEffectBillboards(HexCell* center, const std::string& 
     ReportMissing<ConfigSelector>(sid, "ConfigSelector");
     std::vector<HexCell*> cells = Selector(sid).SelectCells(caster, center, attacker);
 
-    auto* chainRow = launcher && launcher->ConfigLine && On(launcher->ConfigLine->IsChainLightning) &&
+    auto* chainRow = launcher && launcher->ConfigLine && MyBool::IsTrue(launcher->ConfigLine->IsChainLightning) &&
                              IntOr(launcher->ConfigLine->MaxChainCount, 0) >= 2
                          ? launcher->ConfigLine.get()
                          : nullptr;
@@ -184,19 +184,19 @@ void UIManager::ShowPredictEffectBillboardsToUnit(Unit* unit, HexCell* center, P
                                                   float originalEfficiency) {
     auto row = EffectRow(eid);
     if (!row || !unit) return;
-    if (On(row->SetTargetUnitToAttacker) && attacker) unit = attacker;
+    if (MyBool::IsTrue(row->SetTargetUnitToAttacker) && attacker) unit = attacker;
     if (IsPredictBillboardExist(unit->transform()) || IsResearched(researched, eid)) return;
     researched.push_back(eid);
 
-    Player* tested = On(row->IsCheckerApplyToAttackerInsteadOfTargetUnit) ? (attacker ? attacker->Owner : nullptr)
+    Player* tested = MyBool::IsTrue(row->IsCheckerApplyToAttackerInsteadOfTargetUnit) ? (attacker ? attacker->Owner : nullptr)
                                                                           : unit->Owner;
-    if (On(row->IsCheckerApplyToCasterInsteadOfOwnerOfUnit)) tested = caster;
-    if (On(row->IsCheckerApplyToOpponentOfCasterInsteadOfCaster))
+    if (MyBool::IsTrue(row->IsCheckerApplyToCasterInsteadOfOwnerOfUnit)) tested = caster;
+    if (MyBool::IsTrue(row->IsCheckerApplyToOpponentOfCasterInsteadOfCaster))
         tested = tested ? tested->GetOpponentPlayer() : nullptr;
     if (!PassesChecker(*row, eid, tested, unit, source, unit->Cell, caster, attacker)) return;
 
     efficiency = GetPredictEffectEfficiency(eid, caster, attacker, source, launcher, unit->Cell, unit, efficiency);
-    if (!(efficiency > 0) && !On(row->IsContinueIfEfficiencyEqualToZero)) return;
+    if (!(efficiency > 0) && !MyBool::IsTrue(row->IsContinueIfEfficiencyEqualToZero)) return;
 
     std::string icon, title;
     std::string desc = GetPredictEffectBillboardDesc(eid, caster, attacker, source, launcher, unit->Cell, unit,
@@ -226,12 +226,12 @@ void UIManager::ShowPredictEffectBillboardsToCell(HexCell* cell, HexCell* center
     researched.push_back(eid);
 
     Player* tested = caster;
-    if (On(row->IsCheckerApplyToOpponentOfCasterInsteadOfCaster))
+    if (MyBool::IsTrue(row->IsCheckerApplyToOpponentOfCasterInsteadOfCaster))
         tested = tested ? tested->GetOpponentPlayer() : nullptr;
     if (!PassesChecker(*row, eid, tested, nullptr, source, cell, caster, attacker)) return;
 
     efficiency = GetPredictEffectEfficiency(eid, caster, attacker, source, launcher, cell, nullptr, efficiency);
-    if (!(efficiency > 0) && !On(row->IsContinueIfEfficiencyEqualToZero)) return;
+    if (!(efficiency > 0) && !MyBool::IsTrue(row->IsContinueIfEfficiencyEqualToZero)) return;
 
     std::string icon, title;
     std::string desc = GetPredictEffectBillboardDesc(eid, caster, attacker, source, launcher, cell, nullptr,
@@ -263,7 +263,7 @@ float UIManager::GetPredictOriginalEffectEfficiency(Unit* attacker, Card* source
             if (!launcher) return initEff;
         } else {
             if (source && source->Owner && source->ConfigLine &&
-                On(source->ConfigLine->IsSetEfficiencyToCostCardCount)) {
+                MyBool::IsTrue(source->ConfigLine->IsSetEfficiencyToCostCardCount)) {
                 int cost = IntOr(source->ConfigLine->CardCostCount, 0);
                 return static_cast<float>(cost >= 0 ? cost : source->Owner->GetHandCount(std::string()) - 1);
             }
@@ -284,6 +284,6 @@ float UIManager::GetPredictEffectEfficiency(const std::string& effect, Player* c
     if (!targetUnit) return targetCell ? row->GetEfficiencyToLocation(initEff, initEff, caster, targetCell, attacker)
                                        : initEff;
     Unit* effTarget = targetUnit;
-    if (On(row->IsSetCustomEfficiencyTargetToAttacker) && attacker && !attacker->IsDead()) effTarget = attacker;
+    if (MyBool::IsTrue(row->IsSetCustomEfficiencyTargetToAttacker) && attacker && !attacker->IsDead()) effTarget = attacker;
     return row->GetEfficiencyToUnit(initEff, initEff, caster, targetUnit->Pointer, effTarget->Pointer, attacker);
 }

@@ -37,9 +37,9 @@ std::shared_ptr<Weapon> MakeTemporaryWeapon(const ItemConfigEffect& row, HexCell
                                             Unit* attacker, float efficiency) {
     if (!row.CreateTemporaryWeapon) return nullptr;
     auto weapon = row.CreateTemporaryWeapon->GetValue(at, caster, source, attacker, efficiency,
-                                                      On(row.IsMultiWeaponAmmoWithEfficiency));
+                                                      MyBool::IsTrue(row.IsMultiWeaponAmmoWithEfficiency));
     if (!weapon || !weapon->ConfigLine) return nullptr;
-    if (On(row.IsGiveTemporaryWeaponToAttacker) && attacker) weapon->WeaponBindType = EWeaponBindType::BindToOwner;
+    if (MyBool::IsTrue(row.IsGiveTemporaryWeaponToAttacker) && attacker) weapon->WeaponBindType = EWeaponBindType::BindToOwner;
     return weapon;
 }
 

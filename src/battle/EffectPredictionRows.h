@@ -23,7 +23,6 @@ class Weapon;
 
 namespace effect_prediction {
 
-inline bool On(const MyBoolPtr& v) { return v && v->Value(); }
 inline int IntOr(const MyIntPtr& v, int fallback) { return v ? v->Value() : fallback; }
 inline float FloatOr(const MyFloatPtr& v, float fallback) { return v ? v->Value() : fallback; }
 inline std::string Text(const MyStringPtr& v) { return v ? v->Value() : std::string(); }

@@ -124,7 +124,7 @@ Critical AttackerCritical(const ItemConfigEffect& row, Unit* attacker, Player* c
         crit.Chance = ChanceOf(attacker->OffenceProperties->CriticalChance);
         crit.Multiplier = ChanceOf(attacker->OffenceProperties->CriticalDamageMultiplier);
     }
-    if (On(row.IsForceDamageEnhancedByCardAndPlayerOffenceProperty) && caster && caster->OffenceProperties) {
+    if (MyBool::IsTrue(row.IsForceDamageEnhancedByCardAndPlayerOffenceProperty) && caster && caster->OffenceProperties) {
         crit.Chance += ChanceOf(caster->OffenceProperties->CriticalChance);
         crit.Multiplier += ChanceOf(caster->OffenceProperties->CriticalDamageMultiplier);
     }
@@ -167,15 +167,15 @@ std::string DamageDesc(const ItemConfigEffect& row, Player* caster, Unit* attack
     if (!target) return {};
     const auto& info = row.PredictDamage ? row.PredictDamage : row.Damage;
     const Durable* health = target->Health.get();
-    int base = BaseOf(health, On(row.IsDamageWithMaxHP), On(row.IsDamageWithLostHP), health ? health->GetValue() : 0);
+    int base = BaseOf(health, MyBool::IsTrue(row.IsDamageWithMaxHP), MyBool::IsTrue(row.IsDamageWithLostHP), health ? health->GetValue() : 0);
     int damage = Util::GetDeltaNumber(Text(info->Damage), base);
-    const bool ignoreStrength = On(row.IsDamageIgnoringAttackerUnitStrength);
+    const bool ignoreStrength = MyBool::IsTrue(row.IsDamageIgnoringAttackerUnitStrength);
     if ((!attacker || ignoreStrength) && launcher && launcher->DamageCalculator) {
         damage = launcher->DamageCalculator->PeekDamageOnce(damage);
         if (damage == 0) return {};
     }
     const std::string warheadID = info->WarheadID ? Text(info->WarheadID) : WarheadInfo::DefaultWarheadID;
-    auto warhead = On(row.IsAddEffeciencyToDamageInsteadMultipleByEffeciency)
+    auto warhead = MyBool::IsTrue(row.IsAddEffeciencyToDamageInsteadMultipleByEffeciency)
                        ? Warhead::Get(warheadID, static_cast<float>(damage) + efficiency, originalEffi)
                        : Warhead::Get(warheadID, damage, efficiency);
     if (!warhead) return {};
@@ -183,7 +183,7 @@ std::string DamageDesc(const ItemConfigEffect& row, Player* caster, Unit* attack
     const Critical crit = DamageCritical(row, attacker, caster, source);
     bool isCrit = false, isKill = false, ignoreShield = false, ignoreCardEnhance = false;
     int lifeDrain = 0;
-    const bool force = On(row.IsForceDamageEnhancedByCardAndPlayerOffenceProperty);
+    const bool force = MyBool::IsTrue(row.IsForceDamageEnhancedByCardAndPlayerOffenceProperty);
     int number = warhead->CalculateDamage(caster, attacker, source, target->Owner, target, nullptr, IgnoreCrit(crit),
                                           ignoreStrength, isCrit, isKill, lifeDrain, ignoreShield,
                                           ignoreCardEnhance, force);
@@ -201,7 +201,7 @@ std::string DamageDesc(const ItemConfigEffect& row, Player* caster, Unit* attack
         const std::string featureID = Text(warhead->ConfigLine->LeaveFeatureUnit);
         if (!featureID.empty()) {
             auto unitRow = RowOrDefault<ConfigUnit>(featureID, "ConfigUnit");
-            if (unitRow && On(unitRow->IsFeature)) {
+            if (unitRow && MyBool::IsTrue(unitRow->IsFeature)) {
                 std::string feature = targetCell->GetFeatureDesc(Text(unitRow->Feature));
                 if (!feature.empty()) sb << "\n" << feature;
             }
@@ -233,10 +233,10 @@ SupportKind KindOf(const ItemConfigEffect& row, bool isShield, const Unit& targe
     const Durable* counter = isShield ? target.Shield.get() : target.Health.get();
     if (isShield)
         return {row.PredictShield ? row.PredictShield : row.Shield,
-                On(row.IsShieldWithMaxHP),
-                On(row.IsShieldWithLostHP),
-                On(row.IsShieldWithAttackerUnitStrength),
-                On(row.IsAddEffeciencyToShieldInsteadMultipleByEffeciency),
+                MyBool::IsTrue(row.IsShieldWithMaxHP),
+                MyBool::IsTrue(row.IsShieldWithLostHP),
+                MyBool::IsTrue(row.IsShieldWithAttackerUnitStrength),
+                MyBool::IsTrue(row.IsAddEffeciencyToShieldInsteadMultipleByEffeciency),
                 counter ? counter->GetValue() : 0,
                 defence ? defence->FixedValueOfShieldEnhance : noInt,
                 defence ? defence->PercentageOfShieldEnhance : noFloat,
@@ -246,10 +246,10 @@ SupportKind KindOf(const ItemConfigEffect& row, bool isShield, const Unit& targe
                 EBuffEventsName::OnUnitWillShielded,
                 EBuffEventsName::OnUnitShielded};
     return {row.PredictHeal ? row.PredictHeal : row.Heal,
-            On(row.IsHealWithMaxHP),
-            On(row.IsHealWithLostHP),
-            On(row.IsHealWithAttackerUnitStrength),
-            On(row.IsAddEffeciencyToHealInsteadMultipleByEffeciency),
+            MyBool::IsTrue(row.IsHealWithMaxHP),
+            MyBool::IsTrue(row.IsHealWithLostHP),
+            MyBool::IsTrue(row.IsHealWithAttackerUnitStrength),
+            MyBool::IsTrue(row.IsAddEffeciencyToHealInsteadMultipleByEffeciency),
             counter ? counter->GetValue() : 0,
             defence ? defence->FixedValueOfHealEnhance : noInt,
             defence ? defence->PercentageOfHealEnhance : noFloat,
@@ -296,7 +296,7 @@ std::string CreatedUnitDesc(const ItemConfigEffect& row, Card* source, HexCell* 
                             std::string& name) {
     if (!targetCell) return {};
     auto unitRow = RowOrDefault<ConfigUnit>(Text(row.CreateUnit), "ConfigUnit");
-    if (!unitRow || On(unitRow->IsFeature)) return {};
+    if (!unitRow || MyBool::IsTrue(unitRow->IsFeature)) return {};
     name = query_text::Key("Battle|Will_Create_Unit");
     if (source && source->TypeConfigLine) icon = SpritePath(source->TypeConfigLine->Icon);
     return TextOf(unitRow->Name);
@@ -336,7 +336,7 @@ std::string UIManager::GetPredictEffectBillboardDesc(const std::string& effect, 
     auto rowPtr = EffectRow(effect);
     if (!rowPtr) return {};
     const ItemConfigEffect& row = *rowPtr;
-    if (Text(row.TargetType).find("Player") != std::string::npos || On(row.IsSkipPredict)) return {};
+    if (Text(row.TargetType).find("Player") != std::string::npos || MyBool::IsTrue(row.IsSkipPredict)) return {};
     icon = SpritePath(row.PredictIcon);
     if (IsSet(row.PredictName)) name = TextOf(row.PredictName);
     if (IsSet(row.PredictText)) return TextOf(row.PredictText);

@@ -54,9 +54,6 @@
 
 namespace {
 // An unset switch does nothing.
-bool On(const MyBoolPtr& value) {
-    return ValueOr(value, false);
-}
 
 void PlaySound(const std::shared_ptr<SFXPlayer>& sfx) {
     if (sfx) AudioManager::Instance().PlaySFX(*sfx);
@@ -145,20 +142,20 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
 
     if (Util::IsValid(row->ChangePlayerState)) side->ChangePlayerState(row->ChangePlayerState->Value());
     bus.Dispatch(CommonValue::GameEvent_GamePlay_PhaseWillExecute, this);
-    if (On(row->IsFillLongBandwidth)) side->AddLongBandwidth(side->LongBandwidthLimit, false);
-    if (On(row->IsClearShortBandwidth)) side->ClearShortBandwidth();
-    if (On(row->IsClearLongBandwidth)) side->ClearLongBandwidth();
-    if (On(row->IsClearUnitCommandPoint)) side->ClearAllUnitsCommandPoints();
-    if (On(row->IsClearNihilityCard)) {
+    if (MyBool::IsTrue(row->IsFillLongBandwidth)) side->AddLongBandwidth(side->LongBandwidthLimit, false);
+    if (MyBool::IsTrue(row->IsClearShortBandwidth)) side->ClearShortBandwidth();
+    if (MyBool::IsTrue(row->IsClearLongBandwidth)) side->ClearLongBandwidth();
+    if (MyBool::IsTrue(row->IsClearUnitCommandPoint)) side->ClearAllUnitsCommandPoints();
+    if (MyBool::IsTrue(row->IsClearNihilityCard)) {
         auto wait = Co_Wait([side](Action done) { side->ClearAllNihilityCards(std::move(done)); }, true);
         co_await wait;
     }
-    if (On(row->IsClearSacrificeCard)) {
+    if (MyBool::IsTrue(row->IsClearSacrificeCard)) {
         auto wait = Co_Wait([side](Action done) { side->ClearAllSacrificeCards(std::move(done)); }, true);
         co_await wait;
     }
-    if (On(row->IsRecyclePile)) side->RecyclePile();
-    if (On(row->IsProcessAutoDrawCard)) {
+    if (MyBool::IsTrue(row->IsRecyclePile)) side->RecyclePile();
+    if (MyBool::IsTrue(row->IsProcessAutoDrawCard)) {
         // A copy: a draw may reshuffle the pile.
         const Player::OneCardList pile = side->DrawPile;
         for (const auto& card : pile) {
@@ -174,17 +171,17 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
         }
     }
     if (isHuman)
-        bus.Dispatch(CommonValue::GameEvent_GamePlay_ShowHighlightOfDrawPile, On(row->IsHighlightDrawPile));
-    if (On(row->IsCheckDiscard))
+        bus.Dispatch(CommonValue::GameEvent_GamePlay_ShowHighlightOfDrawPile, MyBool::IsTrue(row->IsHighlightDrawPile));
+    if (MyBool::IsTrue(row->IsCheckDiscard))
         side->StartDiscardPhase(true, ValueOr(row->AutoPushAfterDiscardFinishDelay, 0.0f));
     if (auto* flip = UIBtnFlipMode::Instance())
-        flip->SetBtnInteractable(On(row->IsShowBtnToEndPhase) && isHuman);
+        flip->SetBtnInteractable(MyBool::IsTrue(row->IsShowBtnToEndPhase) && isHuman);
     // Looked up quietly: a battle screen without the button simply has no label to change.
     if (auto* endPhase = platform::UIViews::FindFirstButton("General", "BtnEndPhase");
         endPhase && row->EndPhaseBtnLabel)
         endPhase->SetText(row->EndPhaseBtnLabel->ToString());
-    if (On(row->IsTriggerAI)) side->TriggerAI();
-    if (On(row->IsClearSideMessages) && isHuman) UIManager::Instance().ClearSideMessages();
+    if (MyBool::IsTrue(row->IsTriggerAI)) side->TriggerAI();
+    if (MyBool::IsTrue(row->IsClearSideMessages) && isHuman) UIManager::Instance().ClearSideMessages();
     if (const auto concentrate = row->IsConcentrateCamera ? row->IsConcentrateCamera->TBool() : std::nullopt;
         concentrate && isHuman)
         if (CameraController* camera = CameraController::Instance()) camera->Concentrate(*concentrate, false);
@@ -192,19 +189,19 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
                                   : row->ShowSimpleMessageIfCurrentPlayerIsOpponentPlayer;
     if ((isHuman || isOpponent) && message && message->Message && message->Message->IsValid())
         UIManager::Instance().ShowMessage(*message, {roundIndex});
-    if (On(row->IsPlayStartTurnSFX)) {
+    if (MyBool::IsTrue(row->IsPlayStartTurnSFX)) {
         if (isHuman) AudioManager::Instance().SetState("turn", "player");
         if (side->ConfigLine) PlaySound(side->ConfigLine->StartTurnSFX);
         if (isHuman) UIManager::Instance().ShowPlayerTurnTitle(true);
     }
-    if (On(row->IsPlayEndTurnSFX)) {
+    if (MyBool::IsTrue(row->IsPlayEndTurnSFX)) {
         if (isHuman) AudioManager::Instance().SetState("turn", "enemy");
         if (side->ConfigLine) PlaySound(side->ConfigLine->EndTurnSFX);
     }
     if (!isHuman) {
         bus.Dispatch(CommonValue::GameEvent_GamePlay_PhaseExecuted, this);
     } else {
-        if (On(row->IsReduceOneRoundCountdown))
+        if (MyBool::IsTrue(row->IsReduceOneRoundCountdown))
             if (UIRoundCountdown* countdown = UIRoundCountdown::Instance()) countdown->CountOne();
         // The side's triggers for the phase run only once every objective has been looked at.
         {
@@ -220,24 +217,24 @@ platform::Routine Phase::Co_Execute(Action finishCall) {
             co_await wait;
         }
     }
-    if (On(row->IsWhiteHoleExplode) && IsWhiteHoleDue() && Util::Probability(WhiteHoleChance())) {
+    if (MyBool::IsTrue(row->IsWhiteHoleExplode) && IsWhiteHoleDue() && Util::Probability(WhiteHoleChance())) {
         auto wait = Co_Wait([this](Action done) { WhiteHoleExplode(std::move(done)); }, true);
         co_await wait;
     }
-    if (On(row->IsClearShield)) {
+    if (MyBool::IsTrue(row->IsClearShield)) {
         for (Unit* unit : UnitManager::Instance().GetMyUnits(side)) unit->ClearShieldAtStartOfTurn();
     }
-    if (On(row->IsCheckNoShip) && isHuman && !IsGuideGalaxy() && side->IsHaveNoShip()) {
+    if (MyBool::IsTrue(row->IsCheckNoShip) && isHuman && !IsGuideGalaxy() && side->IsHaveNoShip()) {
         // The no-ship mode takes its own block while it damages; the question must not hold the flow.
         {
             auto wait = Co_Wait([this](Action done) { CheckNoShip(std::move(done)); }, false);
             co_await wait;
         }
     }
-    if (On(row->IsGradeBattle) && isHuman) BattleManager::Instance().OnGradeBattleInEndPhase();
-    if (On(row->IsCheckEmptyIntention) && isOpponent) FillEmptyIntention(side);
-    if (On(row->IsClearEmptyIntention) && isOpponent) UIOpponentIntention::Instance().ClearAllNullIntention();
-    if (On(row->IsClearOneTurnDamages) && isHuman) BattleManager::Instance().TempOneTurnDamages = 0;
+    if (MyBool::IsTrue(row->IsGradeBattle) && isHuman) BattleManager::Instance().OnGradeBattleInEndPhase();
+    if (MyBool::IsTrue(row->IsCheckEmptyIntention) && isOpponent) FillEmptyIntention(side);
+    if (MyBool::IsTrue(row->IsClearEmptyIntention) && isOpponent) UIOpponentIntention::Instance().ClearAllNullIntention();
+    if (MyBool::IsTrue(row->IsClearOneTurnDamages) && isHuman) BattleManager::Instance().TempOneTurnDamages = 0;
     PlaySound(isHuman ? row->PlayerEnterPhaseSFX : isOpponent ? row->OpponentEnterPhaseSFX : nullptr);
     if (finishCall) finishCall();
 }

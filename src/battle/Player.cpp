@@ -22,6 +22,7 @@
 #include "core/CommonValue.h"
 #include "core/ExtendFunc.h"
 #include "core/GameEventDispatcher.h"
+#include "core/StepsInOrder.h"
 #include "core/TimerManager.h"
 #include "core/Util.h"
 #include "data/ConfigManager.h"
@@ -620,23 +621,24 @@ void Player::TriggerWorldEnhancementToSelfOnly(EBuffEventsName eventName, std::f
 void Player::TriggerWorldEnhancement(const std::string& eventName, std::function<void()> callback,
                                      TriggerArgs args) {
     // This side first, then every other participant of the round in turn order.
-    auto next = std::make_shared<std::function<void(std::size_t)>>();
-    *next = [this, eventName, callback, args, next](std::size_t index) {
-        Round* round = TurnManager::Instance().CurrentRound;
-        const std::vector<Player*> none;
-        const auto& participants = round ? round->ParticipantList : none;
-        while (index < participants.size() && (!participants[index] || participants[index] == this)) ++index;
-        if (index >= participants.size()) {
-            auto finished = callback;
-            auto keep = next;
-            *next = nullptr;  // breaks the cycle through the captured handle; no capture is read after
-            if (finished) finished();
-            return;
-        }
-        participants[index]->TryTriggerWorldEnhancementDirectly(eventName, [next, index] { (*next)(index + 1); },
-                                                                args);
-    };
-    TryTriggerWorldEnhancementDirectly(eventName, [next] { (*next)(0); }, std::move(args));
+    RunStepsInOrder(
+        [this, eventName, args](std::size_t step, std::function<void()> next) {
+            if (step == 0) {
+                TryTriggerWorldEnhancementDirectly(eventName, std::move(next), args);
+                return true;
+            }
+            Round* round = TurnManager::Instance().CurrentRound;
+            const std::vector<Player*> none;
+            const auto& participants = round ? round->ParticipantList : none;
+            const std::size_t index = step - 1;
+            if (index >= participants.size()) return false;
+            if (!participants[index] || participants[index] == this)
+                next();
+            else
+                participants[index]->TryTriggerWorldEnhancementDirectly(eventName, std::move(next), args);
+            return true;
+        },
+        std::move(callback));
 }
 
 void Player::TriggerWorldEnhancementToSelfOnly(const std::string& eventName, std::function<void()> callback,

@@ -38,7 +38,7 @@ ECostCardMethod MethodOf(const ItemConfigCard& row) {
 
 // The efficiency the paid cards give: 1, or their count, raised by every paid card of the named type.
 float CostEfficiency(const ItemConfigCard& row, int countForEfficiency, const std::vector<Card*>& paid) {
-    float eff = IsFlagSet(row.IsSetEfficiencyToCostCardCount) ? static_cast<float>(countForEfficiency) : 1.0f;
+    float eff = MyBool::IsTrue(row.IsSetEfficiencyToCostCardCount) ? static_cast<float>(countForEfficiency) : 1.0f;
     const auto& add = row.AddEfficiencyIfCostSpecificTypeOfCard;
     if (add.size() < 2) return eff;
     const std::string type = MyString::ToText(add[0]);

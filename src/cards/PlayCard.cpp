@@ -11,6 +11,7 @@
 #include "cards/PlayCardValues.h"
 #include "cards/ECostCardMethod.h"
 #include "core/Logger.h"
+#include "core/StepsInOrder.h"
 #include "data/ConfigManager.h"
 #include "data/MyBool.h"
 #include "data/MyInt.h"
@@ -146,7 +147,7 @@ void Player::PlayCard(Card* card, HexCell* target, std::function<void(bool)> cal
         if (callback) callback(false);
         return;
     }
-    const bool isHidePlay = IsFlagSet(row->IsHideOpponentPlayCardAnim);
+    const bool isHidePlay = MyBool::IsTrue(row->IsHideOpponentPlayCardAnim);
     auto instance = card->ThisOneCard;
     auto afterPlay = [this, target, callback, instance, isHidePlay, isCardPlayedInFront](bool canPlay) {
         if (!canPlay) {
@@ -184,20 +185,16 @@ void Player::OnPlayerPlayCard(std::shared_ptr<OneCard> oneCard, std::function<vo
             steps.emplace_back(this, fmt::format("{0}|{1}", own, suffix));
             steps.emplace_back(opponent, fmt::format("{0}|{1}", opposing, suffix));
         }
-    auto next = std::make_shared<std::function<void(std::size_t)>>();
-    *next = [steps = std::move(steps), callback = std::move(callback), next](std::size_t at) {
-        while (at < steps.size() && !steps[at].first) ++at;
-        if (at >= steps.size()) {
-            auto finished = callback;
-            auto keep = next;
-            *next = nullptr;  // breaks the cycle through the captured handle; no capture is read after
-            if (finished) finished();
-            return;
-        }
-        steps[at].first->TriggerWorldEnhancementToSelfOnly(steps[at].second, [next, at] { (*next)(at + 1); });
-    };
-    auto start = next;
-    (*start)(0);
+    RunStepsInOrder(
+        [steps = std::move(steps)](std::size_t at, std::function<void()> next) {
+            if (at >= steps.size()) return false;
+            if (!steps[at].first)
+                next();
+            else
+                steps[at].first->TriggerWorldEnhancementToSelfOnly(steps[at].second, std::move(next));
+            return true;
+        },
+        std::move(callback));
 }
 
 bool Card::CheckCardCostAndCanPlayAtTargetCell(HexCell* target, bool isThenPlay, std::function<void(bool)> callback,
@@ -243,11 +240,11 @@ bool Card::IsCastAxisRotatable() const {
     auto selectors = ConfigManager::Instance().GetConfig<ConfigSelector>();
     auto selector = selectors->GetItem(MyString::ToText(effect->Selector));
     if (!selector) return false;
-    if (IsFlagSet(selector->IsCanRotate)) return true;
+    if (MyBool::IsTrue(selector->IsCanRotate)) return true;
     const std::string area = MyString::ToText(selector->CastAreaSelector);
     if (area.empty()) return false;
     auto areaRow = selectors->GetItem(area);
-    return areaRow && IsFlagSet(areaRow->IsCanRotate);
+    return areaRow && MyBool::IsTrue(areaRow->IsCanRotate);
 }
 
 void Card::ConfirmCastAxis(HexCell* target, std::function<void()> confirmed) {
@@ -298,29 +295,29 @@ void Card::CancelIndividualEffects(std::function<void()> callback) {
     if (ConfigLine)
         for (const auto& id : ConfigLine->CancelIndividualCardEffects) undo.push_back(MyString::ToText(id));
     auto handle = Pointer;
-    auto step = std::make_shared<std::function<void(int)>>();
-    *step = [handle, side, remembered, undo, callback, step](int index) {
-        Card* card = handle ? handle->Target : nullptr;
-        if (!card || index < 0) {
-            if (card) card->StartIndividualCardEffects(false);
+    const int last = IndividualCardEffectsIndex - 1;
+    RunStepsInOrder(
+        // From the last placed effect back to the first.
+        [handle, side, undo, last](std::size_t step, std::function<void()> next) {
+            Card* card = handle ? handle->Target : nullptr;
+            const int index = last - static_cast<int>(step);
+            if (!card || index < 0) return false;
+            if (undo.empty() || static_cast<std::size_t>(index) >= card->IndividualTargetCellList.size()) {
+                next();
+                return true;
+            }
+            auto row = ConfigManager::Instance().GetConfig<ConfigCardEffect>()->GetItem(undo[index % undo.size()]);
+            const float eff = card->IndividualCardEffectsEfficiencyList[index];
+            EffectManager::Instance().CreateEffect(
+                row ? MyString::ToText(row->Selector) : std::string(),
+                row ? row->GetFilterWithPlayer(side) : std::string(), row ? MyString::ToText(row->Effect) : std::string(),
+                card->IndividualTargetCellList[index], side, card, nullptr, nullptr, nullptr, eff, nullptr,
+                [next](const EffectManager::ExePtr&) { next(); });
+            return true;
+        },
+        [handle, side, remembered, callback] {
+            if (Card* card = handle ? handle->Target : nullptr) card->StartIndividualCardEffects(false);
             side->ChangePlayerState(remembered);
-            auto finished = callback;
-            auto keep = step;
-            *step = nullptr;  // breaks the cycle through the captured handle; no capture is read after
-            if (finished) finished();
-            return;
-        }
-        if (undo.empty() || static_cast<std::size_t>(index) >= card->IndividualTargetCellList.size()) {
-            (*step)(index - 1);
-            return;
-        }
-        auto row = ConfigManager::Instance().GetConfig<ConfigCardEffect>()->GetItem(undo[index % undo.size()]);
-        const float eff = card->IndividualCardEffectsEfficiencyList[index];
-        EffectManager::Instance().CreateEffect(
-            row ? MyString::ToText(row->Selector) : std::string(), row ? row->GetFilterWithPlayer(side) : std::string(),
-            row ? MyString::ToText(row->Effect) : std::string(), card->IndividualTargetCellList[index], side, card,
-            nullptr, nullptr, nullptr, eff, nullptr, [step, index](const EffectManager::ExePtr&) { (*step)(index - 1); });
-    };
-    auto start = step;
-    (*start)(IndividualCardEffectsIndex - 1);
+            if (callback) callback();
+        });
 }

@@ -262,7 +262,7 @@ void Card::PlayThisCardAtCellRotateOK(HexCell* target, float eff, std::function<
     play->effects = GetCardEffects();
     play->afterUse = TypeConfigLine ? MyString::ToText(TypeConfigLine->AfterUse) : std::string();
     play->row = ConfigLine;
-    play->isMultiCast = ConfigLine && IsFlagSet(ConfigLine->IsMultipleCast);
+    play->isMultiCast = ConfigLine && MyBool::IsTrue(ConfigLine->IsMultipleCast);
     play->isFlamed = IsFlamed();
     play->finish = std::move(finishCallback);
     play->individual = std::move(individualEffectCreateCallback);

@@ -3,10 +3,6 @@
 #include "data/MyBool.h"
 #include "data/MyFloat.h"
 
-inline bool IsFlagSet(const MyBoolPtr& flag) {
-    return flag && MyBool::ToBool(flag);
-}
-
 inline float FloatOrZero(const MyFloatPtr& value) {
     return value ? MyFloat::ToFloat(value) : 0.0f;
 }

@@ -3,8 +3,7 @@
 #include "core/FieldRegistry.h"
 
 void MyOpeBool::Reflect(ClassBuilder<MyOpeBool>& r) {
-    r.Base<MyBool>();
-    REFLECT_FIELDS(r, MyBoolValue, Ope);
+    ReflectOpe(r, "MyBoolValue", &MyOpeBool::MyBoolValue);
 }
 REGISTER_REFLECTED(MyOpeBool);
 

@@ -4,20 +4,18 @@
 #include <string>
 
 #include "data/MyBool.h"
+#include "data/MyOpe.h"
 
-class MyOpeBool : public MyBool {
+class MyOpeBool : public MyOpe<MyBool> {
 public:
     REFLECTED(MyOpeBool);
-    MyOpeBool() : MyBoolValue(std::make_shared<MyBool>()) {}
+    MyOpeBool() : MyOpeBool(nullptr) {}
     explicit MyOpeBool(MyBoolPtr value, std::string ope = {})
-        : MyBoolValue(value ? std::move(value) : std::make_shared<MyBool>()), Ope(std::move(ope)) {}
+        : MyOpe(std::move(ope)), MyBoolValue(OperandOrNew(std::move(value))) {}
 
     MyBoolPtr MyBoolValue;
-    std::string Ope;
 
-    bool IsOpe() const override { return true; }
     bool Value() const override;
-    void SetValue(bool value) override { m_value = value; }
     std::string ToString() const override { return Value() ? "True" : "False"; }
     void Inverse() override { SetValue(!m_value); }
 };

@@ -5,8 +5,7 @@
 #include "data/OperatorString.h"
 
 void MyOpeFloat::Reflect(ClassBuilder<MyOpeFloat>& r) {
-    r.Base<MyFloat>();
-    REFLECT_FIELDS(r, MyFloatValue, Ope);
+    ReflectOpe(r, "MyFloatValue", &MyOpeFloat::MyFloatValue);
 }
 REGISTER_REFLECTED(MyOpeFloat);
 

@@ -4,20 +4,18 @@
 #include <string>
 
 #include "data/MyFloat.h"
+#include "data/MyOpe.h"
 
-class MyOpeFloat : public MyFloat {
+class MyOpeFloat : public MyOpe<MyFloat> {
 public:
     REFLECTED(MyOpeFloat);
-    MyOpeFloat() : MyFloatValue(std::make_shared<MyFloat>()) {}
+    MyOpeFloat() : MyOpeFloat(nullptr) {}
     explicit MyOpeFloat(MyFloatPtr value, std::string ope = {})
-        : MyFloatValue(value ? std::move(value) : std::make_shared<MyFloat>()), Ope(std::move(ope)) {}
+        : MyOpe(std::move(ope)), MyFloatValue(OperandOrNew(std::move(value))) {}
 
     MyFloatPtr MyFloatValue;
-    std::string Ope;
 
-    bool IsOpe() const override { return true; }
     float Value() const override;
-    void SetValue(float value) override { m_value = value; }
     std::string ToString() const override;
     void Inverse() override { SetValue(-m_value); }
 };

@@ -6,8 +6,7 @@
 #include "data/OperatorString.h"
 
 void MyOpeInt::Reflect(ClassBuilder<MyOpeInt>& r) {
-    r.Base<MyInt>();
-    REFLECT_FIELDS(r, MyIntValue, Ope);
+    ReflectOpe(r, "MyIntValue", &MyOpeInt::MyIntValue);
 }
 REGISTER_REFLECTED(MyOpeInt);
 

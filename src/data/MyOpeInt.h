@@ -5,21 +5,19 @@
 #include <string>
 
 #include "data/MyInt.h"
+#include "data/MyOpe.h"
 
-class MyOpeInt : public MyInt {
+class MyOpeInt : public MyOpe<MyInt> {
 public:
     REFLECTED(MyOpeInt);
-    MyOpeInt() : MyIntValue(std::make_shared<MyInt>()) {}
+    MyOpeInt() : MyOpeInt(nullptr) {}
     explicit MyOpeInt(MyIntPtr value, std::string ope = {})
-        : MyIntValue(value ? std::move(value) : std::make_shared<MyInt>()), Ope(std::move(ope)) {}
+        : MyOpe(std::move(ope)), MyIntValue(OperandOrNew(std::move(value))) {}
 
     MyIntPtr MyIntValue;
-    std::string Ope;
 
-    bool IsOpe() const override { return true; }
     // n + the integer delta of Ope on n, n being MyIntValue's value now.
     int Value() const override;
-    void SetValue(int value) override { m_value = value; }
     std::string ToString() const override;
     void Inverse() override { SetValue(-m_value); }
 };

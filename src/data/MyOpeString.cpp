@@ -8,8 +8,7 @@
 #include "data/OperatorString.h"
 
 void MyOpeString::Reflect(ClassBuilder<MyOpeString>& r) {
-    r.Base<MyString>();
-    REFLECT_FIELDS(r, MyStringValue, Ope);
+    ReflectOpe(r, "MyStringValue", &MyOpeString::MyStringValue);
 }
 REGISTER_REFLECTED(MyOpeString);
 

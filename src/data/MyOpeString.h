@@ -5,20 +5,18 @@
 #include <string>
 
 #include "data/MyString.h"
+#include "data/MyOpe.h"
 
-class MyOpeString : public MyString {
+class MyOpeString : public MyOpe<MyString> {
 public:
     REFLECTED(MyOpeString);
-    MyOpeString() : MyStringValue(std::make_shared<MyString>()) {}
+    MyOpeString() : MyOpeString(nullptr) {}
     explicit MyOpeString(MyStringPtr value, std::string ope = {})
-        : MyStringValue(value ? std::move(value) : std::make_shared<MyString>()), Ope(std::move(ope)) {}
+        : MyOpe(std::move(ope)), MyStringValue(OperandOrNew(std::move(value))) {}
 
     MyStringPtr MyStringValue;
-    std::string Ope;
 
-    bool IsOpe() const override { return true; }
     // Raises DataError for an empty operator over a text that is not a number.
     std::string Value() const override;
-    void SetValue(std::string value) override { m_value = std::move(value); }
     std::string ToString() const override { return Value(); }
 };

@@ -16,9 +16,6 @@
 
 namespace {
 // Missing cells read as false and 0.
-bool Flag(const MyBoolPtr& value) {
-    return value && MyBool::ToBool(value);
-}
 int Int(const MyIntPtr& value) {
     return value ? MyInt::ToInt(value) : 0;
 }
@@ -95,7 +92,7 @@ void BuffContainer::AddBuff(Player* giver, const std::string& id, int count, std
     }
     int remaining = count;
     auto fills = PlanStackFills(
-        BuffList, [&](const auto& buff) { return IsRow(buff, id) && Flag(buff->ConfigLine->CanStack); }, maxStacks,
+        BuffList, [&](const auto& buff) { return IsRow(buff, id) && MyBool::IsTrue(buff->ConfigLine->CanStack); }, maxStacks,
         remaining);
     const int fresh = remaining > 0 ? Ceil(remaining, maxStacks) : 0;
     auto done = CountDown(static_cast<int>(fills.size()) + fresh, std::move(finish));

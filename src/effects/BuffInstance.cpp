@@ -28,9 +28,6 @@
 
 namespace {
 // Missing cells read as false and 0.
-bool Flag(const MyBoolPtr& value) {
-    return value && MyBool::ToBool(value);
-}
 int Int(const MyIntPtr& value) {
     return value ? MyInt::ToInt(value) : 0;
 }
@@ -80,15 +77,15 @@ Unit* Buff::Target() const {
 
 bool Buff::HasIconOnBar() const {
     Unit* unit = Target();
-    return unit && unit->UIBuffBar && !Flag(ConfigLine->IsHideIcon);
+    return unit && unit->UIBuffBar && !MyBool::IsTrue(ConfigLine->IsHideIcon);
 }
 
 int Buff::GetEfficiency() const {
-    return Flag(ConfigLine->IsSetEfficiencyToStackCount) ? StackCount.GetValue() : 1;
+    return MyBool::IsTrue(ConfigLine->IsSetEfficiencyToStackCount) ? StackCount.GetValue() : 1;
 }
 
 Player* Buff::GetEffectCaster() const {
-    if (Flag(ConfigLine->IsEffectTriggeredByBuffLastGiver)) return LastGiver;
+    if (MyBool::IsTrue(ConfigLine->IsEffectTriggeredByBuffLastGiver)) return LastGiver;
     Unit* unit = Target();
     return unit ? unit->Owner : nullptr;
 }
@@ -126,7 +123,7 @@ void Buff::AddStacks(Player* giver, int count, Finish finishCallback) {
             if (finishCallback) finishCallback(self.get());
         });
     });
-    const bool isBound = Flag(ConfigLine->IsBindIncreaseOneStackEfficiencyToCountOfStacks);
+    const bool isBound = MyBool::IsTrue(ConfigLine->IsBindIncreaseOneStackEfficiencyToCountOfStacks);
     for (int i = 0; i < count; ++i) {
         if (!Target()) {
             stackDone();
@@ -154,7 +151,7 @@ void Buff::ReduceStacks(Player* giver, int delta, Finish finishCallback) {
             if (finishCallback) finishCallback(self.get());
         });
     });
-    const bool isBound = Flag(ConfigLine->IsBindReduceOneStackEfficiencyToCountOfStacks);
+    const bool isBound = MyBool::IsTrue(ConfigLine->IsBindReduceOneStackEfficiencyToCountOfStacks);
     for (int i = 0; i < delta; ++i) {
         if (!Target()) {
             stackDone();
@@ -247,7 +244,7 @@ void Buff::Trigger(unsigned stamp, const std::string& eventName, Finish finishCa
     std::vector<std::size_t> matching;
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (entries[i] && MyString::ToText(entries[i]->EventName) == eventName) matching.push_back(i);
-    const int repeats = Flag(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
+    const int repeats = MyBool::IsTrue(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
     if (entries.empty() || repeats * static_cast<int>(matching.size()) <= 0) return end();
     for (const auto& listener : std::vector(EventOnBuffTrigger))
         if (listener) listener(eventName);
@@ -292,8 +289,8 @@ void Buff::RunSequential(const std::string& eventName, int repeats, std::functio
     const int loops = Int(ConfigLine->LoopTimes);
     if (loops < 0) total = 999999;
     if (loops > 0) total *= static_cast<std::size_t>(loops) + 1;
-    const bool endOnFail = Flag(ConfigLine->IsEventTriggerEndWhenOneOfEffectIsFail);
-    const bool endIfNoStacks = Flag(ConfigLine->IsEventTriggerEndIfNoStacks);
+    const bool endOnFail = MyBool::IsTrue(ConfigLine->IsEventTriggerEndWhenOneOfEffectIsFail);
+    const bool endIfNoStacks = MyBool::IsTrue(ConfigLine->IsEventTriggerEndIfNoStacks);
 
     struct Chain {
         std::size_t t = 0;

@@ -46,10 +46,6 @@ std::shared_ptr<ItemConfigChecker> Row(const std::string& id) {
     return ConfigManager::Instance().GetConfig<ConfigChecker>()->GetItem(id);
 }
 
-bool Flag(const MyBoolPtr& value) {
-    return value && value->Value();
-}
-
 int Number(const MyIntPtr& value) {
     return MyInt::ToIntOrZero(value);
 }
@@ -105,14 +101,14 @@ bool Checker::Check(const std::string& checkerID, Player* p, Unit* u, Card* c, H
     }
     bool holds = Get(checkerID).Check(p, u, c, cell, caster, attacker);
     auto row = Row(checkerID);
-    return holds != (row && Flag(row->Invert));
+    return holds != (row && MyBool::IsTrue(row->Invert));
 }
 
 bool Checker::Check(Player* p, Unit* u, Card* c, HexCell* cell, Player* caster, Unit* attacker) const {
     if (!ConfigLine) return true;
     const ItemConfigChecker& row = *ConfigLine;
 
-    if (Flag(row.SetPlayerAsOpponent) && p) p = p->GetOpponentPlayer();
+    if (MyBool::IsTrue(row.SetPlayerAsOpponent) && p) p = p->GetOpponentPlayer();
     if (float chance = row.Probability ? row.Probability->Value() : 0.0f; chance > 0 && !Util::Probability(chance)) return false;
 
     const int round = TurnManager::Instance().RoundIndex();

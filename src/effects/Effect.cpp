@@ -34,7 +34,6 @@
 #include "units/Unit.h"
 
 namespace {
-bool IsSet(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
 bool IsSet(const MyStringPtr& v) { return !MyString::ToText(v).empty(); }
 float FloatOf(const MyFloatPtr& v) { return v ? MyFloat::ToFloat(v) : 0.0f; }
 
@@ -139,8 +138,8 @@ platform::Routine Effect::Co_StartPlayEffectOnUnit(Player* caster, UnitHandle un
 int Effect::PassCount() const {
     const ItemConfigEffect& row = *ConfigLine;
     int passes = MyInt::ToIntOrZero(row.ExtraLoopTimes) + 1;
-    if (IsSet(row.IsLoopTimesPlusEfficiency)) passes += ExtendFunc::ToInt(Efficiency);
-    if (IsSet(row.IsSetLoopTimesToEfficiency)) passes = ExtendFunc::ToInt(Efficiency);
+    if (MyBool::IsTrue(row.IsLoopTimesPlusEfficiency)) passes += ExtendFunc::ToInt(Efficiency);
+    if (MyBool::IsTrue(row.IsSetLoopTimesToEfficiency)) passes = ExtendFunc::ToInt(Efficiency);
     return passes;
 }
 
@@ -166,16 +165,16 @@ platform::Routine Effect::Co_Pass(Step& s) {
     const bool onUnit = s.Kind == Family::OnUnit;
 
     s.Caster = EffectManager::ResolveCaster(MyString::ToText(row.SetCasterPlayer), s.Caster);
-    if (onUnit && IsSet(row.SetTargetUnitToAttacker) && exe.Attacker) s.Target = exe.Attacker;
+    if (onUnit && MyBool::IsTrue(row.SetTargetUnitToAttacker) && exe.Attacker) s.Target = exe.Attacker;
 
     bool isSuccess = s.Kind == Family::ToPlayer     ? IsToPlayer()
                      : s.Kind == Family::OnLocation ? CompareTargetType("Location")
                                                     : !IsUnitDead(s.Target) && CompareTargetType("Unit");
     if (!isSuccess) co_return;
 
-    if (IsSet(row.IsNotContinueIfGalaxyIsCanCustom)) {
+    if (MyBool::IsTrue(row.IsNotContinueIfGalaxyIsCanCustom)) {
         const auto& galaxy = StarNodeManager::Instance().ConfigLine;
-        if (galaxy && IsSet(galaxy->IsCanCustomize)) isSuccess = false;
+        if (galaxy && MyBool::IsTrue(galaxy->IsCanCustomize)) isSuccess = false;
     }
     if (float chance = FloatOf(row.ExecuteProbability); chance > 0) isSuccess = Util::Probability(chance);
     if (!isSuccess && IsSet(row.EffectWhenProbabilityFail))
@@ -187,11 +186,11 @@ platform::Routine Effect::Co_Pass(Step& s) {
         Unit* unit = nullptr;
         HexCell* cell = s.Kind == Family::OnLocation ? s.Cell : nullptr;
         if (onUnit) {
-            unit = IsSet(row.IsCheckerApplyToAttackerInsteadOfTargetUnit) ? attacker : s.Target->Target;
-            if (!IsSet(row.IsCheckerApplyToCasterInsteadOfOwnerOfUnit)) side = unit ? unit->Owner : nullptr;
+            unit = MyBool::IsTrue(row.IsCheckerApplyToAttackerInsteadOfTargetUnit) ? attacker : s.Target->Target;
+            if (!MyBool::IsTrue(row.IsCheckerApplyToCasterInsteadOfOwnerOfUnit)) side = unit ? unit->Owner : nullptr;
             cell = unit ? unit->Cell : nullptr;
         }
-        if (IsSet(row.IsCheckerApplyToOpponentOfCasterInsteadOfCaster)) side = OpponentOf(side);
+        if (MyBool::IsTrue(row.IsCheckerApplyToOpponentOfCasterInsteadOfCaster)) side = OpponentOf(side);
         isSuccess = Checker::Check(MyString::ToText(row.ContinueIfCheckerIsPass[0]), side, unit, exe.SourceCard, cell,
                                    s.Caster, attacker);
         if (!isSuccess && row.ContinueIfCheckerIsPass.size() > 1)
@@ -220,7 +219,7 @@ platform::Routine Effect::Co_Pass(Step& s) {
         Efficiency = row.GetEfficiencyToLocation(Efficiency, exe.OriginalEfficiency, s.Caster, s.Cell, attacker);
         break;
     case Family::OnUnit: {
-        bool toAttacker = IsSet(row.IsSetCustomEfficiencyTargetToAttacker) && !IsUnitDead(exe.Attacker);
+        bool toAttacker = MyBool::IsTrue(row.IsSetCustomEfficiencyTargetToAttacker) && !IsUnitDead(exe.Attacker);
         Efficiency = row.GetEfficiencyToUnit(Efficiency, exe.OriginalEfficiency, s.Caster, s.Target,
                                              toAttacker ? exe.Attacker : s.Target, attacker);
         break;
@@ -240,7 +239,7 @@ platform::Routine Effect::Co_Pass(Step& s) {
         co_await Co_GateEffect(s, MyString::ToText(less->Str));
     }
 
-    if (IsSet(row.IsContinueIfHandEqualsToBandwidth) &&
+    if (MyBool::IsTrue(row.IsContinueIfHandEqualsToBandwidth) &&
         (!s.Caster || s.Caster->GetHandCount(std::string()) != s.Caster->LongBandwidth))
         isSuccess = false;
     if (std::optional<bool> prime = row.IsContinueIfEfficiencyIsPrimeNumber
@@ -248,10 +247,10 @@ platform::Routine Effect::Co_Pass(Step& s) {
                                         : std::nullopt;
         prime && *prime != Util::IsPrimeNumber(ExtendFunc::ToInt(Efficiency)))
         isSuccess = false;
-    if (onUnit && IsSet(row.IsStopIfUnitHPEqualToZero) && !IsUnitDead(s.Target) && s.Target->Target->Health &&
+    if (onUnit && MyBool::IsTrue(row.IsStopIfUnitHPEqualToZero) && !IsUnitDead(s.Target) && s.Target->Target->Health &&
         s.Target->Target->Health->GetValue() == 0)
         isSuccess = false;
-    if (!IsSet(row.IsContinueIfEfficiencyEqualToZero) && ExtendFunc::IsEqualTo(Efficiency, 0)) isSuccess = false;
+    if (!MyBool::IsTrue(row.IsContinueIfEfficiencyEqualToZero) && ExtendFunc::IsEqualTo(Efficiency, 0)) isSuccess = false;
     if (isExeAnother || !isSuccess) co_return;
 
     if (float delay = FloatOf(row.Delay); delay > 0 && (!onUnit || !IsUnitDead(s.Target)))
@@ -263,7 +262,7 @@ platform::Routine Effect::Co_Pass(Step& s) {
         co_await platform::WaitForSeconds{wait};
 
     if (!row.SubEffectsGroup.empty() &&
-        (!onUnit || !IsUnitDead(s.Target) || IsSet(row.IsContinueExecuteSubEffectsWhenUnitIsDead)))
+        (!onUnit || !IsUnitDead(s.Target) || MyBool::IsTrue(row.IsContinueExecuteSubEffectsWhenUnitIsDead)))
         co_await Co_RunSubEffects(s);
 
     s.UnitCell = nullptr;
@@ -277,7 +276,7 @@ platform::Routine Effect::Co_Actions(Step& s) {
     context.Self = this;
     context.Caster = s.Caster;
     const std::string vfx = MyString::ToText(row.VFX);
-    const bool isIncludeNeutral = IsSet(row.IsIncludeNeutralPlayer);
+    const bool isIncludeNeutral = MyBool::IsTrue(row.IsIncludeNeutralPlayer);
     switch (s.Kind) {
     case Family::ToPlayer: {
         std::vector<Player*> sides;
@@ -317,7 +316,7 @@ platform::Routine Effect::Co_Actions(Step& s) {
         std::vector<Player*> sides;
         if (!IsUnitDead(s.Target)) {
             Player* owner = s.Target->Target->Owner;
-            if (IsSet(row.IsExecuteEffectToOpponentViaUnit))
+            if (MyBool::IsTrue(row.IsExecuteEffectToOpponentViaUnit))
                 sides = OtherParticipants(owner, isIncludeNeutral);
             else if (owner)
                 sides.push_back(owner);

@@ -25,7 +25,6 @@
 #include "units/Weapon.h"
 
 namespace {
-bool IsSet(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
 
 std::shared_ptr<StringIntPair> SelectedNodeMiracle() {
     if (!SaveData::Data) return nullptr;
@@ -192,7 +191,7 @@ void ChangeAudioState(const ItemConfigEffect& row) {
 // The pass-wide battlefield columns, one after the other, then `done`.
 void ExpandBattleField(const std::shared_ptr<ItemConfigEffect>& row, std::function<void()> done) {
     auto ofCurrentMap = [row, done] {
-        if (!IsSet(row->ExpandBattleFieldOfCurrentMap)) {
+        if (!MyBool::IsTrue(row->ExpandBattleFieldOfCurrentMap)) {
             done();
             return;
         }

@@ -25,7 +25,6 @@
 #include "units/Unit.h"
 
 namespace {
-bool On(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
 std::string Text(const MyStringPtr& v) { return MyString::ToText(v); }
 std::string Text(const std::vector<MyStringPtr>& list, size_t index) {
     return index < list.size() ? Text(list[index]) : std::string();
@@ -115,11 +114,11 @@ float ItemConfigEffect::ApplySideSources(float v, float originalEff, Player* cas
         Player* side = SideOf(Text(pair, 0), caster);
         v = side ? static_cast<float>(side->GetHandCount(Text(pair, 1))) : 0.0f;
     }
-    if (On(CustomEfficiencyWithRoundIndex)) {
+    if (MyBool::IsTrue(CustomEfficiencyWithRoundIndex)) {
         Round* round = TurnManager::Instance().CurrentRound;
         v = round ? static_cast<float>(round->Index) : 0.0f;
     }
-    if (On(CustomEfficiencyWithStructureCount))
+    if (MyBool::IsTrue(CustomEfficiencyWithStructureCount))
         v = static_cast<float>(StrategyManager::Instance().GetStructureCount(std::string()));
     for (int n = MyInt::ToIntOrZero(CustomEfficiencyMultipleOriginalEfficiency); n > 0; --n) v *= originalEff;
     const float base = v;
@@ -145,15 +144,15 @@ float ItemConfigEffect::GetEfficiencyToUnit(float nowEff, float originalEff, Pla
     float v = nowEff;
     const bool alive = !IsUnitDead(unit);
     Unit* target = alive ? Alive(effTarget) : nullptr;
-    const bool viaOpponent = On(IsExecuteEffectToOpponentViaUnit);
+    const bool viaOpponent = MyBool::IsTrue(IsExecuteEffectToOpponentViaUnit);
     const bool attackerAlive = attacker && !attacker->IsDead();
     if (target) {
         if (!CustomEfficiencyWithSF.empty())
             v = CountOfSelected(OwnerSide(target, viaOpponent), target->Cell, attacker);
     }
     if (std::string id = Text(CustomEfficiencyWithWorldEnhancement); !id.empty()) {
-        Player* side = On(IsBindToPlayerInsteadOfOwnerOfUnit) ? caster : OwnerSide(target, viaOpponent);
-        if (side && (target || On(IsBindToPlayerInsteadOfOwnerOfUnit)))
+        Player* side = MyBool::IsTrue(IsBindToPlayerInsteadOfOwnerOfUnit) ? caster : OwnerSide(target, viaOpponent);
+        if (side && (target || MyBool::IsTrue(IsBindToPlayerInsteadOfOwnerOfUnit)))
             v = static_cast<float>(side->GetWorldEnhancementStacks(id));
     }
     if (target) {
@@ -185,7 +184,7 @@ float ItemConfigEffect::GetEfficiencyToUnit(float nowEff, float originalEff, Pla
                 Logger::LogError(fmt::format("Effect \"{}\" reads unit member \"{}\", which is not a readable number",
                                              ID, path));
         }
-        if (On(CustomEfficiencyWithUnitAttackDamage)) v = static_cast<float>(target->GetDamagePerAttack());
+        if (MyBool::IsTrue(CustomEfficiencyWithUnitAttackDamage)) v = static_cast<float>(target->GetDamagePerAttack());
     }
     return ApplySideSources(v, originalEff, caster);
 }

@@ -34,10 +34,6 @@ bool Holds(const std::shared_ptr<TernaryBool>& flag, bool actual) {
     return !wanted || *wanted == actual;
 }
 
-bool Flag(const MyBoolPtr& value) {
-    return value && value->Value();
-}
-
 std::optional<float> ParseNumber(std::string_view text) {
     float value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -128,7 +124,7 @@ Unit* Filter::FilterUnit(Unit* unit, Unit* self, Player* player, bool isWithSubF
 bool Filter::PassesTests(Unit* unit, Unit* self, Player* player) const {
     const ItemConfigFilter& row = *ConfigLine;
     const ItemConfigUnit* unitRow = unit->ConfigLine.get();
-    auto rowFlag = [&](MyBoolPtr ItemConfigUnit::*field) { return unitRow && Flag(unitRow->*field); };
+    auto rowFlag = [&](MyBoolPtr ItemConfigUnit::*field) { return unitRow && MyBool::IsTrue(unitRow->*field); };
 
     if (!Holds(row.IsFriend, unit->Owner == player)) return false;
     if (!Holds(row.IsSelf, unit == self)) return false;
@@ -149,11 +145,11 @@ bool Filter::PassesTests(Unit* unit, Unit* self, Player* player) const {
         (!unit->Owner || row.OwnerPlayerOwnership->ToString() != OwnershipName(unit->Owner->PlayerOwnership)))
         return false;
     if (int n = MyInt::ToIntOrZero(row.IsHaveRestOfCanAttackCP); n > 0) {
-        auto canAttack = [](const CommandPoint& p) { return p.ConfigLine && Flag(p.ConfigLine->CanAttack); };
+        auto canAttack = [](const CommandPoint& p) { return p.ConfigLine && MyBool::IsTrue(p.ConfigLine->CanAttack); };
         if (unit->GetMatchedCommandPointsCount(canAttack) < n) return false;
     }
     if (int n = MyInt::ToIntOrZero(row.IsHaveRestOfCanMoveCP); n > 0) {
-        auto canMove = [](const CommandPoint& p) { return p.ConfigLine && Flag(p.ConfigLine->CanMove); };
+        auto canMove = [](const CommandPoint& p) { return p.ConfigLine && MyBool::IsTrue(p.ConfigLine->CanMove); };
         if (unit->GetMatchedCommandPointsCount(canMove) < n) return false;
     }
     if (!Holds(row.IsHaveShield, unit->Shield && !unit->Shield->IsExhausted())) return false;
@@ -215,8 +211,8 @@ std::vector<Unit*> Filter::FilterCells(const std::vector<HexCell*>& cells, Unit*
             return *ascending ? health(a) < health(b) : health(a) > health(b);
         });
     }
-    if (result.size() > 1 && Flag(ConfigLine->IsShuffle)) Util::Shuffle(result);
-    if (result.size() > 1 && Flag(ConfigLine->IsReverse)) std::reverse(result.begin(), result.end());
+    if (result.size() > 1 && MyBool::IsTrue(ConfigLine->IsShuffle)) Util::Shuffle(result);
+    if (result.size() > 1 && MyBool::IsTrue(ConfigLine->IsReverse)) std::reverse(result.begin(), result.end());
     int max = MyInt::ToIntOrZero(ConfigLine->MaxFilterUnitsCount);
     if (max > 0 && static_cast<int>(result.size()) > max) result.resize(static_cast<std::size_t>(max));
     return result;

@@ -59,7 +59,6 @@ struct NestingScope {
     NestingScope& operator=(const NestingScope&) = delete;
 };
 
-bool On(const MyBoolPtr& v) { return v && v->Value(); }
 int IntOf(const MyIntPtr& v) { return v ? v->Value() : 0; }
 std::string TextOf(const MyStringPtr& v) { return v ? v->Value() : std::string(); }
 
@@ -166,7 +165,7 @@ HexCell* Selector::GetCenter(Player* player, HexCell* center, Unit* attacker) {
         if (cells.empty()) return center;
         return cells[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(cells.size())))];
     }
-    if (On(row.BindToAttacker) && attacker) return attacker->Cell;
+    if (MyBool::IsTrue(row.BindToAttacker) && attacker) return attacker->Cell;
     return center;
 }
 
@@ -180,9 +179,9 @@ std::vector<HexCell*> Selector::SelectCellsFromSingleCenter(Player* player, HexC
             if (!Contains(results, cell)) CheckSingleCell(player, cell, results);
     };
 
-    if (On(row.IsSingleCell)) {
+    if (MyBool::IsTrue(row.IsSingleCell)) {
         if (center) offer({center});
-    } else if (On(row.IsAllCells)) {
+    } else if (MyBool::IsTrue(row.IsAllCells)) {
         if (cellManager.AllCells && cellManager.AllCells->size() > 0)
             offer(cellManager.GetAllCellsSortingByNearerDistance(center));
     } else if (center) {
@@ -192,17 +191,17 @@ std::vector<HexCell*> Selector::SelectCellsFromSingleCenter(Player* player, HexC
         if (radius.size() == 1) offer(cellManager.GetCellsInMinMaxRing(center, 0, IntOf(radius[0]) + extra));
         else if (radius.size() >= 2)
             offer(cellManager.GetCellsInMinMaxRing(center, IntOf(radius[0]), IntOf(radius[1]) + extra));
-        if (On(row.IsRay)) AddRay(player, center, results);
+        if (MyBool::IsTrue(row.IsRay)) AddRay(player, center, results);
         if (!row.CustomShape.empty()) AddCustomShape(player, center, results);
     }
 
-    if (center && !results.empty() && On(row.IsRemoveCenterCell))
+    if (center && !results.empty() && MyBool::IsTrue(row.IsRemoveCenterCell))
         results.erase(std::remove(results.begin(), results.end(), center), results.end());
-    if (results.size() > 1 && On(row.IsShuffle)) Util::Shuffle(results);
-    if (results.size() > 1 && On(row.IsReverse)) Util::Reverse(results);
+    if (results.size() > 1 && MyBool::IsTrue(row.IsShuffle)) Util::Shuffle(results);
+    if (results.size() > 1 && MyBool::IsTrue(row.IsReverse)) Util::Reverse(results);
 
     const int max = IntOf(row.MaxSelectCellsCount);
-    const bool includeSubs = On(row.IsIncludeSubSelectorsCount);
+    const bool includeSubs = MyBool::IsTrue(row.IsIncludeSubSelectorsCount);
     if (max > 0 && static_cast<int>(results.size()) > max) results.resize(static_cast<size_t>(max));
     if (!row.SubSelectors.empty() && (!includeSubs || max <= 0 || static_cast<int>(results.size()) < max))
         for (const auto& sub : row.SubSelectors)
@@ -212,21 +211,21 @@ std::vector<HexCell*> Selector::SelectCellsFromSingleCenter(Player* player, HexC
 }
 
 int Selector::GetDirection(Player* player) const {
-    return (On(ConfigLine->IsCanRotate) ? GetPlayerAxis(player) : 0) + IntOf(ConfigLine->RotationOffset);
+    return (MyBool::IsTrue(ConfigLine->IsCanRotate) ? GetPlayerAxis(player) : 0) + IntOf(ConfigLine->RotationOffset);
 }
 
 void Selector::AddRay(Player* player, HexCell* center, std::vector<HexCell*>& results) {
     const ItemConfigSelector& row = *ConfigLine;
     const auto& validity = row.IsRayEndIfOneCellIsNotValid;
-    const bool endAtRejected = !validity.empty() && On(validity[0]);
-    const bool skipFirst = validity.size() > 1 && On(validity[1]);
+    const bool endAtRejected = !validity.empty() && MyBool::IsTrue(validity[0]);
+    const bool skipFirst = validity.size() > 1 && MyBool::IsTrue(validity[1]);
     const int direction = GetDirection(player);
     const int length = IntOf(row.RayLength);
     auto& cellManager = CellManager::Instance();
     for (int i = skipFirst ? 1 : 0; i < length; ++i) {
         HexCell* cell = cellManager.GetCell(center->Coordinates + CellManager::RotateCoordinate(platform::hexgrid::AxialCoordinates{0, i}, direction));
         if (!cell) {
-            if (On(row.IsRayEndWithVoidCell)) break;
+            if (MyBool::IsTrue(row.IsRayEndWithVoidCell)) break;
             continue;
         }
         if (Contains(results, cell)) continue;
@@ -236,7 +235,7 @@ void Selector::AddRay(Player* player, HexCell* center, std::vector<HexCell*>& re
 
 void Selector::AddCustomShape(Player* player, HexCell* center, std::vector<HexCell*>& results) {
     for (HexCell* cell : CellManager::Instance().GetCustomShape(center, ConfigLine->CustomShape, GetDirection(player),
-                                                                On(ConfigLine->IsCustomShapeEndWithVoidCell)))
+                                                                MyBool::IsTrue(ConfigLine->IsCustomShapeEndWithVoidCell)))
         if (!Contains(results, cell)) CheckSingleCell(player, cell, results);
 }
 

@@ -32,8 +32,6 @@ namespace {
 using EffectActions::ActionContext;
 using Done = std::function<void()>;
 
-bool IsSet(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
-
 void CheckObjectives(Done done) { StageManager::Instance().CheckAllStageObjectives(std::move(done)); }
 
 void ReportBadField(const ActionContext& c, const char* field, const std::string& why) {
@@ -109,7 +107,7 @@ Action AddMiningCounterAction() {
 
 Action CheckAllStageObjectivesAction() {
     return [](const ActionContext& c, Done done) {
-        if (!IsSet(c.Row->CheckAllStageObjectives)) return done();
+        if (!MyBool::IsTrue(c.Row->CheckAllStageObjectives)) return done();
         CheckObjectives(std::move(done));
     };
 }

@@ -8,6 +8,7 @@
 #include "battle/Player.h"
 #include "cards/Card.h"
 #include "core/ExtendFunc.h"
+#include "core/StepsInOrder.h"
 #include "core/Util.h"
 #include "data/CellConvert.h"
 #include "data/ConfigManager.h"
@@ -38,10 +39,7 @@ using EffectActions::LogBadField;
 using Done = std::function<void()>;
 using Records = std::vector<std::shared_ptr<OneCard>>;
 
-bool IsSet(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
-
 std::string RowID(const ActionContext& c) { return c.Row ? c.Row->ID : std::string(); }
-
 
 std::optional<int> ParseInt(const std::string& text) {
     int value = 0;
@@ -85,17 +83,6 @@ Player::OneCardList* SilentPile(Player& side, const std::string& to) {
     return nullptr;
 }
 
-// Runs `each(i, next)` for i = 0 .. count - 1, each one after the previous has called `next`.
-void InTurn(std::size_t count, std::function<void(std::size_t, Done)> each, Done done) {
-    auto step = std::make_shared<std::function<void(std::size_t)>>();
-    *step = [count, each = std::move(each), done = std::move(done), weak = std::weak_ptr(step)](std::size_t i) {
-        if (i >= count) return done();
-        auto self = weak.lock();
-        each(i, [self, i] { (*self)(i + 1); });
-    };
-    (*step)(0);
-}
-
 void ChangeCastCardRankAction(const ActionContext& c, Done done) {
     const auto& field = c.Row->ChangeCastCardRank;
     Card* source = c.Exe ? c.Exe->SourceCard : nullptr;
@@ -112,7 +99,7 @@ void ChangeCastCardRankAction(const ActionContext& c, Done done) {
 }
 
 void DiscardAllHandAction(const ActionContext& c, Done done) {
-    if (!IsSet(c.Row->DiscardAllHand)) return done();
+    if (!MyBool::IsTrue(c.Row->DiscardAllHand)) return done();
     c.Side->DiscardAllHand(true, std::move(done));
 }
 
@@ -131,7 +118,7 @@ void AddToPiles(Player& side, const std::string& to, Records cards, bool isPlayA
 template <class Setting>
 void EachSetting(const std::vector<std::shared_ptr<Setting>>& settings, Done done,
                  std::function<void(const std::shared_ptr<Setting>&, Done)> each) {
-    InTurn(
+    RunStepsInOrder(
         settings.size(),
         [settings, each = std::move(each)](std::size_t i, Done next) {
             if (!settings[i]) return next();
@@ -149,7 +136,7 @@ void AddCardsToAction(const ActionContext& c, Done done) {
                                     const std::string to = MyString::ToText(setting->To);
                                     // Only the hand is waited for.
                                     if (to == "Hand") return side->AddCardsToHand(setting, eff, std::move(next));
-                                    const bool isPlayAnim = !setting->IsPlayAnim || IsSet(setting->IsPlayAnim);
+                                    const bool isPlayAnim = !setting->IsPlayAnim || MyBool::IsTrue(setting->IsPlayAnim);
                                     AddToPiles(*side, to, NewCards(MyString::ToText(setting->ID), setting->GetCount(eff), rowID),
                                                isPlayAnim);
                                     next();
@@ -169,12 +156,12 @@ void AddRandomCardsOfTypeToAction(const ActionContext& c, Done done) {
     const auto setting = c.Row->AddRandomCardsOfTypeTo;
     if (!setting) return done();
     const int count = setting->GetCount(EfficiencyOf(c));
-    const auto candidates = CardsOfType(MyString::ToText(setting->ID), IsSet(setting->IsIncludeCannotObtainCards));
+    const auto candidates = CardsOfType(MyString::ToText(setting->ID), MyBool::IsTrue(setting->IsIncludeCannotObtainCards));
     if (count <= 0 || candidates.empty()) return done();
     Player* side = c.Side;
     const std::string to = MyString::ToText(setting->To);
     // Each card is picked afresh; to the hand each one is waited for before the next.
-    InTurn(
+    RunStepsInOrder(
         static_cast<std::size_t>(count),
         [side, candidates, to](std::size_t, Done next) {
             auto card = OneCard::Create(ExtendFunc::GetRandom(candidates), false);
@@ -192,7 +179,7 @@ void AddRandomCardsWithinProfessionsToAction(const ActionContext& c, Done done) 
         c.Row->AddRandomCardsWithinProfessionsTo, std::move(done),
         [side, eff](const std::shared_ptr<AddProfessionCardSetting>& setting, Done next) {
             const int count = setting->GetCount(eff);
-            const bool isIncludeCannotObtain = IsSet(setting->IsIncludeCannotObtainCards);
+            const bool isIncludeCannotObtain = MyBool::IsTrue(setting->IsIncludeCannotObtainCards);
             std::vector<std::string> candidates;
             auto profession = ConfigManager::Instance().GetConfig<ConfigProfession>()->GetItem(
                 MyString::ToText(setting->ProfessionID));

@@ -42,7 +42,6 @@ using EffectActions::EfficiencyOf;
 using EffectActions::LogBadField;
 using EffectActions::Action;
 
-bool IsSet(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
 using SideAction = void (*)(const ActionContext&);
 
 // An action that never waits: it acts on the side, then calls back before returning.
@@ -53,14 +52,12 @@ Action AtOnce(SideAction act) {
     };
 }
 
-
 // The change an operator text asks of `current`, scaled by the pass efficiency; 0 for no text.
 int ScaledDelta(const ActionContext& c, const MyStringPtr& text, int current) {
     const std::string t = MyString::ToText(text);
     if (t.empty()) return 0;
     return Util::Float2Int(EfficiencyOf(c) * static_cast<float>(Util::GetDeltaNumber(t, current)));
 }
-
 
 void AddHandLimit(const ActionContext& c) {
     if (int n = ScaledDelta(c, c.Row->AddHandLimit, c.Side->ExtraHandLimit)) c.Side->AddHandLimit(n);
@@ -76,10 +73,10 @@ void AddShortBandwidth(const ActionContext& c) {
     if (int n = ScaledDelta(c, c.Row->AddShortBandwidth, c.Side->ShortBandwidth)) c.Side->AddShortBandwidth(n);
 }
 void RecyclePile(const ActionContext& c) {
-    if (IsSet(c.Row->IsRecyclePile)) c.Side->RecyclePile();
+    if (MyBool::IsTrue(c.Row->IsRecyclePile)) c.Side->RecyclePile();
 }
 void ClearAllFog(const ActionContext& c) {
-    if (IsSet(c.Row->ClearAllFOW)) FogOfWarManager::Instance().RevealAllMap(5);
+    if (MyBool::IsTrue(c.Row->ClearAllFOW)) FogOfWarManager::Instance().RevealAllMap(5);
 }
 
 void AddSelectorsRadius(const ActionContext& c) {
@@ -87,12 +84,12 @@ void AddSelectorsRadius(const ActionContext& c) {
         if (pair) Selector::AddExtraRadius(c.Side, MyString::ToText(pair->Str), MyInt::ToIntOrZero(pair->Int));
 }
 void EndPlayerTurn(const ActionContext& c) {
-    if (!IsSet(c.Row->EndPlayerTurn)) return;
+    if (!MyBool::IsTrue(c.Row->EndPlayerTurn)) return;
     auto& pushed = TurnManager::Instance().IsForcePushNonAutoPushPhase;
     if (std::find(pushed.begin(), pushed.end(), c.Side) == pushed.end()) pushed.push_back(c.Side);
 }
 void ClearCastAxisRecord(const ActionContext& c) {
-    if (IsSet(c.Row->ClearPlayerCastAxisRecord)) c.Side->ClearCastAxisRecord();
+    if (MyBool::IsTrue(c.Row->ClearPlayerCastAxisRecord)) c.Side->ClearCastAxisRecord();
 }
 // Stored unreduced; the axis query reads it modulo 6.
 void RotateCastAxis(const ActionContext& c) {

@@ -44,8 +44,6 @@ using EffectActions::EfficiencyOf;
 using EffectActions::LogBadField;
 using Done = std::function<void()>;
 
-
-
 // An action that runs `act` on the living target when the row's field is set, then calls back.
 template <class Field, class Row, class Test, class Act>
 Action OnLiving(Field Row::*field, Test isSet, Act act) {
@@ -59,7 +57,6 @@ Action OnLiving(Field Row::*field, Test isSet, Act act) {
 
 bool IsListSet(const std::vector<MyStringPtr>& v) { return !v.empty(); }
 bool IsFloatListSet(const std::vector<MyFloatPtr>& v) { return !v.empty(); }
-bool IsFlagSet(const MyBoolPtr& v) { return MyBool::IsTrue(v); }
 template <class Ptr>
 bool IsPresent(const Ptr& v) {
     return v != nullptr;
@@ -107,7 +104,7 @@ Action ChangeUnitWeapons() {
 }
 
 Action ChangeUnitWeaponToOrigin() {
-    return OnLiving(&ItemConfigEffect::IsChangeUnitWeaponToOrigin, IsFlagSet,
+    return OnLiving(&ItemConfigEffect::IsChangeUnitWeaponToOrigin, MyBool::IsTrue,
                     [](const ActionContext&, Unit& unit, const MyBoolPtr&) { unit.SetWeapons(nullptr); });
 }
 
@@ -132,12 +129,12 @@ Action SetWeaponAttackRange() {
 }
 
 Action SetUnlimitedAttackRange() {
-    return OnLiving(&ItemConfigEffect::IsSetUnitWeaponAttackRangeUnlimited, IsFlagSet,
+    return OnLiving(&ItemConfigEffect::IsSetUnitWeaponAttackRangeUnlimited, MyBool::IsTrue,
                     [](const ActionContext&, Unit& unit, const MyBoolPtr&) { unit.IsUnlimitedAttackRange = true; });
 }
 
 Action AttackRangeToOrigin() {
-    return OnLiving(&ItemConfigEffect::IsChangeUnitWeaponAttackRangeToOrigin, IsFlagSet,
+    return OnLiving(&ItemConfigEffect::IsChangeUnitWeaponAttackRangeToOrigin, MyBool::IsTrue,
                     [](const ActionContext&, Unit& unit, const MyBoolPtr&) { unit.RestoreAttackRange(); });
 }
 
@@ -177,14 +174,14 @@ Action EnhanceDefence() {
 // The unit's offence or defence record takes the living attacker's values.
 template <class Record>
 Action EqualToAttacker(MyBoolPtr ItemConfigEffect::*field, std::shared_ptr<Record> Unit::*record) {
-    return OnLiving(field, IsFlagSet, [record](const ActionContext& c, Unit& unit, const MyBoolPtr&) {
+    return OnLiving(field, MyBool::IsTrue, [record](const ActionContext& c, Unit& unit, const MyBoolPtr&) {
         Unit* attacker = EffectActions::LivingAttackerOf(c);
         if (attacker && attacker->*record && unit.*record) (unit.*record)->Copy(*(attacker->*record));
     });
 }
 
 Action ExchangeAttackAndHealth() {
-    return OnLiving(&ItemConfigEffect::ExchangeUnitAttackAndHealth, IsFlagSet,
+    return OnLiving(&ItemConfigEffect::ExchangeUnitAttackAndHealth, MyBool::IsTrue,
                     [](const ActionContext&, Unit& unit, const MyBoolPtr&) {
                         if (!unit.OffenceProperties || !unit.Health) return;
                         UnitOffenceProperties& offence = *unit.OffenceProperties;
@@ -246,7 +243,7 @@ Action ChangeUnitMaterial() {
 }
 
 Action RestoreUnitMaterial() {
-    return OnLiving(&ItemConfigEffect::RestoreUnitMaterial, IsFlagSet, [](const ActionContext&, Unit& unit, const MyBoolPtr&) {
+    return OnLiving(&ItemConfigEffect::RestoreUnitMaterial, MyBool::IsTrue, [](const ActionContext&, Unit& unit, const MyBoolPtr&) {
         if (auto* controller = MaterialsOf(unit)) controller->RestoreMaterial();
     });
 }
@@ -268,7 +265,7 @@ Action ChangeUnitMaterialMainColor() {
 }
 
 Action RestoreUnitMaterialMainColor() {
-    return OnLiving(&ItemConfigEffect::RestoreUnitMaterialMainColor, IsFlagSet,
+    return OnLiving(&ItemConfigEffect::RestoreUnitMaterialMainColor, MyBool::IsTrue,
                     [](const ActionContext&, Unit& unit, const MyBoolPtr&) {
                         if (auto* controller = MaterialsOf(unit)) controller->RestoreMainColor();
                     });

@@ -11,6 +11,7 @@
 #include "battle/Player.h"
 #include "battlefield/CellManager.h"
 #include "battlefield/HexCell.h"
+#include "core/StepsInOrder.h"
 #include "core/Util.h"
 #include "data/ConfigManager.h"
 #include "data/MyBool.h"
@@ -41,14 +42,6 @@ HexCell* UnitCellNow(const ActionContext& c) {
 HexCell* PassCell(const ActionContext& c) { return EffectActions::LivingTargetOf(c) ? c.Cell : nullptr; }
 platform::Vector3 UnitPosition(const ActionContext& c, HexCell*) { return c.Target->Target->transform()->position(); }
 
-// Runs step 0 .. count-1, each after the previous one called back, then `done`.
-void EachInTurn(std::size_t count, std::shared_ptr<const Step> step, Done done, std::size_t index = 0) {
-    if (index >= count) return done();
-    (*step)(index, [count, step, done = std::move(done), index]() mutable {
-        EachInTurn(count, step, std::move(done), index + 1);
-    });
-}
-
 bool IsIgnoreAttackPoint(const ActionContext& c) { return !MyBool::IsTrue(c.Row->IsAttackNeedAttackPoint); }
 
 std::vector<std::string> Texts(const std::vector<MyStringPtr>& list) {
@@ -62,14 +55,14 @@ void ChangePoints(const ActionContext& c, std::vector<std::string> ids, std::fun
                   Done done) {
     auto target = c.Target;
     auto list = std::make_shared<const std::vector<std::string>>(std::move(ids));
-    auto step = std::make_shared<const Step>([target, list, delta = std::move(delta)](std::size_t i, Done next) {
+    Step step([target, list, delta = std::move(delta)](std::size_t i, Done next) {
         // A unit that is gone leaves the remaining ids; a dead one still takes them.
         if (!target || !target->Target) return next();
         Unit* unit = target->Target;
         const std::string& id = (*list)[i];
         unit->AddCommandPoint(id, delta(i, unit->GetCommandPointsCount(id)), std::move(next));
     });
-    EachInTurn(list->size(), step, std::move(done));
+    RunStepsInOrder(list->size(), std::move(step), std::move(done));
 }
 
 // The unit attacks each cell in turn while it lives.
@@ -77,11 +70,11 @@ void AttackCells(const ActionContext& c, std::vector<HexCell*> cells, Done done)
     auto target = c.Target;
     const bool isIgnore = IsIgnoreAttackPoint(c);
     auto list = std::make_shared<const std::vector<HexCell*>>(std::move(cells));
-    auto step = std::make_shared<const Step>([target, list, isIgnore](std::size_t i, Done next) {
+    Step step([target, list, isIgnore](std::size_t i, Done next) {
         if (Effect::IsUnitDead(target)) return next();
         target->Target->Attack((*list)[i], std::move(next), isIgnore, false);
     });
-    EachInTurn(list->size(), step, std::move(done));
+    RunStepsInOrder(list->size(), std::move(step), std::move(done));
 }
 
 // The unit attacks each kept unit in turn, skipping a dead attacker or target.
@@ -90,12 +83,12 @@ void AttackUnits(const ActionContext& c, const std::vector<Unit*>& units, Done d
     const bool isIgnore = IsIgnoreAttackPoint(c);
     auto list = std::make_shared<std::vector<Unit::UnitHandle>>();
     for (Unit* unit : units) list->push_back(unit->Pointer);
-    auto step = std::make_shared<const Step>([attacker, list, isIgnore](std::size_t i, Done next) {
+    Step step([attacker, list, isIgnore](std::size_t i, Done next) {
         const Unit::UnitHandle& defender = (*list)[i];
         if (Effect::IsUnitDead(attacker) || Effect::IsUnitDead(defender)) return next();
         BattleManager::Instance().ShortcutAttackUnit(attacker, defender, std::move(next), isIgnore);
     });
-    EachInTurn(list->size(), step, std::move(done));
+    RunStepsInOrder(list->size(), std::move(step), std::move(done));
 }
 }  // namespace
 

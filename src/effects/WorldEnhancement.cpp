@@ -19,7 +19,6 @@
 namespace {
 
 int Int(const MyIntPtr& v) { return MyInt::ToIntOrZero(v); }
-bool Flag(const MyBoolPtr& v) { return v && v->Value(); }
 std::string Text(const MyStringPtr& v) { return MyString::ToText(v); }
 
 // Counts parallel completions and calls `done` once, after the last of `total`.
@@ -49,7 +48,7 @@ WorldEnhancement::WorldEnhancement(Player* owner, const std::string& id)
 }
 
 int WorldEnhancement::GetEfficiency() const {
-    return ConfigLine && Flag(ConfigLine->IsSetEfficiencyToStackCount) ? StackCount.GetValue() : 1;
+    return ConfigLine && MyBool::IsTrue(ConfigLine->IsSetEfficiencyToStackCount) ? StackCount.GetValue() : 1;
 }
 
 void WorldEnhancement::OnStackChanged(int now, int, int, int) {
@@ -59,7 +58,7 @@ void WorldEnhancement::OnStackChanged(int now, int, int, int) {
 
 void WorldEnhancement::OnStackExhausted(int) {}
 
-bool WorldEnhancement::ShowsIcon() const { return ConfigLine && !Flag(ConfigLine->IsHideIcon); }
+bool WorldEnhancement::ShowsIcon() const { return ConfigLine && !MyBool::IsTrue(ConfigLine->IsHideIcon); }
 
 void WorldEnhancement::RunEffects(const std::shared_ptr<EffectArray>& effects, float efficiency,
                                   std::function<void()> done) {
@@ -104,7 +103,7 @@ void WorldEnhancement::ChangeStacks(int count, int sign, Finish finishCallback) 
     }
     const bool up = sign > 0;
     const auto& effects = up ? ConfigLine->IncreaseOneStackEffects : ConfigLine->ReduceOneStackEffects;
-    const bool bound = Flag(up ? ConfigLine->IsBindIncreaseOneStackEfficiencyToCountOfStacks
+    const bool bound = MyBool::IsTrue(up ? ConfigLine->IsBindIncreaseOneStackEfficiencyToCountOfStacks
                                : ConfigLine->IsBindReduceOneStackEfficiencyToCountOfStacks);
     auto stackDone = Countdown(count, [keep, finishCallback] {
         if (finishCallback) finishCallback(keep.get());
@@ -162,7 +161,7 @@ void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallba
     if (ConfigLine)
         for (const auto& entry : ConfigLine->EventTriggerEffects)
             if (entry && Text(entry->EventName) == eventName) ++matching;
-    const int repeats = ConfigLine && Flag(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
+    const int repeats = ConfigLine && MyBool::IsTrue(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
     if (matching == 0 || repeats * matching <= 0) {
         if (finishCallback) finishCallback(this);
         return;
@@ -211,7 +210,7 @@ void WorldEnhancement::TriggerSequential(const std::string& eventName, int total
         const int minimum = Int(row.MinStackCount);
         chain->inLoop = true;
         for (;;) {
-            const bool noStacks = Flag(row.IsEventTriggerEndIfNoStacks) && keep->StackCount.GetValue() <= minimum;
+            const bool noStacks = MyBool::IsTrue(row.IsEventTriggerEndIfNoStacks) && keep->StackCount.GetValue() <= minimum;
             if (noStacks || chain->ended || chain->step >= total) {
                 chain->inLoop = false;
                 auto finish = finishCallback;
@@ -227,7 +226,7 @@ void WorldEnhancement::TriggerSequential(const std::string& eventName, int total
             if (std::string checker = Text(entry->Checker);
                 !checker.empty() &&
                 !Checker::Check(checker, keep->Owner, nullptr, nullptr, nullptr, keep->Owner, nullptr)) {
-                if (Flag(row.IsEventTriggerEndWhenOneOfEffectIsFail)) chain->ended = true;
+                if (MyBool::IsTrue(row.IsEventTriggerEndWhenOneOfEffectIsFail)) chain->ended = true;
                 continue;
             }
             chain->resumed = false;

@@ -19,7 +19,6 @@
 namespace {
 
 // An unset flag reads as false.
-bool Flag(const MyBoolPtr& v) { return v && v->Value(); }
 std::string Path(const std::shared_ptr<ImagePath>& path) { return path ? path->RelativePath : std::string(); }
 }  // namespace
 
@@ -142,7 +141,7 @@ void WorldEnhancementBarStrategy::RemoveWorldEnhancementStack(const std::string&
 
 void WorldEnhancementBarStrategy::AddNewWorldEnhancement(const std::string& id, int stacks, bool isBelongToPlayer) {
     auto row = ConfigManager::Instance().GetConfig<ConfigWorldEnhancement>()->GetItem(id);
-    if (!Content || !row || Flag(row->IsHideIcon)) return;
+    if (!Content || !row || MyBool::IsTrue(row->IsHideIcon)) return;
     platform::Transform* t = Factory::Instance().Create(Factory::MainPool, PrefabName, platform::Vector3{},
                                                         platform::Quaternion::identity(), Content->transform());
     if (auto* icon = t ? t->gameObject()->GetComponent<WorldEnhancementIconStrategy>() : nullptr)

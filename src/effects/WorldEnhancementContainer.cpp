@@ -14,7 +14,6 @@
 namespace {
 
 // An unset flag reads as false.
-bool Flag(const MyBoolPtr& v) { return v && v->Value(); }
 
 void Done(const std::function<void()>& call) {
     if (call) call();
@@ -48,8 +47,8 @@ int WorldEnhancementContainer::GetWorldEnhancementStacks(const std::string& id) 
 std::optional<std::vector<std::string>> WorldEnhancementContainer::GetRemoveableWorldEnhancementsList() const {
     std::vector<std::string> ids;
     for (const auto& we : WorldEnhancementList)
-        if (we->ConfigLine && !Flag(we->ConfigLine->IsHideIcon) &&
-            !Flag(we->ConfigLine->IsCannotBeRemoved))
+        if (we->ConfigLine && !MyBool::IsTrue(we->ConfigLine->IsHideIcon) &&
+            !MyBool::IsTrue(we->ConfigLine->IsCannotBeRemoved))
             ids.push_back(we->ConfigLine->ID);
     if (ids.empty()) return std::nullopt;
     return ids;
@@ -57,7 +56,7 @@ std::optional<std::vector<std::string>> WorldEnhancementContainer::GetRemoveable
 
 int WorldEnhancementContainer::GetCanRemoveWorldEnhancementsCount() const {
     return static_cast<int>(std::count_if(WorldEnhancementList.begin(), WorldEnhancementList.end(), [](const auto& we) {
-        return we->ConfigLine && !Flag(we->ConfigLine->IsHideIcon);
+        return we->ConfigLine && !MyBool::IsTrue(we->ConfigLine->IsHideIcon);
     }));
 }
 
@@ -113,7 +112,7 @@ void WorldEnhancementContainer::AddWorldEnhancement(const std::string& id, int c
     }
     int remaining = count;
     auto fills = PlanStackFills(
-        WorldEnhancementList, [&](const auto& we) { return IsRow(we, id) && Flag(we->ConfigLine->CanStack); },
+        WorldEnhancementList, [&](const auto& we) { return IsRow(we, id) && MyBool::IsTrue(we->ConfigLine->CanStack); },
         maxStacks, remaining);
     const int fresh = remaining > 0 ? (remaining + maxStacks - 1) / maxStacks : 0;
     auto done = Countdown(static_cast<int>(fills.size()) + fresh, std::move(finishCallback));
@@ -200,7 +199,7 @@ void WorldEnhancementContainer::ClearWithCheckingSilent(std::function<void()> fi
     if (WorldEnhancementList.empty()) return Done(finishCallback);
     for (auto i = WorldEnhancementList.size(); i-- > 0;) {
         auto we = WorldEnhancementList[i];
-        if (!we->ConfigLine || !Flag(we->ConfigLine->IsSilentlyCleared)) continue;
+        if (!we->ConfigLine || !MyBool::IsTrue(we->ConfigLine->IsSilentlyCleared)) continue;
         we->RemoveIconOnly();
         WorldEnhancementList.erase(WorldEnhancementList.begin() + static_cast<std::ptrdiff_t>(i));
     }

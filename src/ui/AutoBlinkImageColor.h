@@ -1,20 +1,5 @@
 #pragma once
 // Blinks an image between two colours, back and forth without end; Play restarts the blink.
-#include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
-#include "platform/tween/TweenHandle.h"
+#include "ui/AutoBlinkColor.h"
 
-class AutoBlinkImageColor : public platform::Component {
-public:
-    float Period = 1;
-    platform::Color FromColor = platform::Color::white();
-    platform::Color ToColor{1, 1, 1, 0};
-    platform::TweenHandle BlinkTweener;
-
-    void Pause();
-    void Play();
-
-protected:
-    void Start() override;
-    bool WantsFrameCalls() const override { return false; }
-};
+class AutoBlinkImageColor : public AutoBlinkColor<platform::Image, true> {};

@@ -21,6 +21,7 @@
 #include "core/CommonValue.h"
 #include "core/Factory.h"
 #include "core/GameEventDispatcher.h"
+#include "core/StepsInOrder.h"
 #include "core/TimeUtil.h"
 #include "data/ConfigManager.h"
 #include "data/HDRColor.h"
@@ -75,10 +76,6 @@ constexpr float HiddenBarsAlpha = 0.4f;
 
 bool IsHumanSide(const Player* player) {
     return player && player->PlayerOwnership == EPlayerOwnership::Player;
-}
-
-bool Flag(const MyBoolPtr& value) {
-    return ValueOr(value);
 }
 
 // (unit handle, none): the arguments of unit events raised on sides and buffs.
@@ -193,7 +190,7 @@ void Unit::Init(std::function<void()> callback, Card* createUnitCard, bool isPla
     IsProcessingDeath = false;
     IsReadyToAddBuff = true;
     ClearProperties();
-    IsHideDamageNumber = !Flag(row.IsShowDamageNumberBarWhenTakenDamage);
+    IsHideDamageNumber = !MyBool::IsTrue(row.IsShowDamageNumberBarWhenTakenDamage);
     PylonFeedbackWeapons.clear();
     IsAttacking = false;
     IsDefending = false;
@@ -211,8 +208,8 @@ void Unit::Init(std::function<void()> callback, Card* createUnitCard, bool isPla
     std::string exploLevel = MyString::ToText(row.AudioExploLevel);
     if (!exploLevel.empty()) audio.SetSwitch(CommonValue::AudioSwitch::explolevel, exploLevel, gameObject());
 
-    if (Flag(row.IsFixedRotationWhenMove)) AddProperty(CommonValue::IsFixedRotationWhenMove, true);
-    if (Flag(row.IsPlayerCannotControl)) AddProperty(CommonValue::IsPlayerCannotControl, true);
+    if (MyBool::IsTrue(row.IsFixedRotationWhenMove)) AddProperty(CommonValue::IsFixedRotationWhenMove, true);
+    if (MyBool::IsTrue(row.IsPlayerCannotControl)) AddProperty(CommonValue::IsPlayerCannotControl, true);
 
     if (!UnitSpeed) {
         UnitSpeed = std::make_unique<Speed>();
@@ -235,7 +232,7 @@ void Unit::Init(std::function<void()> callback, Card* createUnitCard, bool isPla
 
     InitHealth(createUnitCard);
     InitShield();
-    if (Flag(row.IsRetainShield)) AddProperty(CommonValue::IsRetainShield, true);
+    if (MyBool::IsTrue(row.IsRetainShield)) AddProperty(CommonValue::IsRetainShield, true);
 
     RefreshBars();
     InitExperience();
@@ -251,7 +248,7 @@ void Unit::Init(std::function<void()> callback, Card* createUnitCard, bool isPla
     for (auto* quad : gameObject()->GetComponentsInChildren<platform::SpaceRenderingQuad>(true)) quad->RefreshMaterial();
 
     if (isPlayCreateSFX) {
-        if (Flag(row.IsDissolveIn)) DissolveManager::Instance().DissolveUnit(this, true, nullptr);
+        if (MyBool::IsTrue(row.IsDissolveIn)) DissolveManager::Instance().DissolveUnit(this, true, nullptr);
         ResetMaterialColor();
         std::string createVFX = MyString::ToText(row.CreateVFX);
         if (!createVFX.empty()) VFXManager::Instance().PlayVFXAtPosOneShot(createVFX, transform()->position());
@@ -272,7 +269,7 @@ void Unit::Init(std::function<void()> callback, Card* createUnitCard, bool isPla
 
 void Unit::InitHealth(Card* createUnitCard) {
     const ItemConfigUnit& row = *ConfigLine;
-    bool isBind = Flag(row.IsBindToPlayerHealthBar);
+    bool isBind = MyBool::IsTrue(row.IsBindToPlayerHealthBar);
     const Durable* sideHealth = isBind && Owner ? Owner->Health.get() : nullptr;
     auto oneCard = createUnitCard ? createUnitCard->ThisOneCard : nullptr;
     bool isIronMan = oneCard && IsIronMan() && !SourceCards.empty();
@@ -325,15 +322,15 @@ void Unit::InitExperience() {
 // A row without a bar's flag drops one left from an earlier life.
 void Unit::RefreshBars() {
     auto& units = UnitManager::Instance();
-    if (Flag(ConfigLine->IsHaveHealthBar))
+    if (MyBool::IsTrue(ConfigLine->IsHaveHealthBar))
         units.CreateHealthBarToUnit(this);
     else
         units.RemoveHealthBarFromUnit(this);
-    if (Flag(ConfigLine->IsHaveCommandPoint))
+    if (MyBool::IsTrue(ConfigLine->IsHaveCommandPoint))
         units.CreateCommandPointBarToUnit(this);
     else
         units.RemoveCommandPointBarFromUnit(this);
-    if (Flag(ConfigLine->IsHavePropertyBar))
+    if (MyBool::IsTrue(ConfigLine->IsHavePropertyBar))
         units.CreatePropertyBarToUnit(this);
     else
         units.RemovePropertyBarFromUnit(this);
@@ -341,7 +338,7 @@ void Unit::RefreshBars() {
 
 void Unit::RefreshBuffBars() {
     auto& units = UnitManager::Instance();
-    if (Flag(ConfigLine->IsHaveBuffBar)) {
+    if (MyBool::IsTrue(ConfigLine->IsHaveBuffBar)) {
         if (!UIBuffBar) units.CreateBuffBarToUnit(this);
         if (!UIBuffAttachTextBar) units.CreatePopBuffAttachTextBarToUnit(this);
     } else {
@@ -386,21 +383,17 @@ void Unit::StartCreationChain(std::function<void()> callback) {
     };
 
     auto row = ConfigLine;
-    auto next = std::make_shared<std::function<void(std::size_t)>>();
-    *next = [this, handle, row, next, created](std::size_t i) {
-        const auto& entries = row->CreateWithBuffs;
-        if (i >= entries.size() || !handle || !handle->Target) {
-            auto step = created;
-            *next = nullptr;  // breaks the cycle through the captured handle
-            step();
-            return;
-        }
-        const auto& entry = entries[i];
-        std::string id = entry ? MyString::ToText(entry->BuffID) : std::string();
-        int stacks = entry ? entry->CalculateIncreasedStacks(GetBuffStacks(id), 1) : 0;
-        AddBuff(Owner, id, stacks, [next, i] { (*next)(i + 1); });
-    };
-    (*next)(0);
+    RunStepsInOrder(
+        [this, handle, row](std::size_t i, std::function<void()> next) {
+            const auto& entries = row->CreateWithBuffs;
+            if (i >= entries.size() || !handle || !handle->Target) return false;
+            const auto& entry = entries[i];
+            std::string id = entry ? MyString::ToText(entry->BuffID) : std::string();
+            int stacks = entry ? entry->CalculateIncreasedStacks(GetBuffStacks(id), 1) : 0;
+            AddBuff(Owner, id, stacks, std::move(next));
+            return true;
+        },
+        created);
 }
 
 void Unit::OnPhaseExecuted(Phase* phase) {
@@ -450,7 +443,7 @@ bool Unit::IsPassableUnit() const {
 }
 
 bool Unit::IsIronMan() const {
-    return BindOneCard && IsHumanSide(Owner) && ConfigLine && Flag(ConfigLine->IsBenefitFromIronMode) &&
+    return BindOneCard && IsHumanSide(Owner) && ConfigLine && MyBool::IsTrue(ConfigLine->IsBenefitFromIronMode) &&
            SaveData::Data && SaveData::Data->IsIronManMode;
 }
 
@@ -495,9 +488,9 @@ void Unit::OnSpeedChanged(int, int, int, int) {
 }
 
 void Unit::RefreshViewRadius() {
-    if (!ConfigLine || Flag(ConfigLine->IsDontHaveViewRadius) || !UnitViewRadius || !IsHumanSide(Owner)) return;
+    if (!ConfigLine || MyBool::IsTrue(ConfigLine->IsDontHaveViewRadius) || !UnitViewRadius || !IsHumanSide(Owner)) return;
     int radius = UnitViewRadius->GetValue();
-    if (!Flag(ConfigLine->IsDontAddSpeedToViewRadius) && UnitSpeed) radius += UnitSpeed->GetValue();
+    if (!MyBool::IsTrue(ConfigLine->IsDontAddSpeedToViewRadius) && UnitSpeed) radius += UnitSpeed->GetValue();
     if (Cell) FogOfWarManager::Instance().ClearFogInRadius(Cell->Coordinates, radius, true);
 }
 
@@ -784,7 +777,6 @@ void Unit::RemoveBindCard(const std::shared_ptr<OneCard>& card) {
 void Unit::ClearBindCards() {
     SourceCards.clear();
 }
-
 
 // ---- of later steps ----
 

@@ -25,8 +25,6 @@ namespace {
 using Step = std::function<void()>;
 using RankPtr = std::shared_ptr<ItemConfigBattleEXP>;
 
-bool Flag(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
-
 void Run(const Step& call) {
     if (call) call();
 }
@@ -73,10 +71,10 @@ void Unit::AddBattleEXP(int delta, std::function<void()> callback) {
     // The continuation waits on the stack until the rank-up chain this gain starts has ended.
     GainEXPCallbackList.push_back([this, delta, callback] {
         auto children = [this, delta, callback] {
-            if (!Flag(ConfigLine->ShareBattleEXPWithChildUnits)) return Run(callback);
+            if (!MyBool::IsTrue(ConfigLine->ShareBattleEXPWithChildUnits)) return Run(callback);
             ShareBattleEXPToChildren(delta, callback);
         };
-        if (!Flag(ConfigLine->ShareBattleEXPWithFatherUnits)) return children();
+        if (!MyBool::IsTrue(ConfigLine->ShareBattleEXPWithFatherUnits)) return children();
         ShareBattleEXPToFathers(delta, children);
     });
     EXPContainer->AddValue(delta);

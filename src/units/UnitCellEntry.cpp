@@ -26,8 +26,6 @@ void Run(const Step& call) {
     if (call) call();
 }
 
-bool Flag(const MyBoolPtr& value) { return value && MyBool::ToBool(value); }
-
 void ShowHealthText(Unit& unit, bool isShow) {
     if (auto* bar = dynamic_cast<HealthBar*>(unit.UIHealthBar)) bar->ShowHPText(isShow);
 }
@@ -75,8 +73,8 @@ void RunSteps(std::size_t count, std::function<void(std::size_t, Step)> body, St
     run->Resume();
 }
 
-const char* ShipWord(const Unit& u) { return Flag(u.ConfigLine ? u.ConfigLine->IsShip : nullptr) ? "IsShip" : "IsNotShip"; }
-const char* TrapWord(const Unit& u) { return Flag(u.ConfigLine ? u.ConfigLine->IsTrap : nullptr) ? "IsTrap" : "IsNotTrap"; }
+const char* ShipWord(const Unit& u) { return MyBool::IsTrue(u.ConfigLine ? u.ConfigLine->IsShip : nullptr) ? "IsShip" : "IsNotShip"; }
+const char* TrapWord(const Unit& u) { return MyBool::IsTrue(u.ConfigLine ? u.ConfigLine->IsTrap : nullptr) ? "IsTrap" : "IsNotTrap"; }
 std::string RowID(const Unit& u) { return u.ConfigLine ? u.ConfigLine->ID : std::string(); }
 
 // One mutual quadruple: A's pair about B, then B's pair about A. A dead end skips what is left.

@@ -10,6 +10,7 @@
 #include "battle/TurnManager.h"
 #include "battlefield/HexCell.h"
 #include "core/ExtendFunc.h"
+#include "core/StepsInOrder.h"
 #include "data/CellConvert.h"
 #include "data/ConfigManager.h"
 #include "data/ImagePath.h"
@@ -40,8 +41,6 @@
 
 namespace {
 using Step = std::function<void()>;
-
-bool Flag(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
 
 void Run(const Step& call) {
     if (call) call();
@@ -153,12 +152,12 @@ void Sharing(const RunPtr& run) {
     const auto& row = *me->ConfigLine;
     auto children = [run] {
         Unit* unit = run->Me();
-        if (!unit || !Flag(unit->ConfigLine->IsShareDamageWithAllChildUnits)) return BuffsWhenDamaged(run);
+        if (!unit || !MyBool::IsTrue(unit->ConfigLine->IsShareDamageWithAllChildUnits)) return BuffsWhenDamaged(run);
         unit->DamageChildren(run->Delta, run->IsCrit, run->By(), run->Caster, [run] { BuffsWhenDamaged(run); },
                              run->IsSilent, run->IsIgnoreInvincible, run->WarheadID, run->IsIgnoreShield,
                              run->IsGeneralDamage);
     };
-    if (!Flag(row.IsShareDamageWithAllFatherUnits)) return children();
+    if (!MyBool::IsTrue(row.IsShareDamageWithAllFatherUnits)) return children();
     me->DamageFathers(run->Delta, run->IsCrit, run->By(), run->Caster, children, run->IsSilent,
                       run->IsIgnoreInvincible, run->WarheadID, run->IsIgnoreShield, run->IsGeneralDamage);
 }
@@ -176,7 +175,7 @@ void KillExperienceAndPylonFeedback(const RunPtr& run) {
         Sharing(run);
     };
     Unit* killer = run->By();
-    if (!run->IsGeneralDamage || Flag(run->Row->IsNotProvideEXP) || !killer) return feedback();
+    if (!run->IsGeneralDamage || MyBool::IsTrue(run->Row->IsNotProvideEXP) || !killer) return feedback();
     auto settings = ConfigGlobalSetting::GetConfig();
     killer->AddBattleEXP(settings ? ValueOr(settings->GainBattleEXPAfterKill) : 0, feedback);
 }
@@ -240,7 +239,7 @@ void Hit(const RunPtr& run) {
     if (h > 0) me->Health->SubtractValue(h);
 
     Player* owner = run->Owner;
-    if (Flag(row.IsBindToPlayerHealthBar) && owner) {
+    if (MyBool::IsTrue(row.IsBindToPlayerHealthBar) && owner) {
         if (owner->IsMainPlayer() && owner->Health) {
             int max = owner->Health->MaxValue();
             float fraction = max > 0 ? static_cast<float>(owner->Health->GetValue()) / static_cast<float>(max) : 0;
@@ -327,7 +326,7 @@ void Unit::Damage(int delta, bool isCrit, Unit* attacker, Player* caster, bool i
                   std::function<void()> callback, bool isSilent, bool isIgnoreInvincible, const std::string& warheadID,
                   bool isIgnoreShield, bool isGeneralDamage) {
     if (IsDead() || IsProcessingDeath || !ConfigLine || !Health ||
-        (Flag(ConfigLine->IsInvincible) && !isIgnoreInvincible))
+        (MyBool::IsTrue(ConfigLine->IsInvincible) && !isIgnoreInvincible))
         return Run(callback);
     const ItemConfigArmor* armor = DefenceProperties ? DefenceProperties->ConfigLine.get() : nullptr;
     if (delta <= 0) {
@@ -374,19 +373,17 @@ void Unit::TriggerHPBelowPercentageSFE(Unit* self, Unit* attacker, Player*, std:
     }
     UnitHandle me = self->Pointer;
     UnitHandle by = attacker && !attacker->IsDead() ? attacker->Pointer : nullptr;
-    auto next = std::make_shared<std::function<void(std::size_t)>>();
-    *next = [collected, me, by, callback, weakNext = std::weak_ptr(next)](std::size_t i) {
-        if (i >= collected->size() || IsGone(me)) return Run(callback);
-        const auto& ids = (*collected)[i]->Array;
-        auto text = [&ids](std::size_t k) { return k < ids.size() ? MyString::ToText(ids[k]) : std::string(); };
-        auto self = weakNext.lock();
-        EffectManager::Instance().CreateEffectsToSelf(
-            text(0), text(1), me, by, me->Target->Owner, EffectManager::Ids{text(2)}, nullptr, nullptr, 1, nullptr,
-            [self, i](const auto&) {
-                if (self) (*self)(i + 1);
-            });
-    };
-    (*next)(0);
+    RunStepsInOrder(
+        [collected, me, by](std::size_t i, std::function<void()> next) {
+            if (i >= collected->size() || IsGone(me)) return false;
+            const auto& ids = (*collected)[i]->Array;
+            auto text = [&ids](std::size_t k) { return k < ids.size() ? MyString::ToText(ids[k]) : std::string(); };
+            EffectManager::Instance().CreateEffectsToSelf(
+                text(0), text(1), me, by, me->Target->Owner, EffectManager::Ids{text(2)}, nullptr, nullptr, 1,
+                nullptr, [next](const auto&) { next(); });
+            return true;
+        },
+        callback);
 }
 
 // ---- hooks on health and shield ----

@@ -108,8 +108,6 @@ void ConfirmedDeath(const DeathPtr& run) {
     });
 }
 
-bool Flag(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
-
 // Each death weapon fires once the one before it has completed.
 void FireDeathWeapon(const Unit::UnitHandle& self, const std::shared_ptr<std::vector<std::string>>& ids,
                      std::size_t i, HexCell* cell, platform::Vector3 pos, Step callback) {
@@ -212,7 +210,7 @@ void Unit::Reclaim(Unit* killer, Player* caster, std::function<void()> callback)
             UnitManager::Instance().RemoveUnit(self->Target, false, callback);
         });
     };
-    if (ConfigLine && Flag(ConfigLine->IsDissolveIn)) return DissolveManager::Instance().DissolveUnit(this, false, leave);
+    if (ConfigLine && MyBool::IsTrue(ConfigLine->IsDissolveIn)) return DissolveManager::Instance().DissolveUnit(this, false, leave);
     leave();
 }
 

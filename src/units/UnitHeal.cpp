@@ -30,8 +30,6 @@
 namespace {
 using Step = std::function<void()>;
 
-bool Flag(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
-
 void Run(const Step& call) {
     if (call) call();
 }
@@ -120,7 +118,7 @@ void Unit::HealChain(int delta, std::function<void()> callback, bool isPopHealNu
                   if (DefenceProperties)
                       heal = Enhanced(delta, DefenceProperties->FixedValueOfHealEnhance,
                                       DefenceProperties->PercentageOfHealEnhance);
-                  if (Flag(row.IsBindToPlayerHealthBar) && owner) {
+                  if (MyBool::IsTrue(row.IsBindToPlayerHealthBar) && owner) {
                       int room = Health->GetValue() + heal > Health->MaxValue()
                                      ? Health->MaxValue() - Health->GetValue()
                                      : heal;
@@ -144,10 +142,10 @@ void Unit::HealChain(int delta, std::function<void()> callback, bool isPopHealNu
 
 void Unit::ShareHeal(int shared, bool isSilent, SharingReach reach, std::function<void()> next) {
     auto children = [this, shared, isSilent, reach, next] {
-        if (!Flag(ConfigLine->IsShareHealWithAllChildUnits)) return Run(next);
+        if (!MyBool::IsTrue(ConfigLine->IsShareHealWithAllChildUnits)) return Run(next);
         ShareAlong(ChildUnitList, false, shared, isSilent, reach, next);
     };
-    if (!Flag(ConfigLine->IsShareHealWithAllFatherUnits)) return children();
+    if (!MyBool::IsTrue(ConfigLine->IsShareHealWithAllFatherUnits)) return children();
     ShareAlong(FatherUnitList, false, shared, isSilent, reach, children);
 }
 
@@ -194,10 +192,10 @@ void Unit::ShieldChain(int delta, std::function<void()> callback, bool isPopShie
 
 void Unit::ShareShield(int shared, bool isSilent, SharingReach reach, std::function<void()> next) {
     auto children = [this, shared, isSilent, reach, next] {
-        if (!Flag(ConfigLine->IsShareShieldWithAllChildUnits)) return Run(next);
+        if (!MyBool::IsTrue(ConfigLine->IsShareShieldWithAllChildUnits)) return Run(next);
         ShareAlong(ChildUnitList, true, shared, isSilent, reach, next);
     };
-    if (!Flag(ConfigLine->IsShareShieldWithAllFatherUnits)) return children();
+    if (!MyBool::IsTrue(ConfigLine->IsShareShieldWithAllFatherUnits)) return children();
     ShareAlong(FatherUnitList, true, shared, isSilent, reach, children);
 }
 

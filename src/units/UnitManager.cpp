@@ -18,6 +18,7 @@
 #include "core/Factory.h"
 #include "core/GameEventDispatcher.h"
 #include "core/Logger.h"
+#include "core/StepsInOrder.h"
 #include "core/Util.h"
 #include "data/ConfigManager.h"
 #include "data/CustomPos.h"
@@ -228,27 +229,26 @@ void UnitManager::CreateUnitAtCell(const std::string& id, HexCell* cell, Player*
     standing->Remove(true, nullptr, nullptr);
     // Each reaction starts when the previous one's effect has finished; the last result stands.
     auto resultID = std::make_shared<std::string>();
-    auto step = std::make_shared<std::function<void(size_t)>>();
-    *step = [=, this, weakStep = std::weak_ptr(step)](size_t index) {
-        if (index == reactions->size()) {
+    RunStepsInOrder(
+        reactions->size(),
+        [=, this](std::size_t index, std::function<void()> next) {
+            const auto& texts = (*reactions)[index]->Array;
+            *resultID = TextAt(texts, 0);
+            Vector3 pos = cell->Position();
+            if (std::string vfx = TextAt(texts, 1); Util::IsValid(vfx))
+                VFXManager::Instance().PlayVFXAtPosOneShot(vfx, pos);
+            PlaySoundAt(TextAt(texts, 2), pos);
+            // A refused effect calls back at once too.
+            EffectManager::Instance().CreateEffect(TextAt(texts, 3), TextAt(texts, 4), TextAt(texts, 5), cell,
+                                                   oldOwner, nullptr, standing, standing, nullptr, 1, nullptr,
+                                                   [next](const auto&) { next(); });
+        },
+        [=, this] {
             if (!resultID->empty())
                 CreateUnitAtCell(*resultID, cell, owner, source, createdByCard, isPlayCreateSFX, callback);
             else if (callback)
                 callback(nullptr);
-            return;
-        }
-        const auto& texts = (*reactions)[index]->Array;
-        *resultID = TextAt(texts, 0);
-        Vector3 pos = cell->Position();
-        if (std::string vfx = TextAt(texts, 1); Util::IsValid(vfx)) VFXManager::Instance().PlayVFXAtPosOneShot(vfx, pos);
-        PlaySoundAt(TextAt(texts, 2), pos);
-        auto next = [step = weakStep.lock(), index] { (*step)(index + 1); };
-        // A refused effect calls back at once too.
-        EffectManager::Instance().CreateEffect(TextAt(texts, 3), TextAt(texts, 4), TextAt(texts, 5), cell, oldOwner,
-                                               nullptr, standing, standing, nullptr, 1, nullptr,
-                                               [next](const auto&) { next(); });
-    };
-    (*step)(0);
+        });
 }
 
 void UnitManager::CreateUnitDirectly(std::shared_ptr<ItemConfigUnit> line, HexCell* cell, Player* owner,

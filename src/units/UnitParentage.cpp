@@ -16,8 +16,6 @@ void Run(const Step& call) {
     if (call) call();
 }
 
-bool Flag(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
-
 Unit* Alive(const Unit::UnitHandle& handle) {
     return handle && handle->Target && !handle->Target->IsDead() ? handle->Target : nullptr;
 }
@@ -144,15 +142,14 @@ void Unit::ClearParentage(bool isEffectOthers, Unit* killer, Player* caster, std
     auto fathers = [self, by, isEffectOthers, caster, call] {
         Unit* me = self ? self->Target : nullptr;
         if (!me) return Run(call);
-        if (isEffectOthers && me->ConfigLine && Flag(me->ConfigLine->IsKillAllFatherUnitsWhenDied))
+        if (isEffectOthers && me->ConfigLine && MyBool::IsTrue(me->ConfigLine->IsKillAllFatherUnitsWhenDied))
             return me->KillAllFathers(Alive(by), caster, call);
         me->RemoveAllFathers();
         Run(call);
     };
-    if (isEffectOthers && ConfigLine && Flag(ConfigLine->IsKillAllChildUnitsWhenDied))
+    if (isEffectOthers && ConfigLine && MyBool::IsTrue(ConfigLine->IsKillAllChildUnitsWhenDied))
         return KillAllChildren(killer, caster, fathers);
     RemoveAllChildren();
     fathers();
 }
-
 

@@ -25,7 +25,6 @@
 #include "units/Weapon.h"
 
 namespace {
-bool Flag(const MyBoolPtr& v) { return v && MyBool::ToBool(v); }
 
 bool IsLiving(const Unit::UnitHandle& handle) { return handle && handle->Target && !handle->Target->IsDead(); }
 
@@ -101,7 +100,7 @@ int Warhead::CalculateDamage(Player* attackPlayer, Unit* attacker, HexCell* atta
     isIgnorePlayerCardDamageEnhance = false;
     if (!defender) return 0;
     const ItemConfigWarhead* row = ConfigLine.get();
-    bool canCrit = row && Flag(row->IsCanCriticalStrike);
+    bool canCrit = row && MyBool::IsTrue(row->IsCanCriticalStrike);
     std::optional<bool> critSetting = canCrit ? isIgnoreCrit : std::optional<bool>(true);
 
     // Unit step.
@@ -120,7 +119,7 @@ int Warhead::CalculateDamage(Player* attackPlayer, Unit* attacker, HexCell* atta
     }
 
     // Side and card step.
-    bool ignoresBonus = row && Flag(row->IsIgnorePlayerCardDamageEnhance);
+    bool ignoresBonus = row && MyBool::IsTrue(row->IsIgnorePlayerCardDamageEnhance);
     if (attackPlayer && !ignoresBonus && (!attacker || isForce || attacker->Owner != attackPlayer)) {
         auto card = CardBonus(attackerCard, attacker, isForce);
         static const PlayerOffenceProperties kNoSide;
@@ -162,12 +161,12 @@ int Warhead::CalculateDamage(Player* attackPlayer, Unit* attacker, HexCell* atta
     else damage = r > 0 ? r : 1;
 
     isKill = defender->Health && damage >= defender->Health->GetValue();
-    if (damage > 0 && attacker && row && Flag(row->IsCanDrainLife) && attacker->OffenceProperties) {
+    if (damage > 0 && attacker && row && MyBool::IsTrue(row->IsCanDrainLife) && attacker->OffenceProperties) {
         const UnitOffenceProperties& drain = *attacker->OffenceProperties;
         lifeDrain = ValueOr(drain.FixedValueOfLifeDrain) +
                     ExtendFunc::ToInt(static_cast<float>(damage) * ValueOr(drain.PercentageOfLifeDrain));
     }
-    isIgnoreShield = row && Flag(row->IsIgnoreShield);
+    isIgnoreShield = row && MyBool::IsTrue(row->IsIgnoreShield);
     isIgnorePlayerCardDamageEnhance = ignoresBonus;
     return damage;
 }

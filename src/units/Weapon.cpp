@@ -37,7 +37,6 @@
 using platform::Vector3;
 
 namespace {
-bool Flag(const MyBoolPtr& value) { return ValueOr(value); }
 float Draw(const std::shared_ptr<RandomFloat>& value) { return value ? value->GetValue() : 0.0f; }
 
 // Counts parallel completions and reports the last record once all have come in.
@@ -132,7 +131,7 @@ void Weapon::BindToAirDrop(AirDrop* airDrop) {
 // ---- range ----
 
 bool Weapon::IsRangeIncreasable() const {
-    return Owner && !(ConfigLine && Flag(ConfigLine->IsCannotIncreaseAttackRange));
+    return Owner && !(ConfigLine && MyBool::IsTrue(ConfigLine->IsCannotIncreaseAttackRange));
 }
 
 std::vector<std::shared_ptr<MyFloat>> Weapon::GetAttackRange() const {
@@ -181,7 +180,7 @@ bool Weapon::CanAttackThisDistance(HexCell* source, int dist, HexCell* targetCel
 
 bool Weapon::CanEffectTarget(HexCell* target) const {
     if (!ConfigLine) return false;
-    if (Flag(ConfigLine->IsCanAttackEvenIfNoValidTarget) || Flag(ConfigLine->IsVisualWeapon)) return true;
+    if (MyBool::IsTrue(ConfigLine->IsCanAttackEvenIfNoValidTarget) || MyBool::IsTrue(ConfigLine->IsVisualWeapon)) return true;
     return EffectManager::Instance().PredictIfEffectIsSuccessfulToCreate(
         MyString::ToText(ConfigLine->Selector), MyString::ToText(ConfigLine->Filter),
         MyString::ToText(ConfigLine->Effect), target, Owner, GetWeaponMaster());
@@ -226,7 +225,7 @@ bool Weapon::TryAttackTargetCell(HexCell* target, std::function<void()> attackFi
 void Weapon::Launch(HexCell* target, LaunchCallback callback, OptionalPos useCustomLaunchPos,
                     OptionalPos useCustomTargetPos) {
     DamageCalculator.reset();
-    bool isInstant = ConfigLine && Flag(ConfigLine->IsInstantWeapon);
+    bool isInstant = ConfigLine && MyBool::IsTrue(ConfigLine->IsInstantWeapon);
     auto self = shared_from_this();
     LaunchAllPossiblyAttackTargets(
         target,
@@ -243,7 +242,7 @@ void Weapon::Launch(HexCell* target, LaunchCallback callback, OptionalPos useCus
 
 void Weapon::LaunchAllPossiblyAttackTargets(HexCell* target, LaunchCallback callback, OptionalPos useCustomLaunchPos,
                                             OptionalPos useCustomTargetPos) {
-    if (!ConfigLine || !Flag(ConfigLine->IsAttackAllPossiblyAttackTargets)) {
+    if (!ConfigLine || !MyBool::IsTrue(ConfigLine->IsAttackAllPossiblyAttackTargets)) {
         WaitLaunch(target, std::move(callback), useCustomLaunchPos, useCustomTargetPos);
         return;
     }
@@ -308,7 +307,7 @@ void Weapon::LaunchChainOrNormal(HexCell* target, LaunchCallback callback, int a
         if (Owner) ConfigLine->ShootAmmoSFX->Play(Owner->gameObject());
         else ConfigLine->ShootAmmoSFX->Play(GetWeaponPos());
     }
-    if (ConfigLine && Flag(ConfigLine->IsChainLightning) && ValueOr(ConfigLine->MaxChainCount) >= 2) {
+    if (ConfigLine && MyBool::IsTrue(ConfigLine->IsChainLightning) && ValueOr(ConfigLine->MaxChainCount) >= 2) {
         LaunchChain(target, std::move(callback), ammoIndex, useCustomLaunchPos, useCustomTargetPos);
         return;
     }
@@ -434,7 +433,7 @@ void Weapon::LaunchProjectileOrLaserOrInstantly(HexCell* target, LaunchCallback 
 
 Vector3 Weapon::OffsetPos(Vector3 pos, Vector3 forward, Vector3 up, bool isFire) {
     const auto& offsets = isFire ? ConfigLine->FirePosOffset : ConfigLine->TargetPosOffset;
-    bool isLoop = Flag(isFire ? ConfigLine->IsLoopFirePos : ConfigLine->IsLoopTargetPos);
+    bool isLoop = MyBool::IsTrue(isFire ? ConfigLine->IsLoopFirePos : ConfigLine->IsLoopTargetPos);
     const auto& radius = isFire ? ConfigLine->FirePosScatterRadius : ConfigLine->TargetPosScatterRadius;
     Vector3 o{};
     if (!offsets.empty()) {
@@ -504,8 +503,8 @@ ItemConfigWeapon::UnitHandle ItemConfigWeapon::GetNextChainTarget(Unit* attacker
     std::vector<Unit*> candidates;
     for (Unit* unit : UnitManager::Instance().AllUnits) {
         if (!unit || !unit->Cell || unit->IsDead()) continue;
-        if (unit == attacker && !Flag(IsChainSelf)) continue;
-        if (Flag(IsChainChainedTarget)) {
+        if (unit == attacker && !MyBool::IsTrue(IsChainSelf)) continue;
+        if (MyBool::IsTrue(IsChainChainedTarget)) {
             if (unit->Cell == nowCell) continue;
         } else if (std::any_of(chainedTargets.begin(), chainedTargets.end(),
                                [unit](const UnitHandle& hit) { return hit && hit->Target == unit; })) {

@@ -6,7 +6,7 @@ namespace platform {
 
 Matrix4x4 BoxCollider::ShapeToWorld() const {
     return transform()->localToWorldMatrix() *
-           Matrix4x4::TRS(m_center, Quaternion::identity(), m_size * 0.5f);
+           Matrix4x4::TRS(center(), Quaternion::identity(), m_size * 0.5f);
 }
 
 bool BoxCollider::IntersectUnit(Vector3 origin, Vector3 dir, float& t, Vector3& normal) const {

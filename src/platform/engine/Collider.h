@@ -34,10 +34,14 @@ public:
     // The world box around the shape.
     Bounds bounds() const;
 
+    // The shape's centre in the object's local space.
+    Vector3 center() const { return m_center; }
+    void SetCenter(Vector3 c) { SetShape(m_center, c); }
+
     // The shape's own space to world; the unit shape lies in [-1, 1] on each axis.
     virtual Matrix4x4 ShapeToWorld() const = 0;
-    // The unit shape's box in its own space.
-    virtual Bounds UnitBounds() const = 0;
+    // The unit shape's box in its own space: the cube [-1, 1] unless the shape is narrower.
+    virtual Bounds UnitBounds() const { return Bounds({0, 0, 0}, {2, 2, 2}); }
     // The ray origin + t * dir in the shape's space (dir not unit: t stays the world distance).
     // Gives the entry distance and the entry face's normal in shape space.
     virtual bool IntersectUnit(Vector3 origin, Vector3 dir, float& t, Vector3& normal) const = 0;
@@ -48,6 +52,12 @@ protected:
     bool WantsFrameCalls() const override { return false; }
     // Shape setters call this so the cached world shape is remade before the next cast.
     void ShapeChanged();
+    // A shape setter: the new value, then ShapeChanged.
+    template <class V>
+    void SetShape(V& field, V value) {
+        field = value;
+        ShapeChanged();
+    }
 
     // Convex shape as the overlap of slabs |dot(p, normals[i])| <= halves[i].
     static bool IntersectSlabs(Vector3 origin, Vector3 dir, const Vector3* normals, const float* halves,
@@ -56,6 +66,7 @@ protected:
 private:
     friend class PhysicsRegistry;
     int m_registryIndex = -1;
+    Vector3 m_center;
 };
 
 }  // namespace platform

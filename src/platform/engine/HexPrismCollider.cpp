@@ -17,7 +17,7 @@ float HexPrismCollider::apothem() const {
 
 Matrix4x4 HexPrismCollider::ShapeToWorld() const {
     Vector3 scale{m_circumradius, m_height * 0.5f, m_circumradius};
-    return transform()->localToWorldMatrix() * Matrix4x4::TRS(m_center, Quaternion::identity(), scale);
+    return transform()->localToWorldMatrix() * Matrix4x4::TRS(center(), Quaternion::identity(), scale);
 }
 
 Bounds HexPrismCollider::UnitBounds() const {

@@ -10,27 +10,13 @@ enum class HexOrientation { PointyTop, FlatTop };
 
 class HexPrismCollider : public Collider {
 public:
-    Vector3 center() const { return m_center; }
-    void SetCenter(Vector3 c) {
-        m_center = c;
-        ShapeChanged();
-    }
     // Centre to corner.
     float circumradius() const { return m_circumradius; }
-    void SetCircumradius(float r) {
-        m_circumradius = r;
-        ShapeChanged();
-    }
+    void SetCircumradius(float r) { SetShape(m_circumradius, r); }
     float height() const { return m_height; }
-    void SetHeight(float h) {
-        m_height = h;
-        ShapeChanged();
-    }
+    void SetHeight(float h) { SetShape(m_height, h); }
     HexOrientation orientation() const { return m_orientation; }
-    void SetOrientation(HexOrientation o) {
-        m_orientation = o;
-        ShapeChanged();
-    }
+    void SetOrientation(HexOrientation o) { SetShape(m_orientation, o); }
     // Centre to the middle of a side.
     float apothem() const;
 
@@ -39,7 +25,6 @@ public:
     bool IntersectUnit(Vector3 origin, Vector3 dir, float& t, Vector3& normal) const override;
 
 private:
-    Vector3 m_center;
     float m_circumradius = 0.5f;
     float m_height = 1;
     HexOrientation m_orientation = HexOrientation::PointyTop;

@@ -9,7 +9,7 @@ namespace platform {
 Matrix4x4 SphereCollider::ShapeToWorld() const {
     Vector3 s = transform()->lossyScale();
     float r = m_radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-    return Matrix4x4::TRS(transform()->TransformPoint(m_center), Quaternion::identity(), {r, r, r});
+    return Matrix4x4::TRS(transform()->TransformPoint(center()), Quaternion::identity(), {r, r, r});
 }
 
 bool SphereCollider::IntersectUnit(Vector3 o, Vector3 d, float& t, Vector3& normal) const {

@@ -7,23 +7,13 @@ namespace platform {
 
 class SphereCollider : public Collider {
 public:
-    Vector3 center() const { return m_center; }
-    void SetCenter(Vector3 c) {
-        m_center = c;
-        ShapeChanged();
-    }
     float radius() const { return m_radius; }
-    void SetRadius(float r) {
-        m_radius = r;
-        ShapeChanged();
-    }
+    void SetRadius(float r) { SetShape(m_radius, r); }
 
     Matrix4x4 ShapeToWorld() const override;
-    Bounds UnitBounds() const override { return Bounds({0, 0, 0}, {2, 2, 2}); }
     bool IntersectUnit(Vector3 origin, Vector3 dir, float& t, Vector3& normal) const override;
 
 private:
-    Vector3 m_center;
     float m_radius = 0.5f;
 };
 
