@@ -172,7 +172,16 @@ const RunCase kReferences[] = {
     {"StageSideNamesNoRow", SetCell("ConfigStage", "main_stage_demo", "Players", "[\"main_player_1\",\"no_player\"]"),
      kDemo, 1,
      {{"[Error] ", "ConfigStage row \"main_stage_demo\", column \"Players\": names \"no_player\", which is no row of "
-                   "ConfigPlayer"}}},
+                   "ConfigPlayer"},
+      {"[Exception] ", "Stage \"main_stage_demo\": side \"no_player\" is no row of ConfigPlayer"}}},
+    // The first side missing left the other passing its turns for ever inside one frame.
+    {"FirstStageSideNamesNoRow",
+     SetCell("ConfigStage", "main_stage_demo", "Players", "[\"no_player\",\"main_player_2\"]"), kDemo, 1,
+     {{"[Exception] ", "Stage \"main_stage_demo\": side \"no_player\" is no row of ConfigPlayer; the stage does not "
+                       "start"}}},
+    {"SideNamesNoPhaseInABattle", SetCell("ConfigPlayer", "main_player_1", "TurnPhases", "[\"no_phase\"]"), kDemo, 1,
+     {{"[Exception] ", "Stage \"main_stage_demo\": side row \"main_player_1\" names phase \"no_phase\", which is no "
+                       "row of ConfigTurnPhase; the stage does not start"}}},
     {"SideNamesNoPhase", SetCell("ConfigPlayer", "main_player_1", "TurnPhases", "[\"no_phase\"]"), kTitle, 0,
      {{"[Error] ", "ConfigPlayer row \"main_player_1\", column \"TurnPhases\": names \"no_phase\", which is no row of "
                    "ConfigTurnPhase"}}},
