@@ -2,6 +2,7 @@
 // start-up whose data cannot be read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -43,8 +44,11 @@ class CommandLine : public ::testing::TestWithParam<ArgsCase> {};
 
 TEST_P(CommandLine, TakesOnlyWholeNumbersAndKnownOptions) {
     testing_support::TempDir saves;
-    std::vector<std::string> args = {"--headless", "--save-dir", saves.str(), "--data", kShippedData};
-    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    std::vector<std::string> args = {"--headless", "--save-dir", saves.str()};
+    // An option may be given once: a case that names its own data folder replaces the shipped one.
+    const auto& own = GetParam().args;
+    if (std::find(own.begin(), own.end(), "--data") == own.end()) args.insert(args.end(), {"--data", kShippedData});
+    args.insert(args.end(), own.begin(), own.end());
     RunResult run = RunGame(args);
     EXPECT_EQ(run.status, GetParam().status) << run.output;
     EXPECT_TRUE(Has(run.output, GetParam().shown)) << run.output;
