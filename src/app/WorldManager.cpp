@@ -18,6 +18,7 @@
 #include "data/FilePathAndExtensionManager.h"
 #include "data/LocalizationManager.h"
 #include "data/ModManager.h"
+#include "data/ReferenceCheck.h"
 #include "data/WWWManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -127,7 +128,12 @@ void WorldManager::LoadEditorScene(std::function<void()> callback) {
 }
 
 void WorldManager::LoadConfigAsync(std::function<void()> finishCall) {
-    ConfigManager::Instance().LoadAllConfigAsync(std::move(finishCall));
+    // Every other table is read and its references checked here, so that bad data ends the start-up
+    // instead of a battle that first asks for it.
+    ConfigManager::Instance().LoadAllConfigAsync([finishCall = std::move(finishCall)] {
+        ReferenceCheck::Run();
+        if (finishCall) finishCall();
+    });
 }
 
 void WorldManager::LoadLocalizationFileAsync(std::function<void()> finishCall) {

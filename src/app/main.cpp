@@ -4,15 +4,19 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/text/Format.h"
 
 #include "platform/engine/Application.h"
+#include "platform/json/JsonNode.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -73,52 +77,115 @@ bool IsGameArgument(const std::string& a) {
     return a == "-EditorMode" || a.starts_with("-lang-");
 }
 
+std::string DefaultDataDir(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // The executable's own folder holds "Data", in the build tree as in an installed copy.
+    fs::path exe = fs::canonical("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(fs::path(argv0), ec);
+    return (exe.parent_path() / "Data").string();
+}
+
 enum class ParseResult { Run, Help, Refused };
 
-ParseResult Parse(int argc, char** argv, Options& o) {
+// The ids of the stage rows of a data folder (the "ID" cells; comment rows and "default" are no
+// stages), or none when the table cannot be read: the start-up then reports the table itself.
+std::optional<std::set<std::string>> StageIdsOf(const std::string& dataDir) {
+    platform::JsonParseResult parsed = platform::JsonNode::ParseFile(dataDir + "/Config/ConfigStage.zqf");
+    if (!parsed.Ok() || !parsed.root["Datas"].IsObject()) return std::nullopt;
+    std::set<std::string> ids;
+    for (platform::JsonMember row : parsed.root["Datas"].Members()) {
+        if (row.key.empty() || row.key.starts_with("//") || !row.value.IsObject()) continue;
+        std::string id = row.value["ID"].IsString() ? row.value["ID"].Text() : std::string();
+        if (!id.empty() && id != "default") ids.insert(id);
+    }
+    return ids;
+}
+
+// The stage ids of --stage: every piece between commas must name a stage row.
+std::optional<std::string> CheckStageIds(const std::string& list, const std::string& dataDir) {
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0;;) {
+        std::size_t comma = list.find(',', start);
+        pieces.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    for (const std::string& piece : pieces)
+        if (piece.empty()) return fmt::format("--stage: \"{}\" has an empty stage id", list);
+    std::optional<std::set<std::string>> ids = StageIdsOf(dataDir);
+    if (!ids) return std::nullopt;
+    for (const std::string& piece : pieces)
+        if (!ids->count(piece))
+            return fmt::format("--stage: \"{}\" is not a stage id of {}/Config/ConfigStage.zqf",
+                               piece.size() > 80 ? piece.substr(0, 80) + "..." : piece, dataDir);
+    return std::nullopt;
+}
+
+ParseResult Parse(int argc, char** argv, Options& o, const char* argv0) {
     o.gameArgs.emplace_back(argv[0]);
+    std::set<std::string> given;
+    std::string stages;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        auto refuse = [&](const std::string& why) {
+            fmt::print(stderr, "{}\n", why);
+            return ParseResult::Refused;
+        };
+        // A value must be there, not empty, and not the next option: "--save-dir --headless" is a
+        // forgotten value, not a folder of that name.
+        std::string why;
         auto value = [&](std::string& out) {
             if (i + 1 >= argc) {
-                fmt::print(stderr, "{} needs a value\n", a);
+                why = fmt::format("{} needs a value", a);
+                return false;
+            }
+            std::string next = argv[i + 1];
+            if (next.empty()) {
+                why = fmt::format("{}: the value is empty", a);
+                return false;
+            }
+            if (next.starts_with("-") && !(a == "--frames" || a == "--seed")) {
+                why = fmt::format("{} needs a value, not the option {}", a, next);
                 return false;
             }
             out = argv[++i];
             return true;
         };
-        auto refuse = [&](const std::string& why) {
-            fmt::print(stderr, "{}\n", why);
-            return ParseResult::Refused;
-        };
+        // Of two copies of an option one would silently win.
+        std::string name = a.starts_with("-lang-") ? std::string("-lang-") : a;
+        bool known = a == "--data" || a == "--save-dir" || a == "--headless" || a == "--window" ||
+                     a == "--frames" || a == "--seed" || a == "--screenshot" || a == "--stage" || a == "--help" ||
+                     IsGameArgument(a);
+        if (known && !given.insert(name).second) return refuse(fmt::format("{} is given twice", name));
         std::string v;
         if (a == "--data") {
-            if (!value(o.dataDir)) return ParseResult::Refused;
+            if (!value(o.dataDir)) return refuse(why);
             std::error_code ec;
             if (!std::filesystem::is_directory(o.dataDir, ec))
                 return refuse(fmt::format("--data: {} is not a folder", o.dataDir));
         } else if (a == "--save-dir") {
-            if (!value(o.saveDir)) return ParseResult::Refused;
+            if (!value(o.saveDir)) return refuse(why);
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--window") {
             o.window = true;
         } else if (a == "--frames") {
-            if (!value(v)) return ParseResult::Refused;
+            if (!value(v)) return refuse(why);
             if (!ParseWhole<long long>(v, 1, std::numeric_limits<long long>::max(), o.frames))
                 return refuse(fmt::format("--frames: {} is not a whole number from 1", v));
         } else if (a == "--seed") {
-            if (!value(v)) return ParseResult::Refused;
+            if (!value(v)) return refuse(why);
             if (!ParseWhole<std::uint32_t>(v, 0, std::numeric_limits<std::uint32_t>::max(), o.seed))
                 return refuse(fmt::format("--seed: {} is not a whole number from 0 to 4294967295", v));
             o.seedSet = true;
         } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return ParseResult::Refused;
+            if (!value(o.screenshot)) return refuse(why);
         } else if (a == "--stage") {
-            if (!value(v)) return ParseResult::Refused;
-            if (v.empty()) return refuse("--stage: no stage id given");
+            if (i + 1 < argc && argv[i + 1][0] == '\0') return refuse("--stage: no stage id given");
+            if (!value(stages)) return refuse(why);
             o.gameArgs.push_back(a);
-            o.gameArgs.push_back(v);
+            o.gameArgs.push_back(stages);
         } else if (a == "--help") {
             return ParseResult::Help;
         } else if (IsGameArgument(a)) {
@@ -127,16 +194,15 @@ ParseResult Parse(int argc, char** argv, Options& o) {
             return refuse(fmt::format("unknown option: {}", a));
         }
     }
+    // Checked once every option is read: --data may come after --stage.
+    if (!stages.empty()) {
+        std::string dataDir = o.dataDir.empty() ? DefaultDataDir(argv0) : o.dataDir;
+        if (std::optional<std::string> why = CheckStageIds(stages, dataDir)) {
+            fmt::print(stderr, "{}\n", *why);
+            return ParseResult::Refused;
+        }
+    }
     return ParseResult::Run;
-}
-
-std::string DefaultDataDir(const char* argv0) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    // The executable's own folder holds "Data", in the build tree as in an installed copy.
-    fs::path exe = fs::canonical("/proc/self/exe", ec);
-    if (ec) exe = fs::absolute(fs::path(argv0), ec);
-    return (exe.parent_path() / "Data").string();
 }
 
 std::string DefaultSaveDir() {
@@ -150,7 +216,7 @@ std::string DefaultSaveDir() {
 
 int main(int argc, char** argv) {
     Options opt;
-    switch (Parse(argc, argv, opt)) {
+    switch (Parse(argc, argv, opt, argv[0])) {
         case ParseResult::Help:
             Usage(stdout);
             return 0;
@@ -211,7 +277,17 @@ int main(int argc, char** argv) {
     SceneManager::Get().LoadScene(GameScenes::FirstScene);
 
     long long frame = 0;
-    for (; (opt.frames < 0 || frame < opt.frames) && !Application::IsQuitting(); ++frame) engine.Step();
+    for (; (opt.frames < 0 || frame < opt.frames) && !Application::IsQuitting(); ++frame) {
+        // The engine reports what its frame calls throw; anything else that escapes a frame is
+        // reported the same way rather than aborting the process.
+        try {
+            engine.Step();
+        } catch (const std::exception& e) {
+            Log::Exception(e.what(), "frame " + std::to_string(frame));
+        } catch (...) {
+            Log::Exception("unknown exception", "frame " + std::to_string(frame));
+        }
+    }
     Log::Info(fmt::format("stopped after {} frames", frame));
     int status = failed ? 1 : 0;
     if (window && !opt.screenshot.empty() && !window->SaveScreenshot(opt.screenshot)) status = 1;

@@ -92,8 +92,23 @@ bool BattleManager::CheckCanSetUp(const ItemConfigStage& stage) {
     bool hasComputerSide = false;
     for (const auto& idValue : stage.Players) {
         std::string id = MyString::ToText(idValue);
-        auto row = ConfigManager::Instance().GetConfig<ConfigPlayer>()->GetItem(id);
+        auto* sides = ConfigManager::Instance().GetConfig<ConfigPlayer>();
+        // A side made of no row has no kind: the others would pass their turns to it without end.
+        if (!sides->IsIDExist(id)) {
+            ReportSetUpRefusal(
+                fmt::format("Stage \"{}\": side \"{}\" is no row of ConfigPlayer; the stage does not start", stage.ID, id));
+            return false;
+        }
+        auto row = sides->GetItem(id);
         if (!row) continue;
+        auto* phases = ConfigManager::Instance().GetConfig<ConfigTurnPhase>();
+        for (const auto& phase : row->TurnPhases)
+            if (!phases->IsIDExist(MyString::ToText(phase))) {
+                ReportSetUpRefusal(fmt::format("Stage \"{}\": side row \"{}\" names phase \"{}\", which is no row of "
+                                               "ConfigTurnPhase; the stage does not start",
+                                               stage.ID, id, MyString::ToText(phase)));
+                return false;
+            }
         if (row->TurnPhases.empty()) {
             // A turn without phases would end as soon as it starts, and rounds would follow each other
             // without end.

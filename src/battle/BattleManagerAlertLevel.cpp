@@ -1,6 +1,7 @@
 // The alert level of the running battle: the map's levels, reached once each as the progress rises.
 #include <algorithm>
 
+#include "core/SaturatingInt.h"
 #include "battle/AlertLevel.h"
 #include "battle/BattleManager.h"
 #include "battle/StageManager.h"
@@ -44,7 +45,7 @@ void BattleManager::SetAlertLevel(int progress, Player* caster, AlertLevelCallba
                                                                     : ReachedAlertLevelList.back()->ConfigLine.get();
         ItemConfigAlertLevel* next =
             AscentAlertLevelConfigList.empty() ? nullptr : AscentAlertLevelConfigList.front().get();
-        int needToNext = next ? Threshold(AscentAlertLevelConfigList.front()) - progress : -1;
+        int needToNext = next ? SaturatingInt::Sub(Threshold(AscentAlertLevelConfigList.front()), progress) : -1;
         bus.Dispatch(CommonValue::GameEvent_GamePlay_AlertLevelProgressChanged, last, needToNext, next);
         if (finishCallback) finishCallback(nullptr);
         return;

@@ -1,4 +1,5 @@
 #include "battle/Player.h"
+#include "core/SaturatingInt.h"
 #include "units/UnitManager.h"
 #include "units/Unit.h"
 #include "data/MyBool.h"
@@ -346,8 +347,8 @@ void Player::CheckInBandwidthAndHand() {
                           SaveData::Data->ExtraOpponentBandwidthLimit;
     ExtraLongBandwidthLimit = extra;
     if (extra >= 1) AddLongBandwidthLimit(extra);
-    ExtraHandLimit = (ConfigLine ? MyInt::ToInt(ConfigLine->StartExtraHandLimit) : 0) +
-                     (professionRow ? MyInt::ToInt(professionRow->StartExtraHandLimit) : 0);
+    ExtraHandLimit = SaturatingInt::Add(ConfigLine ? MyInt::ToInt(ConfigLine->StartExtraHandLimit) : 0,
+                                        professionRow ? MyInt::ToInt(professionRow->StartExtraHandLimit) : 0);
 }
 
 void Player::CheckInDrawPile() {

@@ -3,6 +3,7 @@
 #include "battle/BandwidthManager.h"
 #include "battle/Player.h"
 #include "core/CommonValue.h"
+#include "core/SaturatingInt.h"
 #include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
 #include "data/MyValue.h"
@@ -69,7 +70,7 @@ void Player::ClearAllShortNLongBandwidth() {
 }
 
 void Player::AddLongBandwidthLimit(int count) {
-    LongBandwidthLimit = std::max(0, LongBandwidthLimit + count);
+    LongBandwidthLimit = std::max(0, SaturatingInt::Add(LongBandwidthLimit, count));
     BandwidthManager::Instance().RefreshLongBandwidthLimit(this);
 }
 

@@ -10,6 +10,7 @@
 #include "core/Logger.h"
 #include "data/CellReadContext.h"
 #include "data/CellConvert.h"
+#include "data/ColumnBounds.h"
 #include "data/ConfigVal.h"
 #include "data/FilePathAndExtensionManager.h"
 #include "data/ItemConfigVal.h"
@@ -21,6 +22,7 @@
 #include "data/RoutineHost.h"
 #include "data/TranslatedString.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Log.h"
 #include "save/SaveTypes.h"
 
 const std::vector<std::string> ConfigManager::ConfigNames = {"ConfigAchievement",
@@ -119,6 +121,29 @@ void LogRegistered(const std::string& name, bool registered) {
     Logger::LogOrange(fmt::format("configName   {}   {}", name, registered ? "True" : "False"));
 }
 }  // namespace
+
+namespace {
+// Runs a table read; whatever stops it becomes a TableLoadError with the same text.
+template <class F>
+auto AsTableLoad(F&& read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const TableLoadError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw TableLoadError(e.what());
+    }
+}
+}  // namespace
+
+bool ConfigManager::IsConfigValue(FieldKind kind) {
+    return kind == FieldKind::MyInt || kind == FieldKind::MyFloat || kind == FieldKind::MyBool ||
+           kind == FieldKind::MyString;
+}
+
+bool ConfigManager::IsSingleValue(FieldKind kind) {
+    return kind != FieldKind::Object && kind != FieldKind::Other;
+}
 
 bool IsCommentRowKey(const std::string& key) {
     return key.empty() || key.starts_with("//");
@@ -226,7 +251,13 @@ void ConfigManager::FillRow(ItemConfigBase& row, const platform::JsonNode& cells
         const platform::JsonNode& node = found[i];
         std::string text;
         if (mode == FillMode::Base) {
-            if (node.IsNull()) continue;
+            if (node.IsNull()) {
+                if (IsConfigValue(f.kind))
+                    platform::Log::Warning(fmt::format("{}: row \"{}\", column \"{}\": null leaves the column "
+                                                       "without a value",
+                                                       path, key, f.member->name));
+                continue;
+            }
             if (node.IsValid()) text = CellText(node);
         } else {
             if (!node.IsValid() && mode == FillMode::ModExisting) continue;
@@ -236,6 +267,10 @@ void ConfigManager::FillRow(ItemConfigBase& row, const platform::JsonNode& cells
             }
         }
         if (text == "//") text.clear();
+        // An array or object cell is JSON text that only composite columns can read.
+        if ((node.IsArray() || node.IsObject()) && IsSingleValue(f.kind))
+            throw DataError(fmt::format("{}: row \"{}\", column \"{}\": the cell is {}, not a single value", path,
+                                        key, f.member->name, platform::JsonKindName(node.Kind())));
         CellReadContext::Scope where(path, key, f.member->name);
         try {
             std::any value;
@@ -306,6 +341,13 @@ void ConfigManager::ProcessMember(IConfigBase& table, const std::string& key, co
     }
     std::shared_ptr<ItemConfigBase> row = NewRow(table);
     FillRow(*row, cells, key, isMod ? FillMode::ModNew : FillMode::Base, path);
+    // Both are taken as the loader has always taken them, but never without a word.
+    if (row->ID != key)
+        platform::Log::Warning(fmt::format("{}: row \"{}\" has the ID \"{}\"; the row is kept under \"{}\"", path,
+                                           key, row->ID, row->ID));
+    if (row->ID == "default" && table.DefaultItem())
+        platform::Log::Warning(
+            fmt::format("{}: row \"{}\" is a second \"default\" row; it replaces the first", path, key));
     try {
         table.AddItemConfigBase(row->ID, row);
     } catch (const std::exception& e) {
@@ -319,6 +361,10 @@ void ConfigManager::Register(const std::string& configName, std::shared_ptr<ICon
 }
 
 IConfigBase* ConfigManager::LoadConfig(const std::string& configName) {
+    return AsTableLoad([&] { return ReadAndRegister(configName); });
+}
+
+IConfigBase* ConfigManager::ReadAndRegister(const std::string& configName) {
     CheckTableName(configName);
     if (!m_loading.insert(configName).second)
         throw DataError(fmt::format("table {} refers to itself while it is being read", configName));
@@ -335,6 +381,7 @@ IConfigBase* ConfigManager::LoadConfig(const std::string& configName) {
     if (!table->IsRowsOnDemand)
         for (platform::JsonMember member : file->Datas().Members())
             ProcessMember(*table, member.key, member.value, false, path);
+    ColumnBounds::Apply(*table, path);
     IConfigBase* raw = table.get();
     Register(configName, std::move(table));
     LogRegistered(configName, IsRegistered(configName));
@@ -366,33 +413,37 @@ platform::Routine ConfigManager::Co_LoadTable(std::string configName, std::strin
     if (isMod)
         Logger::LogCyan(
             fmt::format("LoadConfig   {}   {}   {}", configName, path, GetConfigSavePath(configName)));
-    CheckTableName(configName);
-    auto file = std::make_shared<JsonConfigObject>(path);
-    ConfigJSONDict[configName] = file;
+    std::shared_ptr<JsonConfigObject> file;
     std::shared_ptr<IConfigBase> owned;
     IConfigBase* table = into;
-    if (!table) {
-        if (isMod) {
-            GetConfig(configName);
-            owned = m_configDict[configName];
-        } else {
-            owned = NewTable(configName);
+    AsTableLoad([&] {
+        CheckTableName(configName);
+        file = std::make_shared<JsonConfigObject>(path);
+        ConfigJSONDict[configName] = file;
+        if (!table) {
+            if (isMod) {
+                GetConfig(configName);
+                owned = m_configDict[configName];
+            } else {
+                owned = NewTable(configName);
+            }
+            table = owned.get();
         }
-        table = owned.get();
-    }
+    });
     co_await platform::NextFrame{};
 
     int counter = 0;
     if (!table->IsRowsOnDemand) {
         platform::JsonNode datas = file->Datas();
         for (platform::JsonMember member : datas.Members()) {
-            ProcessMember(*table, member.key, member.value, isMod, path);
+            AsTableLoad([&] { ProcessMember(*table, member.key, member.value, isMod, path); });
             if (++counter == kBlockSize) {
                 counter = 0;
                 co_await platform::NextFrame{};
             }
         }
     }
+    if (!table->IsRowsOnDemand) AsTableLoad([&] { ColumnBounds::Apply(*table, path); });
     if (registerTable && owned) {
         Register(configName, owned);
         LogRegistered(configName, IsRegistered(configName));
@@ -487,6 +538,10 @@ platform::Routine ConfigManager::Co_RewriteConfigVal(std::function<void()> finis
 }
 
 void ConfigManager::LoadSingleEffectLine(const std::string& configName, const std::string& lineID) {
+    AsTableLoad([&] { ReadEffectLine(configName, lineID); });
+}
+
+void ConfigManager::ReadEffectLine(const std::string& configName, const std::string& lineID) {
     IConfigBase* table = GetConfig(configName);
     if (!table->IsRowsOnDemand || table->IsIDExist(lineID)) return;
     auto it = ConfigJSONDict.find(configName);
@@ -494,7 +549,7 @@ void ConfigManager::LoadSingleEffectLine(const std::string& configName, const st
     platform::JsonNode datas = it->second->Datas();
     if (!datas.Has(lineID) || IsCommentRowKey(lineID)) {
         // An unknown id falls back to the default row, which is itself read on first need.
-        if (lineID != "default" && !table->DefaultItem()) LoadSingleEffectLine(configName, "default");
+        if (lineID != "default" && !table->DefaultItem()) ReadEffectLine(configName, "default");
         return;
     }
     const std::string& path = it->second->Path;

@@ -101,6 +101,9 @@ private:
         Translated,
         Other
     };
+    static bool IsConfigValue(FieldKind kind);
+    // Columns whose cell is one value, never JSON array or object text.
+    static bool IsSingleValue(FieldKind kind);
     struct FieldPlan {
         const MemberDesc* member;
         const TypeDesc* type;
@@ -120,6 +123,8 @@ private:
                                    bool registerTable, std::shared_ptr<std::shared_ptr<IConfigBase>> result,
                                    std::function<void()> finishCall);
     platform::Routine Co_LoadAllConfig(std::function<void()> finishCall);
+    IConfigBase* ReadAndRegister(const std::string& configName);
+    void ReadEffectLine(const std::string& configName, const std::string& lineID);
     platform::Routine Co_RewriteConfigVal(std::function<void()> finishCall);
 
     std::shared_ptr<IConfigBase> NewTable(const std::string& configName) const;

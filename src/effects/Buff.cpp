@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "data/DataError.h"
 #include "data/MyString.h"
 #include "data/cells/EventTriggerEffects.h"
 #include "data/tables/CardTables.h"
@@ -46,6 +47,11 @@ void Buff::TriggerNext() {
         list.front() = nullptr;
         try {
             if (action) action();
+        } catch (const TableLoadError&) {
+            // An unreadable table ends the game, not just this action: nothing queued runs after it.
+            list.clear();
+            queue.TriggerIndex = 0;
+            throw;
         } catch (const std::exception& e) {
             // A failing action must not block the queue: its slot goes like any other.
             Logger::LogError(std::string("Trigger queue: an action failed: ") + e.what());

@@ -12,6 +12,7 @@
 #include "core/Logger.h"
 #include "core/Util.h"
 #include "data/ConfigManager.h"
+#include "data/DataError.h"
 #include "data/MyBool.h"
 #include "data/MyFloat.h"
 #include "data/MyInt.h"
@@ -150,6 +151,8 @@ platform::Routine Effect::Co_Passes(Step step, bool addCount) {
         // step reports it and ends as if its passes were over.
         try {
             for (int left = PassCount(); left > 0; --left) co_await Co_Pass(step);
+        } catch (const TableLoadError&) {
+            throw;  // an unreadable table ends the game, not just these passes
         } catch (const std::exception& e) {
             Logger::LogError(fmt::format("Effect \"{}\" failed and ends its passes: {}", ConfigLine->ID, e.what()));
         } catch (...) {

@@ -31,6 +31,8 @@ std::shared_ptr<ItemConfigEffect> EffectRow(const std::string& id) {
     std::shared_ptr<ItemConfigEffect> row;
     try {
         row = ConfigManager::Instance().GetConfig<ConfigEffect>()->GetItem(id);
+    } catch (const TableLoadError&) {
+        throw;
     } catch (const DataError& e) {
         platform::Log::Error(e.what());
     }
@@ -49,6 +51,8 @@ std::shared_ptr<T> Build(std::string_view table, const std::string& id) {
     std::shared_ptr<T> built;
     try {
         built = std::make_shared<T>(id);
+    } catch (const TableLoadError&) {
+        throw;
     } catch (const DataError& e) {
         platform::Log::Error(e.what());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Factory.h"
+#include "core/SaturatingInt.h"
 #include "core/TimeUtil.h"
 #include "data/MyValue.h"
 #include "data/MyFloat.h"
@@ -20,6 +21,7 @@
 
 namespace {
 constexpr const char* FraglineTemplate = "UIItemHPBarFragline";
+constexpr int kMaxFraglines = 100;
 
 platform::RectTransform* RectOf(platform::Image* image) {
     return image ? platform::RectTransform::Of(image->gameObject()) : nullptr;
@@ -171,9 +173,11 @@ void HealthBar::Approach2Bars(platform::Image* bar, platform::Image* approach, b
 void HealthBar::UpdateFragline() {
     ClearFragline();
     if (!Owner || !FraglineContent) return;
-    const int max = std::max(MaxHealthOf(*Owner), HealthOf(*Owner) + ShieldOf(*Owner));
+    const int max = std::max(MaxHealthOf(*Owner), SaturatingInt::Add(HealthOf(*Owner), ShieldOf(*Owner)));
     if (max <= 0) return;
-    const int step = max <= 300 ? 10 : max <= 3000 ? 100 : 1000;
+    int step = max <= 300 ? 10 : max <= 3000 ? 100 : 1000;
+    // Past 100 lines a bar shows nothing more; a larger step keeps their count there.
+    while ((max - 1) / step > kMaxFraglines) step *= 10;
     const int count = (max - 1) / step;
     const float width = FraglineContent->rect().width;
     for (int i = 1; i <= count; ++i) {

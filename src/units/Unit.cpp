@@ -1,4 +1,5 @@
 #include "units/Unit.h"
+#include "core/SaturatingInt.h"
 
 #include "platform/text/Format.h"
 
@@ -490,7 +491,8 @@ void Unit::OnSpeedChanged(int, int, int, int) {
 void Unit::RefreshViewRadius() {
     if (!ConfigLine || MyBool::IsTrue(ConfigLine->IsDontHaveViewRadius) || !UnitViewRadius || !IsHumanSide(Owner)) return;
     int radius = UnitViewRadius->GetValue();
-    if (!MyBool::IsTrue(ConfigLine->IsDontAddSpeedToViewRadius) && UnitSpeed) radius += UnitSpeed->GetValue();
+    if (!MyBool::IsTrue(ConfigLine->IsDontAddSpeedToViewRadius) && UnitSpeed)
+        radius = SaturatingInt::Add(radius, UnitSpeed->GetValue());
     if (Cell) FogOfWarManager::Instance().ClearFogInRadius(Cell->Coordinates, radius, true);
 }
 

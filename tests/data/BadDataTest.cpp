@@ -117,9 +117,13 @@ TEST_P(BadTable, TheResumableLoadLogsItAsOneExceptionAndNeverFinishes) {
     Frames(6);
     EXPECT_FALSE(finished);
     EXPECT_FALSE(ConfigManager::Instance().IsRegistered(GetParam().table));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].type, platform::LogType::Exception);
-    ExpectFragments(log.lines[0].text);
+    // Warnings about rows taken before the failure (an ID cell that differs from its key) may come first.
+    std::vector<data_test::LogCapture::Line> reported;
+    for (const auto& line : log.lines)
+        if (line.type != platform::LogType::Warning) reported.push_back(line);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].type, platform::LogType::Exception);
+    ExpectFragments(reported[0].text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadTable, ::testing::ValuesIn(kBadCases),

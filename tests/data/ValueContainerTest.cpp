@@ -1,6 +1,7 @@
 // Bounded values: what each operation stores and which events it raises, in which order.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,3 +150,22 @@ TEST(ValueContainer, TheFloatFormWorksAlike) {
 }
 
 }  // namespace
+
+// Bounds from data may sit at the ends of int: sums stop there instead of wrapping round.
+TEST(ValueContainer, SumsAtTheEndsOfIntSaturate) {
+    Bounded low(std::numeric_limits<int>::min());
+    low.MaxValue(std::numeric_limits<int>::max());
+    low.GetValue(std::numeric_limits<int>::max() - 1);
+    low.AddValue(10);
+    EXPECT_EQ(low.GetValue(), std::numeric_limits<int>::max());
+    EXPECT_EQ(low.MaxSubMin(), std::numeric_limits<int>::max());
+    low.GetValue(std::numeric_limits<int>::min() + 1);
+    EXPECT_EQ(low.MaxSubVal(), std::numeric_limits<int>::max());
+    low.SubtractValue(10);
+    EXPECT_EQ(low.GetValue(), std::numeric_limits<int>::min());
+    Recorder<Bounded> seen(low);
+    low.SetValue(std::numeric_limits<int>::max());
+    EXPECT_EQ(seen.Take(), (Lines{fmt::format("changed {} {} {} {}", std::numeric_limits<int>::max(),
+                                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                               std::numeric_limits<int>::max())}));
+}

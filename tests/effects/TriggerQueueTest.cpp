@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataError.h"
 #include "data/JsonStruct.h"
 #include "data/MyString.h"
 #include "data/cells/EventReduceStacks.h"
@@ -156,4 +157,23 @@ TEST(BuffEventNames, EveryValueHasItsOwnNameAndValuesBeyondTheListGiveTheirNumbe
     EXPECT_EQ(ToString(static_cast<EBuffEventsName>(74)), "74");
 }
 
+}  // namespace
+
+namespace {
+// A table that cannot be read is no failure of one action: it leaves the queue and ends the frame's
+// work, where the game reports it; the queue is left idle, with nothing of the drain run after it.
+TEST_F(TriggerQueue, AnUnreadableTableLeavesTheQueueInsteadOfBeingLogged) {
+    platform::Log::SetEcho(false);
+    std::vector<std::string> order;
+    EXPECT_THROW(Buff::TryTrigger([&] {
+        Buff::TryTrigger([] { throw TableLoadError("/data/Config/ConfigKeyword.zqf: the table file cannot be read"); });
+        Buff::TryTrigger(Record(order, "after"));
+    }),
+                 TableLoadError);
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(Buff::QueuedTriggerCount(), 0u);
+    EXPECT_EQ(platform::Log::Count(platform::LogType::Error), 0);
+    Buff::TryTrigger(Record(order, "fresh"));
+    EXPECT_EQ(order, (std::vector<std::string>{"fresh"}));
+}
 }  // namespace

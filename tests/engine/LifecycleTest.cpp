@@ -145,6 +145,30 @@ TEST_F(Lifecycle, AsyncSceneLoadReportsProgressThenDone) {
     EXPECT_NE(GameObject::Find("loaded"), nullptr);
 }
 
+// A scene whose building throws (a table it reads cannot be read) is reported as an exception like
+// any frame call, the frame goes on, and the load completes so that nothing waits on it for ever.
+TEST_F(Lifecycle, AnExceptionWhileBuildingAnAsyncSceneIsReportedAndTheLoadCompletes) {
+    auto& sm = SceneManager::Get();
+    sm.Register("Broken", [] {
+        GameObject::Create("before");
+        throw std::runtime_error("Config/ConfigPlayer.zqf: the table file cannot be read");
+    });
+    GameObject* kept = GameObject::Create("a");
+    kept->AddComponent<Recorder>();
+    kept->SetDontDestroyOnLoad(true);
+    std::vector<std::string> exceptions;
+    Log::AddHandler([&](const std::string& text, const std::string&, LogType t) {
+        if (t == LogType::Exception) exceptions.push_back(text);
+    });
+    auto op = sm.LoadSceneAsync("Broken");
+    ASSERT_TRUE(Engine::Get().RunUntil([&] { return op->isDone; }, 60));
+    EXPECT_EQ(exceptions, std::vector<std::string>{"Config/ConfigPlayer.zqf: the table file cannot be read"});
+    EXPECT_EQ(sm.GetActiveScene()->name(), "Broken");
+    g_calls.clear();
+    Frame();
+    EXPECT_FALSE(g_calls.empty()) << "frames go on after the report";
+}
+
 TEST_F(Lifecycle, AnExceptionInUpdateIsLoggedAsExceptionAndTheFrameGoesOn) {
     struct Thrower : Component {
         void Update() override { throw std::runtime_error("boom"); }

@@ -226,3 +226,21 @@ TEST(HexAStar, StopsOnceMoreThanTheIterationLimitWasTaken) {
     EXPECT_EQ(r.Iterations, 6);
     EXPECT_FALSE(r.Path.empty());  // toward the nearest taken node
 }
+
+// A cell that costs less than nothing (bad data) must neither loop the search nor grow its path:
+// such a step counts as free, and the walk back along the route stays bounded.
+TEST(HexAStar, NegativeOrNanStepCostsEndWithABoundedPath) {
+    for (float cost : {-1.0f, -0.5f, -1e30f, std::nanf("")}) {
+        SCOPED_TRACE(cost);
+        Field f;
+        for (auto c : Range(C, 4)) f.costs[c] = cost;
+        f.costs[{2, 0}] = 1.0f;
+        const auto r = FindPath(C, {2, 0}, f);
+        EXPECT_LE(r.Path.size(), 61u);
+        for (size_t i = 1; i < r.Path.size(); ++i) EXPECT_EQ(AxialCoordinates::Distance(r.Path[i - 1], r.Path[i]), 1);
+        if (!std::isnan(cost)) {
+            ASSERT_TRUE(r.Arrived);
+            EXPECT_EQ(r.Path.back(), (AxialCoordinates{2, 0}));
+        }
+    }
+}

@@ -264,12 +264,33 @@ TEST_F(KvStoreTest, AStaleTemporaryFileFromACrashIsReplaced) {
     EXPECT_EQ(KvStore(base).Load("gold", 0, "run.sv"), 2);
 }
 
+TEST_F(KvStoreTest, AFolderAtTheTemporaryPathIsMovedAsideWithAWarningAndTheSaveGoesOn) {
+    ASSERT_TRUE(store.Save("gold", 1, "run.sv"));
+    fs::create_directories(base / "run.sv.tmp" / "inside");
+    WriteBytes(base / "run.sv.tmp.bad", "taken");
+    std::vector<std::string> warnings;
+    const int hook = Log::AddHandler([&](const std::string& text, const std::string&, LogType type) {
+        if (type == LogType::Warning) warnings.push_back(text);
+    });
+    const bool saved = store.Save("gold", 2, "run.sv").Ok();
+    Log::RemoveHandler(hook);
+    ASSERT_TRUE(saved) << store.LastResult().message;
+    EXPECT_EQ(KvStore(base).Load("gold", 0, "run.sv"), 2);
+    EXPECT_TRUE(fs::is_directory(base / "run.sv.tmp.bad2" / "inside"));
+    EXPECT_EQ(ReadBytes(base / "run.sv.tmp.bad"), "taken");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("run.sv.tmp is not a file; it was moved to"), std::string::npos) << warnings[0];
+}
+
 TEST_F(KvStoreTest, AFailedWriteLeavesTheOldFileIntact) {
     ASSERT_TRUE(store.Save("gold", 1, "run.sv"));
     ASSERT_TRUE(store.Save("deck", std::vector<std::string>{"a"}, "run.sv"));
     const std::string before = ReadBytes(base / "run.sv");
-    // The temporary file can't be created: the write fails before anything is renamed.
+    // The temporary file can't be created: the write fails before anything is renamed. (A folder
+    // there is moved aside, so every name it could go to is taken.)
     fs::create_directories(base / "run.sv.tmp");
+    WriteBytes(base / "run.sv.tmp.bad", "");
+    for (int n = 2; n < 1000; ++n) WriteBytes(base / ("run.sv.tmp.bad" + std::to_string(n)), "");
 
     KvResult result = store.Save("gold", 500, "run.sv");
     EXPECT_EQ(result.status, KvStatus::IoError);

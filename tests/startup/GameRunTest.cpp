@@ -2,8 +2,7 @@
 // start-up whose data cannot be read.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -14,54 +13,21 @@
 #include <string>
 #include <vector>
 
+#include "support/GameProgram.h"
 #include "support/WorldFixture.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int status = -1;
-    std::string output;  // standard output and error together
-};
-
-std::string Quoted(const std::string& arg) {
-    std::string q = "'";
-    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+using RunResult = testing_support::ProgramRun;
+using testing_support::HasLine;
 
 RunResult RunGame(const std::vector<std::string>& args) {
-    std::string command = Quoted(GAME_EXECUTABLE);
-    for (const auto& a : args) command += " " + Quoted(a);
-    command += " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-    int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
+    return testing_support::RunProgram(GAME_EXECUTABLE, args, 300);
 }
 
 bool Has(const std::string& output, const std::string& text) {
     return output.find(text) != std::string::npos;
-}
-
-// Some line of the output holds every one of the texts.
-bool HasLine(const std::string& output, const std::vector<std::string>& texts) {
-    size_t start = 0;
-    while (start <= output.size()) {
-        size_t end = output.find('\n', start);
-        if (end == std::string::npos) end = output.size();
-        std::string line = output.substr(start, end - start);
-        bool all = true;
-        for (const auto& t : texts) all = all && Has(line, t);
-        if (all) return true;
-        start = end + 1;
-    }
-    return false;
 }
 
 const std::string kShippedData = std::string(GAME_SOURCE_DIR) + "/gamedata/Data";
@@ -78,8 +44,11 @@ class CommandLine : public ::testing::TestWithParam<ArgsCase> {};
 
 TEST_P(CommandLine, TakesOnlyWholeNumbersAndKnownOptions) {
     testing_support::TempDir saves;
-    std::vector<std::string> args = {"--headless", "--save-dir", saves.str(), "--data", kShippedData};
-    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    std::vector<std::string> args = {"--headless", "--save-dir", saves.str()};
+    // An option may be given once: a case that names its own data folder replaces the shipped one.
+    const auto& own = GetParam().args;
+    if (std::find(own.begin(), own.end(), "--data") == own.end()) args.insert(args.end(), {"--data", kShippedData});
+    args.insert(args.end(), own.begin(), own.end());
     RunResult run = RunGame(args);
     EXPECT_EQ(run.status, GetParam().status) << run.output;
     EXPECT_TRUE(Has(run.output, GetParam().shown)) << run.output;

@@ -1,4 +1,5 @@
 #include "data/records/OneCard.h"
+#include "core/SaturatingInt.h"
 
 #include <algorithm>
 
@@ -74,8 +75,8 @@ void OneCard::RestoreAttachmentSlot(bool isAttachFreeAttachmentsIfPossible) {
     Attachments.clear();
     auto row = ConfigLine();
     auto rank = ConfigManager::Instance().GetConfig<ConfigCardRank>()->GetItem(RankID());
-    int slots = (row ? MyInt::ToIntOrZero(row->ExtraAttachmantSlotCount) : 0) +
-                (rank ? MyInt::ToIntOrZero(rank->AttachmantSlotCount) : 0);
+    int slots = SaturatingInt::Add(row ? MyInt::ToIntOrZero(row->ExtraAttachmantSlotCount) : 0,
+                                   rank ? MyInt::ToIntOrZero(rank->AttachmantSlotCount) : 0);
     Attachments.assign(static_cast<size_t>(std::max(0, slots)), std::string());
 
     if (!isAttachFreeAttachmentsIfPossible || !GameHooks::FreeAttachmentsOnCard) return;

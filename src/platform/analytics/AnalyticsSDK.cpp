@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/WorldState.h"
+#include "platform/kvstore/MoveAside.h"
 
 namespace platform::analytics {
 namespace {
@@ -52,6 +54,16 @@ void AnalyticsSDK::OnEvent(const std::string& eventName) {
     std::filesystem::path path = EventsFilePath();
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
+    // Opening a pipe or a folder there would block or fail for ever: it is moved aside once.
+    auto status = std::filesystem::symlink_status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        std::optional<std::filesystem::path> aside = MoveAsideToFreeName(path);
+        if (!aside) {
+            Log::Warning(fmt::format("analytics: {} is not a file and cannot be moved aside", path.string()));
+            return;
+        }
+        Log::Warning(fmt::format("analytics: {} is not a file; it was moved to {}", path.string(), aside->string()));
+    }
     std::ofstream out(path, std::ios::app | std::ios::binary);
     // A failing analytics SDK never changes the game: a write error is only logged.
     if (!out) {

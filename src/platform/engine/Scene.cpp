@@ -1,6 +1,7 @@
 #include "platform/engine/Scene.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -89,7 +90,15 @@ void SceneManager::Tick() {
     if (!p.op->allowSceneActivation) return;
     Pending done = std::move(p);
     m_pending.erase(m_pending.begin());
-    LoadScene(done.name);
+    // A scene whose building fails is reported like any frame call that fails, and the load still
+    // completes, so nobody waits on it for ever.
+    try {
+        LoadScene(done.name);
+    } catch (const std::exception& e) {
+        Log::Exception(e.what(), "loading scene " + done.name);
+    } catch (...) {
+        Log::Exception("unknown exception", "loading scene " + done.name);
+    }
     done.op->progress = 1;
     done.op->isDone = true;
     if (done.op->completed) done.op->completed();

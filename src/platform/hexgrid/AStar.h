@@ -87,8 +87,9 @@ AStarResult FindPath(AxialCoordinates start, AxialCoordinates goal, StepCost&& s
             const AxialCoordinates next = taken.at + dir;
             if (next == start) continue;  // keeps the predecessor chain free of loops
             const float c = stepCost(taken.at, next);
-            if (std::isinf(c) && c > 0) continue;
-            const float newCost = taken.cost + (1.0f - w) * ((c - 1.0f) * m + 1.0f);
+            if ((std::isinf(c) && c > 0) || std::isnan(c)) continue;
+            // A step never lowers the cost: a route that got cheaper by going round would loop.
+            const float newCost = taken.cost + std::max(0.0f, (1.0f - w) * ((c - 1.0f) * m + 1.0f));
             auto [it, fresh] = nodes.try_emplace(next, Node{newCost, taken.at});
             if (!fresh) {
                 if (!(newCost < it->second.cost)) continue;
@@ -105,7 +106,9 @@ AStarResult FindPath(AxialCoordinates start, AxialCoordinates goal, StepCost&& s
         if (!hasNearest) return result;
         end = nearest;
     }
-    for (AxialCoordinates at = end; !(at == start); at = nodes[at].from) result.Path.push_back(at);
+    // Every node enters the chain at most once, so the walk back is bounded by the nodes taken.
+    for (AxialCoordinates at = end; !(at == start) && result.Path.size() <= nodes.size(); at = nodes[at].from)
+        result.Path.push_back(at);
     std::reverse(result.Path.begin(), result.Path.end());
     return result;
 }

@@ -26,7 +26,7 @@ std::vector<AxialCoordinates> Ring(AxialCoordinates c, int radius) {
 
 std::vector<AxialCoordinates> Range(AxialCoordinates c, int radius) {
     std::vector<AxialCoordinates> out;
-    if (radius > 0) out.reserve(static_cast<size_t>(3 * radius * (radius + 1) + 1));
+    if (radius > 0) out.reserve(static_cast<size_t>(3 * static_cast<long long>(radius) * (radius + 1LL) + 1));
     for (int r = 0; r <= radius || r == 0; ++r) AppendRing(out, c, r);
     return out;
 }

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/kvstore/MoveAside.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -47,6 +49,13 @@ std::string WriteFileAtomically(const fs::path& target, std::string_view bytes) 
     // A temporary file left by a crash is stale. Removing it first (rather than truncating) also keeps a
     // symlink planted there from redirecting the write.
     ::unlink(temp.c_str());
+    // What unlink leaves there is a folder: kept, under another name, so this and later saves can go on.
+    std::error_code statusError;
+    if (fs::exists(fs::symlink_status(temp, statusError))) {
+        std::optional<fs::path> aside = MoveAsideToFreeName(temp);
+        if (!aside) return fmt::format("cannot create {}: something that is not a file is in the way", temp.string());
+        Log::Warning(fmt::format("KvStore: {} is not a file; it was moved to {}", temp.string(), aside->string()));
+    }
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return fmt::format("cannot create {}: {}", temp.string(), SystemError(errno));
     bool ok = WriteAll(fd, bytes);
