@@ -74,7 +74,7 @@ void AirDrop::SetAllMaterialColor(const std::shared_ptr<HDRColor>& hdrColor) {
     platform::Vector4 value = hdrColor->GetValue();
     for (auto* renderer : gameObject()->GetComponentsInChildren<platform::MeshRenderer>(true)) {
         // A part drawn with several materials keeps the colours of its own materials.
-        if (renderer->materialCount() != 1) continue;
+        if (renderer->materialCount() > 1) continue;
         renderer->material()->SetVector("_MainColor", value);
     }
 }

@@ -148,8 +148,11 @@ TEST_F(Death, ClearingTheFieldEndsADyingUnitsChainToo) {
     slow.Log = &log;
     Unit* d = MakeUnit("D", &slow, Cell(1, 0), 3);
     HearEvents(d, {"OnUnitKilled"});
-    EXPECT_EQ(Hit(d, 5, nullptr, &human), 0) << "the killed events are still held";
+    EXPECT_EQ(Hit(d, 5, nullptr, &human), 0);
+    // The damage events come first; the death starts once they are answered.
+    for (int i = 0; i < 10 && !d->IsProcessingDeath; ++i) slow.ReleaseHeld();
     ASSERT_TRUE(d->IsProcessingDeath);
+    ASSERT_FALSE(slow.held.empty()) << "the killed events are held";
 
     UnitManager::Instance().ClearAll();
     EXPECT_EQ(Cell(1, 0)->GetUnit(), nullptr) << "the dying unit leaves with the rest";
