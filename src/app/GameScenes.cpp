@@ -108,6 +108,7 @@ void GameScenes::BuildMainScene() {
     sceneGo->SetActive(false);
     auto* scene = sceneGo->AddComponent<MainScene>();
     scene->DontDestroyCrossScenes = false;
+    scene->AddShippedCustomMaterials();
     BuildBattleCamera(scene);
     sceneGo->SetActive(true);
     auto* cameraGo = GameObject::Create("CameraController");

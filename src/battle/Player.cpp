@@ -178,6 +178,7 @@ void Player::ResetForReuse() {
 }
 
 void Player::ExitBattle() {
+    StopDiscardListeners();
     if (WorldEnhancementContainer) WorldEnhancementContainer->ClearWithCheckingSilent(nullptr);
     for (auto i = Hand.size(); i-- > 0;) RemoveCardInHandSilently(Hand[i]);
     SetOffencePropertiesDefault();

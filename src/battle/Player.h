@@ -79,6 +79,12 @@ public:
     // Made by Recover, dropped by ResetForReuse.
     std::unique_ptr<Turn> PlayerTurn;
     OneCardList DiscardCardsRecord;
+    // The running discard-until waits of this side, so the battle's end can stop them.
+    struct DiscardUntilWait {
+        std::weak_ptr<void> Alive;
+        std::function<void()> Stop;
+    };
+    std::vector<DiscardUntilWait> DiscardUntilWaits;
     // Made by the first Recover and kept.
     std::unique_ptr<::WorldEnhancementContainer> WorldEnhancementContainer;
     Unit* SelectedUnit = nullptr;
@@ -256,6 +262,9 @@ public:
     void RecordDiscardCards(Player* player, OneCard* oneCard, ECardInPosition pos);
     // Waits for discards made by others until `untilFunc` holds; discards nothing itself.
     void StartDiscardUntil(std::function<bool(Player*)> untilFunc, bool isPushPhaseAfterFinish, float pushPhaseAfterFinishDelay, std::function<void(Player*, OneCardList)> finishCallback);
+    // Ends the discard recording and every discard-until wait without their callbacks; run when the
+    // side leaves the battle, so no listener hears the next battle's discards.
+    void StopDiscardListeners();
     // Takes the card out of the hand (and out of the opponent's intentions); raises nothing.
     virtual void RemoveCardInHandAndRefreshHandCount(Card* card);
     virtual void AfterMoveCardToCenterOfScreenExhaust(Card* card, std::function<void()> finishCall, bool isTriggerEffect);
@@ -387,6 +396,8 @@ public:
     int GetPylonCount() const;
     // No unit of the side is a ship and no ship card waits in its hand, draw pile or discard pile.
     bool IsHaveNoShip() const;
+    // A ship or carrier card.
+    static bool IsShipCard(const std::shared_ptr<OneCard>& card);
     // The side's own health loses the value (units bound to it pass their losses on); nothing while
     // the battle is being decided for the side.
     void Damage(int value);

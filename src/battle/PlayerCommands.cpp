@@ -220,7 +220,9 @@ void Player::OnUnitWillDestroy(Player*, Unit* unit) {
 
 // ---- cast axis ----
 
+// Every side hears the wheel; only the human side's axis follows it.
 void Player::OnRotateSelectorAxis(float dir) {
+    if (!IsMainPlayer()) return;
     RotateSelectorAxis(dir > 0 ? 1 : dir < 0 ? -1 : 0);
 }
 

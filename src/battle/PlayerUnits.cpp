@@ -20,14 +20,12 @@ int Player::GetPylonCount() const {
     return static_cast<int>(GetPylonList().size());
 }
 
-namespace {
-bool IsShipCard(const std::shared_ptr<OneCard>& card) {
+bool Player::IsShipCard(const std::shared_ptr<OneCard>& card) {
     if (!card) return false;
     auto row = ConfigManager::Instance().GetConfig<ConfigCard>()->GetItem(card->ID);
     std::string type = row ? MyString::ToText(row->Type) : std::string();
     return type == "main_cardtype_2" || type == "main_cardtype_10";
 }
-}  // namespace
 
 bool Player::IsHaveNoShip() const {
     for (Unit* unit : UnitManager::Instance().GetMyUnits(this))

@@ -184,13 +184,17 @@ void StageManager::ChooseTheme() {
         StageThemeIndex = platform::Random::Range(0, static_cast<int>(pack.RandomMaps.size()));
     }
     if (!pack.NoShipsBlackList.empty()) {
-        Player* human = PlayerManager::Instance().GetMainPlayer();
         std::string label;
         if (StageThemeIndex >= 0 && static_cast<std::size_t>(StageThemeIndex) < pack.RandomMaps.size() &&
             pack.RandomMaps[static_cast<std::size_t>(StageThemeIndex)])
             label = MyString::ToText(pack.RandomMaps[static_cast<std::size_t>(StageThemeIndex)]->Str);
         auto blacklist = Texts(pack.NoShipsBlackList);
-        if (human && human->IsHaveNoShip() && std::find(blacklist.begin(), blacklist.end(), label) != blacklist.end())
+        // The sides check in after the theme is chosen, so their piles still hold the last battle's
+        // cards; the run's deck is what the human side will draw from.
+        const bool isDeckWithoutShip =
+            SaveData::Data && std::none_of(SaveData::Data->PlayerDeck.begin(), SaveData::Data->PlayerDeck.end(),
+                                           [](const auto& card) { return Player::IsShipCard(card); });
+        if (isDeckWithoutShip && std::find(blacklist.begin(), blacklist.end(), label) != blacklist.end())
             StageThemeIndex = 0;
     }
 }

@@ -211,11 +211,9 @@ void Player::CancelCostThisCard(Card* card) {
 }
 
 void Player::MakeOtherCardsInHandZoomOut(Card* card) {
+    // The full pointer exit, so the hand-hover flag the camera reads is cleared too.
     for (Card* other : Hand)
-        if (other && other != card) {
-            other->IsMouseHovering = false;
-            other->ZoomOut(false);
-        }
+        if (other && other != card) other->OnPointerExit();
 }
 
 void Player::MakeAllCardsInHandZoomOut() {

@@ -76,7 +76,7 @@ bool IsDrawPanelTransparent() {
 
 int DrawPile::CostOfRank(const std::string& rank) {
     auto row = ConfigManager::Instance().GetConfig<ConfigCardRank>()->GetItem(rank);
-    return row ? MyInt::ToInt(row->BandwidthCost) : 0;
+    return row ? MyInt::ToIntOrZero(row->BandwidthCost) : 0;
 }
 
 void DrawPile::BuildTemplate(platform::GameObject& go) {
@@ -113,7 +113,7 @@ void DrawPile::BuildTemplate(platform::GameObject& go) {
         [pile](platform::GameObject*, platform::PointerEventData*) { pile->OnPointerExit(); });
 }
 
-int DrawPile::BandwidthCost() const { return ConfigLine ? MyInt::ToInt(ConfigLine->BandwidthCost) : 0; }
+int DrawPile::BandwidthCost() const { return ConfigLine ? MyInt::ToIntOrZero(ConfigLine->BandwidthCost) : 0; }
 
 void DrawPile::InitDrawPile(Player* player, const std::string& id, int count) {
     ConfigLine = ConfigManager::Instance().GetConfig<ConfigCardRank>()->GetItem(id);

@@ -30,8 +30,10 @@ bool IsHiddenPlay(const Card* card) {
 }
 
 // The stolen record joins the hand, then the deck, then the thief hears of the card.
-void TakeStolenCard(Player* thief, Card* card, std::shared_ptr<OneCard> record,
+// The thief keeps a record of its own: the giver's last deck card stays in the giver's deck.
+void TakeStolenCard(Player* thief, Card* card, const std::shared_ptr<OneCard>& stolen,
                     std::function<void(Card*)> callback) {
+    auto record = stolen ? stolen->Clone() : nullptr;
     thief->AddCardToHand(record, [thief, record, card, callback = std::move(callback)] {
         thief->AddCardsToDeck({record}, false, false, true);
         if (callback) callback(card);
@@ -117,7 +119,7 @@ void Opponent::PlayMoveCardFromUnitToDiscardPileAnim(Unit*) {}
 void Opponent::PlayStealCardFromOpponentHandToMyHandAnim(Player*, Card* card, std::function<void(Card*)> callback) {
     auto record = card->ThisOneCard;
     CardManager::Instance().MoveCardInPlayerHandToOpponentHandCount(this, card);
-    TakeStolenCard(this, card, std::move(record), std::move(callback));
+    TakeStolenCard(this, card, record, std::move(callback));
 }
 
 // ---- neutral: the same without anything shown ----

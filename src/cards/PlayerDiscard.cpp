@@ -129,4 +129,22 @@ void Player::StartDiscardUntil(std::function<bool(Player*)> untilFunc, bool isPu
     waiter->self = waiter;
     GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_PlayerDiscardCard,
                                                 waiter.get(), &DiscardWaiter::OnDiscard);
+    std::erase_if(DiscardUntilWaits, [](const DiscardUntilWait& w) { return w.Alive.expired(); });
+    std::weak_ptr<DiscardWaiter> weak = waiter;
+    DiscardUntilWaits.push_back({weak, [weak] {
+                                     auto running = weak.lock();
+                                     if (!running) return;
+                                     GameEventDispatcher::Instance().RemoveListener(
+                                         CommonValue::GameEvent_GamePlay_PlayerDiscardCard, running.get(),
+                                         &DiscardWaiter::OnDiscard);
+                                     running->self.reset();
+                                 }});
+}
+
+void Player::StopDiscardListeners() {
+    StopRecordDiscardCards();
+    auto waits = std::move(DiscardUntilWaits);
+    DiscardUntilWaits.clear();
+    for (auto& wait : waits)
+        if (wait.Stop) wait.Stop();
 }

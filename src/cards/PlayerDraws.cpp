@@ -21,7 +21,7 @@
 namespace {
 int RankBandwidthCost(const std::string& rank) {
     auto row = ConfigManager::Instance().GetConfig<ConfigCardRank>()->GetItem(rank);
-    return row ? MyInt::ToInt(row->BandwidthCost) : 0;
+    return row ? MyInt::ToIntOrZero(row->BandwidthCost) : 0;
 }
 }  // namespace
 

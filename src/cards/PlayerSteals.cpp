@@ -177,32 +177,48 @@ void Player::StealCardFromPlayer(Player* player, const std::string& from, int co
         noCard();
         return;
     }
-    if (source->empty()) {
+    // A deck never gives away its last card.
+    const bool isDeck = from == "Deck";
+    const int available = static_cast<int>(source->size()) - (isDeck ? 1 : 0);
+    if (available <= 0) {
         noCard();
         return;
     }
-    const OneCardList records = ChooseByRule(*source, count, rule);
-    for (const auto& record : records) EraseFirst(*source, record);
+    const OneCardList records = ChooseByRule(*source, std::min(count, available), rule);
+    for (const auto& record : records) {
+        EraseFirst(*source, record);
+        if (isDeck) {
+            // The record leaves the giver wholly: a pile still holding it would draw a card the deck lacks.
+            for (OneCardList* pile : {&player->DrawPile, &player->DiscardPile, &player->ExhaustPile})
+                EraseFirst(*pile, record);
+        } else if (player != this && player->Deck().size() > 1) {
+            EraseFirst(player->Deck(), record);
+        }
+    }
     auto left = std::make_shared<int>(static_cast<int>(records.size()));
     auto arrived = [left, callback = std::move(callback)] {
         if (--*left == 0 && callback) callback(nullptr);
     };
     for (const auto& record : records) {
-        if (player == this)
+        if (player == this) {
             AddCardToHand(record, arrived);
-        else
-            AddCardToHand(record, [this, record, arrived] {
-                AddCardToDeck(record, false, false, false);
-                arrived();
-            });
+            continue;
+        }
+        // The thief's own record: the giver's record may still lie in its deck (its last card).
+        auto copy = record->Clone();
+        AddCardToHand(copy, [this, copy, arrived] {
+            AddCardToDeck(copy, false, false, false);
+            arrived();
+        });
     }
-    if (from == "DiscardPile") player->SetDiscardPileCount(static_cast<int>(player->DiscardPile.size()));
-    if (from == "DrawPile") player->RefreshDrawPileAfterDrawCard();
+    if (from == "DiscardPile" || isDeck) player->SetDiscardPileCount(static_cast<int>(player->DiscardPile.size()));
+    if (from == "DrawPile" || isDeck) player->RefreshDrawPileAfterDrawCard();
 }
 
 void Player::PlayStealCardFromOpponentHandToMyHandAnim(Player* opponent, Card* card,
                                                        std::function<void(Card*)> callback) {
-    auto record = card->ThisOneCard;
+    // The giver's last deck card stays in its deck, so the thief takes a record of its own.
+    auto record = card->ThisOneCard ? card->ThisOneCard->Clone() : nullptr;
     opponent->PlayAnnihilateCardFromHandAnim(card);
     Player* giver = opponent->PlayerOwnership == EPlayerOwnership::Opponent ? opponent : nullptr;
     CardManager::Instance().CreateCardInOpponentHandCountToPlayerHand(

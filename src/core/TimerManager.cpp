@@ -90,16 +90,19 @@ void TimerManager::SetTimerAndForget(float time, Action callfunc, bool isIgnoreT
         return;
     }
     if (time < ShortDelay || !isIgnoreTimeScale) {
-        if (platform::Component* root = AppRoot::Root())
+        if (platform::Component* root = AppRoot::Root()) {
             root->StartCoroutine(Co_ForgetDelay(time, std::move(callfunc)));
-        return;
+            return;
+        }
+        // No root to host the wait (a test world, or before start-up): the engine's own clock
+        // still runs the call, on game time like the hosted wait.
     }
     platform::Tween::Sequence()
         .AppendInterval(time)
         .AppendCallback([call = std::move(callfunc)] {
             if (call) call();
         })
-        .SetUpdate(true);
+        .SetUpdate(isIgnoreTimeScale);
 }
 
 void TimerManager::SetNextFrameAndForget(Action callfunc, bool isIgnoreTimeScale) {

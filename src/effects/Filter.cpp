@@ -141,8 +141,9 @@ bool Filter::PassesTests(Unit* unit, Unit* self, Player* player) const {
     if (!Holds(row.IsCanTeleport, !unit->IsPropertyExist("IsCannotTeleport"))) return false;
     if (!Holds(row.IsStealth, !unit->IsPlayerSeeMe(player))) return false;
     if (!Holds(row.IsAcceptCommandPoint, rowFlag(&ItemConfigUnit::IsHaveCommandPoint))) return false;
+    // The key itself: its translation in the player's language is no side name.
     if (row.OwnerPlayerOwnership && !row.OwnerPlayerOwnership->TString.empty() &&
-        (!unit->Owner || row.OwnerPlayerOwnership->ToString() != OwnershipName(unit->Owner->PlayerOwnership)))
+        (!unit->Owner || row.OwnerPlayerOwnership->TString != OwnershipName(unit->Owner->PlayerOwnership)))
         return false;
     if (int n = MyInt::ToIntOrZero(row.IsHaveRestOfCanAttackCP); n > 0) {
         auto canAttack = [](const CommandPoint& p) { return p.ConfigLine && MyBool::IsTrue(p.ConfigLine->CanAttack); };

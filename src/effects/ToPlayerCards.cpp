@@ -136,7 +136,7 @@ void AddCardsToAction(const ActionContext& c, Done done) {
                                     const std::string to = MyString::ToText(setting->To);
                                     // Only the hand is waited for.
                                     if (to == "Hand") return side->AddCardsToHand(setting, eff, std::move(next));
-                                    const bool isPlayAnim = !setting->IsPlayAnim || MyBool::IsTrue(setting->IsPlayAnim);
+                                    const bool isPlayAnim = MyBool::IsTrue(setting->IsPlayAnim);
                                     AddToPiles(*side, to, NewCards(MyString::ToText(setting->ID), setting->GetCount(eff), rowID),
                                                isPlayAnim);
                                     next();

@@ -84,17 +84,23 @@ Action Capability(std::shared_ptr<TernaryBool> Row::*field, const char* property
     });
 }
 
-// The cells of the selector around the unit's cell, without that cell; none when the tables lack the
-// selector (reported against the field).
-std::optional<std::vector<HexCell*>> CellsAroundUnit(const ActionContext& c, Unit& unit, const char* field,
-                                                     const std::string& id) {
+// The cells of the selector centred on the unit's cell; none when the tables lack the selector
+// (reported against the field).
+std::optional<std::vector<HexCell*>> CellsSelectedAtUnit(const ActionContext& c, Unit& unit, const char* field,
+                                                         const std::string& id) {
     Selector selector(id);
     if (!ConfigManager::Instance().GetConfig<ConfigSelector>()->IsIDExist(id)) {
         LogBadField(c, field, fmt::format("no selector \"{}\"", id));
         return std::nullopt;
     }
-    std::vector<HexCell*> cells = selector.SelectCells(c.Caster, unit.Cell, EffectActions::LivingAttackerOf(c));
-    std::erase(cells, unit.Cell);
+    return selector.SelectCells(c.Caster, unit.Cell, EffectActions::LivingAttackerOf(c));
+}
+
+// The same without the unit's own cell, for steps that move the unit away from it.
+std::optional<std::vector<HexCell*>> CellsAroundUnit(const ActionContext& c, Unit& unit, const char* field,
+                                                     const std::string& id) {
+    auto cells = CellsSelectedAtUnit(c, unit, field, id);
+    if (cells) std::erase(*cells, unit.Cell);
     return cells;
 }
 
@@ -214,7 +220,7 @@ void MoveAlongCells(const ActionContext& c, Unit& unit, Done done) {
 }
 
 void FaceToCell(const ActionContext& c, Unit& unit, Done done) {
-    auto cells = CellsAroundUnit(c, unit, "MakeUnitFaceToCell", MyString::ToText(c.Row->MakeUnitFaceToCell));
+    auto cells = CellsSelectedAtUnit(c, unit, "MakeUnitFaceToCell", MyString::ToText(c.Row->MakeUnitFaceToCell));
     if (!cells || cells->empty()) return done();
     unit.TurnAround(cells->back(), std::move(done));
 }

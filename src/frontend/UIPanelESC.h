@@ -4,7 +4,11 @@
 #include "platform/engine/WorldState.h"
 #include "ui/UIPanelBase.h"
 
+class FrostedGlass;
 class UIESCMenuInStage;
+namespace platform {
+class Camera;
+}
 
 class UIPanelESC : public UIPanelBase<UIPanelESC> {
 public:
@@ -17,8 +21,13 @@ public:
 
     // The battle's half of the menu, shown only inside a stage.
     UIESCMenuInStage* MenuInStage = nullptr;
+    // The blurred picture of what lies behind, under the panel's dark veil.
+    FrostedGlass* Glass = nullptr;
     void OnShowViewStart() override;
 
 protected:
     void BuildUI() override;
+
+private:
+    static platform::Camera* CameraBehind();
 };

@@ -32,6 +32,8 @@ public:
     std::vector<StringMatPair> CustomMaterialList;
     // None for an empty or unknown name.
     const platform::Material* GetCustomMaterial(const std::string& name) const;
+    // The custom materials the shipped effect rows name, made here since no art is shipped.
+    void AddShippedCustomMaterials();
 
     // Material name of greyed interface images.
     std::string UIGrayMat = "UIGray";

@@ -1,9 +1,26 @@
 // The main scene's custom materials, which card backgrounds ask for by name.
 #include "presentation/MainScene.h"
 
+#include <string>
+#include <utility>
+
 const platform::Material* MainScene::GetCustomMaterial(const std::string& name) const {
     if (name.empty()) return nullptr;
     for (const StringMatPair& pair : CustomMaterialList)
         if (pair.Name == name) return &pair.Mat;
     return nullptr;
+}
+
+void MainScene::AddShippedCustomMaterials() {
+    // A card face: a cool glassy tint over the background picture.
+    platform::Material holo("UIHologram", "main_mat_holo");
+    holo.SetColor(platform::Color(0.55f, 0.95f, 1.0f, 0.85f));
+    holo.SetColor("_MainColor", platform::Color(0.55f, 0.95f, 1.0f, 0.85f));
+    // A unit's hull: a see-through violet shimmer, drawn with the transparent things.
+    platform::Material phase("Standard", "main_mat_phase");
+    phase.SetColor(platform::Color(0.7f, 0.45f, 1.0f, 0.55f));
+    phase.SetColor("_MainColor", platform::Color(0.7f, 0.45f, 1.0f, 0.55f));
+    phase.SetRenderQueue(3000);
+    for (auto& [name, material] : {std::pair{std::string("main_mat_holo"), holo}, std::pair{std::string("main_mat_phase"), phase}})
+        if (!GetCustomMaterial(name)) CustomMaterialList.push_back({name, material});
 }

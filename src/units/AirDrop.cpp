@@ -72,8 +72,11 @@ void AirDrop::ResetMaterialColor() {
 void AirDrop::SetAllMaterialColor(const std::shared_ptr<HDRColor>& hdrColor) {
     if (!hdrColor) return;
     platform::Vector4 value = hdrColor->GetValue();
-    for (auto* renderer : gameObject()->GetComponentsInChildren<platform::MeshRenderer>(true))
+    for (auto* renderer : gameObject()->GetComponentsInChildren<platform::MeshRenderer>(true)) {
+        // A part drawn with several materials keeps the colours of its own materials.
+        if (renderer->materialCount() > 1) continue;
         renderer->material()->SetVector("_MainColor", value);
+    }
 }
 
 void AirDrop::StartMove(HexCell* targetCell, std::function<void()> callback, bool isAutoRemove) {

@@ -50,6 +50,8 @@ public:
     float Alpha() const;
     // The colours of the owner's side; the health and property bars have them.
     virtual void SetBarColor() {}
+    // Selected colours while the owner's side has the unit selected; the side colours otherwise.
+    virtual void SetSelectedColor(bool) {}
     // The property bar's weapon icon and values.
     virtual void RefreshWeaponIcon() {}
     virtual void Refresh() {}

@@ -39,7 +39,7 @@ public:
     // without an owner.
     std::string GetHPText(int offset) const;
     void SetBarColor() override;
-    void SetSelectedColor(bool isSelected);
+    void SetSelectedColor(bool isSelected) override;
     void UpdateHPSPBar(bool isSetApproachBar);
     void UpdateFragline();
     void ClearFragline();

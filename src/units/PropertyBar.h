@@ -36,7 +36,7 @@ public:
     // The damage this unit's attack would do to `target`.
     void RefreshWithEnemy(Unit* target);
     void SetBarColor() override;
-    void SetSelectedColor(bool isSelected);
+    void SetSelectedColor(bool isSelected) override;
     void SetTextColor(platform::Color color);
     void RefreshEXP(int now, const std::shared_ptr<ItemConfigBattleEXP>& nowConfig,
                     const std::shared_ptr<ItemConfigBattleEXP>& nextConfig);

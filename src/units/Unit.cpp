@@ -653,6 +653,12 @@ float Unit::TurnAround(const HexCell* cell, std::function<void()> callback) {
         return 0;
     }
     Vector3 direction = cell->Position() - transform()->position();
+    direction.y = 0;
+    // The cell the unit stands on gives no direction: it keeps its facing.
+    if (direction.SqrMagnitude() < 1e-6f) {
+        if (callback) callback();
+        return 0;
+    }
     return TurnAroundToFaceAngle(YawTo(Vector3::forward(), direction), std::move(callback), false);
 }
 

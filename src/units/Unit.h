@@ -107,6 +107,8 @@ public:
     BaseUnitBar* UIBuffAttachTextBar = nullptr;
     // True while the death chain runs.
     bool IsProcessingDeath = false;
+    // Set by the running death chain; turning it true ends the chain's remaining steps.
+    std::shared_ptr<bool> DeathChainEnded;
     std::shared_ptr<UnitOffenceProperties> OffenceProperties;
     std::shared_ptr<UnitDefenceProperties> DefenceProperties;
     // The model variant shown now.
@@ -393,6 +395,9 @@ public:
                                             std::function<void()> callback);
     // Death, experience, pylon feedback, sharing and healing, as the damage chain and the warhead call them.
     void ProcessDeath(Unit* killer, Player* caster, std::function<void()> call, bool isGeneralDeath);
+    // Ends a running death chain where it stands: its later steps and its caller's callback never run.
+    // Used when the battlefield is cleared under a dying unit.
+    void EndDeathChain();
     void AddBattleEXP(int delta, std::function<void()> callback);
     void TriggerPylonFeedbackWeapon(Player* owner, HexCell* triggerCell, std::function<void()> callback);
     void ClearPylonFeedbackWeapon();

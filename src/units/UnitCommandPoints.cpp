@@ -16,7 +16,6 @@
 #include "data/cells/SFXPlayer.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "effects/EBuffEventsName.h"
-#include "presentation/AudioManager.h"
 #include "units/CommandPoint.h"
 #include "units/CommandPointBar.h"
 #include "units/Speed.h"
@@ -65,7 +64,7 @@ void Unit::AddCommandPoint(const std::string& id, int count, std::function<void(
     }
     auto row = ConfigManager::Instance().GetConfig<ConfigCommandPoint>()->GetItem(id);
     if (row && row->AddSFX && Owner && Owner->PlayerOwnership == EPlayerOwnership::Player)
-        AudioManager::Instance().PlaySFX(*row->AddSFX);
+        row->AddSFX->Play(gameObject());
 
     const std::string plain = ToString(EBuffEventsName::OnUnitAcquireOneCommandPoint);
     const std::string withRow = plain + "|" + id;

@@ -71,13 +71,17 @@ struct DeathRun {
     bool IsGeneralDeath = false;
     Player* Owner = nullptr;
     HexCell* DeathCell = nullptr;
+    std::shared_ptr<bool> Ended = std::make_shared<bool>(false);
 
+    bool IsEnded() const { return *Ended; }
     Unit* KillerNow() const { return Killer && Killer->Target ? Killer->Target : nullptr; }
 };
 using DeathPtr = std::shared_ptr<DeathRun>;
 
 void FinishDeath(const DeathPtr& run) {
+    if (run->IsEnded()) return;
     run->Self->IsProcessingDeath = false;
+    run->Self->DeathChainEnded.reset();
     const auto& slow = run->Row->DeathSlowMotion;
     // A single entry names no time scale, so it plays no slow motion.
     if (slow.size() >= 2)
@@ -92,6 +96,7 @@ void ConfirmedDeath(const DeathPtr& run) {
     me->ForceStealth(false);
     me->IsReadyToAddBuff = false;
     me->CheckSpoil([run] {
+        if (run->IsEnded()) return;
         Unit* unit = run->Self;
         const ItemConfigUnit& row = *run->Row;
         if (std::string vfx = MyString::ToText(row.DestroyVFX); Util::IsValid(vfx))
@@ -101,7 +106,9 @@ void ConfirmedDeath(const DeathPtr& run) {
         if (unit->OriginalOwner) unit->OriginalOwner->ReclaimCardFromUnitToDiscardPile(unit, true);
         unit->ActionContainer.Clear();
         unit->ClearParentage(true, run->KillerNow(), run->Caster, [run] {
+            if (run->IsEnded()) return;
             run->Self->TriggerUnitKillByAnother(run->KillerNow(), [run] {
+                if (run->IsEnded()) return;
                 UnitManager::Instance().RemoveUnit(run->Self, false, [run] { FinishDeath(run); });
             }, run->IsGeneralDeath);
         });
@@ -132,16 +139,22 @@ void Unit::ProcessDeath(Unit* killer, Player* caster, std::function<void()> call
     run->IsGeneralDeath = isGeneralDeath;
     run->Owner = Owner;
     run->DeathCell = Cell;
+    DeathChainEnded = run->Ended;
     EventPairOf(this, Owner, EBuffEventsName::OnUnitKilled, nullptr, [run] {
+        if (run->IsEnded()) return;
         Unit* me = run->Self;
         me->TriggerDeathWeapons(me->Cell, me->transform()->position(), [run] {
+            if (run->IsEnded()) return;
             run->Self->DestroyAllLinks([run] {
+                if (run->IsEnded()) return;
                 Unit* unit = run->Self;
                 auto afterBuffs = [run] {
+                    if (run->IsEnded()) return;
                     Unit* u = run->Self;
                     if (u->Health && !u->Health->IsExhausted()) {
                         // An effect raised the health meanwhile: the unit stays.
                         u->IsProcessingDeath = false;
+                        u->DeathChainEnded.reset();
                         return Run(run->Call);
                     }
                     ConfirmedDeath(run);
@@ -151,6 +164,12 @@ void Unit::ProcessDeath(Unit* killer, Player* caster, std::function<void()> call
             });
         });
     });
+}
+
+void Unit::EndDeathChain() {
+    if (DeathChainEnded) *DeathChainEnded = true;
+    DeathChainEnded.reset();
+    IsProcessingDeath = false;
 }
 
 void Unit::TriggerUnitKillByAnother(Unit* killer, std::function<void()> finishCall, bool isGeneralDeath) {

@@ -781,7 +781,11 @@ void UnitManager::ClearAllLinks() {
 }
 
 void UnitManager::ClearAllUnits() {
-    WalkBackwards(AllUnits, [](Unit* unit) { unit->Remove(false, nullptr, nullptr); });
+    WalkBackwards(AllUnits, [](Unit* unit) {
+        // A dying unit would otherwise refuse the removal and finish dying on the next battlefield.
+        if (unit->IsProcessingDeath) unit->EndDeathChain();
+        unit->Remove(false, nullptr, nullptr);
+    });
     AllUnits.clear();
 }
 

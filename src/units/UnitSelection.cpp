@@ -23,6 +23,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/vfx/Outline.h"
 #include "presentation/VFXManager.h"
+#include "units/BaseUnitBar.h"
 #include "units/CommandPoint.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
@@ -52,6 +53,11 @@ void Erase(std::vector<HexCell*>& cells, const HexCell* cell) {
 
 std::string MoveSymbolOf(const HexCell* cell) {
     return cell->ConfigLine ? ValueOr(cell->ConfigLine->MoveHighlightVFX) : std::string();
+}
+
+void SetBarsSelectedColor(Unit& unit, bool isSelected) {
+    for (BaseUnitBar* bar : {unit.UIHealthBar, unit.UIPropertyBar})
+        if (bar) bar->SetSelectedColor(isSelected);
 }
 
 CancelAction CancelActionOf(Unit* unit) {
@@ -92,6 +98,7 @@ bool Unit::SetSelect(Player* player) {
     IsDoNotShowUnitPanelNext = false;
     CancelKeyManager::Instance().AddCancelAction(CancelActionOf(this));
     if (IsBarsShownWhenSelected(*this)) ShowBars(SelectedBarsTime);
+    SetBarsSelectedColor(*this, true);
     HighlightMoveCells();
     HideAttackCells();
     ShowAttackCells();
@@ -110,6 +117,7 @@ void Unit::SetDeselect(Player* player) {
     CancelKeyManager::Instance().RemoveCancelAction(CancelActionOf(this));
     HexCell* hovered = MouseManager::Instance().RaycastFirstCell();
     if (hovered != Cell && IsBarsShownWhenSelected(*this)) HideBars(false);
+    SetBarsSelectedColor(*this, false);
     HideHighlightMoveCells();
     HideAttackCells();
     RefreshUIProperty();

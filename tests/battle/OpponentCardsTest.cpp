@@ -178,9 +178,13 @@ TEST_P(ComputerSideCardsByKind, AStolenCardJoinsTheHandAndThenTheDeck) {
     });
     EXPECT_EQ(heard, loot);
     ASSERT_EQ(side->Hand.size(), handBefore + 1);
-    EXPECT_EQ(side->Hand.back()->ThisOneCard, record);
+    // A record of the thief's own: the giver may keep its last deck card.
+    auto taken = side->Hand.back()->ThisOneCard;
+    ASSERT_NE(taken, nullptr);
+    EXPECT_NE(taken, record);
+    EXPECT_EQ(taken->ID, "c_ship");
     ASSERT_EQ(side->Deck().size(), 1u);
-    EXPECT_EQ(side->Deck()[0], record);
+    EXPECT_EQ(side->Deck()[0], taken);
     EXPECT_EQ(deckWhenHeard, 1u);
 }
 

@@ -45,6 +45,7 @@ class SideCommands : public battlefield_test::BattlefieldFixture {
 public:
     // The table's cases drive the fixture from outside it.
     using BattlefieldFixture::human;
+    using BattlefieldFixture::opponent;
     using WorldFixture::Frames;
 
     void SetUp() override {
@@ -176,6 +177,18 @@ INSTANTIATE_TEST_SUITE_P(
                                std::to_string(static_cast<int>(f.human.GetCastAxisRotationAngle() + 0.5f));
                     },
                     "3 at 210"},
+        CommandCase{"TheWheelEventTurnsOnlyTheHumanSidesAxis",
+                    [](SideCommands& f) {
+                        f.human.SubscribeEvents();
+                        f.opponent.SubscribeEvents();
+                        f.human.SetCastAxis(2);
+                        f.opponent.SetCastAxis(2);
+                        GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Input_PlayerMouseScrollWheelRaw,
+                                                                 -1.0f);
+                        return std::to_string(f.human.GetCastAxis()) + " and " +
+                               std::to_string(f.opponent.GetCastAxis());
+                    },
+                    "3 and 2"},
         CommandCase{"ShipCardOnlyInTheExhaustPile",
                     [](SideCommands& f) {
                         f.human.ExhaustPile.push_back(OneCard::Create("c_ship", false));

@@ -146,6 +146,20 @@ TEST_P(NoShipTheme, ABlacklistedThemeFallsBackToTheFirstOneOnlyWhileTheHumanSide
 INSTANTIATE_TEST_SUITE_P(Stage, NoShipTheme,
                          ::testing::Values(NoShipCase{"c_plain", "map_belt"}, NoShipCase{"c_ship", "map_void"}));
 
+TEST_F(Stage, TheNoShipTestReadsTheDeckTheHumanSideWillDrawFromNotTheLastBattlesPiles) {
+    // The first battle of a run: no side has checked in yet.
+    SaveData::Data->PlayerDeck = {OneCard::Create("c_plain", false)};
+    Start({"st_blacklist"});
+    EXPECT_EQ(StageManager::Instance().MapConfigLine->ID, "map_belt");
+
+    // The last battle left a ship card in the pile, but the run's deck has lost its ship since.
+    Player* human = PlayerManager::Instance().GetMainPlayer();
+    ASSERT_NE(human, nullptr);
+    human->DiscardPile = {OneCard::Create("c_ship", false)};
+    Start({"st_blacklist"});
+    EXPECT_EQ(StageManager::Instance().MapConfigLine->ID, "map_belt");
+}
+
 TEST_F(Stage, TheNodesOpportunityTechWorksForThisBattleOnly) {
     auto* node = platform::GameObject::Create("node")->AddComponent<StarNode>();
     node->Index = 7;

@@ -2,6 +2,7 @@
 // started and its return to the pool, and the clicks in panel places.
 #include <gtest/gtest.h>
 
+#include "battle/Player.h"
 #include "cards/CardObjectFixture.h"
 #include "data/cells/CardOffenceProperties.h"
 #include "effects/EffectManager.h"
@@ -101,6 +102,26 @@ TEST_F(CardObject, HoveringAHandCardZoomsItAndLeavingPutsItBack) {
     EXPECT_FLOAT_EQ(card->BG->transform()->localPosition().y, 0.0f);
     EXPECT_FALSE(card->AdditionalClickArea->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(card->BGImage->alpha(), 1.0f);
+}
+
+TEST_F(CardObject, ZoomingOutTheOtherHandCardsLeavesThePointerOffTheHand) {
+    Card* kept = HandCard("k_plain");
+    Card* hovered = HandCard("k_plain");
+    hovered->OnPointerEnter();
+    Frames(2);
+    ASSERT_TRUE(Card::IsMouseHoveringCardInPlayerHand);
+    human->MakeOtherCardsInHandZoomOut(kept);
+    Frames(2);
+    EXPECT_FALSE(Card::IsMouseHoveringCardInPlayerHand) << "camera panning must not read a stale hover";
+    EXPECT_FALSE(hovered->IsMouseHovering);
+    EXPECT_FLOAT_EQ(hovered->BG->transform()->localScale().x, 1.0f);
+
+    hovered->OnPointerEnter();
+    Frames(2);
+    human->MakeAllCardsInHandZoomOut();
+    Frames(2);
+    EXPECT_FALSE(Card::IsMouseHoveringCardInPlayerHand);
+    EXPECT_FLOAT_EQ(hovered->BG->transform()->localScale().x, 1.0f);
 }
 
 TEST_F(CardObject, ACardThatIsNotInteractableIgnoresThePointer) {

@@ -163,6 +163,20 @@ TEST_F(DiscardPhase, DiscardUntilWaitsForOtherDiscardsAndReportsThem) {
     EXPECT_TRUE(side->log.empty());
 }
 
+TEST_F(DiscardPhase, LeavingTheBattleStopsTheRecordingAndEveryDiscardUntilWait) {
+    side->StartRecordDiscardCards();
+    std::vector<Player::OneCardList> reports;
+    auto report = [&](Player*, Player::OneCardList cards) { reports.push_back(std::move(cards)); };
+    side->StartDiscardUntil([](Player* p) { return p->DiscardPile.size() >= 1; }, true, 0, report);
+    side->StartDiscardUntil([](Player* p) { return p->DiscardPile.size() >= 2; }, false, 0, report);
+    side->ExitBattle();
+    Discarded("c_r1");
+    Discarded("c_r2");
+    EXPECT_TRUE(reports.empty()) << "no wait outlives the battle";
+    EXPECT_TRUE(side->log.empty()) << "no phase is pushed for the next battle";
+    EXPECT_TRUE(side->StopRecordDiscardCards().empty()) << "the next battle's discards are not recorded";
+}
+
 // Until the card-cost panel exists the human side pays at once, like a computer side.
 TEST_F(DiscardPhase, ACardCostWithoutItsPanelPaysWithTheLastHandCardsPassingOverTheSelectedOne) {
     Card* a = InHand("c_r1");

@@ -9,6 +9,7 @@
 
 #include "DrawDiscardFixture.h"
 #include "battle/Neutral.h"
+#include "cards/DrawPile.h"
 #include "battle/Opponent.h"
 #include "data/LocalizationManager.h"
 #include "data/MyString.h"
@@ -182,6 +183,20 @@ TEST_F(Draws, AffordableCardsAreCountedInPileOrderUnderBothCaps) {
     EXPECT_EQ(side->GetCanDrawCardCount(0), 0);
     side->DrawPile.clear();
     EXPECT_EQ(side->GetCanDrawCardCount(999), 0);
+}
+
+TEST_F(Draws, ARankWithoutACostCellCostsNothing) {
+    auto record = InPile("c_free");
+    side->ShortBandwidth = 0;
+    side->LongBandwidth = 0;
+    EXPECT_EQ(DrawPile::CostOfRank("rank_free"), 0);
+    EXPECT_EQ(side->GetCanDrawCardCount(0), 1);
+    EXPECT_EQ(side->GetRandomCanDrawRankBandwidthCost(), 0);
+    std::vector<bool> results;
+    side->DrawCard("rank_free", [&](bool ok) { results.push_back(ok); });
+    EXPECT_EQ(results, std::vector<bool>{true});
+    ASSERT_EQ(side->drawn.size(), 1u);
+    EXPECT_EQ(side->drawn[0].first, record);
 }
 
 TEST_F(Draws, ARandomDrawableCostFollowsHowManyCardsHaveIt) {

@@ -30,9 +30,10 @@ TEST_F(Steal, BottomThreeOfFiveTakesTheLastThreeLastFirst) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(Ids(human->Hand), (std::vector<std::string>{"c_e", "c_d", "c_c"}));
     EXPECT_EQ(Ids(opponent->DrawPile), (std::vector<std::string>{"c_a", "c_b"}));
-    // Both decks hold the stolen records: the thief's run deck and the victim's own.
+    // The thief's run deck holds records of its own; the victim's deck has lost the stolen ones.
     EXPECT_EQ(Ids(SaveData::Data->PlayerDeck), (std::vector<std::string>{"c_e", "c_d", "c_c"}));
-    EXPECT_EQ(opponent->m_deck.size(), 5u);
+    for (const auto& record : SaveData::Data->PlayerDeck) EXPECT_FALSE(Holds(opponent->m_deck, record));
+    EXPECT_EQ(Ids(opponent->m_deck), (std::vector<std::string>{"c_a", "c_b"}));
     EXPECT_EQ(opponent->DrawPileRefreshes, 1);
 }
 
@@ -65,11 +66,39 @@ TEST_F(Steal, FromTheOwnDiscardPileLeavesTheDeckAlone) {
     EXPECT_EQ(human->ShownDiscardCount, 1);
 }
 
-TEST_F(Steal, FromAnotherSidesDeckTakesEvenItsLastCard) {
+TEST_F(Steal, FromAnotherSidesDeckNeverTakesItsLastCardAndTakesTheRecordOutOfItsPiles) {
     opponent->m_deck = Records({"c_a"});
-    human->StealCardFromPlayer(opponent.get(), "Deck", 1, "Random", nullptr);
+    int calls = 0;
+    human->StealCardFromPlayer(opponent.get(), "Deck", 1, "Random", [&](Card*) { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(human->Hand.empty());
+    EXPECT_EQ(Ids(opponent->m_deck), std::vector<std::string>{"c_a"});
+
+    opponent->m_deck = Records({"c_a", "c_b", "c_c"});
+    opponent->DrawPile = {opponent->m_deck[0], opponent->m_deck[2]};
+    opponent->DiscardPile = {opponent->m_deck[1]};
+    human->StealCardFromPlayer(opponent.get(), "Deck", 5, "Top", nullptr);
+    EXPECT_EQ(Ids(human->Hand), (std::vector<std::string>{"c_a", "c_b"})) << "all but the last card";
+    EXPECT_EQ(Ids(opponent->m_deck), std::vector<std::string>{"c_c"});
+    EXPECT_EQ(Ids(opponent->DrawPile), std::vector<std::string>{"c_c"});
+    EXPECT_TRUE(opponent->DiscardPile.empty());
+    EXPECT_EQ(opponent->ShownDiscardCount, 0);
+
+    // The human deck keeps its last card against a computer side too.
+    SaveData::Data->PlayerDeck = Records({"c_a"});
+    opponent->StealCardFromPlayer(human.get(), "Deck", 1, "Top", nullptr);
+    EXPECT_EQ(Ids(SaveData::Data->PlayerDeck), std::vector<std::string>{"c_a"});
+}
+
+TEST_F(Steal, FromAPileOfASideWithOneDeckCardLeavesThatCardInItsDeck) {
+    opponent->m_deck = Records({"c_a"});
+    opponent->DiscardPile = opponent->m_deck;
+    human->StealCardFromPlayer(opponent.get(), "DiscardPile", 1, "Top", nullptr);
     EXPECT_EQ(Ids(human->Hand), std::vector<std::string>{"c_a"});
-    EXPECT_TRUE(opponent->m_deck.empty());
+    EXPECT_TRUE(opponent->DiscardPile.empty());
+    EXPECT_EQ(Ids(opponent->m_deck), std::vector<std::string>{"c_a"});
+    ASSERT_EQ(SaveData::Data->PlayerDeck.size(), 1u);
+    EXPECT_NE(SaveData::Data->PlayerDeck[0], opponent->m_deck[0]) << "two decks never share a record";
 }
 
 TEST_F(Steal, NothingToTakeAnswersWithNoCardAtOnce) {
@@ -111,12 +140,14 @@ TEST_F(Steal, TwoFromAnOpponentHandOfOneBringsThatCardOverOnce) {
     human->StealCardFromPlayer(opponent.get(), "Hand", 2, "Top", [&](Card* card) { arrived.push_back(card); });
     ASSERT_EQ(arrived.size(), 1u);
     ASSERT_NE(arrived[0], nullptr);
-    EXPECT_NE(arrived[0], theirs);  // a new object for the same record
-    EXPECT_EQ(arrived[0]->ThisOneCard, record);
+    EXPECT_NE(arrived[0], theirs);  // a new object with a record of the thief's own
+    ASSERT_NE(arrived[0]->ThisOneCard, nullptr);
+    EXPECT_NE(arrived[0]->ThisOneCard, record);
+    EXPECT_EQ(arrived[0]->ThisOneCard->ID, "c_a");
     EXPECT_EQ(human->Hand, std::vector<Card*>{arrived[0]});
     EXPECT_TRUE(opponent->Hand.empty());
     EXPECT_EQ(Ids(opponent->m_deck), std::vector<std::string>{"c_b"});
-    EXPECT_TRUE(Holds(SaveData::Data->PlayerDeck, record));
+    EXPECT_TRUE(Holds(SaveData::Data->PlayerDeck, arrived[0]->ThisOneCard));
 }
 
 TEST_F(Steal, AComputerSideTakingAHumanCardHoldsItInHandAndDeck) {
@@ -130,8 +161,10 @@ TEST_F(Steal, AComputerSideTakingAHumanCardHoldsItInHandAndDeck) {
         EXPECT_TRUE(human->Hand.empty());
         EXPECT_EQ(Ids(SaveData::Data->PlayerDeck), std::vector<std::string>{"c_b"});
         ASSERT_EQ(thief->Hand.size(), 1u);
-        EXPECT_EQ(thief->Hand[0]->ThisOneCard, record);
-        EXPECT_TRUE(Holds(thief->m_deck, record));
+        ASSERT_NE(thief->Hand[0]->ThisOneCard, nullptr);
+        EXPECT_NE(thief->Hand[0]->ThisOneCard, record);
+        EXPECT_EQ(thief->Hand[0]->ThisOneCard->ID, "c_a");
+        EXPECT_TRUE(Holds(thief->m_deck, thief->Hand[0]->ThisOneCard));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "core/AppRoot.h"
 #include "core/TimeUtil.h"
 #include "core/TimerManager.h"
 #include "platform/engine/GameObject.h"
@@ -156,6 +157,22 @@ TEST_F(Timers, ForgetfulTimersRunOnceOnTheirClock) {
     EXPECT_EQ(order, (std::vector<int>{0}));
     Frames(10);
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(Timers, ForgetfulTimersWithoutARootStillRunOnGameTime) {
+    ASSERT_EQ(AppRoot::Root(), nullptr);
+    SetDelta(0.1f);
+    platform::Time::SetTimeScale(0.5f);
+    std::vector<int> order;
+    TimerManager::Instance().SetNextFrameAndForget([&] { order.push_back(1); });
+    TimerManager::Instance().SetTimerAndForget(0.3f, [&] { order.push_back(3); });
+    Frames(2);
+    EXPECT_EQ(order, (std::vector<int>{1}));
+    Frames(3);
+    EXPECT_EQ(order, (std::vector<int>{1})) << "0.25 s of game time has passed, not 0.3";
+    Frames(3);
+    EXPECT_EQ(order, (std::vector<int>{1, 3}));
+    platform::Time::SetTimeScale(1);
 }
 
 TEST(TimeUtilScales, DerivedDeltasFollowTheirScales) {

@@ -7,6 +7,7 @@
 
 #include "FilterFixture.h"
 #include "effects/Filter.h"
+#include "support/LocalTexts.h"
 
 namespace {
 
@@ -83,6 +84,16 @@ TEST_F(Filters, SideSelfPropertyAndParentageTests) {
     // Without a unit of its own the parentage test restricts nothing.
     EXPECT_EQ(kept("child", nullptr), (Texts{"own", "enemy", "wild", "child"}));
     EXPECT_EQ(kept("opponents", nullptr), (Texts{"enemy"}));
+}
+
+TEST_F(Filters, TheOwnerTestReadsTheSideNameNotItsTranslation) {
+    testing_support::AddLocalTexts("Side", {{"Opponent", "Adversaire"}, {"Player", "Joueur"}});
+    Unit* own = AddLiving("own", &human, nullptr, 10);
+    Unit* enemy = AddLiving("enemy", &opponent, nullptr, 10);
+    AddFilter("translated")->OwnerPlayerOwnership = TranslatedString::Get("Side|Opponent");
+    ASSERT_EQ(TranslatedString::Get("Side|Opponent")->ToString(), "Adversaire");
+    EXPECT_EQ(Filter("translated").FilterUnit(enemy, nullptr, &human), enemy);
+    EXPECT_EQ(Filter("translated").FilterUnit(own, nullptr, &human), nullptr);
 }
 
 TEST_F(Filters, ADeadOrMissingUnitNeverPasses) {

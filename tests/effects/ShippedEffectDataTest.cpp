@@ -3,6 +3,8 @@
 // and effect rows exist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,11 @@
 #include "data/tables/CardTables.h"
 #include "data/tables/ConfigEffect.h"
 #include "data/tables/PresentationTables.h"
+#include "data/StringIntPair.h"
+#include "data/tables/ConfigGlobalSetting.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "presentation/MainScene.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -113,6 +119,78 @@ TEST_F(ShippedEffectData, EveryDeckCardPlaysCardEffectRowsThatNameExistingRows) 
         // Only rows aimed at cells or units pick cells.
         EXPECT_EQ(MyString::ToText(cardEffect->Selector).empty(), effect->IsToPlayer());
     }
+    EXPECT_EQ(Errors(), 0);
+}
+
+// The card rules and the effect families each reach the game through at least one card of the
+// human deck, and every material an effect row names is one the main scene ships.
+TEST_F(ShippedEffectData, TheHumanDeckUsesEveryCardRuleAndNamesOnlyShippedMaterials) {
+    auto profession = Own<ConfigProfession>("main_profession_1");
+    ASSERT_NE(profession, nullptr);
+    std::vector<std::shared_ptr<ItemConfigCard>> deck;
+    for (const auto& id : profession->InitialCardSet) deck.push_back(Own<ConfigCard>(MyString::ToText(id)));
+    auto any = [&](const std::function<bool(const ItemConfigCard&)>& rule) {
+        return std::any_of(deck.begin(), deck.end(), [&](const auto& card) { return card && rule(*card); });
+    };
+    auto effectsOf = [&](const ItemConfigCard& card) {
+        std::vector<std::shared_ptr<ItemConfigEffect>> effects;
+        for (const auto& ce : card.CardEffects)
+            if (auto cardEffect = Own<ConfigCardEffect>(MyString::ToText(ce)))
+                effects.push_back(Own<ConfigEffect>(MyString::ToText(cardEffect->Effect)));
+        return effects;
+    };
+    auto anyEffect = [&](const std::function<bool(const ItemConfigEffect&)>& rule) {
+        return any([&](const ItemConfigCard& card) {
+            for (const auto& effect : effectsOf(card))
+                if (effect && rule(*effect)) return true;
+            return false;
+        });
+    };
+    auto type = [](const ItemConfigCard& card) { return MyString::ToText(card.CardEffectsExecuteType); };
+    EXPECT_TRUE(any([&](const ItemConfigCard& c) { return type(c) == "Sequence"; })) << "no Sequence card";
+    EXPECT_TRUE(any([&](const ItemConfigCard& c) { return type(c) == "Individual"; })) << "no Individual card";
+    EXPECT_TRUE(any([](const ItemConfigCard& c) {
+        return !MyString::ToText(c.CardCostType).empty() && c.CardCostCount && c.CardCostCount->Value() > 0;
+    })) << "no card paid with chosen hand cards";
+    EXPECT_TRUE(any([](const ItemConfigCard& c) { return MyBool::IsTrue(c.IsAnnihilation); })) << "no Annihilation card";
+    EXPECT_TRUE(any([](const ItemConfigCard& c) { return MyBool::IsTrue(c.IsExhaust); })) << "no Exhaust card";
+    auto settings = Own<ConfigGlobalSetting>("main_globalsetting_1");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(any([&](const ItemConfigCard& c) {
+        return settings->IsCanMultiSelectCards(c.ID) && settings->IsCanMultiSelectCards(MyString::ToText(c.FlipToCard));
+    })) << "no card that flips in a multi-flip";
+    EXPECT_TRUE(anyEffect([](const ItemConfigEffect& e) { return !e.ExhaustCardsInHand.empty(); }))
+        << "no card exhausts from the hand";
+    for (const char* family : {"PlayerSelf", "Location", "Unit"})
+        EXPECT_TRUE(anyEffect([&](const ItemConfigEffect& e) { return MyString::ToText(e.TargetType) == family; }))
+            << "no card aimed at " << family;
+    EXPECT_TRUE(anyEffect([](const ItemConfigEffect& e) { return !e.AttachBuffs.empty(); })) << "no buff card";
+    EXPECT_TRUE(anyEffect([](const ItemConfigEffect& e) { return !e.AttachWorldEnhancements.empty(); }))
+        << "no world-enhancement card";
+
+    auto* scene = platform::GameObject::Create("MainScene")->AddComponent<MainScene>();
+    scene->AddShippedCustomMaterials();
+    int named = 0;
+    // Effect rows are read on demand, so the deck's own rows and those of its flip targets are walked.
+    auto withFlips = deck;
+    for (const auto& card : deck)
+        if (card && !MyString::ToText(card->FlipToCard).empty())
+            withFlips.push_back(Own<ConfigCard>(MyString::ToText(card->FlipToCard)));
+    for (const auto& card : withFlips) {
+        if (!card) continue;
+        for (const auto& effect : effectsOf(*card)) {
+            if (!effect) continue;
+            std::vector<std::string> names;
+            if (std::string name = MyString::ToText(effect->ChangeUnitMaterial); !name.empty()) names.push_back(name);
+            for (const auto& pair : effect->ChangeMaterialsOfCardsInHand)
+                if (pair) names.push_back(MyString::ToText(pair->Str));
+            for (const auto& name : names) {
+                ++named;
+                EXPECT_NE(scene->GetCustomMaterial(name), nullptr) << effect->ID << " names the unshipped material " << name;
+            }
+        }
+    }
+    EXPECT_GE(named, 2) << "the card and unit material rows ship";
     EXPECT_EQ(Errors(), 0);
 }
 

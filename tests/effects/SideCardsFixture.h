@@ -37,6 +37,12 @@ public:
         Base::MoveCardToCenterOfScreenThenExhaust(card, nullptr, isTriggerEffect);
         held.push_back(std::move(finishCall));
     }
+    std::vector<bool> drawPileAnims;
+    void AddCardsToDrawPile(std::vector<std::shared_ptr<OneCard>> oneCards, bool isRandomInsert,
+                            bool isPlayAnim) override {
+        drawPileAnims.push_back(isPlayAnim);
+        Base::AddCardsToDrawPile(std::move(oneCards), isRandomInsert, isPlayAnim);
+    }
     // Lets the held arrivals finish, oldest first; arrivals they start are held again.
     void ReleaseHeld() {
         auto calls = std::move(held);

@@ -71,6 +71,31 @@ TEST_F(ToPlayerCards, AddCardsToPutsTheCountAtTheEfficiencyWhereTheSettingSays) 
     }
 }
 
+TEST_F(ToPlayerCards, DeckAndDrawPileAddsAnimateOnlyWhenTheAnimationCellIsTrue) {
+    struct Case {
+        const char* name;
+        const char* setting;
+        bool unset, animated;
+    };
+    const Case cases[] = {
+        {"deck, left out", R"(["c_b", 1, "Deck"])", false, true},
+        {"draw pile, true", R"(["c_b", 1, "DrawPile", false, false, true])", false, true},
+        {"draw pile, false", R"(["c_b", 1, "DrawPile", false, false, false])", false, false},
+        {"deck, unset", R"(["c_b", 1, "Deck"])", true, false},
+        {"draw pile, unset", R"(["c_b", 1, "DrawPile"])", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        side->drawPileAnims.clear();
+        auto setting = AddCardSetting::__Create(Json(c.setting));
+        if (c.unset) setting->IsPlayAnim = nullptr;
+        auto row = Row(std::string("anim ") + c.name);
+        row->AddCardsTo = {setting};
+        EXPECT_TRUE(Run(row));
+        EXPECT_EQ(side->drawPileAnims, std::vector<bool>{c.animated});
+    }
+}
+
 TEST_F(ToPlayerCards, ACardWithNoRowIsLeftOutWithOneErrorLineAndTheNextSettingStillAdds) {
     auto row = Row("typo");
     row->AddCardsTo = {AddCardSetting::__Create(Json(R"(["no_such_card", 2, "DrawPile"])")),

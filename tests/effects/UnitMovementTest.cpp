@@ -396,6 +396,24 @@ TEST_F(UnitMovement, UnitFacesTheLastSelectedCellAndTheAttackerFacesTheUnit) {
     EXPECT_NEAR(facing(attacker, Cell(0, 0)), 0, 1);
 }
 
+TEST_F(UnitMovement, AUnitWhoseOwnCellIsTheLastSelectedKeepsItsFacing) {
+    // The same ray walked back towards the unit: its own cell comes last.
+    AddSelector("ray3back", [](ItemConfigSelector& s) {
+        s.IsRay = MyBool::From(true);
+        s.IsRayEndWithVoidCell = MyBool::From(true);
+        s.RayLength = MyInt::From(3);
+        s.IsReverse = MyBool::From(true);
+    });
+    Unit* ship = Ship("ship", Cell(0, 0));
+    ship->transform()->SetRotation(platform::Quaternion::Euler(0, 90, 0));
+    const platform::Vector3 before = ship->transform()->forward();
+    auto row = Row("face back", "Unit");
+    row->MakeUnitFaceToCell = MyString::From("ray3back");
+    ASSERT_TRUE(Ends(OnUnit("face back", ship)));
+    EXPECT_NEAR(platform::Vector3::Angle(ship->transform()->forward(), before), 0, 1)
+        << "the unit's own cell is the last selected, so there is nothing to turn to";
+}
+
 TEST_F(UnitMovement, VelocitiesChangeByTheirDeltaWithoutTheEfficiency) {
     Unit* ship = Ship("ship", Cell(0, 0));
     ship->ExtraAngleVelocity = 10;

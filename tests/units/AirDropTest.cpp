@@ -2,6 +2,7 @@
 // it is coloured for the side that sent it, and how it ends.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,13 @@ protected:
             auto* body = platform::GameObject::Create("Body");
             body->transform()->SetParent(go.transform(), false);
             body->AddComponent<platform::MeshRenderer>();
+            // A part drawn with two materials keeps their own colours.
+            auto* canopy = platform::GameObject::Create("Canopy");
+            canopy->transform()->SetParent(go.transform(), false);
+            auto glass = std::make_shared<platform::Material>("Glass");
+            glass->SetVector("_MainColor", {0.5f, 0.5f, 0.5f, 1});
+            canopy->AddComponent<platform::MeshRenderer>()->SetSharedMaterials(
+                {glass, std::make_shared<platform::Material>("Frame")});
         });
         root.Host = scene;
         AppRoot::Register(&root);
@@ -126,6 +134,12 @@ TEST_F(AirDropFlight, TheCraftTakesTheColourOfTheSideThatSentIt) {
         platform::Vector4 color = renderer->material()->GetVector("_MainColor");
         EXPECT_FLOAT_EQ(color.x, c.red);
         EXPECT_FLOAT_EQ(color.y, c.green);
+        auto* canopy = craft->transform()->Find("Canopy");
+        ASSERT_NE(canopy, nullptr);
+        platform::Vector4 glass = canopy->gameObject()->GetComponent<platform::MeshRenderer>()->sharedMaterial()->GetVector(
+            "_MainColor");
+        EXPECT_FLOAT_EQ(glass.x, 0.5f) << "the two-material part keeps its colour";
+        EXPECT_FLOAT_EQ(glass.y, 0.5f);
     }
 }
 

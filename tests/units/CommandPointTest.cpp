@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "data/ConfigManager.h"
+#include "data/JsonStruct.h"
+#include "data/cells/SFXPlayer.h"
+#include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/ParticleSystem.h"
+#include "presentation/AudioManager.h"
 #include "platform/widgets/Image.h"
 #include "units/CommandPoint.h"
 #include "units/UnitBuffsFixture.h"
@@ -57,6 +62,22 @@ TEST_F(CommandPoints, GainingAPointRaisesThePlainPairThenThePairWithTheRowId) {
     EXPECT_EQ(log, (Log{"human(ship):OnUnitAcquireOneCommandPoint", "buff:OnUnitAcquireOneCommandPoint",
                         "human(ship):OnUnitAcquireOneCommandPoint|cp_move",
                         "buff:OnUnitAcquireOneCommandPoint|cp_move"}));
+}
+
+TEST_F(CommandPoints, TheRowsGainSoundPlaysOnTheUnitOnlyForTheHumanSide) {
+    auto row = ConfigManager::Instance().GetConfig<ConfigCommandPoint>()->GetItem("cp_move");
+    ASSERT_TRUE(row);
+    row->AddSFX = SFXPlayer::__Create(JsonStruct::Parse("sfx_cp_gain"));
+    auto& sounds = AudioManager::Instance().SoundsOnObjects;
+    sounds.clear();
+    unit->AddCommandPoint("cp_move", 2, nullptr);
+    ASSERT_EQ(sounds.size(), 1u) << "once for the gain, not once a point";
+    EXPECT_EQ(sounds[0].ID, "sfx_cp_gain");
+    EXPECT_EQ(sounds[0].Target, unit->gameObject());
+    sounds.clear();
+    unit->Owner = &opponent;
+    unit->AddCommandPoint("cp_move", 1, nullptr);
+    EXPECT_TRUE(sounds.empty());
 }
 
 TEST_F(CommandPoints, AddingThreeCallsBackOnceAfterEveryPointsFourSteps) {

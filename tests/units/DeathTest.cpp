@@ -124,6 +124,50 @@ TEST_F(Death, RemoveLeavesWithoutDeathEventsButNotWhileDying) {
     EXPECT_THAT(DeathLog(), IsEmpty());
 }
 
+// A side whose world enhancements answer only when told to, so a death chain can be caught under way.
+class HoldingSide : public battlefield_test::RecordingPlayer {
+public:
+    std::vector<std::function<void()>> held;
+    void TriggerWorldEnhancement(const std::string& eventName, std::function<void()> callback,
+                                 TriggerArgs args) override {
+        RecordingPlayer::TriggerWorldEnhancement(eventName, nullptr, std::move(args));
+        held.push_back(std::move(callback));
+    }
+    void ReleaseHeld() {
+        auto calls = std::move(held);
+        held.clear();
+        for (auto& call : calls)
+            if (call) call();
+    }
+};
+
+TEST_F(Death, ClearingTheFieldEndsADyingUnitsChainToo) {
+    HoldingSide slow;
+    slow.PlayerOwnership = EPlayerOwnership::Opponent;
+    slow.Name = "slow";
+    slow.Log = &log;
+    Unit* d = MakeUnit("D", &slow, Cell(1, 0), 3);
+    HearEvents(d, {"OnUnitKilled"});
+    EXPECT_EQ(Hit(d, 5, nullptr, &human), 0);
+    // The damage events come first; the death starts once they are answered.
+    for (int i = 0; i < 10 && !d->IsProcessingDeath; ++i) slow.ReleaseHeld();
+    ASSERT_TRUE(d->IsProcessingDeath);
+    ASSERT_FALSE(slow.held.empty()) << "the killed events are held";
+
+    UnitManager::Instance().ClearAll();
+    EXPECT_EQ(Cell(1, 0)->GetUnit(), nullptr) << "the dying unit leaves with the rest";
+    EXPECT_TRUE(d->IsDead());
+    EXPECT_TRUE(UnitManager::Instance().AllUnits.empty());
+
+    // The next battle's unit on the same cell, perhaps the same pooled object.
+    Unit* next = MakeUnit("N", &human, Cell(1, 0), 10);
+    log.clear();
+    slow.ReleaseHeld();
+    EXPECT_TRUE(IsOnField(next, Cell(1, 0))) << "the old chain touches nothing of the new field";
+    EXPECT_THAT(log, IsEmpty()) << "no buff, kill or removal events after the clearing";
+    EXPECT_THAT(UnitManager::Instance().AllUnits, ElementsAre(next));
+}
+
 TEST_F(Death, TheDeadUnitsCardsLeaveItForTheDiscardPile) {
     Unit* d = MakeUnit("D", &human, Cell(1, 0), 1);
     d->OriginalOwner = &human;

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "core/Factory.h"
+#include "data/MyBool.h"
+#include "data/tables/BattleTables.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
@@ -193,6 +195,18 @@ TEST_F(UnitBars, ColoursFollowTheSideAndTheSelection) {
     bar->SetSelectedColor(false);
     EXPECT_EQ(bar->HPBar->color(), platform::Color(1, 0, 0, 1));
     EXPECT_EQ(bar->Number->color(), platform::Color::white());
+}
+
+TEST_F(UnitBars, SelectingTheUnitTurnsItsBarsToTheSelectedColoursAndDroppingItTurnsThemBack) {
+    HealthBar* bar = Health();
+    human.State = std::make_shared<ItemConfigPlayerState>();
+    human.State->CanSelectUnit = MyBool::From(true);
+    ASSERT_TRUE(ship->SetSelect(&human));
+    EXPECT_EQ(bar->HPBar->color(), platform::Color(1, 1, 0, 1));
+    EXPECT_EQ(bar->HPApproachBar->color(), platform::Color(1, 1, 0.8f, 1));
+    ship->SetDeselect(&human);
+    EXPECT_EQ(bar->HPBar->color(), platform::Color(0, 1, 0, 1));
+    EXPECT_NE(bar->Frame->sprite().find("frame.png"), std::string::npos);
 }
 
 TEST_F(UnitBars, AMissingFramePictureDrawsNothingAndIsReportedOnce) {

@@ -17,7 +17,24 @@ std::vector<Camera*>& Enabled() {
     static auto& list = WorldState::Static<std::vector<Camera*>>();
     return list;
 }
+
+// Belongs to the backend, not the world: a reset keeps the window's drawer.
+Camera::Drawer& InstalledDrawer() {
+    static Camera::Drawer drawer;
+    return drawer;
+}
 }  // namespace
+
+void Camera::SetDrawer(Drawer drawer) {
+    InstalledDrawer() = std::move(drawer);
+}
+
+void Camera::Render() {
+    if (!m_target || m_target->width() <= 0 || m_target->height() <= 0) return;
+    if (const Drawer& drawer = InstalledDrawer()) return drawer(*this, *m_target);
+    m_target->pixels().assign(static_cast<std::size_t>(m_target->width()) * m_target->height(),
+                              Color32::From(m_backgroundColor));
+}
 
 Camera* Camera::main() {
     for (Camera* c : Enabled())

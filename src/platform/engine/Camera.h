@@ -7,6 +7,7 @@
 // (0,0) at the bottom-left to (1,1) at the top-right of the camera's rect; screen points are pixels
 // from the bottom-left of the target. In every point the z is the depth along the camera's forward
 // axis, in world units.
+#include <functional>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -65,6 +66,12 @@ public:
     // Not owned; whoever made the texture keeps it alive while the camera uses it.
     RenderTexture* targetTexture() const { return m_target; }
     void SetTargetTexture(RenderTexture* target) { m_target = target; }
+
+    // Draws what this camera sees once into its target texture. A drawing backend installs the
+    // drawer; without one (headless) the target is only cleared to the background colour.
+    using Drawer = std::function<void(Camera& camera, RenderTexture& target)>;
+    static void SetDrawer(Drawer drawer);
+    void Render();
 
     // World to camera space: the camera's position and rotation only, its scale is ignored.
     Matrix4x4 worldToCameraMatrix() const;

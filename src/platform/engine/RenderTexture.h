@@ -3,6 +3,9 @@
 // name only; backends that draw give it pixels.
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "platform/engine/Math.h"
 
 namespace platform {
 
@@ -27,7 +30,12 @@ public:
     const std::string& name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
 
+    // What a camera drew here last, top row first; empty until a camera has drawn.
+    const std::vector<Color32>& pixels() const { return m_pixels; }
+    std::vector<Color32>& pixels() { return m_pixels; }
+
 private:
+    std::vector<Color32> m_pixels;
     int m_width;
     int m_height;
     int m_depth = 0;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
@@ -24,6 +26,26 @@
 namespace platform {
 
 namespace {
+// The average of each block of the frame, one pixel per block, top row first.
+std::vector<Color32> Downscaled(const PixelImage& frame, int width, int height) {
+    std::vector<Color32> out(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0));
+    if (frame.empty() || width <= 0 || height <= 0) return out;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int x0 = x * frame.width() / width, x1 = std::max(x0 + 1, (x + 1) * frame.width() / width);
+            const int y0 = y * frame.height() / height, y1 = std::max(y0 + 1, (y + 1) * frame.height() / height);
+            unsigned long r = 0, g = 0, b = 0, a = 0, n = 0;
+            for (int fy = y0; fy < y1; ++fy)
+                for (int fx = x0; fx < x1; ++fx) {
+                    Color32 c = frame.At(fx, fy);
+                    r += c.r, g += c.g, b += c.b, a += c.a, ++n;
+                }
+            out[static_cast<std::size_t>(y) * width + x] = {static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n),
+                                                             static_cast<uint8_t>(b / n), static_cast<uint8_t>(a / n)};
+        }
+    return out;
+}
+
 constexpr Uint32 Subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 constexpr float MaxDelta = 1.0f / 3.0f;  // a stall (a dragged window, a breakpoint) is not a time jump
 constexpr int BackgroundFrameRate = 15;
@@ -56,6 +78,7 @@ struct SdlBackend::Impl {
     ~Impl() {
         if (window) SDL_StopTextInput();
         SpriteCatalog::SetLoader(nullptr);
+        Camera::SetDrawer(nullptr);
         if (metrics) FontMetrics::Set(nullptr);
         scene.reset();
         canvas.reset();
@@ -334,6 +357,16 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
         SpriteInfo info;
         info.size = res->TextureSize(texture);
         return info;
+    });
+
+    // A camera asked to draw once gets the frame as the window shows it, scaled down to its target.
+    SdlBackend* self = backend.get();
+    Camera::SetDrawer([self](Camera& camera, RenderTexture& target) {
+        // The frame is laid out for the window, so the camera measures the window while it is drawn.
+        camera.SetTargetTexture(nullptr);
+        PixelImage frame = self->CaptureFrame();
+        camera.SetTargetTexture(&target);
+        target.pixels() = Downscaled(frame, target.width(), target.height());
     });
 
     SDL_StartTextInput();

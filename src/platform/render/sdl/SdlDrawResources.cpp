@@ -10,6 +10,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/render/sdl/FontLibrary.h"
 
 namespace platform {
@@ -42,6 +43,11 @@ struct SdlDrawResources::Impl {
     std::shared_ptr<FontLibrary> fonts;
     std::vector<Entry> textures{Entry{}};           // id 0 is "no texture"
     std::unordered_map<std::string, int> pictures;  // by data folder and path; 0 for missing
+    struct Runtime {
+        int id = 0;
+        std::uint64_t version = 0;
+    };
+    std::unordered_map<std::string, Runtime> runtime;  // pictures made in memory, by path
     std::set<std::string, std::less<>> reportedMissing;
     std::vector<Page> pages;
     std::unordered_map<std::string, int> fontIds;
@@ -130,8 +136,42 @@ std::string SdlDrawResources::PictureFile(std::string_view imagePath) {
     return {};
 }
 
+int SdlDrawResources::RuntimePicture(std::string_view imagePath) {
+    auto& s = *m_impl;
+    const Texture2D* source = Texture2D::Find(imagePath);
+    auto it = s.runtime.find(std::string(imagePath));
+    if (!source || source->width() <= 0 || source->height() <= 0) {
+        // Its texture has gone: the copy goes too.
+        if (it != s.runtime.end()) {
+            auto& e = s.textures[static_cast<size_t>(it->second.id)];
+            if (e.texture) SDL_DestroyTexture(e.texture);
+            e.texture = nullptr;
+            s.runtime.erase(it);
+        }
+        return 0;
+    }
+    if (it != s.runtime.end() && it->second.version == source->version()) return it->second.id;
+    if (it == s.runtime.end()) {
+        SDL_Texture* t = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           source->width(), source->height());
+        if (!t) {
+            Log::Error(std::string("cannot make a texture in memory: ") + SDL_GetError());
+            return 0;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        int id = s.Add(t, {static_cast<float>(source->width()), static_cast<float>(source->height())});
+        it = s.runtime.emplace(std::string(imagePath), Impl::Runtime{id, 0}).first;
+    }
+    SDL_UpdateTexture(s.textures[static_cast<size_t>(it->second.id)].texture, nullptr, source->pixels().data(),
+                      source->width() * 4);
+    it->second.version = source->version();
+    return it->second.id;
+}
+
 int SdlDrawResources::Picture(std::string_view imagePath) {
     if (imagePath.empty()) return 0;
+    if (imagePath.starts_with(Texture2D::PathPrefix)) return RuntimePicture(imagePath);
     auto& s = *m_impl;
     std::string key = Application::dataPath() + "|" + std::string(imagePath);
     if (auto it = s.pictures.find(key); it != s.pictures.end()) return it->second;

@@ -36,6 +36,8 @@ public:
     void ForgetPictures();
 
 private:
+    // A texture made in memory (`Texture2D`), copied again whenever it has changed.
+    int RuntimePicture(std::string_view imagePath);
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

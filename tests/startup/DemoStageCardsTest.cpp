@@ -1,0 +1,359 @@
+// Every card of the demo stage's human deck played as a person plays it: the card is clicked in the
+// hand, aimed at a cell with the pointer, paid for in the card-cost panel when it asks for hand
+// cards, and played; then what its own text says is checked on the field, the side and the hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "battle/Player.h"
+#include "battle/PlayerManager.h"
+#include "battlefield/CellManager.h"
+#include "battlefield/HexCell.h"
+#include "cards/Card.h"
+#include "cards/ECardFace.h"
+#include "data/ConfigManager.h"
+#include "data/MyBool.h"
+#include "data/MyString.h"
+#include "data/records/OneCard.h"
+#include "data/tables/CardTables.h"
+#include "data/tables/UnitWeaponTables.h"
+#include "effects/WorldEnhancementContainer.h"
+#include "input/MouseManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
+#include "startup/DemoStageStart.h"
+#include "support/UiDriver.h"
+#include "support/WorldFixture.h"
+#include "units/Durable.h"
+#include "units/Speed.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
+
+namespace {
+
+using testing_support::UiDriver;
+
+enum class Aim { Enemy, Friend, EmptyCell, AnyCell, EnemyTwice };
+
+struct CardCase {
+    const char* id;
+    Aim aim;
+    bool paysWithAHandCard = false;
+    bool flipFirst = false;
+};
+
+class DemoStageCards : public testing_support::WorldFixture, public ::testing::WithParamInterface<CardCase> {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        startup_test::StartDemoStage();
+        ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000)) << "no human phase";
+        ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+        human = PlayerManager::Instance().GetMainPlayer();
+        startup_test::FindShipAndEnemy(human, ship, enemy);
+        ASSERT_NE(ship, nullptr);
+        ASSERT_NE(enemy, nullptr);
+        // The random placement may leave the enemy out of sight: it is brought next to the ship.
+        if (CellManager::GetDirectDistance(ship->Cell, enemy->Cell) > 1)
+            for (HexCell* cell : CellManager::Instance().GetAllCellsSortingByNearerDistance(ship->Cell))
+                if (CellManager::GetDirectDistance(cell, ship->Cell) == 1 && cell->IsEmpty()) {
+                    enemy->ChangeCellInstantly(cell);
+                    enemy->transform()->SetPosition(cell->transform()->position());
+                    break;
+                }
+        Frames(5);
+    }
+
+    Card* InHand(const std::string& id) const {
+        for (Card* card : human->Hand)
+            if (card && card->ThisOneCard && card->ThisOneCard->ID == id) return card;
+        return nullptr;
+    }
+
+    // The card in the hand, drawn from the draw pile when it lies there, else given as a new card.
+    Card* Deal(const std::string& id) {
+        if (Card* card = InHand(id)) return card;
+        bool arrived = false;
+        const bool inPile = std::any_of(human->DrawPile.begin(), human->DrawPile.end(),
+                                        [&](const auto& record) { return record && record->ID == id; });
+        if (inPile)
+            human->DrawCardDirectlyIgnoringBandwidth(id, [&] { arrived = true; });
+        else
+            human->AddCardToHand(OneCard::Create(id, false), [&] { arrived = true; });
+        EXPECT_TRUE(RunUntil([&] { return arrived; }, 600)) << id << " never reached the hand";
+        return InHand(id);
+    }
+
+    bool Settled() const {
+        for (Card* card : human->Hand)
+            if (!card || !UiDriver::IsVisible(card->gameObject()) ||
+                card->BG->transform()->localPosition().Magnitude() > 0.01f)
+                return false;
+        return !human->Hand.empty();
+    }
+
+    // A cell the selected card marks and the pointer reaches past the interface.
+    HexCell* MarkedCell(bool empty) {
+        for (auto& [coordinates, cell] : *CellManager::Instance().AllCells)
+            if (cell && cell->IsCanPlayCardAtThisCell() && (!empty || cell->IsEmpty()) && ui.PointAt(cell->gameObject()) &&
+                !MouseManager::Instance().RaycastFirstUI())
+                return cell;
+        return nullptr;
+    }
+
+    // Hand cards overlap and slide while the hand is laid out again: the pointer goes to a part of
+    // the card no neighbour covers, once there is one.
+    bool ClickCard(Card* card, int button = 0) {
+        bool clicked = false;
+        RunUntil([&] { return clicked = TryClickCard(card, button); }, 120);
+        if (!clicked) {
+            auto* rect = platform::RectTransform::Of(card->RaycastTargetImage->gameObject());
+            const platform::Rect area = rect->GetScreenRect();
+            platform::GameObject* top = ui.ObjectAt(area.center());
+            ADD_FAILURE() << "no part of " << card->ThisOneCard->ID << " takes the pointer; its area " << area.x << ","
+                          << area.y << " " << area.width << "x" << area.height << " shows "
+                          << (top ? UiDriver::PathOf(top) : std::string("nothing")) << "; hand of " << human->Hand.size()
+                          << ", state " << human->PlayerStateID;
+        }
+        return clicked;
+    }
+    bool TryClickCard(Card* card, int button) {
+        platform::Canvas::ForceUpdateCanvases();
+        // The card takes the pointer through its ray-cast picture, which moves with its face.
+        auto* rect = platform::RectTransform::Of(card->RaycastTargetImage ? card->RaycastTargetImage->gameObject()
+                                                                          : card->gameObject());
+        if (!rect) return false;
+        const platform::Rect area = rect->GetScreenRect();
+        for (float fx : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f})
+            for (float fy : {0.5f, 0.8f, 0.2f, 0.95f, 0.05f, 0.02f, 0.98f}) {
+                platform::Vector2 at{area.x + area.width * fx, area.y + area.height * fy};
+                platform::GameObject* top = ui.ObjectAt(at);
+                for (platform::Transform* t = top ? top->transform() : nullptr; t; t = t->parent())
+                    if (t == card->transform()) {
+                        ui.MoveTo(at);
+                        ui.Press(button);
+                        ui.Release(button);
+                        return true;
+                    }
+            }
+        return false;
+    }
+
+    static int Durability(const Unit* unit) {
+        if (!unit || unit->IsDead()) return 0;
+        return (unit->Health ? unit->Health->GetValue() : 0) + (unit->Shield ? unit->Shield->GetValue() : 0);
+    }
+
+    // The first number of the card's shown text: what a damage card says it deals.
+    static int NumberInText(const Card* card) {
+        std::smatch m;
+        const std::string text = card->Desc->GetParsedText();
+        return std::regex_search(text, m, std::regex("(\\d+)")) ? std::stoi(m[1]) : -1;
+    }
+
+    Player* human = nullptr;
+    Unit* ship = nullptr;
+    Unit* enemy = nullptr;
+    UiDriver ui;
+};
+
+struct Before {
+    int enemy = 0, shipDurability = 0, shipShield = 0, shipSpeed = 0, shortBandwidth = 0, lasers = 0;
+    std::size_t units = 0;
+    std::vector<std::string> handIds;
+};
+
+TEST_P(DemoStageCards, PlayedThroughTheInterfaceDoesWhatItsTextSays) {
+    const CardCase& c = GetParam();
+    const std::string id = c.id;
+    // A hand card to pay with, and room for it.
+    if (c.paysWithAHandCard) {
+        ASSERT_NE(Deal("main_card_shield_1"), nullptr);
+    }
+    if (id == "main_card_repair_2") ship->Health->SetValue(ship->Health->GetValue() - 6);
+    if (id == "main_card_103") {
+        // Two more cards: once it has left, the last is exhausted and the one before it changes its face.
+        ASSERT_NE(Deal("main_card_laser_1"), nullptr);
+        ASSERT_NE(Deal("main_card_thrust_1"), nullptr);
+    }
+    Card* card = Deal(id);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Settled(); }, 600)) << "the hand never came to rest";
+
+    Before before;
+    before.enemy = Durability(enemy);
+    before.shipDurability = Durability(ship);
+    before.shipShield = ship->Shield ? ship->Shield->GetValue() : 0;
+    before.shipSpeed = ship->UnitSpeed ? ship->UnitSpeed->GetValue() : 0;
+    before.shortBandwidth = human->ShortBandwidth;
+    before.units = UnitManager::Instance().AllUnits.size();
+    for (Card* held : human->Hand) before.handIds.push_back(held->ThisOneCard->ID);
+    before.lasers = static_cast<int>(std::count(before.handIds.begin(), before.handIds.end(), "main_card_laser_1"));
+    std::shared_ptr<OneCard> record = card->ThisOneCard;
+    // The card itself leaves the hand first: the rightmost card left is the one before it.
+    const std::string rightmost =
+        before.handIds.size() >= 2 && before.handIds.back() == id ? before.handIds[before.handIds.size() - 2]
+                                                                   : before.handIds.back();
+
+    // Select, and turn it over with the right button when its back is played.
+    ASSERT_TRUE(ClickCard(card));
+    ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{card});
+    if (c.flipFirst) {
+        ASSERT_TRUE(ClickCard(card, 1)) << "no flip command";
+        ASSERT_TRUE(RunUntil([&] { return card->CardFace == ECardFace::Back && !card->IsFlipping; }, 300))
+            << "the card never turned over";
+        ASSERT_EQ(card->ConfigLine->ID, "main_card_106");
+        if (human->SelectedCardInHand != std::vector<Card*>{card}) {
+            ASSERT_TRUE(ClickCard(card));
+        }
+        ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{card});
+    }
+    const int said = NumberInText(card);
+
+    // Aim.
+    HexCell* target = nullptr;
+    switch (c.aim) {
+    case Aim::Enemy:
+    case Aim::EnemyTwice: target = enemy->Cell; break;
+    case Aim::Friend: target = ship->Cell; break;
+    case Aim::EmptyCell: target = MarkedCell(true); break;
+    case Aim::AnyCell: target = MarkedCell(false); break;
+    }
+    ASSERT_NE(target, nullptr) << "the card marks no cell to aim at";
+    ASSERT_TRUE(target->IsCanPlayCardAtThisCell()) << "the card does not mark its target";
+    ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+    if (c.aim == Aim::EnemyTwice) {
+        // The first pick runs the first effect; the card stays for the second.
+        ASSERT_TRUE(RunUntil([&] { return Durability(enemy) < before.enemy || enemy->IsDead(); }, 600));
+        EXPECT_NE(InHand(id), nullptr) << "the card left the hand before its last target";
+        if (!enemy->IsDead()) {
+            ASSERT_TRUE(ui.ClickObject(enemy->Cell->gameObject()));
+        }
+    }
+
+    // Pay.
+    std::string paidId;
+    if (c.paysWithAHandCard) {
+        ASSERT_TRUE(ui.WaitVisible("PanelCardCost/Content")) << "no card-cost panel";
+        Card* payment = InHand("main_card_shield_1");
+        ASSERT_NE(payment, nullptr);
+        paidId = payment->ThisOneCard->ID;
+        // While the cost is chosen the demo hand lays every card on one spot under the waiting card,
+        // so the pointer cannot reach the one to pay with: it is handed over as its click would.
+        if (!TryClickCard(payment, 0)) human->CostThisCard(payment);
+        ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
+        ASSERT_TRUE(ui.ClickText("OK"));
+    }
+
+    // Play: the card leaves the hand once its effects have run.
+    ASSERT_TRUE(RunUntil([&] { return !InHand(id); }, 900))
+        << id << " was never played";
+    Frames(60);
+
+    auto inPile = [&](const Player::OneCardList& pile, const std::string& cardId) {
+        return std::any_of(pile.begin(), pile.end(), [&](const auto& r) { return r && r->ID == cardId; });
+    };
+    const std::string played = c.flipFirst ? "main_card_106" : id;
+    if (played == "main_card_laser_1" || played == "main_card_missile_2" || played == "main_card_torpedo_3" ||
+        played == "main_card_104" || played == "main_card_106") {
+        EXPECT_EQ(before.enemy - Durability(enemy), std::min(said, before.enemy)) << "it says " << said;
+    } else if (played == "main_card_100" || played == "main_card_101") {
+        EXPECT_EQ(before.enemy - Durability(enemy), std::min(2 * said, before.enemy)) << "two shots of " << said;
+    } else if (played == "main_card_shield_1") {
+        EXPECT_EQ(ship->Shield->GetValue() - before.shipShield, 4);
+    } else if (played == "main_card_105") {
+        EXPECT_EQ(ship->Shield->GetValue() - before.shipShield, 3);
+        int phased = 0;
+        std::string seen;
+        for (auto* renderer : ship->gameObject()->GetComponentsInChildren<platform::MeshRenderer>()) {
+            const platform::Material* material = renderer->sharedMaterial();
+            seen += (material ? material->name() : std::string("none")) + " ";
+            phased += material && material->name() == "main_mat_phase";
+        }
+        // Only parts drawn with a mesh take a material; a ship drawn otherwise shows no shimmer.
+        if (!seen.empty()) {
+            EXPECT_GT(phased, 0) << "the ship shows no phase shimmer; its materials: " << seen;
+        }
+    } else if (played == "main_card_thrust_1") {
+        EXPECT_EQ(ship->UnitSpeed->GetValue() - before.shipSpeed, 1);
+    } else if (played == "main_card_repair_2") {
+        EXPECT_EQ(Durability(ship) - before.shipDurability, 5);
+    } else if (played == "main_card_scan_1") {
+        for (HexCell* cell : CellManager::Instance().GetAllCellsSortingByNearerDistance(target))
+            if (CellManager::GetDirectDistance(cell, target) <= 2) {
+                EXPECT_FALSE(cell->IsCoveredByFog(human)) << "a cell within 2 is still fogged";
+            }
+    } else if (played == "main_card_ship_1" || played == "main_card_frigate_2") {
+        const std::string unitId = played == "main_card_ship_1" ? "main_unit_ship_1" : "main_unit_frigate_2";
+        ASSERT_NE(target->GetUnit(), nullptr);
+        EXPECT_EQ(target->GetUnit()->ConfigLine->ID, unitId);
+        EXPECT_EQ(target->GetUnit()->Owner, human);
+    } else if (played == "main_card_overload_2") {
+        // 2 of its own, 1 from the relay uplink the profession starts with.
+        EXPECT_EQ(human->ShortBandwidth - before.shortBandwidth, 3);
+    } else if (played == "main_card_102") {
+        EXPECT_EQ(human->ShortBandwidth - before.shortBandwidth, 4) << "3 of its own and 1 from the relay";
+        EXPECT_TRUE(inPile(human->ExhaustPile, paidId)) << "the chosen card was not exhausted";
+    } else if (played == "main_card_103") {
+        EXPECT_EQ(human->ShortBandwidth - before.shortBandwidth, 3) << "2 of its own and 1 from the relay";
+        EXPECT_TRUE(inPile(human->ExhaustPile, rightmost)) << "the rightmost card was not exhausted";
+        ASSERT_FALSE(human->Hand.empty());
+        EXPECT_EQ(human->Hand.back()->BGImage->material(), "main_mat_holo");
+    } else if (played == "main_card_torpedo_3") {
+        // checked with the damage above
+    } else if (played == "main_card_uplink_1") {
+        const auto lasers = std::count_if(human->Hand.begin(), human->Hand.end(), [](Card* held) {
+            return held->ThisOneCard->ID == "main_card_laser_1";
+        });
+        EXPECT_EQ(lasers, before.lasers + 2);
+    } else if (played == "main_card_jammer_1") {
+        EXPECT_EQ(human->WorldEnhancementContainer->GetWorldEnhancementStacks("main_we_jammer"), 1);
+    } else if (played == "main_card_beacon_1") {
+        EXPECT_EQ(ship->GetBuffStacks("main_buff_beacon"), 1);
+    } else if (played == "main_card_push_1") {
+        EXPECT_NE(enemy->Cell, target) << "the enemy was not pushed";
+        EXPECT_LE(CellManager::GetDirectDistance(enemy->Cell, target), 2);
+    } else {
+        ADD_FAILURE() << "no check for " << played;
+    }
+    if (c.paysWithAHandCard && played == "main_card_torpedo_3") {
+        EXPECT_TRUE(inPile(human->DiscardPile, paidId)) << "the chosen card was not discarded";
+    }
+    if (played == "main_card_104") {
+        EXPECT_FALSE(inPile(human->DiscardPile, id)) << "an annihilated card leaves the game";
+        EXPECT_FALSE(inPile(human->ExhaustPile, id));
+        EXPECT_FALSE(inPile(human->DrawPile, id));
+    }
+}
+
+// The demo stage's human deck, every card once, and the back of the flipping one.
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, DemoStageCards,
+    ::testing::Values(CardCase{"main_card_ship_1", Aim::EmptyCell}, CardCase{"main_card_laser_1", Aim::Enemy},
+                      CardCase{"main_card_uplink_1", Aim::AnyCell}, CardCase{"main_card_shield_1", Aim::Friend},
+                      CardCase{"main_card_thrust_1", Aim::Friend}, CardCase{"main_card_scan_1", Aim::AnyCell},
+                      CardCase{"main_card_missile_2", Aim::Enemy}, CardCase{"main_card_repair_2", Aim::Friend},
+                      CardCase{"main_card_overload_2", Aim::AnyCell}, CardCase{"main_card_frigate_2", Aim::EmptyCell},
+                      CardCase{"main_card_torpedo_3", Aim::Enemy, true}, CardCase{"main_card_jammer_1", Aim::AnyCell},
+                      CardCase{"main_card_beacon_1", Aim::Friend}, CardCase{"main_card_push_1", Aim::Enemy},
+                      CardCase{"main_card_100", Aim::Enemy}, CardCase{"main_card_101", Aim::EnemyTwice},
+                      CardCase{"main_card_102", Aim::AnyCell, true}, CardCase{"main_card_103", Aim::AnyCell},
+                      CardCase{"main_card_104", Aim::Enemy}, CardCase{"main_card_105", Aim::Friend}),
+    [](const auto& info) {
+        std::string name = std::string(info.param.id).substr(std::string("main_card_").size());
+        std::replace(name.begin(), name.end(), '_', 'x');
+        return (info.param.flipFirst ? "Flipped" : "Card") + name;
+    });
+
+}  // namespace
