@@ -30,6 +30,8 @@ void UIBillboard::BuildTemplate(platform::GameObject& go, EBillboardSide side) {
     auto* self = go.AddComponent<UIBillboard>();
     self->Side = side;
     self->Group = go.AddComponent<platform::CanvasGroup>();
+    // It only explains what lies under it: clicks go through to the cell or unit.
+    self->Group->SetBlocksRaycasts(false);
     go.AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.7f});
     auto* group = go.AddComponent<platform::VerticalLayoutGroup>();
     group->SetChildControlWidth(true);

@@ -290,13 +290,21 @@ float PlaneDistance() {
     auto* canvas = platform::MasterCanvas::Get();
     return canvas ? canvas->planeDistance() : 0;
 }
+
+// A point behind the battle camera has no place on the screen.
+platform::Vector3 OnOverlay(platform::Vector3 screen, platform::Vector2 offset) {
+    if (screen.z < 0) return CommonValue::OutOfWorldPos;
+    return {screen.x + offset.x, screen.y + offset.y, 0};
+}
 }  // namespace
 
 platform::Vector3 UIManager::WorldPosToUICameraWorldPos(platform::Vector3 pos,
                                                         platform::Vector2 offset) const {
     platform::Camera* main = platform::Camera::main();
+    if (!main) return CommonValue::OutOfWorldPos;
     platform::Camera* ui = GetUICamera();
-    if (!main || !ui) return CommonValue::OutOfWorldPos;
+    // An overlay canvas has no camera: its world space is the window's pixels.
+    if (!ui) return OnOverlay(main->WorldToScreenPoint(pos), offset);
     platform::Vector3 viewport;
     if (offset.x != 0 || offset.y != 0) {
         platform::Vector3 screen = main->WorldToScreenPoint(pos);
@@ -311,8 +319,9 @@ platform::Vector3 UIManager::WorldPosToUICameraWorldPos(platform::Vector3 pos,
 
 platform::Vector3 UIManager::WorldPosToUICameraScreenPos(platform::Vector3 pos) const {
     platform::Camera* main = platform::Camera::main();
+    if (!main) return CommonValue::OutOfWorldPos;
     platform::Camera* ui = GetUICamera();
-    if (!main || !ui) return CommonValue::OutOfWorldPos;
+    if (!ui) return OnOverlay(main->WorldToScreenPoint(pos), {});
     platform::Vector3 v = main->WorldToViewportPoint(pos);
     return ui->ViewportToScreenPoint({v.x, v.y, PlaneDistance()});
 }

@@ -132,7 +132,7 @@ void BuildBattleInfo(platform::Transform* layer) {
     auto* objectives = Widget("ObjectiveInfo", info);
     objectives->AddComponent<UIStageObjectives>();
     // Right edge, under the other sides' bandwidth.
-    UIPieces::PinTo(platform::RectTransform::Of(objectives), {1, 1}, {740, 300});
+    UIPieces::PinTo(platform::RectTransform::Of(objectives), {1, 1}, {740, 270});
     auto* count = Widget("Count", info);
     // Left of the round title, which it counts down beside.
     platform::RectTransform::Of(count)->SetAnchoredPosition({-300, 450});

@@ -5,6 +5,7 @@
 #include "input/InputManager.h"
 #include "core/TimerManager.h"
 #include "data/MyFloat.h"
+#include "data/TranslatedString.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "frontend/UIPanelESC.h"
 #include "platform/engine/Engine.h"
@@ -83,6 +84,8 @@ void UITransition::StartTransition(const std::string& msg, const std::string& ti
     IsWaitAnyKey = isWaitAnyKey;
     IsFadeOutBlackMaskFirst = isFadeOutBlackMaskFirst;
     IsWaitingAnyKey = false;
+    // In the language chosen now: the options may have changed it since the screen was built.
+    if (auto* k = AnyKeyText.Get()) k->SetText(TranslatedString::Get("Menu|Press_Any_Key")->ToString());
     SetActive(AnyKeyText.Get(), false);
     for (size_t i = 0; i < Guides.size(); ++i)
         SetActive(Guides[i].Get(), static_cast<int>(i) == showGuideIndex);

@@ -22,6 +22,7 @@
 namespace {
 constexpr const char* FraglineTemplate = "UIItemHPBarFragline";
 constexpr int kMaxFraglines = 100;
+constexpr platform::Color NoFrameColor{0.04f, 0.05f, 0.08f, 0.7f};
 
 platform::RectTransform* RectOf(platform::Image* image) {
     return image ? platform::RectTransform::Of(image->gameObject()) : nullptr;
@@ -119,6 +120,8 @@ void HealthBar::SetColors(const std::vector<platform::Color>& colors, const std:
     if (HPApproachBar) HPApproachBar->SetColor(ColorAt(&colors, 1, HPApproachBar->color()));
     if (Number) Number->SetColor(platform::Color::white());
     SetSprite(Frame, frame);
+    // A row without a frame picture gets a dark backing rather than a white plate.
+    if (Frame) Frame->SetColor(Frame->hasSprite() ? platform::Color::white() : NoFrameColor);
 }
 
 void HealthBar::SetBarColor() {

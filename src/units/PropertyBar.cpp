@@ -1,5 +1,6 @@
 #include "units/PropertyBar.h"
 
+#include "core/ExtendFunc.h"
 #include "core/Util.h"
 #include "data/MyValue.h"
 #include "data/ImagePath.h"
@@ -56,9 +57,14 @@ void PropertyBar::BuildTemplate(platform::GameObject& go) {
     auto* self = go.AddComponent<PropertyBar>();
     self->CanvasGroup = go.AddComponent<platform::CanvasGroup>();
     platform::Transform* root = go.transform();
+    // The backgrounds take the side colours: the picture is a light plate for them to tint.
     self->AttackNumberBG = AddIcon(root, "AttackNumberBG", {-44, 0}, {28, 20});
+    self->AttackNumberBG->SetSprite("ui/bar_number_bg.png");
+    self->AttackNumberBG->SetRaycastTarget(false);
     self->AttackNumber = AddNumber(self->AttackNumberBG, "AttackNumber");
     self->AmmoCountBG = AddIcon(root, "AmmoCountBG", {-16, 0}, {24, 20});
+    self->AmmoCountBG->SetSprite("ui/bar_number_bg.png");
+    self->AmmoCountBG->SetRaycastTarget(false);
     self->AmmoCount = AddNumber(self->AmmoCountBG, "AmmoCount");
     self->WeaponIcon = AddIcon(root, "WeaponIcon", {14, 0}, {24, 24});
     self->EXPIcon = AddIcon(root, "EXPIcon", {44, 0}, {24, 24});
@@ -97,6 +103,8 @@ void PropertyBar::RefreshWeaponIcon() {
     if (WeaponIcon && !WeaponIcon->hasSprite())
         if (Weapon* weapon = Owner->GetFirstWeapon(); weapon && weapon->ConfigLine)
             SetSprite(WeaponIcon, weapon->ConfigLine->WeaponIcon);
+    // A unit with no weapon picture shows no empty square in its place.
+    if (WeaponIcon) ExtendFunc::TrySetActive(WeaponIcon->gameObject(), WeaponIcon->hasSprite());
 }
 
 void PropertyBar::ShowHitCount() {

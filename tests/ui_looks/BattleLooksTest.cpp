@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/Driver.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Log.h"
 #include "platform/render/sdl/PixelImage.h"
 #include "platform/render/sdl/SdlBackend.h"
@@ -22,6 +24,9 @@
 #include "startup/DemoStageStart.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
+#include "units/BaseUnitBar.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
 
 using namespace platform;
 
@@ -162,7 +167,19 @@ TEST_P(BattleLooks, EveryPictureIsFoundAndNoWidgetIsAFlatWhiteBox) {
     Screenshot();
     EXPECT_TRUE(m_pictureLines.empty()) << m_pictureLines.front();
     const Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-    for (const Drawn& d : drawn) {
+    // Drawn later, opaque and over all of it: a health bar's trail lies under the bar until damage drains.
+    auto hidden = [&](size_t i) {
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            const Rect& a = drawn[i].screen;
+            const Rect& b = drawn[j].screen;
+            if (drawn[j].visit->graphic->DrawColor(drawn[j].visit->groupAlpha).a > 0.99f && b.xMin() <= a.xMin() &&
+                b.yMin() <= a.yMin() && b.xMax() >= a.xMax() && b.yMax() >= a.yMax())
+                return true;
+        }
+        return false;
+    };
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Drawn& d = drawn[i];
         if (!Overlaps(d.screen, window)) continue;
         auto* image = dynamic_cast<const Image*>(d.visit->graphic);
         if (!image) continue;
@@ -173,7 +190,7 @@ TEST_P(BattleLooks, EveryPictureIsFoundAndNoWidgetIsAFlatWhiteBox) {
         // A picture-less image is a flat colour; a white one is a look that was never made.
         Color c = image->DrawColor(d.visit->groupAlpha);
         bool white = c.r > 0.95f && c.g > 0.95f && c.b > 0.95f && c.a > 0.5f;
-        EXPECT_FALSE(white && d.screen.width >= 8 && d.screen.height >= 8) << Describe(d) << " is a white box";
+        EXPECT_FALSE(white && d.screen.width >= 8 && d.screen.height >= 8 && !hidden(i)) << Describe(d) << " is a white box";
     }
 }
 
@@ -247,6 +264,27 @@ TEST_P(BattleLooks, TheHandCardsDescriptionIsDarkInkOnItsLightFace) {
         EXPECT_GT(light, total / 2) << "the face under " << Describe(d) << " is not light";
     }
     EXPECT_GT(cards, 0) << "no card in the hand";
+}
+
+TEST_P(BattleLooks, EachUnitsHealthBarLiesJustAboveItsUnit) {
+    std::vector<Drawn> drawn = Visible();
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const float h = static_cast<float>(GetParam().height);
+    int bars = 0;
+    for (Unit* unit : UnitManager::Instance().AllUnits) {
+        if (!unit || !unit->UIHealthBar) continue;
+        const Drawn* bar = nullptr;
+        for (const Drawn& d : drawn)
+            if (d.visit->gameObject == unit->UIHealthBar->gameObject()) bar = &d;
+        ASSERT_NE(bar, nullptr) << testing_support::UiDriver::PathOf(unit->UIHealthBar->gameObject()) << " is not drawn";
+        ++bars;
+        Vector3 at = camera->WorldToScreenPoint(unit->transform()->position());
+        EXPECT_NEAR(bar->screen.center().x, at.x, 2) << Describe(*bar) << " is not over its unit at x " << at.x;
+        EXPECT_GT(bar->screen.yMin(), at.y) << Describe(*bar) << " is below its unit at y " << at.y;
+        EXPECT_LT(bar->screen.yMin() - at.y, h * 0.12f) << Describe(*bar) << " is far above its unit at y " << at.y;
+    }
+    EXPECT_GE(bars, 2) << "the demo stage's units show no health bars";
 }
 
 TEST_P(BattleLooks, TheBandwidthTooltipHasItsBoxBehindItsText) {
