@@ -68,6 +68,8 @@ void HealthBar::BuildTemplate(platform::GameObject& go) {
     self->FraglineContent->StretchToParent();
     self->Number = UIPieces::AddLabel(go.transform(), "Number", 14);
     self->Number->SetRaycastTarget(false);
+    // Centred over the bar it counts, not at the left of a wide label.
+    self->Number->SetAlignment(platform::TextAlignment::Center);
     platform::RectTransform::Of(self->Number->gameObject())->SetAnchoredPosition({0, 16});
     self->NumberCG = self->Number->gameObject()->AddComponent<platform::CanvasGroup>();
 }

@@ -9,6 +9,12 @@
 #include <vector>
 
 #include "app/Driver.h"
+#include "battle/Player.h"
+#include "battle/PlayerManager.h"
+#include "cards/Card.h"
+#include "data/MyBool.h"
+#include "data/records/OneCard.h"
+#include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -17,7 +23,9 @@
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/render/sdl/SdlDrawResources.h"
 #include "platform/text/Format.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/UIGraph.h"
 #include "save/OptionManager.h"
@@ -25,6 +33,8 @@
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "units/BaseUnitBar.h"
+#include "units/Durable.h"
+#include "units/HealthBar.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 
@@ -285,6 +295,82 @@ TEST_P(BattleLooks, EachUnitsHealthBarLiesJustAboveItsUnit) {
         EXPECT_LT(bar->screen.yMin() - at.y, h * 0.12f) << Describe(*bar) << " is far above its unit at y " << at.y;
     }
     EXPECT_GE(bars, 2) << "the demo stage's units show no health bars";
+}
+
+// The human side's ship and the other side's, wherever the random placement put them.
+std::pair<Unit*, Unit*> Ships() {
+    Player* human = PlayerManager::Instance().GetMainPlayer();
+    Unit *mine = nullptr, *theirs = nullptr;
+    for (Unit* unit : UnitManager::Instance().AllUnits) {
+        if (!unit || unit->IsDead() || !unit->ConfigLine || !MyBool::ToBool(unit->ConfigLine->IsShip)) continue;
+        Unit*& slot = unit->Owner == human ? mine : theirs;
+        if (!slot) slot = unit;
+    }
+    return {mine, theirs};
+}
+
+TEST_P(BattleLooks, AClickOnAUnitUnderItsBarsSelectsTheUnit) {
+    auto [ship, enemy] = Ships();
+    ASSERT_TRUE(ship && enemy && ship->UIHealthBar) << "no ship on each side";
+    testing_support::UiDriver ui;
+    // Nothing of the bars takes the pointer, over the unit or over the bar itself.
+    Canvas::ForceUpdateCanvases();
+    Vector3 at = Camera::main()->WorldToScreenPoint(ship->transform()->position());
+    for (Vector2 point : {Vector2{at.x, at.y}, ui.ScreenCenter(ship->UIHealthBar->gameObject())}) {
+        GameObject* top = ui.ObjectAt(point);
+        EXPECT_TRUE(!top || !FollowsTheField(testing_support::UiDriver::PathOf(top)))
+            << testing_support::UiDriver::PathOf(top) << " takes the pointer at (" << point.x << ", " << point.y << ")";
+    }
+    ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
+    Frames(5);
+    EXPECT_EQ(PlayerManager::Instance().GetMainPlayer()->SelectedUnit, ship);
+}
+
+TEST_P(BattleLooks, TheStruckShipsHealthBarIsShorterInThePicture) {
+    auto [ship, enemy] = Ships();
+    ASSERT_TRUE(ship && enemy);
+    auto* bar = dynamic_cast<HealthBar*>(enemy->UIHealthBar);
+    ASSERT_TRUE(bar && bar->HPBar);
+    Color hp = bar->HPBar->color();
+    // The bar's pixels in the HP colour along its middle row.
+    auto filled = [&] {
+        std::vector<Drawn> drawn = Visible();
+        PixelImage img = Screenshot();
+        const Drawn* area = nullptr;
+        for (const Drawn& d : drawn)
+            if (d.visit->gameObject == bar->gameObject()) area = &d;
+        if (!area || img.width() == 0) return -1;
+        int y = img.height() - 1 - static_cast<int>(area->screen.center().y), count = 0;
+        for (int x = static_cast<int>(area->screen.xMin()); x < static_cast<int>(area->screen.xMax()); ++x) {
+            Color32 c = img.At(x, y);
+            count += std::abs(c.r - hp.r * 255) < 40 && std::abs(c.g - hp.g * 255) < 40 && std::abs(c.b - hp.b * 255) < 40;
+        }
+        return count;
+    };
+    const int before = filled();
+    ASSERT_GT(before, 20) << "the enemy's health bar shows no HP colour";
+    Player* human = PlayerManager::Instance().GetMainPlayer();
+    bool drawn = false;
+    human->DrawCardDirectlyIgnoringBandwidth("main_card_laser_1", [&] { drawn = true; });
+    ASSERT_TRUE(RunUntil([&] { return drawn; }, 600));
+    Card* strike = nullptr;
+    for (Card* card : human->Hand)
+        if (card && card->ThisOneCard && card->ThisOneCard->ID == "main_card_laser_1") strike = card;
+    ASSERT_NE(strike, nullptr);
+    // The drawn card's face has come to rest on its hand slot.
+    ASSERT_TRUE(RunUntil([&] {
+        return testing_support::UiDriver::IsVisible(strike->gameObject()) &&
+               strike->BG->transform()->localPosition().Magnitude() <= 0.01f;
+    }, 600));
+    testing_support::UiDriver ui;
+    const int health = enemy->Health->GetValue();
+    ASSERT_TRUE(ui.Click(strike->gameObject()));
+    ASSERT_TRUE(ui.ClickObject(enemy->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return enemy->Health->GetValue() < health; }, 900)) << "the enemy was never hit";
+    Frames(120);  // the trail has drained
+    const int after = filled();
+    EXPECT_LT(after, before) << "health " << health << " -> " << enemy->Health->GetValue();
+    EXPECT_NEAR(static_cast<float>(after) / before, static_cast<float>(enemy->Health->GetValue()) / health, 0.1f);
 }
 
 TEST_P(BattleLooks, TheBandwidthTooltipHasItsBoxBehindItsText) {
