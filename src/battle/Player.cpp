@@ -11,6 +11,7 @@
 
 #include "ai/AIBase.h"
 #include "ai/AIManager.h"
+#include "battle/BattleManager.h"
 #include "battle/Phase.h"
 #include "battle/PlayerOwnershipText.h"
 #include "battle/Round.h"
@@ -23,6 +24,7 @@
 #include "core/CommonValue.h"
 #include "core/ExtendFunc.h"
 #include "core/GameEventDispatcher.h"
+#include "core/Logger.h"
 #include "core/StepsInOrder.h"
 #include "core/TimerManager.h"
 #include "core/Util.h"
@@ -532,18 +534,45 @@ void Player::OnPanelShowed(platform::UIView* panel) {
 
 // ---- computer agents ----
 
+// A computer side without an agent that can run (none, or none with a tree) would wait on its
+// phase for good: it hands the phase back itself, a frame later, unless the turn has moved on.
+namespace {
+void HandBackPhaseWithoutAI(Player* side) {
+    if (side->IsMainPlayer() || !side->PlayerTurn) return;
+    Phase* phase = side->PlayerTurn->CurrentPhase;
+    const int round = TurnManager::Instance().RoundIndex();
+    TimerManager::Instance().SetNextFrameAndForget([side, phase, round] {
+        Round* current = TurnManager::Instance().CurrentRound;
+        if (!current || current->GetCurrentParticipant() != side || !side->PlayerTurn) return;
+        if (side->PlayerTurn->CurrentPhase != phase || TurnManager::Instance().RoundIndex() != round) return;
+        if (BattleManager::Instance().IsWinLose) return;
+        Logger::Log(fmt::format("Side \"{}\" has no behaviour tree to run its phase; the phase is pushed",
+                                side->ConfigLine ? side->ConfigLine->ID : std::string()));
+        side->PushPhase(0);
+    });
+}
+}  // namespace
+
 void Player::TriggerAI() {
-    if (AIList.empty()) return;
+    if (AIList.empty()) return HandBackPhaseWithoutAI(this);
     AIVariablesDict.clear();
     auto next = std::make_shared<std::size_t>(0);
+    auto anyTree = std::make_shared<bool>(false);
     auto boot = std::make_shared<std::function<void(AIBase*)>>();
     std::weak_ptr<std::function<void(AIBase*)>> weakBoot = boot;
     // Reads the list as it is now: agents removed meanwhile are never booted.
-    *boot = [this, next, weakBoot](AIBase*) {
+    *boot = [this, next, anyTree, weakBoot](AIBase*) {
         auto self = weakBoot.lock();
-        if (!self || *next >= AIList.size()) return;
+        if (!self) return;
+        // A tree pushes the phase itself when it is done.
+        if (*next >= AIList.size()) {
+            if (!*anyTree) HandBackPhaseWithoutAI(this);
+            return;
+        }
         auto agent = AIList[(*next)++];
-        if (agent) agent->Boot(this, *self);
+        if (!agent) return (*self)(nullptr);
+        *anyTree = *anyTree || agent->AIBehavior;
+        agent->Boot(this, *self);
     };
     // The agents hold the continuation; the chain keeps it alive while one of them may call it.
     m_aiContinuation = boot;

@@ -29,7 +29,10 @@ void Turn::StartNextPhase(FinishCall finishCall) {
     bus.Dispatch(CommonValue::GameEvent_GamePlay_PhaseWillChange, previous, CurrentPhase);
     if (previous) previous->Finish();
     if (CurrentPhase) {
-        CurrentPhase->Execute([this, finishCall] {
+        Phase* started = CurrentPhase;
+        CurrentPhase->Execute([this, finishCall, started] {
+            // Pushed on while still executing: that later push reports the turn's phase instead.
+            if (CurrentPhase != started) return;
             AfterExecute();
             finishCall(CurrentPhase);
         });

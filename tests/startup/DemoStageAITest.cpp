@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "ai/AIBase.h"
+#include "ai/AIManager.h"
 #include "app/Driver.h"
 #include "ai/AIVariables.h"
 #include "ai/ActionGradeCells.h"
 #include "ai/ActionGradeHand.h"
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
+#include "battle/Round.h"
 #include "battle/TurnManager.h"
 #include "battlefield/CellManager.h"
 #include "data/tables/BattleTables.h"
@@ -44,6 +46,44 @@ TEST_F(DemoStageAI, TheOpponentGradesTheFieldAndItsHandThenHandsTheTurnBack) {
     EXPECT_EQ(mine->Value->size(), CellManager::Instance().AllCells->size());
     EXPECT_NE(tree->GetVariableAs<SharedHandGrade>(ActionGradeHand::HandGrade), nullptr)
         << "the opponent's hand was graded";
+}
+
+// The opponent is the current participant of the given round.
+bool OpponentPlaysIn(int round) {
+    auto& turns = TurnManager::Instance();
+    Player* side = turns.CurrentRound ? turns.CurrentRound->GetCurrentParticipant() : nullptr;
+    return turns.RoundIndex() == round && side == PlayerManager::Instance().GetOpponentPlayer();
+}
+
+TEST_F(DemoStageAI, AHumanPhasePushedWhileItsOwnStepsStillRunLeadsToTheComputerTurnOfTheSameRound) {
+    startup_test::StartDemoStage();
+    ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000));
+    const int round = TurnManager::Instance().RoundIndex();
+    // At once, while the phase's own steps (the objectives among them) are still under way.
+    PlayerManager::Instance().GetMainPlayer()->PushPhase();
+    ASSERT_TRUE(RunUntil([&] { return OpponentPlaysIn(round) || TurnManager::Instance().RoundIndex() > round; },
+                         1200));
+    EXPECT_TRUE(OpponentPlaysIn(round)) << "round " << round << " skipped the computer turn";
+    ASSERT_TRUE(RunUntil([&] { return startup_test::IsHumanPhase() && TurnManager::Instance().RoundIndex() == round + 1; },
+                         1200))
+        << "the turn never came back to the human side";
+}
+
+TEST_F(DemoStageAI, AComputerSideWithoutAnAgentStillHandsItsTurnBack) {
+    startup_test::StartDemoStage();
+    ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000));
+    ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+    Player* opponent = PlayerManager::Instance().GetOpponentPlayer();
+    AIManager::Instance().RemoveAllAI(opponent);
+    ASSERT_TRUE(opponent->AIList.empty());
+    for (int pass = 0; pass < 2; ++pass) {
+        const int round = TurnManager::Instance().RoundIndex();
+        PlayerManager::Instance().GetMainPlayer()->PushPhase();
+        ASSERT_TRUE(RunUntil([&] { return OpponentPlaysIn(round); }, 1200));
+        ASSERT_TRUE(RunUntil([&] { return startup_test::IsHumanPhase() && TurnManager::Instance().RoundIndex() == round + 1; },
+                             1200))
+            << "the computer side without an agent kept the turn of round " << round;
+    }
 }
 
 }  // namespace

@@ -107,9 +107,6 @@ protected:
         if (!RunUntil([&] { return HandSettled(); }, 200)) return false;
         const std::vector<Card*> hand = human->Hand;
         for (Card* card : hand) {
-            // Gravity Ram's push can leave the play unfinished and the side waiting for good; it is
-            // kept out until that is mended.
-            if (card->ThisOneCard && card->ThisOneCard->ID == "main_card_push_1") continue;
             if (!Pointable(card)) continue;
             if (!ui.Click(card->gameObject())) continue;
             if (human->SelectedCardInHand.empty()) continue;
@@ -117,7 +114,10 @@ protected:
                 const std::size_t held = human->Hand.size();
                 lastPlayed = card->ThisOneCard ? card->ThisOneCard->ID : "?";
                 if (!ui.ClickObject(target->gameObject())) return false;
-                return RunUntil([&] { return human->Hand.size() < held && InPlayPhase(); }, 600);
+                // The play is over when the side may act again (a push, a missile still under way).
+                return RunUntil([&] {
+                    return human->Hand.size() < held && InPlayPhase() && UIBtnEndTurn::Instance()->IsBtnInteractable();
+                }, 600);
             }
             ui.MoveTo(platform::Vector2{5, 5});
             ui.Press(1);
@@ -259,6 +259,33 @@ TEST_F(DemoStageTurns, TheCancelKeyDropsASelectionAndEscapeThenOpensThePauseMenu
     EXPECT_TRUE(AllBattleWidgetsVisible());
     ui.PressKey(platform::KeyCode::Escape);
     EXPECT_TRUE(ui.WaitVisible("PanelESC", 100)) << "with nothing left to cancel escape opens the pause menu";
+}
+
+TEST_F(DemoStageTurns, ACardClickedWhileCommandingTheShipTakesOverTheSelectionAndCancelsBack) {
+    Unit* ship = ShipOf(human);
+    ASSERT_NE(ship, nullptr);
+    ASSERT_FALSE(human->Hand.empty());
+    ASSERT_TRUE(RunUntil([&] { return HandSettled(); }, 200));
+    ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
+    ASSERT_EQ(human->SelectedUnit, ship);
+    ASSERT_EQ(human->State->ID, "main_playerstate_7");
+
+    Card* card = human->Hand.front();
+    ASSERT_TRUE(ui.Click(card->gameObject()));
+    ui.Frames(2);
+    EXPECT_EQ(human->SelectedUnit, nullptr) << "the ship stayed selected under the card";
+    EXPECT_TRUE(human->IsSelectCard(card));
+    EXPECT_EQ(human->State->ID, "main_playerstate_5") << "the card is selected but not aimed";
+
+    // The right click now puts the card back and the turn is as before the ship was clicked.
+    ui.MoveTo(platform::Vector2{5, 5});
+    ui.Press(1);
+    ui.Release(1);
+    ui.Frames(3);
+    EXPECT_TRUE(human->SelectedCardInHand.empty()) << "the right click kept the card selected";
+    EXPECT_EQ(human->State->ID, "main_playerstate_4");
+    EXPECT_TRUE(UIBtnEndTurn::Instance()->IsBtnInteractable());
+    EXPECT_TRUE(AllBattleWidgetsVisible());
 }
 
 }  // namespace
