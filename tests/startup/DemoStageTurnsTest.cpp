@@ -14,8 +14,10 @@
 #include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "cards/DrawPile.h"
+#include "data/MyString.h"
 #include "data/records/OneCard.h"
 #include "data/tables/BattleTables.h"
+#include "data/tables/CardTables.h"
 #include "input/CancelKeyManager.h"
 #include "input/MouseManager.h"
 #include "platform/engine/KeyCode.h"
@@ -107,6 +109,9 @@ protected:
         if (!RunUntil([&] { return HandSettled(); }, 200)) return false;
         const std::vector<Card*> hand = human->Hand;
         for (Card* card : hand) {
+            // A card that asks for hand cards as its price opens the cost panel, which this run
+            // does not answer.
+            if (card->ConfigLine && !MyString::ToText(card->ConfigLine->CardCostType).empty()) continue;
             if (!Pointable(card)) continue;
             if (!ui.Click(card->gameObject())) continue;
             if (human->SelectedCardInHand.empty()) continue;
@@ -115,9 +120,16 @@ protected:
                 lastPlayed = card->ThisOneCard ? card->ThisOneCard->ID : "?";
                 if (!ui.ClickObject(target->gameObject())) return false;
                 // The play is over when the side may act again (a push, a missile still under way).
-                return RunUntil([&] {
+                const auto over = [&] {
                     return human->Hand.size() < held && InPlayPhase() && UIBtnEndTurn::Instance()->IsBtnInteractable();
-                }, 600);
+                };
+                // A card whose effects each take their own target asks for the next one.
+                for (int next = 0; next < 4 && !RunUntil(over, 100); ++next) {
+                    if (!human->IsSelectCard(card)) break;
+                    HexCell* another = MarkedCellInReach();
+                    if (!another || !ui.ClickObject(another->gameObject())) break;
+                }
+                return RunUntil(over, 600);
             }
             ui.MoveTo(platform::Vector2{5, 5});
             ui.Press(1);
