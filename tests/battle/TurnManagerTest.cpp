@@ -270,14 +270,13 @@ TEST_F(ShippedTurnFlow, TheShippedSidesWaitForTheHumanAndForEachComputerSideToEn
     EXPECT_EQ(Current(), "main_turnphase_3") << "the human turn ends in its discard phase";
     // The side's discard check pushes the discard phase; the held side leaves that to the test.
     Turns().Push();
-    // A computer phase starts the side's AI, whose tree ends the phase; here the pushes stand in for it.
-    Frames(5);
-    EXPECT_EQ(Turns().RoundIndex(), 1) << "the opponent's phase waits for its AI";
+    // A computer phase starts the side's AI, whose tree ends the phase. These sides have no agent:
+    // each hands its phase back by itself, the opponent first.
+    Frames(1);
+    EXPECT_EQ(Turns().RoundIndex(), 1);
     EXPECT_EQ(Current(), "main_turnphase_2");
-    Turns().Push();
-    EXPECT_EQ(Turns().RoundIndex(), 1) << "the neutral side's phase waits for its AI";
-    Turns().Push();
-    EXPECT_EQ(Turns().RoundIndex(), 2);
+    for (int frame = 0; frame < 30 && Turns().RoundIndex() == 1; ++frame) Frames(1);
+    EXPECT_EQ(Turns().RoundIndex(), 2) << "a computer side without an agent kept its phase";
     EXPECT_EQ(Current(), "main_turnphase_1");
     EXPECT_EQ(errorLines, Events{});
 }
