@@ -181,7 +181,9 @@ TEST_P(DemoStageThirtyTurns, TheButtonEndsEveryTurnAndEachTurnStartsWithFullBand
     }
     EXPECT_EQ(TurnManager::Instance().RoundIndex(), 31);
     EXPECT_TRUE(UIBtnEndTurn::Instance()->IsBtnInteractable());
-    if (playing) EXPECT_GT(played, 0) << "no card was ever played";
+    if (playing) {
+        EXPECT_GT(played, 0) << "no card was ever played";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutPlays, DemoStageThirtyTurns, testing::Bool(),
@@ -238,11 +240,12 @@ TEST_F(DemoStageTurns, EscapeOpensThePauseMenuAtOnceAndNoCancelHidesABattleWidge
         SCOPED_TRACE("escape " + std::to_string(press));
         ui.PressKey(platform::KeyCode::Escape);
         // Odd presses open the pause menu, even ones close it again.
-        if (press % 2 == 1)
+        if (press % 2 == 1) {
             EXPECT_TRUE(ui.WaitVisible("PanelESC", 100));
-        else
+        } else {
             EXPECT_TRUE(ui.WaitHidden("PanelESC", 100));
-        if (press % 2 == 0) EXPECT_TRUE(AllBattleWidgetsVisible());
+            EXPECT_TRUE(AllBattleWidgetsVisible());
+        }
     }
     EXPECT_TRUE(InPlayPhase());
     EXPECT_TRUE(UIBtnEndTurn::Instance()->IsBtnInteractable());
