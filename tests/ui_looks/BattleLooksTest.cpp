@@ -2,6 +2,7 @@
 // found, widgets inside the window, texts readable on their faces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "app/Driver.h"
+#include "battlefield/CellManager.h"
+#include "battlefield/HexCell.h"
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "cards/Card.h"
@@ -16,6 +19,7 @@
 #include "data/records/OneCard.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/LineRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Log.h"
@@ -405,6 +409,64 @@ TEST_P(BattleLooks, TheBandwidthTooltipHasItsBoxBehindItsText) {
     EXPECT_LT(backing.r + backing.g + backing.b, 0.9f);
     EXPECT_GT(box->screen.width, 100);
     EXPECT_GT(box->screen.height, 40);
+}
+
+TEST_P(BattleLooks, TheFieldAndItsBarsLieClearOfTheInterface) {
+    std::vector<Drawn> drawn = Visible();
+    Screenshot();
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    // Every battle widget: the top band (round label, countdown, intention box, objectives), the hand
+    // band, the piles and the buttons.
+    std::vector<const Drawn*> widgets;
+    bool intention = false, round = false;
+    for (const Drawn& d : drawn) {
+        std::string path = testing_support::UiDriver::PathOf(d.visit->gameObject);
+        if (FollowsTheField(path)) continue;
+        widgets.push_back(&d);
+        intention |= path.find("/PanelPlayerOpponentHand/UIOpponentIntention/") != std::string::npos;
+        round |= path.find("/RoundBox/RoundInfo") != std::string::npos;
+    }
+    ASSERT_TRUE(intention) << "the intention box is not drawn";
+    ASSERT_TRUE(round) << "the round label is not drawn";
+    auto under = [&](Vector2 p) -> const Drawn* {
+        for (const Drawn* d : widgets)
+            if (d->screen.Contains(p)) return d;
+        return nullptr;
+    };
+    int points = 0;
+    if (auto& cells = CellManager::Instance().AllCells)
+        for (auto& [coordinates, cell] : *cells) {
+            if (!cell || !cell->HexBorder) continue;
+            Transform* border = cell->HexBorder->transform();
+            std::vector<Vector3> outline{cell->transform()->position()};
+            for (int i = 0; i < cell->HexBorder->positionCount(); ++i)
+                outline.push_back(border->TransformPoint(cell->HexBorder->GetPosition(i)));
+            for (const Vector3& point : outline) {
+                ++points;
+                Vector3 at = camera->WorldToScreenPoint(point);
+                if (const Drawn* d = under({at.x, at.y}))
+                    ADD_FAILURE() << "cell (" << coordinates.X << ", " << coordinates.Y << ") point at (" << at.x << ", "
+                                  << at.y << ") lies under " << Describe(*d);
+            }
+        }
+    EXPECT_GT(points, 7) << "the field has no cells";
+    int bars = 0;
+    for (Unit* unit : UnitManager::Instance().AllUnits) {
+        if (!unit || !unit->UIHealthBar) continue;
+        // The bar and what it carries: its marks and its health number.
+        const std::string barPath = testing_support::UiDriver::PathOf(unit->UIHealthBar->gameObject());
+        bars += std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& d) {
+            return d.visit->gameObject == unit->UIHealthBar->gameObject();
+        });
+        for (const Drawn& bar : drawn) {
+            std::string path = testing_support::UiDriver::PathOf(bar.visit->gameObject);
+            if (path != barPath && !path.starts_with(barPath + "/")) continue;
+            for (const Drawn* d : widgets)
+                EXPECT_FALSE(Overlaps(bar.screen, d->screen)) << Describe(bar) << " lies under " << Describe(*d);
+        }
+    }
+    EXPECT_GE(bars, 2) << "the demo stage's units show no health bars";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleLooks,
