@@ -11,9 +11,17 @@ void FixedWidthContainer::Awake() {
 }
 
 void FixedWidthContainer::Fit() {
+    if (!Group) return;
+    // The children keep their own size: a group that stretched them would feed their stretched
+    // width back into the spacing below, until every child covers the whole row on one spot.
+    Group->SetChildControlWidth(false);
+    Group->SetChildControlHeight(false);
+    Group->SetChildForceExpandWidth(false);
+    Group->SetChildForceExpandHeight(false);
+    Group->SetChildAlignment(platform::TextAnchor::MiddleCenter);
     platform::Transform* t = transform();
     int n = t->childCount();
-    if (!Group || n < 2) return;
+    if (n < 2) return;
     auto* first = platform::RectTransform::Of(t->GetChild(0));
     auto* self = platform::RectTransform::Of(t);
     if (!first || !self) return;

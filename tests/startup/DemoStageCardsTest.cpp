@@ -249,9 +249,7 @@ TEST_P(DemoStageCards, PlayedThroughTheInterfaceDoesWhatItsTextSays) {
         Card* payment = InHand("main_card_shield_1");
         ASSERT_NE(payment, nullptr);
         paidId = payment->ThisOneCard->ID;
-        // While the cost is chosen the demo hand lays every card on one spot under the waiting card,
-        // so the pointer cannot reach the one to pay with: it is handed over as its click would.
-        if (!TryClickCard(payment, 0)) human->CostThisCard(payment);
+        ASSERT_TRUE(ClickCard(payment)) << "the card to pay with is out of the pointer's reach";
         ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
         ASSERT_TRUE(ui.ClickText("OK"));
     }

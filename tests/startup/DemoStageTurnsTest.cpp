@@ -103,15 +103,25 @@ protected:
 
     HexCell* MarkedCellInReach() { return startup_test::MarkedCellInReach(ui); }
 
+    // A card that costs hand cards opens the card-cost panel: it is paid as a player pays, by
+    // clicking other hand cards until the panel asks, and confirming.
+    void PayWhenAsked(const Card* played) {
+        ui.Frames(2);
+        if (!ui.IsVisible("PanelCardCost/Content")) return;
+        for (Card* card : std::vector<Card*>(human->Hand)) {
+            if (ui.IsVisible("PanelQuestion/QuestionBox")) break;
+            if (card != played && Pointable(card) && ui.Click(card->gameObject())) ui.Frames(2);
+        }
+        ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox")) << "the card-cost panel never asked";
+        EXPECT_TRUE(ui.ClickText("OK")) << "the card-cost question has no button to confirm";
+    }
+
     // Plays the first hand card that marks a cell; a card that marks none is put back with a
     // right click.
     bool PlayACard() {
         if (!RunUntil([&] { return HandSettled(); }, 200)) return false;
         const std::vector<Card*> hand = human->Hand;
         for (Card* card : hand) {
-            // A card that asks for hand cards as its price opens the cost panel, which this run
-            // does not answer.
-            if (card->ConfigLine && !MyString::ToText(card->ConfigLine->CardCostType).empty()) continue;
             if (!Pointable(card)) continue;
             if (!ui.Click(card->gameObject())) continue;
             if (human->SelectedCardInHand.empty()) continue;
@@ -119,6 +129,7 @@ protected:
                 const std::size_t held = human->Hand.size();
                 lastPlayed = card->ThisOneCard ? card->ThisOneCard->ID : "?";
                 if (!ui.ClickObject(target->gameObject())) return false;
+                PayWhenAsked(card);
                 // The play is over when the side may act again (a push, a missile still under way).
                 const auto over = [&] {
                     return human->Hand.size() < held && InPlayPhase() && UIBtnEndTurn::Instance()->IsBtnInteractable();
