@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "input/MouseManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshRenderer.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/Canvas.h"
@@ -53,7 +55,7 @@ struct CardCase {
     bool flipFirst = false;
 };
 
-class DemoStageCards : public testing_support::WorldFixture, public ::testing::WithParamInterface<CardCase> {
+class DemoStageHand : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
@@ -129,25 +131,29 @@ protected:
         return clicked;
     }
     bool TryClickCard(Card* card, int button) {
+        const std::optional<platform::Vector2> at = PointOn(card);
+        if (!at) return false;
+        ui.MoveTo(*at);
+        ui.Press(button);
+        ui.Release(button);
+        return true;
+    }
+    // A point of the card where the pointer finds the card itself, if there is one.
+    std::optional<platform::Vector2> PointOn(const Card* card) const {
         platform::Canvas::ForceUpdateCanvases();
         // The card takes the pointer through its ray-cast picture, which moves with its face.
         auto* rect = platform::RectTransform::Of(card->RaycastTargetImage ? card->RaycastTargetImage->gameObject()
                                                                           : card->gameObject());
-        if (!rect) return false;
+        if (!rect) return std::nullopt;
         const platform::Rect area = rect->GetScreenRect();
         for (float fx : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f})
             for (float fy : {0.5f, 0.8f, 0.2f, 0.95f, 0.05f, 0.02f, 0.98f}) {
                 platform::Vector2 at{area.x + area.width * fx, area.y + area.height * fy};
                 platform::GameObject* top = ui.ObjectAt(at);
                 for (platform::Transform* t = top ? top->transform() : nullptr; t; t = t->parent())
-                    if (t == card->transform()) {
-                        ui.MoveTo(at);
-                        ui.Press(button);
-                        ui.Release(button);
-                        return true;
-                    }
+                    if (t == card->transform()) return at;
             }
-        return false;
+        return std::nullopt;
     }
 
     static int Durability(const Unit* unit) {
@@ -167,6 +173,8 @@ protected:
     Unit* enemy = nullptr;
     UiDriver ui;
 };
+
+class DemoStageCards : public DemoStageHand, public ::testing::WithParamInterface<CardCase> {};
 
 struct Before {
     int enemy = 0, shipDurability = 0, shipShield = 0, shipSpeed = 0, shortBandwidth = 0, lasers = 0;
@@ -353,5 +361,60 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), '_', 'x');
         return (info.param.flipFirst ? "Flipped" : "Card") + name;
     });
+
+struct WindowSize {
+    int width, height;
+};
+
+class DemoStageCardCost : public DemoStageHand, public ::testing::WithParamInterface<WindowSize> {};
+
+// A full hand while a card's hand-card cost is chosen: every other card lies inside the screen where
+// the pointer finds it, and a click on one flies it into the panel, which then asks.
+TEST_P(DemoStageCardCost, EveryCardToPayWithIsWithinReachAndAClickPutsItInThePanel) {
+    const auto [width, height] = GetParam();
+    platform::Screen::SetWindowSize(width, height);
+    for (const char* id : {"main_card_shield_1", "main_card_laser_1", "main_card_thrust_1", "main_card_scan_1",
+                           "main_card_repair_2", "main_card_missile_2", "main_card_uplink_1"})
+        ASSERT_NE(Deal(id), nullptr) << id;
+    Card* card = Deal("main_card_102");
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Settled(); }, 600)) << "the hand never came to rest";
+    ASSERT_TRUE(ClickCard(card));
+    HexCell* target = MarkedCell(false);
+    ASSERT_NE(target, nullptr) << "the card marks no cell to aim at";
+    ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+    ASSERT_TRUE(ui.WaitVisible("PanelCardCost/Content")) << "no card-cost panel";
+    Frames(30);
+
+    const platform::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    Card* payment = nullptr;
+    for (Card* other : human->Hand) {
+        if (other == card) continue;
+        const std::string& id = other->ThisOneCard->ID;
+        const platform::Rect area =
+            platform::RectTransform::Of(other->RaycastTargetImage->gameObject())->GetScreenRect();
+        EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.xMax() <= screen.width && area.yMax() <= screen.height)
+            << id << " lies at " << area.x << "," << area.y << " " << area.width << "x" << area.height;
+        const std::optional<platform::Vector2> at = PointOn(other);
+        EXPECT_TRUE(at.has_value()) << "the pointer cannot reach " << id;
+        if (at && !payment) payment = other;
+    }
+    ASSERT_NE(payment, nullptr);
+    ASSERT_TRUE(TryClickCard(payment, 0));
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox")) << "the filled panel never asked";
+    platform::GameObject* container = ui.Find("PanelCardCost/Content/CardContainer");
+    ASSERT_NE(container, nullptr);
+    const platform::Rect slot = platform::RectTransform::Of(container)->GetScreenRect();
+    const platform::Rect flown = platform::RectTransform::Of(payment->BG->gameObject())->GetScreenRect();
+    EXPECT_TRUE(slot.Contains(flown.center())) << "the paid card is not in the panel's container";
+    ASSERT_TRUE(ui.ClickText("OK"));
+    ASSERT_TRUE(RunUntil([&] { return !InHand("main_card_102") && !InHand(payment->ThisOneCard->ID); }, 900))
+        << "the card was never paid for and played";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DemoStageCardCost, ::testing::Values(WindowSize{1024, 768}, WindowSize{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
