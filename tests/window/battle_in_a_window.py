@@ -23,6 +23,10 @@ BLOCK = 16
 # The human side's tint on its units and the selection ring's colour, as drawn.
 HUMAN_TINT = (77, 184, 255)
 RING = (255, 224, 76)
+# How long a loaded machine may take to finish an animation or answer an input, in seconds.
+SETTLE = 20
+# How long the battle is watched for what moves by itself (pulsing intentions, blinking pips, tweens).
+WATCH = 4
 
 
 def bright_runs(pic, y, x0, x1):
@@ -65,6 +69,11 @@ def changed_blocks(before, after, tolerance=24):
             if max(abs(p - q) for p, q in zip(a, b)) > tolerance]
 
 
+def grown(blocks):
+    """The blocks with their eight neighbours: an animation's edge falls into the next block now and then."""
+    return {(x + dx, y + dy) for x, y in blocks for dx in (-1, 0, 1) for dy in (-1, 0, 1)}
+
+
 def pixel(pic, x, y):
     o = y * pic.stride + x * 4
     return tuple(pic.pixels[o + c] for c in pic.rgb)
@@ -98,6 +107,8 @@ class Battle:
     def __init__(self, session):
         self.s = session
         self.w = self.h = 0
+        # Blocks that change by themselves while nobody touches the game.
+        self.moving = set()
 
     def picture(self):
         self.s.check_running()
@@ -140,8 +151,40 @@ class Battle:
         wait_for("the demo stage in combat", lambda: "stage main_stage_demo in combat" in self.log() or None, 90)
         self.w, self.h = self.s.expect_inside_screen()
         wait_for("the end-turn button", self.end_turn_button, 60)
-        # The opening animation and the first draw settle.
-        time.sleep(3)
+        # The opening animation and the first draw settle, then the battle is watched for what moves
+        # by itself.
+        self.settled()
+        self.learn_moving()
+
+    def learn_moving(self):
+        first = last = block_means(self.picture())
+        moving = set()
+        deadline = time.monotonic() + WATCH
+        while time.monotonic() < deadline:
+            time.sleep(0.2)
+            now = block_means(self.picture())
+            moving.update(changed_blocks(first, now), changed_blocks(last, now))
+            last = now
+        self.moving = grown(moving)
+
+    def still(self, before, after):
+        """The blocks that differ between two block pictures, leaving out what moves by itself."""
+        return [b for b in changed_blocks(before, after) if b not in self.moving]
+
+    def settled(self, seconds=SETTLE):
+        """(picture, block means) once two reads in a row agree outside what moves by itself: a shade
+        or panel still fading in or out, or a tween, is never compared halfway."""
+        pic = self.picture()
+        means = block_means(pic)
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            time.sleep(0.25)
+            pic2 = self.picture()
+            means2 = block_means(pic2)
+            if not self.still(means, means2):
+                return pic2, means2
+            pic, means = pic2, means2
+        raise Failure(f"the battle's picture did not settle within {seconds} s")
 
     def ring_pixels(self, pic, at, before):
         """Pixels around a place in the ring's colour that were not so in the picture before."""
@@ -162,36 +205,50 @@ class Battle:
             raise Failure("no unit in the human side's tint is drawn on the field")
         for x, y, _ in candidates:
             self.s.click((x, y))
-            time.sleep(1.2)
             self.s.move(away)
-            time.sleep(0.5)
-            if self.ring_pixels(self.picture(), (x, y), before) >= 40:
+            try:
+                wait_for("the selection ring", lambda: self.ring_pixels(self.picture(), (x, y), before) >= 40, 6)
                 break
+            except Failure:
+                continue
         else:
             raise Failure(f"clicking the human units at {[(x, y) for x, y, _ in candidates]} shows no selection ring")
         self.s.click(away, button=3)
-        time.sleep(1)
-        if self.ring_pixels(self.picture(), (x, y), before) >= 10:
+        try:
+            wait_for("the ring gone", lambda: self.ring_pixels(self.picture(), (x, y), before) < 10, SETTLE)
+        except Failure:
             raise Failure("the right click did not drop the ship's selection")
+        self.settled()
         return x, y
 
     def escape_four_times(self):
-        # What changes by itself over two seconds (pulsing intentions, blinking pips) is not counted.
-        before = block_means(self.picture())
-        moving = set()
-        for _ in range(4):
-            time.sleep(0.5)
-            moving.update(changed_blocks(before, block_means(self.picture())))
+        _, before = self.settled()
+        blocks = len(before) * len(before[0])
         for press in range(1, 5):
             self.s.key("Escape")
-            time.sleep(1.5)
-            pic = self.picture()
-            moved = [b for b in changed_blocks(before, block_means(pic)) if b not in moving]
             if press % 2 == 1:
-                # The pause menu's shade dims the battle at once, its bright button too.
-                if len(moved) < 0.05 * len(before) * len(before[0]) or self.end_turn_button(pic) is not None:
+                # The pause menu's shade dims the battle, its bright button too.
+                def paused():
+                    pic = self.picture()
+                    return len(self.still(before, block_means(pic))) >= 0.05 * blocks and self.end_turn_button(pic) is None
+                try:
+                    wait_for("the pause menu", paused, SETTLE)
+                except Failure:
                     raise Failure(f"escape {press} did not open the pause menu over the battle")
-            elif moved:
+                self.settled()
+                continue
+            # The menu's hide animation ends; then every widget must be back where it was. A widget
+            # hidden for good keeps its blocks changed however long the test waits.
+            moved = []
+
+            def back():
+                nonlocal moved
+                _, now = self.settled()
+                moved = self.still(before, now)
+                return not moved
+            try:
+                wait_for("the battle as it was", back, SETTLE)
+            except Failure:
                 xs = sorted({x * BLOCK for x, _ in moved})
                 ys = sorted({y * BLOCK for _, y in moved})
                 raise Failure(f"after escape {press} the battle is not as it was: {len(moved)} blocks changed, "
@@ -203,9 +260,11 @@ class Battle:
         for turn in range(1, TURNS + 1):
             at = wait_for(f"the end-turn button interactive in round {turn}", self.end_turn_button, 60)
             self.s.click(at)
-            time.sleep(1)
-            answer = self.question_button()
-            if answer is not None:
+            started = f"cards in round {turn + 1}:"
+            # The question may be slow to show on a loaded machine; the round may also begin without one.
+            answer = wait_for(f"the end-turn question or round {turn + 1}",
+                              lambda: self.question_button() or (started in self.log() and "begun"), SETTLE)
+            if answer != "begun":
                 self.s.click(answer)
             self.wait_for_round(turn + 1)
         at = wait_for(f"the end-turn button interactive in round {TURNS + 1}", self.end_turn_button, 60)
