@@ -189,7 +189,7 @@ TEST_P(DemoStageCards, PlayedThroughTheInterfaceDoesWhatItsTextSays) {
     if (c.paysWithAHandCard) {
         ASSERT_NE(Deal("main_card_shield_1"), nullptr);
     }
-    if (id == "main_card_repair_2") ship->Health->SetValue(ship->Health->GetValue() - 6);
+    if (id == "main_card_repair_2" || id == "main_card_salvage_1") ship->Health->SetValue(ship->Health->GetValue() - 6);
     if (id == "main_card_103") {
         // Two more cards: once it has left, the last is exhausted and the one before it changes its face.
         ASSERT_NE(Deal("main_card_laser_1"), nullptr);
@@ -293,9 +293,9 @@ TEST_P(DemoStageCards, PlayedThroughTheInterfaceDoesWhatItsTextSays) {
         }
     } else if (played == "main_card_thrust_1") {
         EXPECT_EQ(ship->UnitSpeed->GetValue() - before.shipSpeed, 1);
-    } else if (played == "main_card_repair_2") {
+    } else if (played == "main_card_repair_2" || played == "main_card_salvage_1") {
         EXPECT_EQ(Durability(ship) - before.shipDurability, 5);
-    } else if (played == "main_card_scan_1") {
+    } else if (played == "main_card_scan_1" || played == "main_card_flare_1") {
         for (HexCell* cell : CellManager::Instance().GetAllCellsSortingByNearerDistance(target))
             if (CellManager::GetDirectDistance(cell, target) <= 2) {
                 EXPECT_FALSE(cell->IsCoveredByFog(human)) << "a cell within 2 is still fogged";
@@ -355,7 +355,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CardCase{"main_card_beacon_1", Aim::Friend}, CardCase{"main_card_push_1", Aim::Enemy},
                       CardCase{"main_card_100", Aim::Enemy}, CardCase{"main_card_101", Aim::EnemyTwice},
                       CardCase{"main_card_102", Aim::AnyCell, true}, CardCase{"main_card_103", Aim::AnyCell},
-                      CardCase{"main_card_104", Aim::Enemy}, CardCase{"main_card_105", Aim::Friend}),
+                      CardCase{"main_card_104", Aim::Enemy}, CardCase{"main_card_105", Aim::Friend},
+                      CardCase{"main_card_flare_1", Aim::AnyCell}, CardCase{"main_card_salvage_1", Aim::Friend}),
     [](const auto& info) {
         std::string name = std::string(info.param.id).substr(std::string("main_card_").size());
         std::replace(name.begin(), name.end(), '_', 'x');
