@@ -14,30 +14,17 @@
 #include "data/ConfigManager.h"
 #include "data/tables/BattleTables.h"
 #include "platform/bt/BehaviorTree.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WorldState.h"
 #include "presentation/MainScene.h"
 #include "support/BattleSides.h"
 #include "support/Ratio.h"
+#include "support/ShippedBattlefield.h"
 
 namespace {
-
-MainScene* SetUpWorld() {
-    platform::ResetWorld();
-    platform::Log::SetEcho(false);
-    platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-    CellManager::RegisterTemplates();
-    auto* sceneGo = platform::GameObject::Create("MainScene");
-    sceneGo->SetActive(false);
-    MainScene* scene = sceneGo->AddComponent<MainScene>();
-    sceneGo->SetActive(true);
-    return scene;
-}
 
 std::size_t BuildField(MainScene* scene, const std::string& row) {
     CellManager::Instance().InitBattleFieldCells();
@@ -90,7 +77,7 @@ void PathQueriesAlone(Player* side, const ItemConfigAI& profile) {
 }
 
 void BM_GradeCellsOfTheLargestShippedField(benchmark::State& state) {
-    MainScene* scene = SetUpWorld();
+    MainScene* scene = bench::SetUpShippedWorld();
     std::string sizes;
     const std::string field = LargestField(scene, sizes);
     const std::size_t count = BuildField(scene, field);

@@ -14,15 +14,24 @@
 
 namespace bench {
 
-// Every cell within the radius, or only the first `maxCells` of them.
-inline void SetUpShippedBattlefield(int radius, int maxCells = -1) {
+// A fresh world on the shipped data with its main scene and no cells yet.
+inline MainScene* SetUpShippedWorld() {
     platform::ResetWorld();
     platform::Log::SetEcho(false);
     platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
     CellManager::RegisterTemplates();
     UnitManager::RegisterTemplates();
     auto* sceneGo = platform::GameObject::Create("MainScene");
-    sceneGo->AddComponent<MainScene>();
+    // Inactive while the component is added, so it wakes with the object.
+    sceneGo->SetActive(false);
+    MainScene* scene = sceneGo->AddComponent<MainScene>();
+    sceneGo->SetActive(true);
+    return scene;
+}
+
+// Every cell within the radius, or only the first `maxCells` of them.
+inline void SetUpShippedBattlefield(int radius, int maxCells = -1) {
+    SetUpShippedWorld();
     BuildShippedCells(radius, maxCells);
 }
 
