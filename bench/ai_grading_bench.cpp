@@ -26,30 +26,6 @@
 
 namespace {
 
-std::size_t BuildField(MainScene* scene, const std::string& row) {
-    CellManager::Instance().InitBattleFieldCells();
-    platform::Random::InitState(42);
-    scene->StartCoroutine(CellManager::Instance().Co_ExpandCells(row, {}, nullptr, nullptr));
-    platform::Engine::Get().RunUntil([] { return CellManager::Instance().AllCells != nullptr; }, 600);
-    platform::Engine::Get().RunFrames(2);
-    return CellManager::Instance().AllCells ? CellManager::Instance().AllCells->size() : 0;
-}
-
-// The shipped battlefield with the most cells.
-std::string LargestField(MainScene* scene, std::string& sizes) {
-    std::string best;
-    std::size_t most = 0;
-    for (const auto& [id, row] : ConfigManager::Instance().GetConfig<ConfigBattleField>()->GetAllItems()) {
-        const std::size_t count = BuildField(scene, id);
-        sizes += " " + id + "=" + std::to_string(count);
-        if (count > most) {
-            most = count;
-            best = id;
-        }
-    }
-    return best;
-}
-
 // The queries of one grading: every cell within each location's reach, two pylon and two baseline
 // distances per cell.
 void PathQueriesAlone(Player* side, const ItemConfigAI& profile) {
@@ -79,8 +55,8 @@ void PathQueriesAlone(Player* side, const ItemConfigAI& profile) {
 void BM_GradeCellsOfTheLargestShippedField(benchmark::State& state) {
     MainScene* scene = bench::SetUpShippedWorld();
     std::string sizes;
-    const std::string field = LargestField(scene, sizes);
-    const std::size_t count = BuildField(scene, field);
+    const std::string field = bench::LargestShippedField(scene, sizes);
+    const std::size_t count = bench::BuildShippedField(scene, field);
     bench::TwoSides sides;
     bench::JoinRound(sides);
     auto profile = ConfigManager::Instance().GetConfig<ConfigAI>()->GetItem("main_ai_1");
@@ -99,6 +75,7 @@ void BM_GradeCellsOfTheLargestShippedField(benchmark::State& state) {
         [&] { PathQueriesAlone(&sides.opponent, *profile); });
     state.counters["cells"] = static_cast<double>(count);
     state.counters["frames"] = runs ? static_cast<double>(frames) / runs : 0;
+    bench::RequireWork(state, static_cast<double>(count), "cells");
     state.SetLabel(field + " of" + sizes);
     platform::ResetWorld();
 }

@@ -73,6 +73,7 @@ void BM_BuildRandomBattlefield(benchmark::State& state) {
     bench::RunWithRatio(
         state, [&] { BuildRandomField(scene); }, [&] { SpawnCellsDirectly(count); });
     state.counters["cells"] = static_cast<double>(count);
+    bench::RequireWork(state, static_cast<double>(count), "cells");
 }
 BENCHMARK(BM_BuildRandomBattlefield)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -82,6 +82,7 @@ void BM_CardPlayVsEffectsStartedDirectly(benchmark::State& state) {
         EffectManager::Instance().ClearAllEffects();
     });
     state.counters["played_per_run"] = static_cast<double>(played) / static_cast<double>(state.iterations() + 1);
+    bench::RequireWork(state, played, "played");
 }
 BENCHMARK(BM_CardPlayVsEffectsStartedDirectly)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -105,6 +105,7 @@ void BM_EffectExecutionVsPlainCellLoop(benchmark::State& state) {
     });
     state.counters["finished_per_run"] =
         static_cast<double>(finished) / static_cast<double>(state.iterations() + 1);
+    bench::RequireWork(state, finished, "finished effects");
 }
 BENCHMARK(BM_EffectExecutionVsPlainCellLoop)->Unit(benchmark::kMillisecond);
 }  // namespace

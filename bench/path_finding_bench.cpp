@@ -1,170 +1,342 @@
-// Path finding and walking ranges on a battlefield of side x side cells with a tenth of them
-// holding units (most blocking, some passable), each as a ratio against a plain breadth-first
-// search over the same cells: PathFind between 1,000 random pairs, and the walking range of
-// every unit.
+// Path finding, walking and attack ranges on a battlefield of side x side shipped cells that the
+// asking (human) side sees, with a tenth of them holding units (most blocking, some passable), each
+// as a ratio against a plain breadth-first search over a flat array of the same cells: PathFind
+// between 1,000 random pairs, and the walking and attack range of every unit. Then the distance
+// query the computer sides run: every cell's path distance from 20 units on the largest shipped
+// battlefield, against 20 breadth-first sweeps.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
-#include <deque>
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
+#include <string>
 #include <vector>
 
 #include "battle/Player.h"
 #include "battlefield/CellManager.h"
+#include "battlefield/FogOfWarManager.h"
 #include "battlefield/HexCell.h"
 #include "battlefield/PathFindStruct.h"
+#include "data/MyBool.h"
+#include "data/MyFloat.h"
 #include "data/MyInt.h"
 #include "data/tables/UnitWeaponTables.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "support/BattleSides.h"
 #include "support/Ratio.h"
+#include "support/ShippedBattlefield.h"
 #include "units/Unit.h"
+#include "units/Weapon.h"
 
 using platform::hexgrid::AxialCoordinates;
 
 namespace {
 constexpr int kPairs = 1000;
 constexpr int kMoveSteps = 5;
+constexpr int kAttackRange = 3;
+constexpr int kQueryUnits = 20;
 
-struct Field {
-    std::vector<HexCell*> cells;
-    std::vector<HexCell*> unitCells;
-    std::vector<std::pair<HexCell*, HexCell*>> pairs;
+// The cells in a flat array, each with its six neighbours' indices (-1 for none) and whether the
+// asking side may enter it: what the baselines search.
+struct FlatField {
+    std::vector<int> neighbours;
+    std::vector<uint8_t> enterable, passable;
+    std::vector<AxialCoordinates> coordinates;
+    // Scratch reused from search to search, told apart by a stamp.
+    mutable std::vector<uint32_t> seenStamp;
+    mutable std::vector<int> from, depth, queue;
+    mutable uint32_t stamp = 0;
+
+    int size() const { return static_cast<int>(coordinates.size()); }
+    const int* around(int i) const { return &neighbours[static_cast<size_t>(i) * 6]; }
+    void NextSearch() const {
+        if (seenStamp.size() != coordinates.size()) {
+            seenStamp.assign(coordinates.size(), 0);
+            from.assign(coordinates.size(), -1);
+            depth.assign(coordinates.size(), 0);
+            queue.resize(coordinates.size());
+        }
+        ++stamp;
+    }
 };
 
-// Offset rows, as a rectangular battlefield is laid out; every step costs 1.
-Field BuildField(int side, int units) {
-    platform::ResetWorld();
-    platform::Log::SetEcho(false);
-    platform::Random::InitState(42);
-    Field field;
+struct Field {
+    bench::TwoSides sides;
+    std::vector<HexCell*> cells;
+    std::vector<Unit*> units;
+    std::vector<std::pair<int, int>> pairs;
+    FlatField flat;
+    std::shared_ptr<ItemConfigWeapon> gun;
+};
+
+int IndexOf(const Field& field, const HexCell* cell) {
+    return static_cast<int>(std::find(field.cells.begin(), field.cells.end(), cell) - field.cells.begin());
+}
+
+// Read once, before anything is timed, from the cells as the side sees them.
+void Flatten(Field& field, Player* asking) {
     auto& manager = CellManager::Instance();
-    manager.AllCells = std::make_unique<CellManager::CellMap>();
-    for (int row = 0; row < side; ++row)
-        for (int col = 0; col < side; ++col) {
-            auto* cell = platform::GameObject::Create("cell")->AddComponent<HexCell>();
-            cell->Coordinates = {col - (row - (row & 1)) / 2, row};
-            cell->PassCost = 1;
-            manager.AllCells->Set(cell->Coordinates, cell);
-            field.cells.push_back(cell);
-        }
-    const int count = static_cast<int>(field.cells.size());
-    while (static_cast<int>(field.unitCells.size()) < units) {
-        HexCell* cell = field.cells[static_cast<size_t>(platform::Random::Range(0, count))];
-        if (!cell->IsEmpty()) continue;
-        auto* unit = platform::GameObject::Create("unit")->AddComponent<Unit>();
-        auto row = std::make_shared<ItemConfigUnit>();
-        // One in four is passable debris.
-        row->PassCost = MyInt::From(field.unitCells.size() % 4 == 0 ? 0 : -1);
-        unit->ConfigLine = row;
-        unit->Cell = cell;
-        cell->SetUnit(unit);
-        field.unitCells.push_back(cell);
+    FlatField& flat = field.flat;
+    std::vector<int> index(field.cells.size());
+    for (HexCell* cell : field.cells) {
+        flat.coordinates.push_back(cell->Coordinates);
+        flat.enterable.push_back(!std::isinf(cell->GetPassCost(asking)));
+        flat.passable.push_back(cell->IsPassable() && !cell->IsCoveredByFog(asking));
     }
-    for (int i = 0; i < kPairs; ++i)
-        field.pairs.emplace_back(field.cells[static_cast<size_t>(platform::Random::Range(0, count))],
-                                 field.cells[static_cast<size_t>(platform::Random::Range(0, count))]);
+    for (HexCell* cell : field.cells)
+        for (const AxialCoordinates& dir : platform::hexgrid::Directions) {
+            HexCell* next = manager.GetCell(cell->Coordinates + dir);
+            flat.neighbours.push_back(next ? IndexOf(field, next) : -1);
+        }
+}
+
+// Offset rows, as a rectangular battlefield is laid out, on the shipped world with the fog cleared.
+std::unique_ptr<Field> BuildField(int side, int unitCount) {
+    bench::SetUpShippedWorld();
+    platform::Random::InitState(42);
+    auto field = std::make_unique<Field>();
+    bench::JoinRound(field->sides);
+    std::vector<AxialCoordinates> coordinates;
+    for (int row = 0; row < side; ++row)
+        for (int col = 0; col < side; ++col) coordinates.push_back({col - (row - (row & 1)) / 2, row});
+    bench::BuildShippedCellsAt(coordinates);
+    auto& manager = CellManager::Instance();
+    for (AxialCoordinates c : coordinates) field->cells.push_back(manager.GetCell(c));
+    FogOfWarManager::Instance().FillFog(nullptr);
+    FogOfWarManager::Instance().ClearAllFog();
+
+    field->gun = std::make_shared<ItemConfigWeapon>();
+    field->gun->ID = "bench_gun";
+    for (int d = 0; d <= kAttackRange; ++d) field->gun->AttackRange.push_back(MyFloat::From(1));
+    const int count = static_cast<int>(field->cells.size());
+    while (static_cast<int>(field->units.size()) < unitCount) {
+        HexCell* cell = field->cells[static_cast<size_t>(platform::Random::Range(0, count))];
+        if (!cell->IsEmpty()) continue;
+        Unit* unit = bench::MakeUnit(&field->sides.human, cell);
+        // One in four is passable debris.
+        if (field->units.size() % 4 == 0) {
+            cell->RemoveUnit(unit);
+            unit->ConfigLine->PassCost = MyInt::From(0);
+            cell->SetUnit(unit);
+        }
+        auto weapon = std::make_shared<Weapon>();
+        weapon->ConfigLine = field->gun;
+        weapon->Owner = unit;
+        weapon->Master = unit->Owner;
+        unit->WeaponList.push_back(weapon);
+        field->units.push_back(unit);
+    }
+    // Pairs end on cells a walker may enter: a blocked end is never reached by any search.
+    while (static_cast<int>(field->pairs.size()) < kPairs) {
+        const int a = platform::Random::Range(0, count), b = platform::Random::Range(0, count);
+        if (field->cells[static_cast<size_t>(b)]->IsPassable()) field->pairs.emplace_back(a, b);
+    }
+    Flatten(*field, &field->sides.human);
     return field;
 }
 
-bool IsEnterable(Player* player, const HexCell* cell) {
-    return !std::isinf(cell->GetPassCost(player));
-}
-
-// Breadth-first from a until b is met, then the path read back.
-std::vector<HexCell*> BreadthFirstPath(Player* player, HexCell* a, HexCell* b) {
-    const auto& manager = CellManager::Instance();
-    std::unordered_map<const HexCell*, HexCell*> from{{a, a}};
-    std::deque<HexCell*> queue{a};
-    while (!queue.empty() && !from.count(b)) {
-        HexCell* at = queue.front();
-        queue.pop_front();
-        for (const AxialCoordinates& dir : platform::hexgrid::Directions) {
-            HexCell* next = manager.GetCell(at->Coordinates + dir);
-            if (!next || from.count(next) || !IsEnterable(player, next)) continue;
-            from.emplace(next, at);
-            queue.push_back(next);
+// Breadth-first from a until b is met, then the path read back; its length, 0 when not met.
+size_t FlatPathLength(const FlatField& flat, int a, int b) {
+    flat.NextSearch();
+    int head = 0, tail = 0;
+    flat.queue[static_cast<size_t>(tail++)] = a;
+    flat.seenStamp[static_cast<size_t>(a)] = flat.stamp;
+    while (head < tail && flat.seenStamp[static_cast<size_t>(b)] != flat.stamp) {
+        const int at = flat.queue[static_cast<size_t>(head++)];
+        const int* around = flat.around(at);
+        for (int k = 0; k < 6; ++k) {
+            const int next = around[k];
+            if (next < 0 || flat.seenStamp[static_cast<size_t>(next)] == flat.stamp ||
+                !flat.enterable[static_cast<size_t>(next)])
+                continue;
+            flat.seenStamp[static_cast<size_t>(next)] = flat.stamp;
+            flat.from[static_cast<size_t>(next)] = at;
+            flat.queue[static_cast<size_t>(tail++)] = next;
         }
     }
-    std::vector<HexCell*> path;
-    if (a == b || !from.count(b)) return path;
-    for (HexCell* at = b; at != a; at = from[at]) path.push_back(at);
-    return path;
+    if (a == b || flat.seenStamp[static_cast<size_t>(b)] != flat.stamp) return 0;
+    std::vector<int> path;
+    for (int at = b; at != a; at = flat.from[static_cast<size_t>(at)]) path.push_back(at);
+    return path.size();
 }
 
-// Breadth-first to a depth, every passable cell.
-std::vector<HexCell*> BreadthFirstRange(HexCell* center, int steps) {
-    const auto& manager = CellManager::Instance();
-    std::unordered_set<const HexCell*> seen{center};
-    std::vector<HexCell*> cells;
-    std::deque<std::pair<HexCell*, int>> queue{{center, 0}};
-    while (!queue.empty()) {
-        auto [at, depth] = queue.front();
-        queue.pop_front();
-        if (depth >= steps) continue;
-        for (const AxialCoordinates& dir : platform::hexgrid::Directions) {
-            HexCell* next = manager.GetCell(at->Coordinates + dir);
-            if (!next || !next->IsPassable() || !seen.insert(next).second) continue;
-            cells.push_back(next);
-            queue.emplace_back(next, depth + 1);
+// Breadth-first to a depth over the cells that `open` lets through (all when none): how many it
+// lists, the centre left out. With `distances`, every depth found is summed into it.
+template <class Open>
+size_t FlatSweep(const FlatField& flat, int center, int steps, Open&& open, long long* distances = nullptr) {
+    flat.NextSearch();
+    int head = 0, tail = 0;
+    flat.queue[static_cast<size_t>(tail++)] = center;
+    flat.seenStamp[static_cast<size_t>(center)] = flat.stamp;
+    flat.depth[static_cast<size_t>(center)] = 0;
+    size_t listed = 0;
+    while (head < tail) {
+        const int at = flat.queue[static_cast<size_t>(head++)];
+        const int d = flat.depth[static_cast<size_t>(at)];
+        if (d >= steps) continue;
+        const int* around = flat.around(at);
+        for (int k = 0; k < 6; ++k) {
+            const int next = around[k];
+            if (next < 0 || flat.seenStamp[static_cast<size_t>(next)] == flat.stamp || !open(next)) continue;
+            flat.seenStamp[static_cast<size_t>(next)] = flat.stamp;
+            flat.depth[static_cast<size_t>(next)] = d + 1;
+            flat.queue[static_cast<size_t>(tail++)] = next;
+            ++listed;
+            if (distances) *distances += d + 1;
         }
     }
-    return cells;
+    return listed;
 }
 
 void BM_PathFindVsBreadthFirst(benchmark::State& state) {
-    Field field = BuildField(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    Player human;
-    human.PlayerOwnership = EPlayerOwnership::Player;
+    auto field = BuildField(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Player* human = &field->sides.human;
     auto& manager = CellManager::Instance();
     size_t reached = 0;
     bench::RunWithRatio(
         state,
         [&] {
             reached = 0;
-            for (auto [a, b] : field.pairs) {
-                auto path = manager.PathFind(&human, a, b, false, false);
-                reached += !path->Path.empty() && path->Path.back() == b;
+            for (auto [a, b] : field->pairs) {
+                HexCell* end = field->cells[static_cast<size_t>(b)];
+                auto path = manager.PathFind(human, field->cells[static_cast<size_t>(a)], end, false, false);
+                reached += !path->Path.empty() && path->Path.back() == end;
             }
             benchmark::DoNotOptimize(reached);
         },
         [&] {
             size_t found = 0;
-            for (auto [a, b] : field.pairs) found += !BreadthFirstPath(&human, a, b).empty();
+            for (auto [a, b] : field->pairs) found += FlatPathLength(field->flat, a, b) > 0;
             benchmark::DoNotOptimize(found);
         });
+    const double share = static_cast<double>(reached) / kPairs;
     state.counters["reached"] = static_cast<double>(reached);
+    state.counters["reached_share"] = share;
+    state.counters["us_per_path"] = benchmark::Counter(static_cast<double>(kPairs), benchmark::Counter::kIsIterationInvariantRate |
+                                                                                   benchmark::Counter::kInvert);
+    if (bench::RequireWork(state, static_cast<double>(reached), "reached") && share <= 0.9)
+        state.SkipWithError(("only " + std::to_string(share) + " of the pairs were reached").c_str());
     platform::ResetWorld();
 }
 BENCHMARK(BM_PathFindVsBreadthFirst)->Args({20, 40})->Args({40, 160})->Unit(benchmark::kMillisecond);
 
 void BM_MoveRangeVsBreadthFirst(benchmark::State& state) {
-    Field field = BuildField(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    Player human;
-    human.PlayerOwnership = EPlayerOwnership::Player;
+    auto field = BuildField(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Player* human = &field->sides.human;
     auto& manager = CellManager::Instance();
     size_t listed = 0;
+    std::vector<int> centres;
+    for (Unit* unit : field->units) centres.push_back(IndexOf(*field, unit->Cell));
     bench::RunWithRatio(
         state,
         [&] {
             listed = 0;
-            for (HexCell* cell : field.unitCells)
-                if (auto range = manager.GetPossibleMoveCells(&human, cell, kMoveSteps, false)) listed += range->size();
+            for (Unit* unit : field->units)
+                if (auto range = manager.GetPossibleMoveCells(human, unit->Cell, kMoveSteps, false))
+                    listed += range->size();
             benchmark::DoNotOptimize(listed);
         },
         [&] {
             size_t found = 0;
-            for (HexCell* cell : field.unitCells) found += BreadthFirstRange(cell, kMoveSteps).size();
+            const FlatField& flat = field->flat;
+            for (int centre : centres)
+                found += FlatSweep(flat, centre, kMoveSteps, [&](int i) { return flat.passable[static_cast<size_t>(i)]; });
             benchmark::DoNotOptimize(found);
         });
     state.counters["listed"] = static_cast<double>(listed);
+    bench::RequireWork(state, static_cast<double>(listed), "listed");
     platform::ResetWorld();
 }
 BENCHMARK(BM_MoveRangeVsBreadthFirst)->Args({20, 40})->Args({40, 160})->Unit(benchmark::kMillisecond);
+
+void BM_AttackRangeVsBreadthFirst(benchmark::State& state) {
+    auto field = BuildField(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    auto& manager = CellManager::Instance();
+    size_t listed = 0;
+    std::vector<int> centres;
+    for (Unit* unit : field->units) centres.push_back(IndexOf(*field, unit->Cell));
+    bench::RunWithRatio(
+        state,
+        [&] {
+            listed = 0;
+            for (Unit* unit : field->units) listed += manager.GetAttackRangeCells(unit).size();
+            benchmark::DoNotOptimize(listed);
+        },
+        [&] {
+            size_t found = 0;
+            for (int centre : centres) found += FlatSweep(field->flat, centre, kAttackRange, [](int) { return true; });
+            benchmark::DoNotOptimize(found);
+        });
+    state.counters["listed"] = static_cast<double>(listed);
+    bench::RequireWork(state, static_cast<double>(listed), "listed");
+    platform::ResetWorld();
+}
+BENCHMARK(BM_AttackRangeVsBreadthFirst)->Args({20, 40})->Args({40, 160})->Unit(benchmark::kMillisecond);
+
+// The computer side's distance query: from each of 20 units to every cell, through units as its
+// grading asks, against one breadth-first sweep per unit over the cells it may enter.
+void BM_DistancesFromUnitsOnLargestShippedField(benchmark::State& state) {
+    MainScene* scene = bench::SetUpShippedWorld();
+    std::string sizes;
+    const std::string row = bench::LargestShippedField(scene, sizes);
+    bench::BuildShippedField(scene, row);
+    Field field;
+    bench::JoinRound(field.sides);
+    Player* side = &field.sides.opponent;
+    auto& manager = CellManager::Instance();
+    for (auto& [c, cell] : *manager.AllCells) field.cells.push_back(cell);
+    for (HexCell* cell : field.cells) {
+        if (static_cast<int>(field.units.size()) == kQueryUnits) break;
+        if (!cell->IsEmpty()) continue;
+        Unit* unit = bench::MakeUnit(field.units.size() % 2 ? side : &field.sides.human, cell);
+        unit->ConfigLine->IsObsolutelyImpassable = MyBool::From(false);
+        field.units.push_back(unit);
+    }
+    // The grading walks through units: every cell the side may enter when units are ignored.
+    for (HexCell* cell : field.cells) {
+        field.flat.coordinates.push_back(cell->Coordinates);
+        field.flat.enterable.push_back(!std::isinf(cell->GetPassCost(side, true, false)));
+        for (const AxialCoordinates& dir : platform::hexgrid::Directions) {
+            HexCell* next = manager.GetCell(cell->Coordinates + dir);
+            field.flat.neighbours.push_back(next ? IndexOf(field, next) : -1);
+        }
+    }
+    std::vector<int> centres;
+    for (Unit* unit : field.units) centres.push_back(IndexOf(field, unit->Cell));
+    long long sum = 0, flatSum = 0;
+    size_t queries = 0;
+    bench::RunWithRatio(
+        state,
+        [&] {
+            sum = 0;
+            queries = 0;
+            for (Unit* unit : field.units)
+                for (HexCell* cell : field.cells)
+                    if (cell != unit->Cell) {
+                        sum += manager.GetPathFindDistance(side, unit->Cell, cell, true, false);
+                        ++queries;
+                    }
+            benchmark::DoNotOptimize(sum);
+        },
+        [&] {
+            flatSum = 0;
+            const FlatField& flat = field.flat;
+            for (int centre : centres)
+                FlatSweep(flat, centre, flat.size(), [&](int i) { return flat.enterable[static_cast<size_t>(i)]; },
+                          &flatSum);
+            benchmark::DoNotOptimize(flatSum);
+        });
+    state.counters["cells"] = static_cast<double>(field.cells.size());
+    state.counters["units"] = static_cast<double>(field.units.size());
+    state.counters["queries"] = static_cast<double>(queries);
+    state.SetLabel(row + " of" + sizes);
+    if (bench::RequireWork(state, static_cast<double>(queries), "queries") && field.units.size() < kQueryUnits)
+        state.SkipWithError("the largest shipped battlefield has too few free cells for the units");
+    platform::ResetWorld();
+}
+BENCHMARK(BM_DistancesFromUnitsOnLargestShippedField)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

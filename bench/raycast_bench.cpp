@@ -72,6 +72,7 @@ void BM_Raycast10kVsEmptyLoop(benchmark::State& state) {
         },
         [&] { EmptyLoop(rays); });
     state.counters["hits"] = hits;
+    bench::RequireWork(state, hits, "hits");
     ResetWorld();
 }
 BENCHMARK(BM_Raycast10kVsEmptyLoop)->Unit(benchmark::kMillisecond);
@@ -96,6 +97,7 @@ void BM_EveryColliderInTurn10kVsEmptyLoop(benchmark::State& state) {
         },
         [&] { EmptyLoop(rays); });
     state.counters["hits"] = hits;
+    bench::RequireWork(state, hits, "hits");
     ResetWorld();
 }
 BENCHMARK(BM_EveryColliderInTurn10kVsEmptyLoop)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -143,6 +143,7 @@ void BM_BattleFrameVsEmptyFrame(benchmark::State& state) {
     state.counters["widgets"] = stats.graphics;
     state.counters["triangles"] = stats.triangles;
     state.counters["batches"] = stats.batches;
+    if (bench::RequireWork(state, stats.sceneItems, "scene_items")) bench::RequireWork(state, stats.graphics, "widgets");
     Engine::Get().SetBackend(nullptr);
     ResetWorld();
 }

@@ -149,6 +149,7 @@ void RunLoad(benchmark::State& state, const BenchFolder& folder, Baseline&& base
         },
         baseline);
     state.counters["rows"] = static_cast<double>(rows);
+    bench::RequireWork(state, static_cast<double>(rows), "rows");
     state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(folder.path)) / 1e6;
 }
 

@@ -144,6 +144,7 @@ void BM_UnitWalkVsInstantCellChanges(benchmark::State& state) {
     });
     state.counters["nearby_events_per_walk"] =
         static_cast<double>(field->nearby) / static_cast<double>(state.iterations());
+    bench::RequireWork(state, static_cast<double>(field->nearby), "nearby events");
 }
 BENCHMARK(BM_UnitWalkVsInstantCellChanges)->Unit(benchmark::kMillisecond);
 }  // namespace

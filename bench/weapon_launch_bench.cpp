@@ -102,6 +102,7 @@ void BM_WeaponLaunchVsDurableSubtraction(benchmark::State& state) {
         benchmark::DoNotOptimize(durable.GetValue());
     });
     state.counters["completions_per_run"] = static_cast<double>(completions) / static_cast<double>(state.iterations() + 1);
+    bench::RequireWork(state, completions, "completions");
 }
 BENCHMARK(BM_WeaponLaunchVsDurableSubtraction)->Unit(benchmark::kMillisecond);
 }  // namespace

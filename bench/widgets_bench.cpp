@@ -88,6 +88,7 @@ void BM_FullLayoutAndRaycast(benchmark::State& state) {
         },
         [&] { benchmark::DoNotOptimize(PlainWalk(b)); });
     state.counters["widgets"] = b.objects;
+    bench::RequireWork(state, b.objects, "widgets");
     ResetWorld();
 }
 BENCHMARK(BM_FullLayoutAndRaycast)->Unit(benchmark::kMillisecond);
@@ -97,6 +98,7 @@ void BM_FrameSteady(benchmark::State& state) {
     bench::RunWithRatio(
         state, [] { Engine::Get().Step(1.0f / 60); }, [&] { benchmark::DoNotOptimize(PlainWalk(b)); });
     state.counters["widgets"] = b.objects;
+    bench::RequireWork(state, b.objects, "widgets");
     ResetWorld();
 }
 BENCHMARK(BM_FrameSteady)->Unit(benchmark::kMillisecond);
@@ -113,6 +115,7 @@ void BM_FrameWithTextChanges(benchmark::State& state) {
         },
         [&] { benchmark::DoNotOptimize(PlainWalk(b)); });
     state.counters["widgets"] = b.objects;
+    bench::RequireWork(state, b.objects, "widgets");
     ResetWorld();
 }
 BENCHMARK(BM_FrameWithTextChanges)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 namespace bench {
 
@@ -36,6 +37,14 @@ void RunWithRatio(benchmark::State& state, Body&& body, Baseline&& baseline, Pre
 template <class Body, class Baseline>
 void RunWithRatio(benchmark::State& state, Body&& body, Baseline&& baseline) {
     RunWithRatio(state, body, baseline, [] {}, [] {});
+}
+
+// A benchmark whose measured work came out empty measures nothing: it fails instead of reporting a
+// ratio. Returns whether the work was there.
+inline bool RequireWork(benchmark::State& state, double amount, const char* what) {
+    if (amount > 0) return true;
+    state.SkipWithError((std::string("no work measured: ") + what + " is 0").c_str());
+    return false;
 }
 
 }  // namespace bench

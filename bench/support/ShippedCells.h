@@ -1,7 +1,8 @@
 #pragma once
-// A battlefield of the shipped normal cell around (0, 0) for the benchmarks, ring by ring: every
-// cell within the radius, or only the first `maxCells` of them.
+// Battlefields of the shipped normal cell for the benchmarks: on given coordinates, or around
+// (0, 0) ring by ring (every cell within the radius, or only the first `maxCells` of them).
 #include <memory>
+#include <vector>
 
 #include "battlefield/CellManager.h"
 #include "battlefield/HexCell.h"
@@ -15,15 +16,14 @@
 
 namespace bench {
 
-inline void BuildShippedCells(int radius, int maxCells = -1) {
+// The shipped normal cell on each coordinate, in the order given.
+inline void BuildShippedCellsAt(const std::vector<platform::hexgrid::AxialCoordinates>& coordinates) {
     auto& cells = CellManager::Instance();
     cells.InitBattleFieldCells();
     cells.AllCells = std::make_unique<CellManager::CellMap>();
     auto row = ConfigManager::Instance().GetConfig<ConfigHexCell>()->GetItem(
         ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::NormalHexCell));
-    int made = 0;
-    for (auto c : platform::hexgrid::Range({0, 0}, radius)) {
-        if (maxCells >= 0 && made++ == maxCells) break;
+    for (auto c : coordinates) {
         auto* t = Factory::Instance().Create("HexCell", cells.Calculator->HexToWorld(c), platform::Quaternion::identity(),
                                              cells.HexGrid->transform());
         auto* cell = t->gameObject()->GetComponent<HexCell>();
@@ -31,6 +31,13 @@ inline void BuildShippedCells(int radius, int maxCells = -1) {
         cell->Init(row, false);
         cells.AllCells->Set(c, cell);
     }
+}
+
+inline void BuildShippedCells(int radius, int maxCells = -1) {
+    std::vector<platform::hexgrid::AxialCoordinates> coordinates = platform::hexgrid::Range({0, 0}, radius);
+    if (maxCells >= 0 && static_cast<size_t>(maxCells) < coordinates.size())
+        coordinates.resize(static_cast<size_t>(maxCells));
+    BuildShippedCellsAt(coordinates);
 }
 
 }  // namespace bench

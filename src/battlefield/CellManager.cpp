@@ -168,10 +168,19 @@ std::vector<HexCell*> CellManager::GetCellsInRing(HexCell* center, int radius) c
 }
 
 std::vector<HexCell*> CellManager::GetCellsInMinMaxRing(HexCell* center, int minR, int maxR) const {
+    // Ring by ring as GetCellsInRing gives them, into one list and one reused coordinate buffer.
     std::vector<HexCell*> cells;
+    std::vector<AxialCoordinates> ring;
     for (int r = minR; r <= maxR; ++r) {
-        auto ring = GetCellsInRing(center, r);
-        cells.insert(cells.end(), ring.begin(), ring.end());
+        if (r <= 0) {
+            cells.push_back(center);
+            continue;
+        }
+        if (!center) continue;
+        ring.clear();
+        platform::hexgrid::AppendRing(ring, center->Coordinates, r);
+        for (AxialCoordinates c : ring)
+            if (HexCell* cell = GetCell(c)) cells.push_back(cell);
     }
     return cells;
 }

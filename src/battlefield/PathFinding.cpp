@@ -1,9 +1,10 @@
 // The cell manager's paths, distances and ranges.
 #include <algorithm>
-#include <deque>
+#include <cstdint>
 #include <limits>
-#include <unordered_set>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "battle/Player.h"
 #include "battlefield/CellManager.h"
@@ -15,6 +16,7 @@
 #include "data/tables/UnitWeaponTables.h"
 #include "effects/Selector.h"
 #include "platform/hexgrid/AStar.h"
+#include "platform/hexgrid/CoordinateBox.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 #include "units/Weapon.h"
@@ -40,6 +42,72 @@ std::vector<HexCell*> PylonCells(const std::vector<Unit*>& units) {
 const ItemConfigWeapon* FirstWeaponRow(const Unit* unit) {
     const Weapon* weapon = unit->GetFirstWeapon();
     return weapon ? weapon->ConfigLine.get() : nullptr;
+}
+
+// A value per coordinate of a box for one walk, reused from walk to walk: a coordinate holds a value
+// only under the walk's stamp, so nothing is cleared in between. Coordinates outside the box hold
+// none and take none.
+template <class T>
+class CoordinateScratch {
+public:
+    explicit CoordinateScratch(const platform::hexgrid::CoordinateBox& box) : m_box(box), m_s(FreeScratch()) {
+        m_s.busy = true;
+        if (m_s.stamps.size() < box.Area()) {
+            m_s.stamps.assign(box.Area(), 0);
+            m_s.values.resize(box.Area());
+            m_s.stamp = 0;
+        }
+        if (++m_s.stamp == 0) {
+            std::fill(m_s.stamps.begin(), m_s.stamps.end(), 0);
+            m_s.stamp = 1;
+        }
+    }
+    ~CoordinateScratch() { m_s.busy = false; }
+    CoordinateScratch(const CoordinateScratch&) = delete;
+    CoordinateScratch& operator=(const CoordinateScratch&) = delete;
+
+    bool InBox(AxialCoordinates c) const { return m_box.Contains(c); }
+    const T* Find(AxialCoordinates c) const {
+        if (!m_box.Contains(c)) return nullptr;
+        const size_t i = m_box.IndexOf(c);
+        return m_s.stamps[i] == m_s.stamp ? &m_s.values[i] : nullptr;
+    }
+    // Whether c held nothing; it holds value now (outside the box: nothing changes).
+    bool Put(AxialCoordinates c, T value) {
+        if (!m_box.Contains(c)) return true;
+        const size_t i = m_box.IndexOf(c);
+        const bool fresh = m_s.stamps[i] != m_s.stamp;
+        m_s.stamps[i] = m_s.stamp;
+        m_s.values[i] = value;
+        return fresh;
+    }
+
+private:
+    struct Scratch {
+        std::vector<uint32_t> stamps;
+        std::vector<T> values;
+        uint32_t stamp = 0;
+        bool busy = false;
+    };
+    static Scratch& FreeScratch() {
+        thread_local std::vector<std::unique_ptr<Scratch>> pool;
+        for (auto& scratch : pool)
+            if (!scratch->busy) return *scratch;
+        pool.push_back(std::make_unique<Scratch>());
+        return *pool.back();
+    }
+    platform::hexgrid::CoordinateBox m_box;
+    Scratch& m_s;
+};
+
+// What a search needs of a cell it may enter: its pass cost for the side and whether it is empty.
+struct EnteredCell {
+    float Cost = Infinity;
+    bool Empty = false;
+};
+
+platform::hexgrid::CoordinateBox BoxOf(const CellManager::CellMap* cells) {
+    return cells ? cells->Bounds() : platform::hexgrid::CoordinateBox{};
 }
 
 std::unique_ptr<std::vector<HexCell*>> NoneIfEmpty(std::vector<HexCell*> cells) {
@@ -95,20 +163,33 @@ std::shared_ptr<PathFindStruct> CellManager::PathFind(Player* player, HexCell* s
     result->PathCost = Infinity;
     if (!start || !end) return result;
 
-    // Only the entered cell matters, so the search looks up that one alone.
-    auto throughUnits = [&](AxialCoordinates, AxialCoordinates to) {
-        return GetHexCost(player, nullptr, GetCell(to), isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
-    };
-    auto aroundUnits = [&](AxialCoordinates, AxialCoordinates to) {
-        return GetHexCostEmptyOnly(player, nullptr, GetCell(to), isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
-    };
     namespace hexgrid = platform::hexgrid;
+    // No cell lies outside the field's box, so the searches keep their nodes in flat arrays over it.
+    const hexgrid::CoordinateBox area = BoxOf(AllCells.get());
+    // Only the entered cell matters, so the searches look up that one alone, once for both of them:
+    // nothing changes the cells while they run.
+    CoordinateScratch<EnteredCell> entered(area);
+    auto enter = [&](AxialCoordinates to) {
+        if (const EnteredCell* known = entered.Find(to)) return *known;
+        EnteredCell cell;
+        if (HexCell* b = GetCell(to)) {
+            cell.Cost = GetHexCost(player, nullptr, b, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+            cell.Empty = b->IsEmpty();
+        }
+        entered.Put(to, cell);
+        return cell;
+    };
+    auto throughUnits = [&](AxialCoordinates, AxialCoordinates to) { return enter(to).Cost; };
+    auto aroundUnits = [&](AxialCoordinates, AxialCoordinates to) {
+        const EnteredCell cell = enter(to);
+        return cell.Empty ? cell.Cost : Infinity;
+    };
     hexgrid::AStarResult first = hexgrid::FindPath(start->Coordinates, end->Coordinates, throughUnits,
-                                                   SearchSettings());
+                                                   SearchSettings(), area);
     const std::vector<AxialCoordinates>* chosen = &first.Path;
     hexgrid::AStarResult second;
     if (first.Arrived) {
-        second = hexgrid::FindPath(start->Coordinates, end->Coordinates, aroundUnits, SearchSettings());
+        second = hexgrid::FindPath(start->Coordinates, end->Coordinates, aroundUnits, SearchSettings(), area);
         if (second.Arrived && second.Path.size() <= first.Path.size()) chosen = &second.Path;
     }
     result->Path.reserve(chosen->size());
@@ -201,19 +282,21 @@ std::unique_ptr<std::vector<HexCell*>> CellManager::GetPossibleMoveCells(Player*
             if (cell && cell != hexCell && cell->IsPassable()) cells.push_back(cell);
         return NoneIfEmpty(std::move(cells));
     }
-    std::unordered_set<const HexCell*> listed;
-    std::deque<std::pair<HexCell*, int>> queue{{hexCell, 1}};
-    while (!queue.empty()) {
-        auto [at, depth] = queue.front();
-        queue.pop_front();
-        if (depth > steps) continue;
-        for (const AxialCoordinates& dir : platform::hexgrid::Directions) {
-            HexCell* next = GetCell(at->Coordinates + dir);
-            if (!next || next == hexCell || !next->IsPassable() || next->IsCoveredByFog(player)) continue;
-            if (!listed.insert(next).second) continue;
-            cells.push_back(next);
-            queue.emplace_back(next, depth + 1);
-        }
+    // Breadth-first: the listed cells are the queue, in the order they were met.
+    CoordinateScratch<char> listed(BoxOf(AllCells.get()));
+    std::vector<int> depths;
+    for (size_t head = 0;; ++head) {
+        HexCell* at = head == 0 ? hexCell : cells[head - 1];
+        const int depth = head == 0 ? 1 : depths[head - 1];
+        if (depth <= steps)
+            for (const AxialCoordinates& dir : platform::hexgrid::Directions) {
+                HexCell* next = GetCell(at->Coordinates + dir);
+                if (!next || next == hexCell || !next->IsPassable() || next->IsCoveredByFog(player)) continue;
+                if (!listed.Put(next->Coordinates, 1)) continue;
+                cells.push_back(next);
+                depths.push_back(depth + 1);
+            }
+        if (head == cells.size()) break;
     }
     return NoneIfEmpty(std::move(cells));
 }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/hexgrid/AStar.h"
 #include "platform/hexgrid/AxialCoordinates.h"
+#include "platform/hexgrid/CoordinateBox.h"
 #include "platform/hexgrid/CoordinateMap.h"
 #include "platform/hexgrid/HexLayout.h"
 #include "support/WorldFixture.h"
@@ -119,6 +122,56 @@ TEST(HexCoordinateMap, IteratesInInsertionOrderAndReplacingKeepsThePlace) {
     map.Clear();
     EXPECT_TRUE(map.empty());
     EXPECT_FALSE(map.Contains({0, 0}));
+}
+
+// The flat index over the keys' box and the hash index it falls back to when keys lie far apart must
+// answer alike, before and after keys go, and a copy must keep its own entries.
+TEST(HexCoordinateMap, CompactAndScatteredKeysAnswerAlikeAndCopiesStandAlone) {
+    struct Case { const char* name; Coords keys; };
+    Coords compact = Range({3, -2}, 5);
+    Coords scattered = compact;
+    scattered.push_back({900, -900});
+    scattered.push_back({-700, 650});
+    scattered.push_back({1, 1});  // already there: replaced in place
+    for (const Case& c : {Case{"compact", compact}, Case{"scattered", scattered}}) {
+        SCOPED_TRACE(c.name);
+        CoordinateMap<int> map;
+        std::unordered_map<AxialCoordinates, int> expected;
+        Coords order;
+        for (size_t i = 0; i < c.keys.size(); ++i) {
+            if (!expected.count(c.keys[i])) order.push_back(c.keys[i]);
+            map.Set(c.keys[i], static_cast<int>(i));
+            expected[c.keys[i]] = static_cast<int>(i);
+        }
+        for (size_t i = 0; i < order.size(); i += 3) {
+            EXPECT_TRUE(map.Remove(order[i]));
+            expected.erase(order[i]);
+        }
+        const CoordinateMap<int> copy = map;
+        map.Set({2, 2}, -5);
+        map.Remove(order[1]);
+        const CoordinateMap<int>* m = &copy;
+        ASSERT_EQ(m->size(), expected.size());
+        Coords seen;
+        for (const auto& [key, value] : *m) {
+            seen.push_back(key);
+            EXPECT_EQ(value, expected.at(key));
+            ASSERT_NE(m->Find(key), nullptr);
+            EXPECT_EQ(*m->Find(key), value);
+        }
+        Coords kept;
+        for (AxialCoordinates key : order)
+            if (expected.count(key)) kept.push_back(key);
+        EXPECT_EQ(seen, kept);
+        for (AxialCoordinates probe : {AxialCoordinates{1000, 1000}, AxialCoordinates{-9, 3}, order[0]})
+            EXPECT_EQ(m->Contains(probe), expected.count(probe) != 0);
+        EXPECT_EQ(*map.Find({2, 2}), -5);
+        EXPECT_FALSE(map.Contains(order[1]));
+        EXPECT_TRUE(copy.Contains(order[1]));
+        for (AxialCoordinates key : c.keys) {
+            EXPECT_TRUE(map.Bounds().Contains(key));
+        }
+    }
 }
 
 TEST_F(HexGridObjects, FillFromChildrenSnapsThemAndKeepsReplacedOnes) {
@@ -241,6 +294,43 @@ TEST(HexAStar, NegativeOrNanStepCostsEndWithABoundedPath) {
         if (!std::isnan(cost)) {
             ASSERT_TRUE(r.Arrived);
             EXPECT_EQ(r.Path.back(), (AxialCoordinates{2, 0}));
+        }
+    }
+}
+
+// A search inside a box keeps its nodes in flat arrays; on fields with walls, dear cells and bad
+// costs it must find what the unbounded search finds, with the same work.
+TEST(HexAStar, ABoxedSearchFindsWhatTheUnboundedOneFinds) {
+    const CoordinateBox box = [] {
+        CoordinateBox b;
+        for (auto c : Range(C, 4)) b = b.Including(c);
+        return b;
+    }();
+    uint32_t seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int field = 0; field < 30; ++field) {
+        Field f;
+        for (auto c : Range(C, 4)) {
+            const uint32_t roll = next() % 20;
+            if (roll < 4) f.walls.insert(c);
+            else if (roll < 7) f.costs[c] = static_cast<float>(roll - 3);
+            else if (roll == 7) f.costs[c] = -1.0f;
+        }
+        const Coords cells = Range(C, 4);
+        for (int pair = 0; pair < 20; ++pair) {
+            const AxialCoordinates a = cells[next() % cells.size()], b = cells[next() % cells.size()];
+            SCOPED_TRACE(testing::Message() << "field " << field << " from " << a.X << "," << a.Y << " to " << b.X
+                                            << "," << b.Y);
+            AStarSettings s;
+            s.MaxIterations = field % 5 == 0 ? 8 : 10000;
+            const AStarResult unbounded = FindPath(a, b, f, s);
+            const AStarResult boxed = FindPath(a, b, f, s, box);
+            EXPECT_EQ(boxed.Arrived, unbounded.Arrived);
+            EXPECT_EQ(boxed.Path, unbounded.Path);
+            EXPECT_EQ(boxed.Iterations, unbounded.Iterations);
         }
     }
 }

@@ -2,14 +2,16 @@
 // Weighted A* over hex coordinates. A step's cost comes from the caller; +infinity means the
 // neighbour cannot be entered.
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <queue>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/hexgrid/AxialCoordinates.h"
+#include "platform/hexgrid/CoordinateBox.h"
 
 namespace platform::hexgrid {
 
@@ -34,37 +36,121 @@ inline float DefaultHexHeuristic(AxialCoordinates a, AxialCoordinates b) {
     return static_cast<float>(AxialCoordinates::Distance(a, b)) * 1.00001f;
 }
 
-// StepCost: float(AxialCoordinates from, AxialCoordinates to).
-// The search stops after the iteration that first queues the goal (that route wins and is not
-// re-examined), when the queue runs dry, or once more than MaxIterations nodes were taken.
-template <class StepCost>
-AStarResult FindPath(AxialCoordinates start, AxialCoordinates goal, StepCost&& stepCost,
-                     const AStarSettings& settings = {}) {
-    AStarResult result;
-    if (start == goal) {
-        result.Arrived = true;
-        return result;
+namespace detail {
+
+struct AStarNode {
+    float cost;
+    AxialCoordinates from;
+};
+
+struct AStarQueued {
+    float priority;
+    float cost;
+    AxialCoordinates at;
+    bool operator>(const AStarQueued& o) const { return priority > o.priority; }
+};
+
+// Nodes of a search without known bounds, in a hash map.
+class AStarHashNodes {
+public:
+    AStarNode* Find(AxialCoordinates c) {
+        auto it = m_nodes.find(c);
+        return it == m_nodes.end() ? nullptr : &it->second;
     }
-    struct Node {
-        float cost;
-        AxialCoordinates from;
+    // The node and whether it was made now.
+    std::pair<AStarNode*, bool> TryEmplace(AxialCoordinates c, AStarNode node) {
+        auto [it, fresh] = m_nodes.try_emplace(c, node);
+        return {&it->second, fresh};
+    }
+    size_t size() const { return m_nodes.size(); }
+
+private:
+    std::unordered_map<AxialCoordinates, AStarNode> m_nodes{256};
+};
+
+// Nodes of a search inside a box, one slot per coordinate; a slot counts only when its stamp is the
+// search's, so nothing is cleared between searches.
+class AStarBoxNodes {
+public:
+    struct Scratch {
+        std::vector<AStarNode> nodes;
+        std::vector<uint32_t> stamps;
+        std::vector<AStarQueued> open;
+        uint32_t stamp = 0;
+        bool busy = false;
     };
-    struct Queued {
-        float priority;
-        float cost;
-        AxialCoordinates at;
-        bool operator>(const Queued& o) const { return priority > o.priority; }
-    };
+
+    AStarBoxNodes(Scratch& scratch, const CoordinateBox& box) : m_s(scratch), m_box(box) {
+        m_s.busy = true;
+        if (m_s.stamps.size() < box.Area()) {
+            m_s.stamps.assign(box.Area(), 0);
+            m_s.nodes.resize(box.Area());
+            m_s.stamp = 0;
+        }
+        if (++m_s.stamp == 0) {
+            std::fill(m_s.stamps.begin(), m_s.stamps.end(), 0);
+            m_s.stamp = 1;
+        }
+    }
+    ~AStarBoxNodes() { m_s.busy = false; }
+    AStarBoxNodes(const AStarBoxNodes&) = delete;
+    AStarBoxNodes& operator=(const AStarBoxNodes&) = delete;
+
+    AStarNode* Find(AxialCoordinates c) {
+        if (!m_box.Contains(c)) return nullptr;
+        const size_t i = m_box.IndexOf(c);
+        return m_s.stamps[i] == m_s.stamp ? &m_s.nodes[i] : nullptr;
+    }
+    std::pair<AStarNode*, bool> TryEmplace(AxialCoordinates c, AStarNode node) {
+        const size_t i = m_box.IndexOf(c);
+        if (m_s.stamps[i] == m_s.stamp) return {&m_s.nodes[i], false};
+        m_s.stamps[i] = m_s.stamp;
+        m_s.nodes[i] = node;
+        ++m_count;
+        return {&m_s.nodes[i], true};
+    }
+    size_t size() const { return m_count; }
+    const CoordinateBox& Box() const { return m_box; }
+
+private:
+    Scratch& m_s;
+    CoordinateBox m_box;
+    size_t m_count = 0;
+};
+
+// The open list as a binary heap in a vector: the same pushes and pops as a priority queue.
+class AStarOpenList {
+public:
+    explicit AStarOpenList(std::vector<AStarQueued>& heap) : m_heap(heap) { m_heap.clear(); }
+    bool empty() const { return m_heap.empty(); }
+    const AStarQueued& top() const { return m_heap.front(); }
+    void push(const AStarQueued& q) {
+        m_heap.push_back(q);
+        std::push_heap(m_heap.begin(), m_heap.end(), std::greater<AStarQueued>());
+    }
+    void pop() {
+        std::pop_heap(m_heap.begin(), m_heap.end(), std::greater<AStarQueued>());
+        m_heap.pop_back();
+    }
+
+private:
+    std::vector<AStarQueued>& m_heap;
+};
+
+inline bool IsInBox(AStarHashNodes&, AxialCoordinates) { return true; }
+inline bool IsInBox(AStarBoxNodes& nodes, AxialCoordinates c) { return nodes.Box().Contains(c); }
+
+template <class Nodes, class StepCost>
+AStarResult Search(AxialCoordinates start, AxialCoordinates goal, StepCost& stepCost, const AStarSettings& settings,
+                   Nodes& nodes, AStarOpenList& open) {
+    AStarResult result;
     const float w = settings.HeuristicWeight;
     const float m = settings.CostModifier;
     auto h = [&](AxialCoordinates c) {
         return settings.Heuristic ? settings.Heuristic(c, goal) : DefaultHexHeuristic(c, goal);
     };
 
-    std::unordered_map<AxialCoordinates, Node> nodes;
-    nodes.reserve(256);
-    std::priority_queue<Queued, std::vector<Queued>, std::greater<Queued>> open;
-    nodes.emplace(start, Node{0.0f, start});
+    nodes.TryEmplace(start, AStarNode{0.0f, start});
     open.push({0.0f, 0.0f, start});
 
     int nearestDistance = AxialCoordinates::Distance(start, goal);
@@ -72,9 +158,9 @@ AStarResult FindPath(AxialCoordinates start, AxialCoordinates goal, StepCost&& s
     AxialCoordinates nearest = start;
 
     while (!open.empty()) {
-        const Queued taken = open.top();
+        const AStarQueued taken = open.top();
         open.pop();
-        if (taken.cost > nodes[taken.at].cost) continue;  // superseded by a cheaper route
+        if (taken.cost > nodes.Find(taken.at)->cost) continue;  // superseded by a cheaper route
         ++result.Iterations;
         const int d = AxialCoordinates::Distance(taken.at, goal);
         if (d < nearestDistance) {
@@ -86,14 +172,18 @@ AStarResult FindPath(AxialCoordinates start, AxialCoordinates goal, StepCost&& s
         for (const AxialCoordinates& dir : Directions) {
             const AxialCoordinates next = taken.at + dir;
             if (next == start) continue;  // keeps the predecessor chain free of loops
+            if (!IsInBox(nodes, next)) continue;
+            // A step never lowers the cost, so a node already as cheap as this one stays as it is
+            // whatever the step costs: the cost is not asked for.
+            if (const AStarNode* known = nodes.Find(next); known && !(taken.cost < known->cost)) continue;
             const float c = stepCost(taken.at, next);
             if ((std::isinf(c) && c > 0) || std::isnan(c)) continue;
             // A step never lowers the cost: a route that got cheaper by going round would loop.
             const float newCost = taken.cost + std::max(0.0f, (1.0f - w) * ((c - 1.0f) * m + 1.0f));
-            auto [it, fresh] = nodes.try_emplace(next, Node{newCost, taken.at});
+            auto [node, fresh] = nodes.TryEmplace(next, AStarNode{newCost, taken.at});
             if (!fresh) {
-                if (!(newCost < it->second.cost)) continue;
-                it->second = Node{newCost, taken.at};
+                if (!(newCost < node->cost)) continue;
+                *node = AStarNode{newCost, taken.at};
             }
             open.push({newCost + w * h(next), newCost, next});
             if (next == goal) result.Arrived = true;
@@ -107,10 +197,51 @@ AStarResult FindPath(AxialCoordinates start, AxialCoordinates goal, StepCost&& s
         end = nearest;
     }
     // Every node enters the chain at most once, so the walk back is bounded by the nodes taken.
-    for (AxialCoordinates at = end; !(at == start) && result.Path.size() <= nodes.size(); at = nodes[at].from)
+    for (AxialCoordinates at = end; !(at == start) && result.Path.size() <= nodes.size(); at = nodes.Find(at)->from)
         result.Path.push_back(at);
     std::reverse(result.Path.begin(), result.Path.end());
     return result;
+}
+
+// Scratch kept per thread for box searches; a search started from inside a step cost gets its own.
+inline AStarBoxNodes::Scratch& FreeBoxScratch() {
+    thread_local std::vector<std::unique_ptr<AStarBoxNodes::Scratch>> pool;
+    for (auto& scratch : pool)
+        if (!scratch->busy) return *scratch;
+    pool.push_back(std::make_unique<AStarBoxNodes::Scratch>());
+    return *pool.back();
+}
+
+// Boxes larger than this search with the hash map rather than hold a slot per coordinate.
+inline constexpr size_t MaxBoxSearchArea = size_t{1} << 20;
+
+}  // namespace detail
+
+// StepCost: float(AxialCoordinates from, AxialCoordinates to), without side effects: it is not
+// asked for a step that could not lower the cost the coordinate has already. The search stops after the iteration that first queues the goal (that route wins and is not
+// re-examined), when the queue runs dry, or once more than MaxIterations nodes were taken.
+template <class StepCost>
+AStarResult FindPath(AxialCoordinates start, AxialCoordinates goal, StepCost&& stepCost,
+                     const AStarSettings& settings = {}) {
+    if (start == goal) return AStarResult{true, {}, 0};
+    detail::AStarHashNodes nodes;
+    std::vector<detail::AStarQueued> heap;
+    detail::AStarOpenList open(heap);
+    return detail::Search(start, goal, stepCost, settings, nodes, open);
+}
+
+// As above, for a step cost that is +infinity for every coordinate outside `area`: the search keeps
+// its nodes in flat arrays over the area instead of a hash map, with the same result.
+template <class StepCost>
+AStarResult FindPath(AxialCoordinates start, AxialCoordinates goal, StepCost&& stepCost,
+                     const AStarSettings& settings, const CoordinateBox& area) {
+    if (start == goal) return AStarResult{true, {}, 0};
+    const CoordinateBox box = area.Including(start).Including(goal);
+    if (box.Area() > detail::MaxBoxSearchArea) return FindPath(start, goal, stepCost, settings);
+    detail::AStarBoxNodes::Scratch& scratch = detail::FreeBoxScratch();
+    detail::AStarBoxNodes nodes(scratch, box);
+    detail::AStarOpenList open(scratch.open);
+    return detail::Search(start, goal, stepCost, settings, nodes, open);
 }
 
 }  // namespace platform::hexgrid

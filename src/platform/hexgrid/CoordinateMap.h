@@ -1,5 +1,6 @@
 #pragma once
 // A coordinate-keyed container that iterates in insertion order.
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <list>
@@ -10,6 +11,7 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/hexgrid/AxialCoordinates.h"
+#include "platform/hexgrid/CoordinateBox.h"
 #include "platform/hexgrid/HexLayout.h"
 
 namespace platform::hexgrid {
@@ -21,30 +23,50 @@ public:
     using iterator = typename std::list<Entry>::iterator;
     using const_iterator = typename std::list<Entry>::const_iterator;
 
+    CoordinateMap() = default;
+    // The index points into the map's own entries: a copy rebuilds it.
+    CoordinateMap(const CoordinateMap& other) { *this = other; }
+    CoordinateMap& operator=(const CoordinateMap& other) {
+        if (this == &other) return *this;
+        Clear();
+        for (const Entry& e : other.m_items) Set(e.first, e.second);
+        return *this;
+    }
+    CoordinateMap(CoordinateMap&&) noexcept = default;
+    CoordinateMap& operator=(CoordinateMap&&) noexcept = default;
+
     // Stores value under c. A new key goes last; an existing key keeps its place and the value it
     // held is returned.
     std::optional<T> Set(AxialCoordinates c, T value) {
-        if (auto it = m_index.find(c); it != m_index.end()) {
-            T old = std::move(it->second->second);
-            it->second->second = std::move(value);
+        if (Entry* e = FindEntry(c)) {
+            T old = std::move(e->second);
+            e->second = std::move(value);
             return old;
         }
         m_items.emplace_back(c, std::move(value));
-        m_index.emplace(c, std::prev(m_items.end()));
+        Index(c, std::prev(m_items.end()));
         return std::nullopt;
     }
 
     T* Find(AxialCoordinates c) {
-        auto it = m_index.find(c);
-        return it == m_index.end() ? nullptr : &it->second->second;
+        Entry* e = FindEntry(c);
+        return e ? &e->second : nullptr;
     }
     const T* Find(AxialCoordinates c) const {
-        auto it = m_index.find(c);
-        return it == m_index.end() ? nullptr : &it->second->second;
+        const Entry* e = const_cast<CoordinateMap*>(this)->FindEntry(c);
+        return e ? &e->second : nullptr;
     }
-    bool Contains(AxialCoordinates c) const { return m_index.count(c) != 0; }
+    bool Contains(AxialCoordinates c) const { return Find(c) != nullptr; }
 
     bool Remove(AxialCoordinates c) {
+        if (m_dense) {
+            if (!m_bounds.Contains(c)) return false;
+            std::optional<iterator>& slot = m_slots[m_bounds.IndexOf(c)];
+            if (!slot) return false;
+            m_items.erase(*slot);
+            slot.reset();
+            return true;
+        }
         auto it = m_index.find(c);
         if (it == m_index.end()) return false;
         m_items.erase(it->second);
@@ -54,7 +76,13 @@ public:
     void Clear() {
         m_items.clear();
         m_index.clear();
+        m_slots.clear();
+        m_bounds = {};
+        m_dense = true;
     }
+
+    // Every key lies inside; it grows with new keys and does not shrink when keys go.
+    const CoordinateBox& Bounds() const { return m_bounds; }
 
     size_t size() const { return m_items.size(); }
     bool empty() const { return m_items.empty(); }
@@ -84,7 +112,50 @@ public:
     }
 
 private:
+    // Keys spread this thin over their box go into the hash index instead of the flat one.
+    static constexpr size_t DenseMinArea = 4096;
+    static constexpr size_t DenseAreaPerKey = 16;
+
+    Entry* FindEntry(AxialCoordinates c) {
+        if (m_dense) {
+            if (!m_bounds.Contains(c)) return nullptr;
+            const std::optional<iterator>& slot = m_slots[m_bounds.IndexOf(c)];
+            return slot ? &**slot : nullptr;
+        }
+        auto it = m_index.find(c);
+        return it == m_index.end() ? nullptr : &*it->second;
+    }
+
+    void Index(AxialCoordinates c, iterator it) {
+        const CoordinateBox grown = m_bounds.Including(c);
+        if (m_dense && !(grown.MinX == m_bounds.MinX && grown.MinY == m_bounds.MinY &&
+                         grown.Width == m_bounds.Width && grown.Height == m_bounds.Height)) {
+            if (grown.Area() > std::max(DenseMinArea, DenseAreaPerKey * m_items.size())) {
+                m_dense = false;
+                m_slots.clear();
+                for (auto at = m_items.begin(); at != m_items.end(); ++at) m_index.emplace(at->first, at);
+                m_bounds = grown;
+                return;
+            }
+            Regrow(grown);
+        }
+        m_bounds = grown;
+        if (m_dense) m_slots[m_bounds.IndexOf(c)] = it;
+        else m_index.emplace(c, it);
+    }
+
+    void Regrow(const CoordinateBox& box) {
+        std::vector<std::optional<iterator>> slots(box.Area());
+        for (size_t i = 0; i < m_slots.size(); ++i)
+            if (m_slots[i]) slots[box.IndexOf(m_bounds.At(i))] = m_slots[i];
+        m_slots.swap(slots);
+    }
+
     std::list<Entry> m_items;
+    CoordinateBox m_bounds;
+    // Flat while the keys fill their box well enough: one entry per coordinate of the box.
+    bool m_dense = true;
+    std::vector<std::optional<iterator>> m_slots;
     std::unordered_map<AxialCoordinates, iterator> m_index;
 };
 
