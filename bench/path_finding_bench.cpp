@@ -75,6 +75,12 @@ int IndexOf(const Field& field, const HexCell* cell) {
     return static_cast<int>(std::find(field.cells.begin(), field.cells.end(), cell) - field.cells.begin());
 }
 
+std::vector<int> UnitCells(const Field& field) {
+    std::vector<int> cells;
+    for (Unit* unit : field.units) cells.push_back(IndexOf(field, unit->Cell));
+    return cells;
+}
+
 // Read once, before anything is timed, from the cells as the side sees them.
 void Flatten(Field& field, Player* asking) {
     auto& manager = CellManager::Instance();
@@ -227,8 +233,7 @@ void BM_MoveRangeVsBreadthFirst(benchmark::State& state) {
     Player* human = &field->sides.human;
     auto& manager = CellManager::Instance();
     size_t listed = 0;
-    std::vector<int> centres;
-    for (Unit* unit : field->units) centres.push_back(IndexOf(*field, unit->Cell));
+    const std::vector<int> centres = UnitCells(*field);
     bench::RunWithRatio(
         state,
         [&] {
@@ -255,8 +260,7 @@ void BM_AttackRangeVsBreadthFirst(benchmark::State& state) {
     auto field = BuildField(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     auto& manager = CellManager::Instance();
     size_t listed = 0;
-    std::vector<int> centres;
-    for (Unit* unit : field->units) centres.push_back(IndexOf(*field, unit->Cell));
+    const std::vector<int> centres = UnitCells(*field);
     bench::RunWithRatio(
         state,
         [&] {
@@ -303,8 +307,7 @@ void BM_DistancesFromUnitsOnLargestShippedField(benchmark::State& state) {
             field.flat.neighbours.push_back(next ? IndexOf(field, next) : -1);
         }
     }
-    std::vector<int> centres;
-    for (Unit* unit : field.units) centres.push_back(IndexOf(field, unit->Cell));
+    const std::vector<int> centres = UnitCells(field);
     long long sum = 0, flatSum = 0;
     size_t queries = 0;
     bench::RunWithRatio(

@@ -1,6 +1,6 @@
-// Cost of drawing a battle-sized frame in the window backend (offscreen, software renderer): 400 hex
-// cells under a tilted camera, 60 unit sprites and 300 interface widgets, as a ratio against clearing
-// and presenting an empty frame on the same window.
+// Cost of drawing a battle-sized frame in the window backend (offscreen, software renderer, 1920 x
+// 1080): 400 hex cells under a tilted camera, 60 unit sprites and 300 interface widgets, as a ratio
+// against clearing and presenting an empty frame on the same window; the time itself is the frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -122,8 +122,8 @@ void BM_BattleFrameVsEmptyFrame(benchmark::State& state) {
     Log::SetEcho(false);
     Application::SetDataPath(MakeDataFolder());
     SdlBackendOptions options;
-    options.width = 1280;
-    options.height = 720;
+    options.width = 1920;
+    options.height = 1080;
     options.hidden = true;
     options.limitFrameRate = false;
     options.fixedDelta = 1.0f / 60;

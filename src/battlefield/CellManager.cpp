@@ -1,5 +1,6 @@
 #include "battlefield/CellManager.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "battle/Player.h"
@@ -171,6 +172,11 @@ std::vector<HexCell*> CellManager::GetCellsInMinMaxRing(HexCell* center, int min
     // Ring by ring as GetCellsInRing gives them, into one list and one reused coordinate buffer.
     std::vector<HexCell*> cells;
     std::vector<AxialCoordinates> ring;
+    if (maxR > 0 && maxR >= minR) {
+        const long long lo = std::max(minR, 1), hi = maxR;
+        ring.reserve(static_cast<size_t>(6 * hi));
+        cells.reserve(static_cast<size_t>(3 * (hi * (hi + 1) - lo * (lo - 1)) + 1));
+    }
     for (int r = minR; r <= maxR; ++r) {
         if (r <= 0) {
             cells.push_back(center);

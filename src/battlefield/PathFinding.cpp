@@ -1,6 +1,5 @@
 // The cell manager's paths, distances and ranges.
 #include <algorithm>
-#include <cstdint>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "effects/Selector.h"
 #include "platform/hexgrid/AStar.h"
 #include "platform/hexgrid/CoordinateBox.h"
+#include "platform/hexgrid/CoordinateScratch.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 #include "units/Weapon.h"
@@ -43,62 +43,6 @@ const ItemConfigWeapon* FirstWeaponRow(const Unit* unit) {
     const Weapon* weapon = unit->GetFirstWeapon();
     return weapon ? weapon->ConfigLine.get() : nullptr;
 }
-
-// A value per coordinate of a box for one walk, reused from walk to walk: a coordinate holds a value
-// only under the walk's stamp, so nothing is cleared in between. Coordinates outside the box hold
-// none and take none.
-template <class T>
-class CoordinateScratch {
-public:
-    explicit CoordinateScratch(const platform::hexgrid::CoordinateBox& box) : m_box(box), m_s(FreeScratch()) {
-        m_s.busy = true;
-        if (m_s.stamps.size() < box.Area()) {
-            m_s.stamps.assign(box.Area(), 0);
-            m_s.values.resize(box.Area());
-            m_s.stamp = 0;
-        }
-        if (++m_s.stamp == 0) {
-            std::fill(m_s.stamps.begin(), m_s.stamps.end(), 0);
-            m_s.stamp = 1;
-        }
-    }
-    ~CoordinateScratch() { m_s.busy = false; }
-    CoordinateScratch(const CoordinateScratch&) = delete;
-    CoordinateScratch& operator=(const CoordinateScratch&) = delete;
-
-    bool InBox(AxialCoordinates c) const { return m_box.Contains(c); }
-    const T* Find(AxialCoordinates c) const {
-        if (!m_box.Contains(c)) return nullptr;
-        const size_t i = m_box.IndexOf(c);
-        return m_s.stamps[i] == m_s.stamp ? &m_s.values[i] : nullptr;
-    }
-    // Whether c held nothing; it holds value now (outside the box: nothing changes).
-    bool Put(AxialCoordinates c, T value) {
-        if (!m_box.Contains(c)) return true;
-        const size_t i = m_box.IndexOf(c);
-        const bool fresh = m_s.stamps[i] != m_s.stamp;
-        m_s.stamps[i] = m_s.stamp;
-        m_s.values[i] = value;
-        return fresh;
-    }
-
-private:
-    struct Scratch {
-        std::vector<uint32_t> stamps;
-        std::vector<T> values;
-        uint32_t stamp = 0;
-        bool busy = false;
-    };
-    static Scratch& FreeScratch() {
-        thread_local std::vector<std::unique_ptr<Scratch>> pool;
-        for (auto& scratch : pool)
-            if (!scratch->busy) return *scratch;
-        pool.push_back(std::make_unique<Scratch>());
-        return *pool.back();
-    }
-    platform::hexgrid::CoordinateBox m_box;
-    Scratch& m_s;
-};
 
 // What a search needs of a cell it may enter: its pass cost for the side and whether it is empty.
 struct EnteredCell {
@@ -168,7 +112,7 @@ std::shared_ptr<PathFindStruct> CellManager::PathFind(Player* player, HexCell* s
     const hexgrid::CoordinateBox area = BoxOf(AllCells.get());
     // Only the entered cell matters, so the searches look up that one alone, once for both of them:
     // nothing changes the cells while they run.
-    CoordinateScratch<EnteredCell> entered(area);
+    hexgrid::CoordinateScratch<EnteredCell> entered(area);
     auto enter = [&](AxialCoordinates to) {
         if (const EnteredCell* known = entered.Find(to)) return *known;
         EnteredCell cell;
@@ -176,7 +120,7 @@ std::shared_ptr<PathFindStruct> CellManager::PathFind(Player* player, HexCell* s
             cell.Cost = GetHexCost(player, nullptr, b, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
             cell.Empty = b->IsEmpty();
         }
-        entered.Put(to, cell);
+        entered.TryPut(to, cell);
         return cell;
     };
     auto throughUnits = [&](AxialCoordinates, AxialCoordinates to) { return enter(to).Cost; };
@@ -283,7 +227,7 @@ std::unique_ptr<std::vector<HexCell*>> CellManager::GetPossibleMoveCells(Player*
         return NoneIfEmpty(std::move(cells));
     }
     // Breadth-first: the listed cells are the queue, in the order they were met.
-    CoordinateScratch<char> listed(BoxOf(AllCells.get()));
+    platform::hexgrid::CoordinateScratch<char> listed(BoxOf(AllCells.get()));
     std::vector<int> depths;
     for (size_t head = 0;; ++head) {
         HexCell* at = head == 0 ? hexCell : cells[head - 1];
@@ -292,7 +236,7 @@ std::unique_ptr<std::vector<HexCell*>> CellManager::GetPossibleMoveCells(Player*
             for (const AxialCoordinates& dir : platform::hexgrid::Directions) {
                 HexCell* next = GetCell(at->Coordinates + dir);
                 if (!next || next == hexCell || !next->IsPassable() || next->IsCoveredByFog(player)) continue;
-                if (!listed.Put(next->Coordinates, 1)) continue;
+                if (!listed.TryPut(next->Coordinates, 1).second) continue;
                 cells.push_back(next);
                 depths.push_back(depth + 1);
             }

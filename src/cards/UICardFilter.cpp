@@ -65,15 +65,6 @@ const UIItemCardFilter* FirstOn(const std::vector<UIItemCardFilter*>& items) {
     return nullptr;
 }
 
-bool AnyOnWithValue(const std::vector<UIItemCardFilter*>& items, const std::string& value, bool& anyOn) {
-    bool found = false;
-    for (const UIItemCardFilter* item : items) {
-        if (item->IsText || !item->IsOn()) continue;
-        anyOn = true;
-        if (item->Filter == value) found = true;
-    }
-    return found;
-}
 }  // namespace
 
 // ---- toggle items ----
@@ -316,33 +307,66 @@ void UICardFilter::Report(const std::string& what) const {
     if (m_reported.insert(what).second) platform::Log::Error(what);
 }
 
+// The bar's switched-on values and search text, read once for a run over many cards, and what the
+// run learnt of each card row's texts: they cannot change while one list is filtered.
+struct UICardFilter::FilterRun {
+    std::vector<const std::string*> Professions, Types, Ranks;
+    std::string Search;
+    std::unordered_map<const ItemConfigCard*, bool> TextMatches;
+
+    explicit FilterRun(const UICardFilter& bar) {
+        OnValues(bar.ProfessionFilters, Professions);
+        OnValues(bar.TypeFilters, Types);
+        OnValues(bar.RankFilters, Ranks);
+        if (bar.SearchInput) Search = Lower(bar.SearchInput->text());
+    }
+    static void OnValues(const std::vector<UIItemCardFilter*>& items, std::vector<const std::string*>& out) {
+        for (const UIItemCardFilter* item : items)
+            if (!item->IsText && item->IsOn()) out.push_back(&item->Filter);
+    }
+    static bool Has(const std::vector<const std::string*>& values, const std::string& value) {
+        for (const std::string* v : values)
+            if (*v == value) return true;
+        return false;
+    }
+};
+
 bool UICardFilter::IsFilterOK(const OneCard& oneCard) const {
+    FilterRun run(*this);
+    return IsFilterOK(oneCard, run);
+}
+
+bool UICardFilter::IsFilterOK(const OneCard& oneCard, FilterRun& run) const {
     std::shared_ptr<ItemConfigCard> row = oneCard.ConfigLine();
     if (!row) Report(fmt::format("The card list names the card \"{}\", which the card table lacks", oneCard.ID));
-    const std::string profession = row ? MyString::ToText(row->Profession) : std::string();
-    for (const UIItemCardFilter* item : ProfessionFilters)
-        if (!item->IsText && item->IsOn() && item->Filter != profession) return false;
-    bool anyOn = false;
-    const std::string type = row ? MyString::ToText(row->Type) : std::string();
-    bool typeOK = AnyOnWithValue(TypeFilters, type, anyOn);
-    if (!typeOK && anyOn) {
-        auto typeRow = ConfigManager::Instance().GetConfig<ConfigCardType>()->GetItem(type);
-        std::string same = typeRow ? MyString::ToText(typeRow->TheSameAs) : std::string();
-        if (same.empty() || !AnyOnWithValue(TypeFilters, same, anyOn)) return false;
+    if (!run.Professions.empty()) {
+        const std::string profession = row ? MyString::ToText(row->Profession) : std::string();
+        for (const std::string* on : run.Professions)
+            if (*on != profession) return false;
     }
-    anyOn = false;
-    if (!AnyOnWithValue(RankFilters, oneCard.RankID(), anyOn) && anyOn) return false;
-    const std::string search = SearchInput ? Lower(SearchInput->text()) : std::string();
-    if (search.empty()) return true;
+    if (!run.Types.empty()) {
+        const std::string type = row ? MyString::ToText(row->Type) : std::string();
+        if (!FilterRun::Has(run.Types, type)) {
+            auto typeRow = ConfigManager::Instance().GetConfig<ConfigCardType>()->GetItem(type);
+            std::string same = typeRow ? MyString::ToText(typeRow->TheSameAs) : std::string();
+            if (same.empty() || !FilterRun::Has(run.Types, same)) return false;
+        }
+    }
+    if (!run.Ranks.empty() && !FilterRun::Has(run.Ranks, oneCard.RankID())) return false;
+    if (run.Search.empty()) return true;
     if (!row) return false;
-    return Lower(Text(row->Name)).find(search) != std::string::npos ||
-           Lower(Text(row->Desc)).find(search) != std::string::npos;
+    auto [known, fresh] = run.TextMatches.try_emplace(row.get(), false);
+    if (fresh)
+        known->second = Lower(Text(row->Name)).find(run.Search) != std::string::npos ||
+                        Lower(Text(row->Desc)).find(run.Search) != std::string::npos;
+    return known->second;
 }
 
 UICardFilter::CardList UICardFilter::Filter(const CardList& allOneCards) const {
     CardList passed;
+    FilterRun run(*this);
     for (const auto& card : allOneCards)
-        if (card && IsFilterOK(*card)) passed.push_back(card);
+        if (card && IsFilterOK(*card, run)) passed.push_back(card);
     if (passed.empty()) return passed;
     const UIItemCardFilter* sort = FirstOn(SortFilters);
     const std::string order = sort ? sort->Filter : "SortAsNormal";

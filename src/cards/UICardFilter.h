@@ -100,6 +100,8 @@ public:
                                    const std::string& filter, platform::ToggleGroup* group, bool isInitOn);
 
 private:
+    struct FilterRun;
+    bool IsFilterOK(const OneCard& oneCard, FilterRun& run) const;
     void ClearArea(platform::RectTransform* area);
     // Names a missing row once per opening, however often the list is filtered meanwhile.
     void Report(const std::string& what) const;

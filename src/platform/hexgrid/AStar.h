@@ -2,16 +2,15 @@
 // Weighted A* over hex coordinates. A step's cost comes from the caller; +infinity means the
 // neighbour cannot be entered.
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/hexgrid/AxialCoordinates.h"
 #include "platform/hexgrid/CoordinateBox.h"
+#include "platform/hexgrid/CoordinateScratch.h"
 
 namespace platform::hexgrid {
 
@@ -68,53 +67,22 @@ private:
     std::unordered_map<AxialCoordinates, AStarNode> m_nodes{256};
 };
 
-// Nodes of a search inside a box, one slot per coordinate; a slot counts only when its stamp is the
-// search's, so nothing is cleared between searches.
+// Nodes of a search inside a box, one slot per coordinate of it.
 class AStarBoxNodes {
 public:
-    struct Scratch {
-        std::vector<AStarNode> nodes;
-        std::vector<uint32_t> stamps;
-        std::vector<AStarQueued> open;
-        uint32_t stamp = 0;
-        bool busy = false;
-    };
+    explicit AStarBoxNodes(const CoordinateBox& box) : m_nodes(box) {}
 
-    AStarBoxNodes(Scratch& scratch, const CoordinateBox& box) : m_s(scratch), m_box(box) {
-        m_s.busy = true;
-        if (m_s.stamps.size() < box.Area()) {
-            m_s.stamps.assign(box.Area(), 0);
-            m_s.nodes.resize(box.Area());
-            m_s.stamp = 0;
-        }
-        if (++m_s.stamp == 0) {
-            std::fill(m_s.stamps.begin(), m_s.stamps.end(), 0);
-            m_s.stamp = 1;
-        }
-    }
-    ~AStarBoxNodes() { m_s.busy = false; }
-    AStarBoxNodes(const AStarBoxNodes&) = delete;
-    AStarBoxNodes& operator=(const AStarBoxNodes&) = delete;
-
-    AStarNode* Find(AxialCoordinates c) {
-        if (!m_box.Contains(c)) return nullptr;
-        const size_t i = m_box.IndexOf(c);
-        return m_s.stamps[i] == m_s.stamp ? &m_s.nodes[i] : nullptr;
-    }
+    AStarNode* Find(AxialCoordinates c) { return m_nodes.Find(c); }
     std::pair<AStarNode*, bool> TryEmplace(AxialCoordinates c, AStarNode node) {
-        const size_t i = m_box.IndexOf(c);
-        if (m_s.stamps[i] == m_s.stamp) return {&m_s.nodes[i], false};
-        m_s.stamps[i] = m_s.stamp;
-        m_s.nodes[i] = node;
-        ++m_count;
-        return {&m_s.nodes[i], true};
+        auto made = m_nodes.TryPut(c, node);
+        m_count += made.second;
+        return made;
     }
     size_t size() const { return m_count; }
-    const CoordinateBox& Box() const { return m_box; }
+    const CoordinateBox& Box() const { return m_nodes.Box(); }
 
 private:
-    Scratch& m_s;
-    CoordinateBox m_box;
+    CoordinateScratch<AStarNode> m_nodes;
     size_t m_count = 0;
 };
 
@@ -203,15 +171,6 @@ AStarResult Search(AxialCoordinates start, AxialCoordinates goal, StepCost& step
     return result;
 }
 
-// Scratch kept per thread for box searches; a search started from inside a step cost gets its own.
-inline AStarBoxNodes::Scratch& FreeBoxScratch() {
-    thread_local std::vector<std::unique_ptr<AStarBoxNodes::Scratch>> pool;
-    for (auto& scratch : pool)
-        if (!scratch->busy) return *scratch;
-    pool.push_back(std::make_unique<AStarBoxNodes::Scratch>());
-    return *pool.back();
-}
-
 // Boxes larger than this search with the hash map rather than hold a slot per coordinate.
 inline constexpr size_t MaxBoxSearchArea = size_t{1} << 20;
 
@@ -238,9 +197,10 @@ AStarResult FindPath(AxialCoordinates start, AxialCoordinates goal, StepCost&& s
     if (start == goal) return AStarResult{true, {}, 0};
     const CoordinateBox box = area.Including(start).Including(goal);
     if (box.Area() > detail::MaxBoxSearchArea) return FindPath(start, goal, stepCost, settings);
-    detail::AStarBoxNodes::Scratch& scratch = detail::FreeBoxScratch();
-    detail::AStarBoxNodes nodes(scratch, box);
-    detail::AStarOpenList open(scratch.open);
+    detail::AStarBoxNodes nodes(box);
+    std::vector<detail::AStarQueued> heap;
+    heap.reserve(64);
+    detail::AStarOpenList open(heap);
     return detail::Search(start, goal, stepCost, settings, nodes, open);
 }
 

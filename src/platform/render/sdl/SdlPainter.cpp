@@ -21,6 +21,7 @@ void SdlPainter::Paint(SDL_Renderer* renderer, const DrawList& list, const SdlDr
         verts[i].tex_coord = {v.uv.x, v.uv.y};
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    m_opaque = false;
     const auto& indices = list.indices();
     bool clipped = false;
     for (const DrawBatch& b : list.batches()) {
@@ -44,9 +45,18 @@ void SdlPainter::Paint(SDL_Renderer* renderer, const DrawList& list, const SdlDr
         m_indices.assign(first, first + b.indexCount);
         for (int& i : m_indices) i -= *lo;
         SDL_Texture* texture = b.texture ? resources.Texture(b.texture) : nullptr;
+        // Flat colour that covers what lies under it needs no blending: the software renderer then
+        // writes the pixels instead of mixing each one, and the picture is the same.
+        bool opaque = !texture;
+        for (int k = 0; opaque && k < b.indexCount; ++k) opaque = verts[first[k]].color.a == 255;
+        if (opaque != m_opaque) {
+            SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            m_opaque = opaque;
+        }
         SDL_RenderGeometry(renderer, texture, verts + *lo, *hi - *lo + 1, m_indices.data(), b.indexCount);
     }
     if (clipped) SDL_RenderSetClipRect(renderer, nullptr);
+    if (m_opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace platform

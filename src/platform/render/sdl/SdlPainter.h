@@ -16,6 +16,7 @@ public:
 private:
     std::vector<unsigned char> m_vertices;  // the renderer's vertex layout, rebuilt each frame
     std::vector<int> m_indices;
+    bool m_opaque = false;  // the blend mode the renderer was last given: none while true
 };
 
 }  // namespace platform
