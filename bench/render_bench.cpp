@@ -1,6 +1,7 @@
-// Cost of drawing a battle-sized frame in the window backend (offscreen, software renderer, 1920 x
-// 1080): 400 hex cells under a tilted camera, 60 unit sprites and 300 interface widgets, as a ratio
-// against clearing and presenting an empty frame on the same window; the time itself is the frame.
+// Cost of drawing a battle frame in the window backend (offscreen, software renderer, 1920 x 1080),
+// as a ratio against clearing and presenting an empty frame on the same window; the time itself is
+// the frame. A battle-sized set-up (400 hex cells under a tilted camera, 60 unit sprites and 300
+// interface widgets), and the shipped demo battle as the game shows it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "app/GameScenes.h"
+#include "battlefield/CellManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +20,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/render/sdl/PixelImage.h"
 #include "platform/render/sdl/SdlBackend.h"
@@ -148,6 +153,57 @@ void BM_BattleFrameVsEmptyFrame(benchmark::State& state) {
     ResetWorld();
 }
 BENCHMARK(BM_BattleFrameVsEmptyFrame)->Unit(benchmark::kMillisecond);
+
+// The shipped demo battle as the game starts it with "--stage", drawn at 1920 x 1080 once it has
+// settled, against an empty frame on the same window.
+void BM_DemoBattleFrameVsEmptyFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto saves = std::filesystem::temp_directory_path() / "startactics-render-bench-saves";
+    std::filesystem::remove_all(saves);
+    ResetWorld();
+    Log::SetEcho(false);
+    Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+    Application::SetPersistentDataPath(saves.string());
+    Application::SetCommandLineArgs({"startactics", "--stage", "main_stage_demo"});
+    SdlBackendOptions options;
+    options.width = 1920;
+    options.height = 1080;
+    options.hidden = true;
+    options.software = true;
+    options.limitFrameRate = false;
+    options.fixedDelta = 1.0f / 60;
+    std::string error;
+    auto window = SdlBackend::Create(options, &error);
+    if (!window) {
+        state.SkipWithError(("no offscreen window: " + error).c_str());
+        return;
+    }
+    Engine::Get().SetBackend(window.get());
+    GameScenes::Register();
+    SceneManager::Get().LoadScene(GameScenes::FirstScene);
+    // As far as the game's own screenshot of the demo battle: dealt, shown and settled.
+    Engine::Get().RunFrames(240);
+    // The game opens at its own window size; the player's 1920 x 1080 is set as its settings set it.
+    Screen::SetResolution(1920, 1080, false);
+    Engine::Get().RunFrames(30);
+    const int cells = CellManager::Instance().AllCells ? static_cast<int>(CellManager::Instance().AllCells->size()) : 0;
+    bench::RunWithRatio(
+        state, [&] { window->Present(); }, [&] { window->PresentEmpty(); });
+    const SdlFrameStats& stats = window->lastFrameStats();
+    state.counters["cells"] = cells;
+    state.counters["width"] = window->width();
+    state.counters["height"] = window->height();
+    state.counters["scene_items"] = stats.sceneItems;
+    state.counters["widgets"] = stats.graphics;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["batches"] = stats.batches;
+    if (bench::RequireWork(state, cells, "cells")) bench::RequireWork(state, stats.graphics, "widgets");
+    Engine::Get().Shutdown();
+    Engine::Get().SetBackend(nullptr);
+    ResetWorld();
+    std::filesystem::remove_all(saves);
+}
+BENCHMARK(BM_DemoBattleFrameVsEmptyFrame)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -226,17 +226,20 @@ std::unique_ptr<std::vector<HexCell*>> CellManager::GetPossibleMoveCells(Player*
             if (cell && cell != hexCell && cell->IsPassable()) cells.push_back(cell);
         return NoneIfEmpty(std::move(cells));
     }
-    // Breadth-first: the listed cells are the queue, in the order they were met.
-    platform::hexgrid::CoordinateScratch<char> listed(BoxOf(AllCells.get()));
+    // Breadth-first: the listed cells are the queue, in the order they were met. A cell is judged
+    // once, when first met: nothing changes the cells during the walk.
+    platform::hexgrid::CoordinateScratch<char> met(BoxOf(AllCells.get()));
+    met.TryPut(hexCell->Coordinates, 1);
     std::vector<int> depths;
     for (size_t head = 0;; ++head) {
         HexCell* at = head == 0 ? hexCell : cells[head - 1];
         const int depth = head == 0 ? 1 : depths[head - 1];
         if (depth <= steps)
             for (const AxialCoordinates& dir : platform::hexgrid::Directions) {
-                HexCell* next = GetCell(at->Coordinates + dir);
+                const AxialCoordinates c = at->Coordinates + dir;
+                if (!met.TryPut(c, 1).second) continue;
+                HexCell* next = GetCell(c);
                 if (!next || next == hexCell || !next->IsPassable() || next->IsCoveredByFog(player)) continue;
-                if (!listed.TryPut(next->Coordinates, 1).second) continue;
                 cells.push_back(next);
                 depths.push_back(depth + 1);
             }

@@ -1,0 +1,124 @@
+// The painter's shortcuts (opaque flat colour without blending, whole-pixel rectangles filled as
+// rectangles) must leave every pixel as the window library draws the same triangles blended.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/sdl/DrawList.h"
+#include "platform/render/sdl/SdlDrawResources.h"
+#include "platform/render/sdl/SdlPainter.h"
+
+using namespace platform;
+
+namespace {
+constexpr int W = 160, H = 120;
+
+struct Target {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    ~Target() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    void Clear() {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 10, 20, 30, 255);
+        SDL_RenderClear(renderer);
+    }
+    std::vector<uint32_t> Pixels() {
+        SDL_RenderFlush(renderer);
+        const auto* row = static_cast<const uint8_t*>(surface->pixels);
+        std::vector<uint32_t> out;
+        for (int y = 0; y < H; ++y, row += surface->pitch)
+            for (int x = 0; x < W; ++x) out.push_back(reinterpret_cast<const uint32_t*>(row)[x]);
+        return out;
+    }
+};
+
+// Every batch blended, all its triangles in one call: the plain way to draw the list.
+void DrawPlainly(SDL_Renderer* renderer, const DrawList& list) {
+    std::vector<SDL_Vertex> verts;
+    for (const DrawVertex& v : list.vertices())
+        verts.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (const DrawBatch& b : list.batches()) {
+        if (b.clip) {
+            SDL_Rect r{static_cast<int>(b.clip->xMin()), static_cast<int>(b.clip->yMin()),
+                       static_cast<int>(b.clip->width), static_cast<int>(b.clip->height)};
+            SDL_RenderSetClipRect(renderer, &r);
+        } else {
+            SDL_RenderSetClipRect(renderer, nullptr);
+        }
+        SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
+                           &list.indices()[static_cast<size_t>(b.firstIndex)], b.indexCount);
+    }
+}
+
+struct Case {
+    const char* name;
+    void (*fill)(DrawList&);
+};
+
+const Case kCases[] = {
+    {"whole-pixel rectangles, opaque and see-through, overlapping",
+     [](DrawList& l) {
+         l.AddRect({0, 0, W, H}, {40, 60, 200, 255});
+         l.AddRect({10, 12, 50, 30}, {250, 200, 0, 255});
+         l.AddRect({30, 20, 60, 40}, {0, 255, 0, 128});
+         l.AddRect({40, 30, 20, 20}, {255, 0, 0, 255});
+     }},
+    {"rectangles off the pixel grid and of several colours",
+     [](DrawList& l) {
+         l.AddRect({5.5f, 7.25f, 40.5f, 20.75f}, {200, 10, 10, 255});
+         const Vector2 corners[4] = {{60, 10}, {120, 10}, {120, 50}, {60, 50}};
+         l.AddQuad(0, corners, {10, 200, 10, 255});
+         const DrawVertex shaded[4] = {{{20, 60}, {255, 0, 0, 255}, {}}, {{90, 60}, {0, 255, 0, 255}, {}},
+                                       {{90, 110}, {0, 0, 255, 255}, {}}, {{20, 110}, {255, 255, 255, 255}, {}}};
+         const int idx[6] = {0, 1, 2, 0, 2, 3};
+         l.AddTriangles(0, l.AddVertices(shaded, 4), idx, 6);
+     }},
+    {"hexes, lines and glows among rectangles, some clipped",
+     [](DrawList& l) {
+         const Vector2 hex[6] = {{80, 20}, {110, 37}, {110, 72}, {80, 90}, {50, 72}, {50, 37}};
+         l.AddConvex(hex, 6, {30, 140, 90, 255});
+         l.AddLine({0, 0}, {W, H}, 3, {255, 255, 0, 255}, {255, 0, 255, 255});
+         l.PushClip({20, 20, 100, 60});
+         l.AddRect({0, 0, W, H}, {90, 90, 90, 255});
+         l.AddGlow({70, 50}, 25, {255, 255, 255, 200});
+         l.AddRect({60, 40, 30, 30}, {0, 0, 0, 255});
+         l.PopClip();
+         l.AddRect({100, 80, 40, 30}, {120, 0, 200, 255});
+     }},
+};
+}  // namespace
+
+TEST(SdlPainter, ShortcutsLeaveThePictureAsBlendedTrianglesDrawIt) {
+    Target painted, plain;
+    if (!painted.renderer || !plain.renderer) GTEST_SKIP() << "no software renderer: " << SDL_GetError();
+    SdlDrawResources resources(painted.renderer, nullptr);
+    SdlPainter painter;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        c.fill(list);
+        painted.Clear();
+        painter.Paint(painted.renderer, list, resources);
+        plain.Clear();
+        DrawPlainly(plain.renderer, list);
+        const std::vector<uint32_t> got = painted.Pixels(), want = plain.Pixels();
+        int differing = 0;
+        for (size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
+        EXPECT_EQ(differing, 0);
+        // Something was drawn at all.
+        plain.Clear();
+        const std::vector<uint32_t> blank = plain.Pixels();
+        int drawn = 0;
+        for (size_t i = 0; i < got.size(); ++i) drawn += got[i] != blank[i];
+        EXPECT_GT(drawn, W * H / 10);
+    }
+}
