@@ -1,8 +1,11 @@
 #include "effects/Effect.h"
 
+#include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "battle/Player.h"
 #include "battle/Round.h"
@@ -77,7 +80,7 @@ std::vector<Player*> OtherParticipants(const Player* except, bool isIncludeNeutr
 }
 
 // Suspends until a callback-style operation calls back; no wait when it calls back at once.
-platform::WaitUntil Called(const std::shared_ptr<bool>& done) {
+platform::WaitUntil Called(const std::shared_ptr<char>& done) {
     return platform::WaitUntil{[done] { return *done; }};
 }
 
@@ -91,11 +94,13 @@ platform::WaitUntil Finished(const platform::RoutineHandle& step) {
     return platform::WaitUntil{[step] { return !step.IsRunning(); }};
 }
 
-// Each action of the list in order, the next once the last has called back.
+// Each action of the list in order, the next once the last has called back. The flags of the whole
+// list share one allocation; each callback holds its own flag, as small as a plain shared flag.
 platform::Routine RunActions(const std::vector<EffectActions::Action>& actions, EffectActions::ActionContext context) {
-    for (const auto& action : actions) {
-        auto arrived = std::make_shared<bool>(false);
-        action(context, [arrived] { *arrived = true; });
+    auto flags = std::make_shared<std::vector<char>>(actions.size(), 0);
+    for (std::size_t k = 0; k < actions.size(); ++k) {
+        std::shared_ptr<char> arrived(flags, &(*flags)[k]);
+        actions[k](context, [arrived] { *arrived = 1; });
         co_await Called(arrived);
     }
 }
