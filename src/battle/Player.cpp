@@ -536,20 +536,29 @@ void Player::OnPanelShowed(platform::UIView* panel) {
 
 // A computer side without an agent that can run (none, or none with a tree) would wait on its
 // phase for good: it hands the phase back itself, a frame later, unless the turn has moved on.
+// While the phase's own start-up work (its units' buffs) holds a push block, the push would be
+// refused, so it waits for the blocks to be released.
 namespace {
+void PushWhenFree(Player* side, Phase* phase, int round, bool told) {
+    Round* current = TurnManager::Instance().CurrentRound;
+    if (!current || current->GetCurrentParticipant() != side || !side->PlayerTurn) return;
+    if (side->PlayerTurn->CurrentPhase != phase || TurnManager::Instance().RoundIndex() != round) return;
+    if (BattleManager::Instance().IsWinLose) return;
+    if (!told)
+        Logger::Log(fmt::format("Side \"{}\" has no behaviour tree to run its phase; the phase is pushed",
+                                side->ConfigLine ? side->ConfigLine->ID : std::string()));
+    if (TurnManager::Instance().Blocks > 0) {
+        TimerManager::Instance().SetNextFrameAndForget([side, phase, round] { PushWhenFree(side, phase, round, true); });
+        return;
+    }
+    side->PushPhase(0);
+}
+
 void HandBackPhaseWithoutAI(Player* side) {
     if (side->IsMainPlayer() || !side->PlayerTurn) return;
     Phase* phase = side->PlayerTurn->CurrentPhase;
     const int round = TurnManager::Instance().RoundIndex();
-    TimerManager::Instance().SetNextFrameAndForget([side, phase, round] {
-        Round* current = TurnManager::Instance().CurrentRound;
-        if (!current || current->GetCurrentParticipant() != side || !side->PlayerTurn) return;
-        if (side->PlayerTurn->CurrentPhase != phase || TurnManager::Instance().RoundIndex() != round) return;
-        if (BattleManager::Instance().IsWinLose) return;
-        Logger::Log(fmt::format("Side \"{}\" has no behaviour tree to run its phase; the phase is pushed",
-                                side->ConfigLine ? side->ConfigLine->ID : std::string()));
-        side->PushPhase(0);
-    });
+    TimerManager::Instance().SetNextFrameAndForget([side, phase, round] { PushWhenFree(side, phase, round, false); });
 }
 }  // namespace
 

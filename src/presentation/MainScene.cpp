@@ -47,9 +47,16 @@ void MainScene::Awake() {
     }
     // The player banner's echoes copy this picture.
     platform::GameObject::Create("Picture", PlayerTurnTitle->transform())->AddComponent<platform::Image>();
+    // The mine counts and the mine mark, drawn on the cell about half its width across.
     BlueNumbers.assign(8, platform::Sprite{});
-    for (int i = 1; i <= 6; ++i) BlueNumbers[static_cast<size_t>(i)].name = "BlueNumber_" + std::to_string(i);
-    BlueNumbers[7].name = "BlueNumber_Mine";
+    for (size_t i = 1; i < BlueNumbers.size(); ++i) {
+        platform::Sprite& number = BlueNumbers[i];
+        const std::string n = i == 7 ? "mine" : std::to_string(i);
+        number.name = i == 7 ? "BlueNumber_Mine" : "BlueNumber_" + n;
+        number.imagePath = "battlefield/blue_number_" + n + ".png";
+        number.size = {64, 64};
+        number.pixelsPerUnit = 128;
+    }
 }
 
 void MainScene::BuildFogOfWar() {

@@ -88,11 +88,9 @@ protected:
 };
 
 TEST_F(DemoStageEndToEnd, TheShipWalksAimsAtTheEnemyAndTheOpponentHandsRoundTwoBack) {
-    // The points an effect would give it.
-    int given = 0;
-    ship->AddCommandPoint("main_commandpoint_move", 1, [&] { ++given; });
-    ship->AddCommandPoint("main_commandpoint_attack", 1, [&] { ++given; });
-    ASSERT_TRUE(RunUntil([&] { return given == 2; }));
+    // The turn has given it its move and its attack.
+    ASSERT_EQ(ship->GetMovePointCount(), 1);
+    ASSERT_EQ(ship->GetAttackPointCount(), 1);
 
     ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
     ASSERT_EQ(human->SelectedUnit, ship);

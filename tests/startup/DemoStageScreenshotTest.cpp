@@ -211,10 +211,8 @@ TEST_P(DemoStageScreenshot, UnitsShowTheirSidesTint) {
 TEST_P(DemoStageScreenshot, TheSelectedShipsWalkableCellsShowTheWalkHighlight) {
     Unit* ship = ShipOf(human);
     ASSERT_NE(ship, nullptr);
-    // The points a ship card would give it.
-    int given = 0;
-    ship->AddCommandPoint("main_commandpoint_move", 1, [&] { ++given; });
-    ASSERT_TRUE(RunUntil([&] { return given == 1; }));
+    // The turn has given it its move.
+    ASSERT_EQ(ship->GetMovePointCount(), 1);
     ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
     ASSERT_EQ(human->SelectedUnit, ship);
     Frames(3);
@@ -282,6 +280,43 @@ TEST_P(DemoStageScreenshot, FogIsAHazeOverTheCellsAndUnitsItCovers) {
         if (!cell->IsEmpty() || !Visible(centre)) continue;
         EXPECT_LE(Distance(m_scene.At(centre.x, centre.y), tile), 3)
             << "clear cell (" << cell->Coordinates.X << "," << cell->Coordinates.Y << ")";
+    }
+}
+
+// The mine counts of a mine-clearing stage: a blue disc with the count on it, the mine itself a red
+// one; each is drawn on its cell, and the cell's tile shows around it.
+TEST_P(DemoStageScreenshot, MineCountsShowOnTheirCells) {
+    struct Mark {
+        size_t entry;
+        Color32 colour;  // the disc's colour as its picture is drawn
+    };
+    const std::vector<Mark> marks = {{3, {70, 150, 255, 255}}, {7, {255, 90, 70, 255}}, {1, {70, 150, 255, 255}}};
+    Capture();
+    std::vector<HexCell*> cells;
+    for (HexCell* cell : Cells())
+        if (cell->IsEmpty() && Visible(At(cell->transform()->position())) && cells.size() < marks.size())
+            cells.push_back(cell);
+    ASSERT_EQ(cells.size(), marks.size()) << "too few free cells in sight";
+    MainScene* scene = MainScene::Instance();
+    for (size_t i = 0; i < marks.size(); ++i) {
+        cells[i]->MineCountRenderer->gameObject()->SetActive(true);
+        cells[i]->MineCountRenderer->SetSprite(scene->BlueNumbers[marks[i].entry]);
+    }
+    Frames(2);
+    Capture();
+    const Color32 tile = Color32::From(CellLooks::TileColor);
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const Vector3 centre = cells[i]->transform()->position();
+        SCOPED_TRACE("entry " + std::to_string(marks[i].entry) + " on cell (" + std::to_string(cells[i]->Coordinates.X) +
+                     "," + std::to_string(cells[i]->Coordinates.Y) + ")");
+        // Beside the digit, on the disc; and past the disc, on the tile.
+        for (float side : {-1.0f, 1.0f}) {
+            Pixel disc = At(centre + Vector3{side * 0.15f, 0, 0});
+            Pixel past = At(centre + Vector3{side * 0.3f, 0, 0});
+            ASSERT_TRUE(Visible(disc) && Visible(past));
+            EXPECT_LE(Distance(m_scene.At(disc.x, disc.y), marks[i].colour), 3) << "at " << disc.x << "," << disc.y;
+            EXPECT_LE(Distance(m_scene.At(past.x, past.y), tile), 3) << "at " << past.x << "," << past.y;
+        }
     }
 }
 

@@ -70,6 +70,10 @@ protected:
         EXPECT_TRUE(human->Hand.empty()) << "the shipped setting discards the whole hand at the end of the turn";
         ASSERT_TRUE(RunUntil([&] { return InPlayPhase() && TurnManager::Instance().RoundIndex() == round + 1; }, 1200))
             << "round " << round + 1 << " never came back to the human side";
+        // The phase's start-up work (the ships' orders) holds the flow for a few frames.
+        ASSERT_TRUE(RunUntil([] { return TurnManager::Instance().Blocks <= 0; }, 120))
+            << "the play phase of round " << round + 1 << " keeps " << TurnManager::Instance().Blocks
+            << " push blocks";
     }
 
     // Draws one card from the cheapest pile the bandwidth pays for, by its button.
@@ -173,7 +177,9 @@ TEST_P(DemoStageThirtyTurns, TheButtonEndsEveryTurnAndEachTurnStartsWithFullBand
         SCOPED_TRACE("round " + std::to_string(TurnManager::Instance().RoundIndex()));
         ASSERT_EQ(TurnManager::Instance().RoundIndex(), turn);
         ASSERT_FALSE(BattleManager::Instance().IsWinLose);
-        EXPECT_TRUE(UIBtnEndTurn::Instance()->IsBtnInteractable());
+        EXPECT_TRUE(UIBtnEndTurn::Instance()->IsBtnInteractable())
+            << "state " << human->State->ID << ", blocks " << TurnManager::Instance().Blocks << ", last played "
+            << lastPlayed;
         EXPECT_TRUE(ui.IsInteractable("PanelBattleInfo/BtnEndTurn"));
         // The play phase fills the long pool and empties the short one.
         EXPECT_GT(human->LongBandwidthLimit, 0);
@@ -201,6 +207,58 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutPlays, DemoStageThirtyTurns, testing::Boo
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "DrawingAndPlaying" : "OnlyEndingTurns";
                          });
+
+// The ship rows come with standing orders: each turn of its side starts with one move and one
+// attack, a walk spends the move, and unspent points never pile up.
+TEST_F(DemoStageTurns, EachHumanTurnGivesTheShipOneMoveAndOneAttack) {
+    Unit* ship = ShipOf(human);
+    Unit* frigate = ShipOf(opponent);
+    ASSERT_NE(ship, nullptr);
+    ASSERT_NE(frigate, nullptr);
+    const auto points = [](const Unit* unit) {
+        return std::to_string(unit->GetMovePointCount()) + " move, " + std::to_string(unit->GetAttackPointCount()) +
+               " attack";
+    };
+    EXPECT_EQ(points(ship), "1 move, 1 attack");
+
+    ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
+    ASSERT_EQ(human->SelectedUnit, ship);
+    ASSERT_FALSE(ship->PossibleMoveCellList.empty()) << "the selected ship shows no cell to walk to";
+    HexCell* from = ship->Cell;
+    HexCell* target = nullptr;
+    for (HexCell* cell : ship->PossibleMoveCellList)
+        if (cell != from && ui.PointAt(cell->gameObject()) && !MouseManager::Instance().RaycastFirstUI()) target = cell;
+    ASSERT_NE(target, nullptr) << "no walkable cell lies clear of the interface";
+    ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return ship->Cell == target && !ship->IsNowMoving(); }, 600))
+        << "the ship never walked to the clicked cell";
+    ui.Frames(2);
+    EXPECT_EQ(points(ship), "0 move, 1 attack") << "the walk spent no move point";
+    EXPECT_TRUE(ship->PossibleMoveCellList.empty()) << "the ship still shows cells to walk to";
+
+    // The opponent's frigate got its orders in the opponent's phase; the human ship in the next turn.
+    for (int turn = 2; turn <= 3; ++turn) {
+        EndTurnByButton();
+        if (HasFatalFailure()) return;
+        SCOPED_TRACE("round " + std::to_string(turn));
+        EXPECT_EQ(points(ship), "1 move, 1 attack");
+        EXPECT_EQ(points(frigate), "1 move, 1 attack");
+    }
+}
+
+// The laser volley draws itself in the first round, so the opening hand can always strike.
+TEST_F(DemoStageTurns, TheOpeningHandHoldsTheLaserVolleyDrawnForFree) {
+    const auto holds = [&](const std::string& id) {
+        for (const Card* card : human->Hand)
+            if (card && card->ThisOneCard && card->ThisOneCard->ID == id) return true;
+        return false;
+    };
+    EXPECT_TRUE(holds("main_card_laser_1"));
+    EXPECT_EQ(human->LongBandwidth, human->LongBandwidthLimit) << "the opening draw was paid for";
+    EndTurnByButton();
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(holds("main_card_laser_1")) << "the volley draws itself after the first round too";
+}
 
 TEST_F(DemoStageTurns, TheEndOfTheTurnExhaustsNihilityAndDiscardsSacrificeWithoutAsking) {
     // Only the two keyword cards in hand: they never count for the discard question.

@@ -3,15 +3,21 @@
 in a real window on a virtual X server, played by real clicks and keys only, the window's picture read
 back through the X server. Escape four times must leave every battle widget where it was (the first
 press opens the pause menu at once); a click on the human ship selects it (its ring shows) and a right
-click drops the selection; ten turns ended with the end-turn button (answering its question
-the way a player does) must reach round 11 with the button still interactive.
+click drops the selection; selected again, the ship shows the cells it can walk to in the walk colour and
+walks to the one clicked; the laser volley in the opening hand, played on the enemy ship, leaves its
+health bar shorter; ten turns ended with the end-turn button (answering its question the way a player
+does) must reach round 11 with the button still interactive.
 Usage: battle_in_a_window.py GAME_EXECUTABLE
+
+With WINDOW_TEST_OUT set to a folder, the pictures the checks look at are written there as PNG files.
 
 Exits 0 when every check passes, 1 on a failure, and 77 (skipped) only when no X server can start.
 """
 import os
+import struct
 import sys
 import time
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from title_screen_in_a_window import BRIGHT, Failure, Session, missing_tool, play, wait_for  # noqa: E402
@@ -23,6 +29,13 @@ BLOCK = 16
 # The human side's tint on its units and the selection ring's colour, as drawn.
 HUMAN_TINT = (77, 184, 255)
 RING = (255, 224, 76)
+# The opponent's tint on its units, the walk highlight of a cell, the enemy health bar's fill and the
+# laser drawn on the laser volley's card, as drawn.
+OPPONENT_TINT = (255, 90, 77)
+WALK = (46, 158, 107)
+TILE = (33, 51, 74)
+ENEMY_BAR = (255, 77, 77)
+LASER_ART = (255, 90, 90)
 # How long a loaded machine may take to finish an animation or answer an input, in seconds.
 SETTLE = 20
 # How long the battle is watched for what moves by itself (pulsing intentions, blinking pips, tweens).
@@ -83,12 +96,12 @@ def near(colour, target, tolerance=30):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, target))
 
 
-def blobs(pic, colour, box, step=3):
+def blobs(pic, colour, box, step=3, tolerance=30):
     """Centres and sizes of the groups of sampled pixels near the colour inside the box (left, top,
     right, bottom), largest first."""
     left, top, right, bottom = box
     hits = {(x, y) for y in range(top, bottom, step) for x in range(left, right, step)
-            if near(pixel(pic, x, y), colour)}
+            if near(pixel(pic, x, y), colour, tolerance)}
     groups = []
     while hits:
         stack, group = [hits.pop()], []
@@ -103,12 +116,66 @@ def blobs(pic, colour, box, step=3):
     return sorted(groups, key=lambda g: -g[2])
 
 
+def save_png(pic, path):
+    """Writes the picture as an RGB PNG file."""
+    r, g, b = pic.rgb
+    raw = bytearray()
+    for y in range(pic.height):
+        row = pic.pixels[y * pic.stride:y * pic.stride + pic.width * 4]
+        line = bytearray(pic.width * 3)
+        line[0::3], line[1::3], line[2::3] = row[r::4], row[g::4], row[b::4]
+        raw += b"\0" + line
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", pic.width, pic.height, 8, 2, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(bytes(raw), 6)) + chunk(b"IEND", b""))
+
+
+def inner_points(pic, colour, box, reach, step=4):
+    """Sampled points in the colour whose neighbours `reach` pixels away in eight directions are in it
+    too: points well inside a patch of that colour, never on its border."""
+    left, top, right, bottom = box
+    out = []
+    for y in range(top + reach, bottom - reach, step):
+        for x in range(left + reach, right - reach, step):
+            if near(pixel(pic, x, y), colour) and all(
+                    near(pixel(pic, x + dx * reach, y + dy * reach), colour)
+                    for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                out.append((x, y))
+    return out
+
+
 class Battle:
     def __init__(self, session):
         self.s = session
         self.w = self.h = 0
         # Blocks that change by themselves while nobody touches the game.
         self.moving = set()
+        # Sampled pixels of the human pylon as drawn.
+        self.pylon_size = 0
+        self.field_box = None
+        self.out = os.environ.get("WINDOW_TEST_OUT")
+
+    def keep(self, pic, name):
+        if self.out:
+            os.makedirs(self.out, exist_ok=True)
+            save_png(pic, os.path.join(self.out, name + ".png"))
+
+    def field(self):
+        """The box around the cells' tiles as first drawn, and a little room for what stands on the
+        outer cells."""
+        if self.field_box is None:
+            pic, step = self.start_picture, 4
+            tiles = [(x, y) for y in range(0, self.h, step) for x in range(0, self.w, step)
+                     if near(pixel(pic, x, y), TILE, 6)]
+            if not tiles:
+                raise Failure("no cell tile is drawn")
+            room = int(20 * self.h / 1080)
+            self.field_box = (max(0, min(x for x, _ in tiles) - room), max(0, min(y for _, y in tiles) - room),
+                              min(self.w, max(x for x, _ in tiles) + room), min(self.h, max(y for _, y in tiles) + room))
+        return self.field_box
 
     def picture(self):
         self.s.check_running()
@@ -155,6 +222,8 @@ class Battle:
         # by itself.
         self.settled()
         self.learn_moving()
+        self.start_picture = self.picture()
+        self.keep(self.start_picture, "battle")
 
     def learn_moving(self):
         first = last = block_means(self.picture())
@@ -203,13 +272,15 @@ class Battle:
         candidates = [b for b in blobs(before, HUMAN_TINT, field) if b[2] >= 8]
         if not candidates:
             raise Failure("no unit in the human side's tint is drawn on the field")
-        for x, y, _ in candidates:
+        for x, y, size in candidates:
             self.s.click((x, y))
             self.s.move(away)
             try:
                 wait_for("the selection ring", lambda: self.ring_pixels(self.picture(), (x, y), before) >= 40, 6)
                 break
             except Failure:
+                # The pylon takes no selection; its size tells the opponent's pylon from its ship.
+                self.pylon_size = self.pylon_size or size
                 continue
         else:
             raise Failure(f"clicking the human units at {[(x, y) for x, y, _ in candidates]} shows no selection ring")
@@ -256,6 +327,117 @@ class Battle:
         if self.end_turn_button() is None:
             raise Failure("the end-turn button is not interactive after escape")
 
+    def rest_and_click(self, at):
+        self.s.move(at)
+        time.sleep(0.4)
+        self.s.click(at)
+
+    def walk_ship(self, at):
+        """Selects the ship at `at`, sees its walk cells highlighted and clicks the one farthest from it;
+        the ship must then stand there. Returns where it stands."""
+        away = (int(self.w * 0.1), int(self.h * 0.3))
+        reach = int(10 * self.h / 1080)
+        self.s.click(at)
+        self.s.move(away)
+        wait_for("the walk highlight", lambda: len(inner_points(self.picture(), WALK, self.field(), reach)) >= 2, SETTLE)
+        pic, _ = self.settled()
+        self.keep(pic, "walk_highlight")
+        cells = inner_points(pic, WALK, self.field(), reach)
+        if not cells:
+            raise Failure("the selected ship shows no cell in the walk colour")
+        if self.ring_pixels(pic, at, self.start_picture) < 40:
+            raise Failure("the ship shows the walk cells without its selection ring")
+        target = max(cells, key=lambda p: (p[0] - at[0]) ** 2 + (p[1] - at[1]) ** 2)
+        self.s.click(target)
+        self.s.move(away)
+        step = int(60 * self.h / 1080)
+
+        def arrived():
+            pic = self.picture()
+            box = (target[0] - step, target[1] - step, target[0] + step, target[1] + step)
+            return pic if any(b[2] >= 8 for b in blobs(pic, HUMAN_TINT, box)) else None
+        try:
+            wait_for("the ship on the clicked cell", arrived, SETTLE)
+        except Failure:
+            self.keep(self.picture(), "walk_failed")
+            raise Failure(f"the ship at {at} did not walk to the walk cell clicked at {target}")
+        pic, _ = self.settled()
+        self.keep(pic, "walked")
+        left = (at[0] - step // 2, at[1] - step // 2, at[0] + step // 2, at[1] + step // 2)
+        if any(b[2] >= 8 for b in blobs(pic, HUMAN_TINT, left)):
+            raise Failure(f"the ship still stands at {at} after its walk")
+        if len(inner_points(pic, WALK, self.field(), reach)) > 0:
+            raise Failure("the walk cells stay highlighted after the ship spent its move")
+        return target
+
+    def enemy_ship(self, pic):
+        """The opponent's unit that is not its pylon: of the units in its tint, the pylon is the one
+        drawn the size of the human pylon."""
+        # Close to the tint: the enemy health bars are nearly the same red.
+        units = [b for b in blobs(pic, OPPONENT_TINT, self.field(), tolerance=6) if b[2] >= 8][:2]
+        if len(units) < 2:
+            raise Failure(f"the opponent's pylon and ship are not both drawn: {units}")
+        pylon = min(units, key=lambda b: abs(b[2] - self.pylon_size))
+        return next(b for b in units if b is not pylon)
+
+    def health_fill(self, pic, unit, row=None):
+        """Pixels of the enemy bar's colour on the middle row of the bar just above the unit (its rim
+        rows are the bar's colour whatever the health), and that row."""
+        x, y = unit[0], unit[1]
+        half, above = int(90 * self.h / 1080), int(140 * self.h / 1080)
+
+        def count(r):
+            return sum(1 for px in range(max(0, x - half), min(self.w, x + half)) if near(pixel(pic, px, r), ENEMY_BAR, 6))
+        if row is None:
+            rows = [r for r in range(max(0, y - above), y) if count(r) >= 20]
+            if not rows:
+                return 0, None
+            # The fill is the tallest run of such rows; the rim's rows stand alone.
+            runs, start = [], rows[0]
+            for a, b in zip(rows, rows[1:] + [None]):
+                if b != a + 1:
+                    runs.append((start, a))
+                    start = b
+            first, last = max(runs, key=lambda r: (r[1] - r[0], r[1]))
+            row = (first + last) // 2
+        return count(row), row
+
+    def strike_enemy_ship(self):
+        """Clicks the laser volley in the hand, then the enemy ship; its health bar must grow shorter."""
+        away = (int(self.w * 0.1), int(self.h * 0.3))
+        pic, _ = self.settled()
+        ship = self.enemy_ship(pic)
+        full, row = self.health_fill(pic, ship)
+        if full < 20:
+            raise Failure(f"no enemy health bar is drawn above the enemy ship at {ship[:2]}")
+        # The laser is a thin line across the card's art: its pixels, wherever they lie, mark the card.
+        hits = [(x, y) for y in range(int(self.h * 0.7), self.h, 2) for x in range(0, self.w, 2)
+                if near(pixel(pic, x, y), LASER_ART, 12)]
+        if len(hits) < 10:
+            raise Failure("no card in the hand shows the laser volley's art")
+        # As a player clicks: the pointer comes to rest over the card, and then over the target.
+        self.rest_and_click((sum(x for x, _ in hits) // len(hits), sum(y for _, y in hits) // len(hits)))
+        # The card under the pointer shows enlarged over the field: the pointer leaves it first.
+        self.s.move(away)
+        time.sleep(0.4)
+        self.rest_and_click(ship[:2])
+        self.s.move(away)
+
+        def shorter():
+            now, _ = self.health_fill(self.picture(), ship, row)
+            return now if now < full * 0.9 else None
+        try:
+            wait_for("the enemy ship's health bar shorter", shorter, SETTLE)
+        except Failure:
+            self.keep(self.picture(), "strike_failed")
+            raise Failure(f"the laser volley played on the enemy ship at {ship[:2]} left its health bar at {full} pixels")
+        pic, _ = self.settled()
+        self.keep(pic, "struck")
+        now, _ = self.health_fill(pic, ship, row)
+        if now >= full * 0.9:
+            raise Failure(f"the enemy ship's health bar is {now} pixels after the strike, {full} before")
+        return full, now
+
     def end_turns(self):
         for turn in range(1, TURNS + 1):
             at = wait_for(f"the end-turn button interactive in round {turn}", self.end_turn_button, 60)
@@ -278,7 +460,12 @@ def demo_battle(session):
     print("ok: escape four times leaves the battle in place")
     at = battle.select_and_cancel_ship()
     print(f"ok: the ship at {at} takes a click's selection and a right click drops it")
+    at = battle.walk_ship(at)
+    print(f"ok: the ship shows its walk cells and walks to the one clicked at {at}")
+    full, now = battle.strike_enemy_ship()
+    print(f"ok: the laser volley on the enemy ship leaves its health bar at {now} pixels of {full}")
     battle.end_turns()
+    battle.keep(battle.picture(), "round_11")
 
 
 def main():
