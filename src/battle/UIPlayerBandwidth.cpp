@@ -36,7 +36,9 @@ UIPlayerBandwidth* UIPlayerBandwidth::Build(platform::Transform* panel, platform
     auto* self = root->gameObject()->AddComponent<UIPlayerBandwidth>();
     self->Content = UIPieces::Child(root->transform(), "Content", {360, 60});
     self->CountText = UIPieces::AddLabel(root->transform(), "CountText", 22);
-    self->CountText->rectTransform()->SetAnchoredPosition({0, -40});
+    // The count goes on the pips' side away from the screen edge they are pinned to: under pips at
+    // the top, over pips at the bottom, where the draw piles stand right below them.
+    self->CountText->rectTransform()->SetAnchoredPosition({0, anchor.y < 0.5f ? 44.0f : -40.0f});
     // The hover area lies over the pips, so it is the last child and catches the pointer.
     platform::Image* center = UIPieces::AddImage(root->transform(), "BandwidthCenter", {360, 60});
     center->SetColor({0, 0, 0, 0});
