@@ -301,6 +301,33 @@ TEST_P(BattleLooks, EachUnitsHealthBarLiesJustAboveItsUnit) {
     EXPECT_GE(bars, 2) << "the demo stage's units show no health bars";
 }
 
+// Counts and numbers stand clear of the pictures beside them, whichever is drawn first: the
+// bandwidth count of the draw piles, a unit's health number of its property row (attack, weapon, rank).
+TEST_P(BattleLooks, CountsAndNumbersTouchNoPictureBesideThem) {
+    std::vector<Drawn> drawn = Visible();
+    struct Pair {
+        std::string text, others;
+    };
+    const std::vector<Pair> pairs = {{"PanelBandwidth/BandwidthContent/CountText", "PanelPlayerDraw/"},
+                                     {"/HealthBar/Number", "/PropertyBar/"}};
+    for (const Pair& pair : pairs) {
+        int texts = 0;
+        for (const Drawn& text : drawn) {
+            const std::string path = testing_support::UiDriver::PathOf(text.visit->gameObject);
+            auto bounds = TextBounds(text);
+            if (path.find(pair.text) == std::string::npos || !bounds) continue;
+            ++texts;
+            for (const Drawn& other : drawn)
+                if (testing_support::UiDriver::PathOf(other.visit->gameObject).find(pair.others) != std::string::npos) {
+                    EXPECT_FALSE(Overlaps(*bounds, other.screen))
+                        << "the text \"" << dynamic_cast<const Label*>(text.visit->graphic)->text() << "\" of "
+                        << Describe(text) << " touches " << Describe(other);
+                }
+        }
+        EXPECT_GT(texts, 0) << pair.text << " shows no text";
+    }
+}
+
 // The human side's ship and the other side's, wherever the random placement put them.
 std::pair<Unit*, Unit*> Ships() {
     Player* human = PlayerManager::Instance().GetMainPlayer();
