@@ -63,8 +63,11 @@ void Railgun::SetWidths(const std::vector<float>& widths) {
 }
 
 void Railgun::SetColor(platform::Color color) {
-    for (platform::Renderer* r : gameObject()->GetComponentsInChildren<platform::Renderer>(true))
+    // The streak's shader reads its own colour; the main colour is what the window draws it in.
+    for (platform::Renderer* r : gameObject()->GetComponentsInChildren<platform::Renderer>(true)) {
         r->material()->SetColor("_FinalColor", color);
+        r->material()->SetColor(color);
+    }
 }
 
 void Railgun::SetEmissionColor(const HDRColor& color) {

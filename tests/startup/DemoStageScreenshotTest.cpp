@@ -320,6 +320,50 @@ TEST_P(DemoStageScreenshot, MineCountsShowOnTheirCells) {
     }
 }
 
+// A laser beam and a railgun streak fired across the field show in their rows' colours halfway
+// along the shot, over the cells.
+TEST_P(DemoStageScreenshot, LasersAndRailgunStreaksShowInTheirRowsColours) {
+    struct Beam {
+        const char* id;
+        Color32 colour;  // the row's MainColor
+        float after;     // seconds: its fade-in is over and it has not begun to fade out
+    };
+    for (const Beam& beam : {Beam{"main_laser_1", {102, 204, 255, 255}, 0.3f}, Beam{"main_railgun_1", {255, 179, 71, 255}, 0.5f}}) {
+        SCOPED_TRACE(beam.id);
+        Capture();
+        // Two free cells in sight, far enough apart for the middle of the shot to lie on the field.
+        HexCell *from = nullptr, *to = nullptr;
+        for (HexCell* a : Cells())
+            for (HexCell* b : Cells())
+                if (!from && a->IsEmpty() && b->IsEmpty() && CellManager::GetDirectDistance(a, b) == 3 &&
+                    Visible(At(a->transform()->position())) && Visible(At(b->transform()->position()))) {
+                    const Vector3 mid = (a->transform()->position() + b->transform()->position()) * 0.5f;
+                    if (Visible(At(mid))) from = a, to = b;
+                }
+        ASSERT_NE(from, nullptr) << "no two free cells in sight three apart";
+        const Vector3 lift{0, 0.2f, 0};
+        const Vector3 source = from->transform()->position() + lift, target = to->transform()->position() + lift;
+        int hits = 0;
+        ASSERT_NE(UnitManager::Instance().CreateLaser(beam.id, nullptr, source, target, to, [&] { ++hits; }), nullptr);
+        Frames(static_cast<int>(beam.after * 60));
+        Capture();
+        EXPECT_EQ(hits, 1) << "the shot has not hit yet";
+        // The middle of the shot, away from the glows at its ends; a streak is a row of glowing beads,
+        // so a good part of the points, not all, are in its colour.
+        int points = 0, coloured = 0;
+        for (int k = 0; k <= 20; ++k) {
+            const float t = 0.3f + 0.4f * static_cast<float>(k) / 20;
+            const Pixel p = At(source + (target - source) * t);
+            if (!Visible(p)) continue;
+            ++points;
+            coloured += Distance(m_scene.At(p.x, p.y), beam.colour) <= 40;
+        }
+        ASSERT_GT(points, 10);
+        EXPECT_GE(coloured * 3, points) << coloured << " of " << points << " points along the shot are in its colour";
+        Frames(120);  // gone again before the next shot
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(DemoStage, DemoStageScreenshot,
                          ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),
                          [](const auto& info) {

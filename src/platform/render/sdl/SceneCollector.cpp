@@ -13,6 +13,7 @@
 #include "platform/engine/MeshFilter.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/render/sdl/DrawResources.h"
 #include "platform/render/sdl/ViewProjection.h"
@@ -499,11 +500,14 @@ void SceneCollector::AddParticles(const ParticleSystem& ps, const ViewProjection
         if (view.InFront(z) && !view.BeyondFar(z)) order.emplace_back(z, i);
     }
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // The particles take their renderer's material colour, as a sprite takes its material's.
+    const auto* renderer = ps.gameObject()->GetComponent<ParticleSystemRenderer>();
+    const Color tint = MaterialColor(renderer ? renderer->sharedMaterial() : nullptr);
     BeginItem(TransparentQueue, 0, depth);
     for (const auto& [z, i] : order) {
         const Particle& p = particles[i];
         float radius = p.size * 0.5f * view.PixelScale(z);
-        Glow(view.WorldToPixels(ps.WorldPosition(p)), std::max(radius, 1.0f), ToColor32(p.color));
+        Glow(view.WorldToPixels(ps.WorldPosition(p)), std::max(radius, 1.0f), ToColor32(p.color * tint));
     }
     EndItem();
 }
