@@ -268,15 +268,18 @@ TEST_F(ShippedTurnFlow, TheShippedSidesWaitForTheHumanAndForEachComputerSideToEn
     EXPECT_EQ(Turns().RoundIndex(), 1) << "the human phase waits for the end-turn push";
     Turns().Push();
     EXPECT_EQ(Current(), "main_turnphase_3") << "the human turn ends in its discard phase";
-    // The side's discard check pushes the discard phase; the held side leaves that to the test.
-    Turns().Push();
+    // The side's discard check pushes the discard phase by itself, the row's delay after the discard.
+    for (int frame = 0; frame < 60 && Current() == "main_turnphase_3"; ++frame) Frames(1);
     // A computer phase starts the side's AI, whose tree ends the phase. These sides have no agent:
     // each hands its phase back by itself, the opponent first.
-    Frames(1);
     EXPECT_EQ(Turns().RoundIndex(), 1);
     EXPECT_EQ(Current(), "main_turnphase_2");
     for (int frame = 0; frame < 30 && Turns().RoundIndex() == 1; ++frame) Frames(1);
     EXPECT_EQ(Turns().RoundIndex(), 2) << "a computer side without an agent kept its phase";
+    EXPECT_EQ(Current(), "main_turnphase_1");
+    // Nothing left over from round 1 pushes the human phase on: it waits for its end-turn push.
+    Frames(120);
+    EXPECT_EQ(Turns().RoundIndex(), 2) << "the human phase of round 2 was pushed on without the human";
     EXPECT_EQ(Current(), "main_turnphase_1");
     EXPECT_EQ(errorLines, Events{});
 }
