@@ -1,9 +1,16 @@
 #include "ai/AITaskTypes.h"
 
+#include "ai/ActionControlAllUnit.h"
+#include "ai/ActionDiscardCard.h"
+#include "ai/ActionDiscardHand.h"
+#include "ai/ActionDrawOneCard.h"
 #include "ai/ActionEndPhase.h"
+#include "ai/ActionFlipOneCard.h"
 #include "ai/ActionGradeCells.h"
 #include "ai/ActionGradeHand.h"
 #include "ai/ActionGradeUnit.h"
+#include "ai/ActionPlayOneCard.h"
+#include "ai/ActionRecyclePile.h"
 #include "ai/CanDiscardCard.h"
 #include "ai/CanDrawCard.h"
 #include "ai/CanPlayCard.h"
@@ -29,5 +36,12 @@ void RegisterAITaskTypes() {
     registry.Register<ActionGradeCells>("ActionGradeCells");
     registry.Register<ActionGradeHand>("ActionGradeHand");
     registry.Register<ActionGradeUnit>("ActionGradeUnit");
+    registry.Register<ActionPlayOneCard>("ActionPlayOneCard");
+    registry.Register<ActionControlAllUnit>("ActionControlAllUnit");
+    registry.Register<ActionFlipOneCard>("ActionFlipOneCard");
+    registry.Register<ActionDrawOneCard>("ActionDrawOneCard");
+    registry.Register<ActionDiscardCard>("ActionDiscardCard");
+    registry.Register<ActionDiscardHand>("ActionDiscardHand");
+    registry.Register<ActionRecyclePile>("ActionRecyclePile");
     registry.Register<ActionEndPhase>("ActionEndPhase");
 }

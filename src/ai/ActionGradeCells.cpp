@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "ai/AIActing.h"
 #include "ai/AIManager.h"
 #include "ai/AIProfile.h"
 #include "battlefield/CellManager.h"
@@ -20,13 +21,6 @@ struct Batch {
         return true;
     }
 };
-
-std::vector<HexCell*> AllCellsInOrder() {
-    std::vector<HexCell*> out;
-    if (auto& all = CellManager::Instance().AllCells)
-        for (auto& [coordinates, cell] : *all) out.push_back(cell);
-    return out;
-}
 
 // One location's part: element d of the priorities for every cell within their reach by path.
 platform::Routine Co_AddLocation(HexCell* location, const std::vector<std::shared_ptr<RandomFloat>>& priorities, Player* master,
@@ -87,7 +81,7 @@ platform::Routine ActionGradeCells::Co_StartGrade(std::shared_ptr<ItemConfigAI> 
     if (!config) co_return;
     WarnOfEmptyPriorities(*config);
     auto& cells = CellManager::Instance();
-    const std::vector<HexCell*> all = AllCellsInOrder();
+    const std::vector<HexCell*> all = AIActing::AllCellsInOrder();
     Batch batch{cells.WaitingFactor()};
 
     // Reset.

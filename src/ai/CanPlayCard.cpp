@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ai/AIActing.h"
 #include "ai/ActionFlipOneCard.h"
 #include "ai/ActionPlayOneCard.h"
 #include "battle/Player.h"
@@ -35,19 +36,14 @@ platform::Routine CanPlayCard::Co_Thinking() {
         side->SelectCard(card);
         bool accepted = false;
         int counter = 0;
-        if (cells.AllCells) {
-            // A copy: a paused walk must not hold an iterator into a battlefield that may be rebuilt.
-            std::vector<HexCell*> all;
-            for (auto& [coordinates, cell] : *cells.AllCells) all.push_back(cell);
-            for (HexCell* cell : all) {
-                if (AcceptsAt(side, card, cell)) {
-                    accepted = true;
-                    break;
-                }
-                if (++counter == factor) {
-                    counter = 0;
-                    co_await platform::NextFrame{};
-                }
+        for (HexCell* cell : AIActing::AllCellsInOrder()) {
+            if (AcceptsAt(side, card, cell)) {
+                accepted = true;
+                break;
+            }
+            if (++counter == factor) {
+                counter = 0;
+                co_await platform::NextFrame{};
             }
         }
         side->DeselectCard(true);
