@@ -1,0 +1,57 @@
+#pragma once
+// A computer side whose side operations are scripted, on the small battlefield, with card and effect
+// rows made in code: what the acting tasks ask of the side is recorded, and each answer is the
+// test's to give.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/AITreeFixture.h"
+#include "battle/PlayerManager.h"
+#include "data/ConfigManager.h"
+#include "data/MyString.h"
+#include "data/tables/CardTables.h"
+#include "data/tables/ConfigEffect.h"
+
+namespace ai_test {
+
+class ScriptedSide : public battlefield_test::RecordingPlayer {
+public:
+    struct Play {
+        Card* card;
+        HexCell* target;
+        int axis;
+    };
+    std::vector<Play> Plays;
+    // Takes the call; when unset the card leaves the hand and the play reports success at once.
+    std::function<void(Card*, HexCell*, std::function<void(bool)>, std::function<void(HexCell*)>)> OnPlay;
+
+    void PlayCard(Card* card, HexCell* target, std::function<void(bool)> callback,
+                  std::function<void(HexCell*)> each) override;
+    void SelectCard(Card* card) override { SelectedCardInHand.push_back(card); }
+    void DeselectCard(bool) override { SelectedCardInHand.clear(); }
+    void LetGo(Card* card) { std::erase(Hand, card); }
+};
+
+class AIActingFixture : public AITreeFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override {
+        computer.Hand.clear();
+        AITreeFixture::TearDown();
+    }
+    // A card effect on one cell's unit, with the AI's cast settings and optionally a selector of its own.
+    static void CardEffect(const std::string& id, const std::string& whoCastAt = "", const std::string& priority = "",
+                           const std::string& selector = "sel_area");
+    // An in-hand card of the computer side playing those effects.
+    Card* Card_(const std::string& id, std::vector<std::string> effects, const std::string& executeType = "");
+    // Runs until the tree has ended or the frames are spent.
+    bool Finish(int frames = 400) { return RunUntil([&] { return ends >= 1; }, frames); }
+    using CardList = std::shared_ptr<std::vector<Card*>>;
+    CardList Note(const char* key) { return computer.GetAIVariable<CardList>(key, nullptr); }
+
+    ScriptedSide computer;
+};
+
+}  // namespace ai_test
