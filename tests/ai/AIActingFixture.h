@@ -29,7 +29,39 @@ public:
 
     void PlayCard(Card* card, HexCell* target, std::function<void(bool)> callback,
                   std::function<void(HexCell*)> each) override;
-    void SelectCard(Card* card) override { SelectedCardInHand.push_back(card); }
+    std::vector<std::string> DrawnRanks;
+    std::vector<Card*> Discarded;
+    void DrawCard(const std::string& rank, std::function<void(bool)> finishCall) override {
+        DrawnRanks.push_back(rank);
+        if (finishCall) finishCall(true);
+    }
+    void DiscardCard(Card* card, bool, std::function<void()> finishCall) override {
+        Discarded.push_back(card);
+        LetGo(card);
+        if (finishCall) finishCall();
+    }
+    struct Move {
+        Unit* unit;
+        HexCell* target;
+    };
+    std::vector<Move> Moves;
+    // Answers the move; when unset the move is refused and spends nothing.
+    std::function<void(Unit*, HexCell*, std::function<void(bool)>)> OnMove;
+    bool MoveUnit(Unit* unit, HexCell* target, std::function<void(bool)> callback) override {
+        Moves.push_back({unit, target});
+        if (OnMove) {
+            OnMove(unit, target, std::move(callback));
+            return true;
+        }
+        if (callback) callback(false);
+        return false;
+    }
+    bool CanCommandThisUnitMove(Unit* unit) override { return unit && unit->Owner == this; }
+    std::vector<Card*> SelectionOrder;
+    void SelectCard(Card* card) override {
+        SelectionOrder.push_back(card);
+        SelectedCardInHand.push_back(card);
+    }
     void DeselectCard(bool) override { SelectedCardInHand.clear(); }
     void LetGo(Card* card) { std::erase(Hand, card); }
 };
