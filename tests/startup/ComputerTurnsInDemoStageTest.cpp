@@ -26,13 +26,6 @@
 #include "startup/DemoStageStart.h"
 #include "support/WorldFixture.h"
 #include "units/Durable.h"
-#include "effects/BuffContainer.h"
-#include "effects/Buff.h"
-#include "effects/EffectManager.h"
-#include "effects/Effect.h"
-#include "data/tables/CardTables.h"
-#include "platform/engine/Engine.h"
-#include <iostream>
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 
@@ -43,7 +36,7 @@ struct TurnRecord {
     int Round = 0;
     int CardsPlayed = 0;
     int CardsDrawn = 0;
-    int UnitCommands = 0;
+    int UnitsMoved = 0;
     bool EndedByItsAction = false;
     std::string Picture;
 };
@@ -53,6 +46,10 @@ struct Battle {
     bool Decided = false;
     std::string Stall;
 };
+
+bool IsLiving(Unit* unit) {
+    return unit && !unit->IsDead();
+}
 
 void ForEachTask(platform::bt::Task* task, const std::function<void(platform::bt::Task*)>& visit) {
     if (!task) return;
@@ -89,9 +86,7 @@ protected:
         platform::Random::InitState(seed);
         startup_test::StartDemoStage();
         if (!RunUntil([] { return startup_test::IsHumanPhase(); }, 3000)) {
-            auto& t = TurnManager::Instance();
-            Player* cur = t.CurrentRound ? t.CurrentRound->GetCurrentParticipant() : nullptr;
-            battle.Stall = fmt::format("the stage never reached the human phase: round {} current {} blocks {}", t.RoundIndex(), cur ? (int)cur->PlayerOwnership : -1, t.Blocks);
+            battle.Stall = "the stage never reached the human phase";
             return battle;
         }
         RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900);
@@ -110,9 +105,8 @@ protected:
             record.Round = round;
             const std::size_t drawBefore = opponent->DrawPile.size();
             const std::size_t discardBefore = opponent->DiscardPile.size();
-            int commands = 0;
-            std::vector<int> pointsBefore;
-            for (Unit* unit : UnitManager::Instance().GetMyUnits(opponent)) pointsBefore.push_back(unit->GetCommandPointsCount());
+            std::vector<std::pair<Unit*, HexCell*>> cellsBefore;
+            for (Unit* unit : UnitManager::Instance().GetMyUnits(opponent)) cellsBefore.emplace_back(unit, unit->Cell);
             if (!RunUntil([&] { return !IsCurrent(opponent) || battleManager.IsWinLose; }, 20000)) {
                 battle.Stall = fmt::format("round {}: the computer side kept its turn ({})", round,
                                            Picture(human, opponent));
@@ -126,8 +120,7 @@ protected:
                 });
                 EXPECT_FALSE(agent->AIBehavior->IsRunning()) << "round " << round << ": the tree still runs";
             }
-            for (Unit* unit : UnitManager::Instance().GetMyUnits(opponent)) commands += unit->GetCommandPointsCount();
-            record.UnitCommands = commands;
+            for (auto [unit, cell] : cellsBefore) record.UnitsMoved += IsLiving(unit) && unit->Cell != cell;
             record.CardsDrawn = static_cast<int>(drawBefore) - static_cast<int>(opponent->DrawPile.size());
             record.CardsPlayed = static_cast<int>(opponent->DiscardPile.size()) - static_cast<int>(discardBefore);
             record.Picture = Picture(human, opponent);
@@ -142,15 +135,29 @@ protected:
     }
 };
 
-TEST_F(ComputerTurnsInDemoStage, TheComputerSidePlaysEveryTurnToTheEndOfTheBattle) {
-    const Battle battle = Play(7, 60);
-    ASSERT_TRUE(battle.Stall.empty()) << battle.Stall;
-    for (const TurnRecord& turn : battle.Turns) {
-        std::cout << turn.Round << ": played " << turn.CardsPlayed << " drawn " << turn.CardsDrawn << " points left "
-                  << turn.UnitCommands << " " << turn.Picture << "\n";
-        EXPECT_TRUE(turn.EndedByItsAction) << "round " << turn.Round;
+TEST_F(ComputerTurnsInDemoStage, TheComputerSidePlaysEveryTurnToTheEndOfTheBattleAndTheSameSeedPlaysTheSameBattle) {
+    const Battle first = Play(7, 60);
+    ASSERT_TRUE(first.Stall.empty()) << first.Stall;
+    EXPECT_TRUE(first.Decided) << "the battle never ended";
+    int played = 0, drawn = 0, moved = 0;
+    for (const TurnRecord& turn : first.Turns) {
+        EXPECT_TRUE(turn.EndedByItsAction) << "round " << turn.Round << " ended without the end-phase action";
+        played += turn.CardsPlayed;
+        drawn += turn.CardsDrawn;
+        moved += turn.UnitsMoved;
     }
-    EXPECT_TRUE(battle.Decided);
+    EXPECT_GT(played, 0) << "the computer side never played a card";
+    EXPECT_GT(drawn, 0) << "the computer side never drew";
+    EXPECT_GT(moved, 0) << "the computer side's units never moved";
+
+    // A fresh world and the same seed.
+    TearDown();
+    SetUp();
+    const Battle second = Play(7, 60);
+    ASSERT_TRUE(second.Stall.empty()) << second.Stall;
+    ASSERT_EQ(second.Turns.size(), first.Turns.size());
+    for (std::size_t i = 0; i < first.Turns.size(); ++i)
+        EXPECT_EQ(second.Turns[i].Picture, first.Turns[i].Picture) << "round " << first.Turns[i].Round;
 }
 
 }  // namespace
