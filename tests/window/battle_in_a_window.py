@@ -453,6 +453,68 @@ class Battle:
         return at
 
 
+COMPUTER_ROUNDS = 3
+
+
+def opponent_cards(log, number):
+    """What the round's report says the opponent draws from and holds, or None before the round."""
+    for line in log.splitlines():
+        at = line.find(f"cards in round {number}:")
+        if at >= 0:
+            rest = line[at:]
+            opp = rest.find("the opponent")
+            return rest[opp:] if opp >= 0 else ""
+    return None
+
+
+def check_computer_turns(battle):
+    """Three more rounds, each ended by the button: the computer side's turn is seen on the field (its
+    ship moves, the enemy-turn tint) and its turn banner shows in the middle of the screen, and the human
+    turn comes back with the button interactive. Its cards changed between the rounds' reports of the
+    battle so far: it played and drew (by round 11 its deck is spent)."""
+    seen_field = seen_banner = 0
+    for _ in range(COMPUTER_ROUNDS):
+        log = battle.log()
+        number = max(n for n in range(1, 200) if f"cards in round {n}:" in log)
+        at = wait_for(f"the end-turn button interactive in round {number}", battle.end_turn_button, 60)
+        before = block_means(battle.picture())
+        battle.s.click(at)
+        started = f"cards in round {number + 1}:"
+        field, banner = set(), set()
+        answered = False
+        deadline = time.monotonic() + 90
+        while started not in battle.log():
+            if time.monotonic() > deadline:
+                raise Failure(f"round {number + 1} never began: the computer side kept its turn")
+            if not answered:
+                question = battle.question_button()
+                if question:
+                    battle.s.click(question)
+                    answered = True
+            for b in battle.still(before, block_means(battle.picture())):
+                # The interface's bottom band holds the human hand and button; the field lies above it.
+                if b[1] * BLOCK < battle.h * 0.78:
+                    field.add(b)
+                if battle.h * 0.35 < b[1] * BLOCK < battle.h * 0.65 and battle.w * 0.3 < b[0] * BLOCK < battle.w * 0.7:
+                    banner.add(b)
+            time.sleep(0.1)
+        seen_field += len(field) > 0
+        seen_banner += len(banner) > 0
+        wait_for(f"the end-turn button interactive in round {number + 1}", battle.end_turn_button, 60)
+    if seen_field < COMPUTER_ROUNDS:
+        raise Failure(f"the field changed during only {seen_field} of {COMPUTER_ROUNDS} computer turns")
+    if seen_banner < COMPUTER_ROUNDS:
+        raise Failure(f"the computer turn's banner showed in only {seen_banner} of {COMPUTER_ROUNDS} turns")
+    log = battle.log()
+    reports = [opponent_cards(log, n) for n in range(1, 200)]
+    reports = [r for r in reports if r is not None]
+    changed_cards = sum(1 for a, b in zip(reports, reports[1:]) if a != b)
+    if changed_cards == 0:
+        raise Failure("the computer side's cards never changed between rounds")
+    print(f"ok: {COMPUTER_ROUNDS} computer turns seen on the field and under their banner, "
+          f"its cards changed {changed_cards} times in the battle, the human turn came back each time")
+
+
 def demo_battle(session):
     battle = Battle(session)
     battle.start()
@@ -466,6 +528,7 @@ def demo_battle(session):
     print(f"ok: the laser volley on the enemy ship leaves its health bar at {now} pixels of {full}")
     battle.end_turns()
     battle.keep(battle.picture(), "round_11")
+    check_computer_turns(battle)
 
 
 def main():
