@@ -1,7 +1,9 @@
 #include "ai/AIActingFixture.h"
 
 #include "battle/Round.h"
+#include "data/MyBool.h"
 #include "effects/Selector.h"
+#include "units/CommandPoint.h"
 
 namespace ai_test {
 
@@ -11,6 +13,16 @@ void ScriptedSide::PlayCard(Card* card, HexCell* target, std::function<void(bool
     if (OnPlay) return OnPlay(card, target, std::move(callback), std::move(each));
     LetGo(card);
     if (callback) callback(true);
+}
+
+bool ScriptedSide::AttackUnit(Unit* attacker, Unit* defender, std::function<void(bool)> callback) {
+    Attacks.push_back({attacker, defender, attacker->Cell});
+    attacker->RemoveFirstMatchedCommandPoint(
+        [](const CommandPoint& p) { return p.ConfigLine && MyBool::IsTrue(p.ConfigLine->CanAttack); }, 1,
+        [callback] {
+            if (callback) callback(true);
+        });
+    return true;
 }
 
 void AIActingFixture::SetUp() {

@@ -57,6 +57,15 @@ public:
         return false;
     }
     bool CanCommandThisUnitMove(Unit* unit) override { return unit && unit->Owner == this; }
+    bool CanCommandThisUnitAttack(Unit* unit) override { return unit && unit->Owner == this; }
+    struct Attack {
+        Unit* attacker;
+        Unit* defender;
+        HexCell* from;
+    };
+    std::vector<Attack> Attacks;
+    // Takes the attack: the attacker spends an attack point and the attack reports success.
+    bool AttackUnit(Unit* attacker, Unit* defender, std::function<void(bool)> callback) override;
     std::vector<Card*> SelectionOrder;
     void SelectCard(Card* card) override {
         SelectionOrder.push_back(card);

@@ -12,6 +12,10 @@
 #include "ai/ActionGradeHand.h"
 #include "units/CommandPoint.h"
 #include "units/Speed.h"
+#include "units/Weapon.h"
+#include "data/MyFloat.h"
+#include "data/tables/UnitWeaponTables.h"
+#include <tuple>
 
 using ai_test::AIActingFixture;
 
@@ -101,5 +105,78 @@ TEST_F(ControlAllUnit, AMoveThatSpendsItsPointEndsTheUnitsPassesWhenNoPointIsLef
     EXPECT_EQ(computer.Moves.size(), 2u) << "one move per point";
     EXPECT_EQ(unit->GetCommandPointsCount(), 0);
 }
+
+}  // namespace
+
+namespace {
+
+// Units with a gun that reaches the next cell at full efficiency, so that attack and move values can
+// be set against each other.
+class UnitsWithGuns : public AIActingFixture {
+protected:
+    void SetUp() override {
+        AIActingFixture::SetUp();
+        auto& points = *ConfigManager::Instance().GetConfig<ConfigCommandPoint>();
+        for (auto [id, attack, move] : {std::tuple{"cp_move", false, true}, std::tuple{"cp_attack", true, false},
+                                        std::tuple{"cp_all", true, true}}) {
+            auto point = std::make_shared<ItemConfigCommandPoint>();
+            point->ID = id;
+            point->CanAttack = MyBool::From(attack);
+            point->CanMove = MyBool::From(move);
+            point->Priority = MyInt::From(1);
+            points.AddItemConfig(id, point);
+        }
+        auto gun = std::make_shared<ItemConfigWeapon>();
+        gun->ID = "gun";
+        gun->AttackRange = {MyFloat::From(1), MyFloat::From(1)};
+        gun->IsIgnoreSniperSign = MyBool::From(false);
+        gun->IsCanAttackEvenIfNoValidTarget = MyBool::From(true);
+        gun->AttackRangeEfficiencyFactor = MyFloat::From(1);
+        ConfigManager::Instance().GetConfig<ConfigWeapon>()->AddItemConfig(gun->ID, gun);
+        computer.OnMove = [](Unit* u, HexCell* target, std::function<void(bool)> done) {
+            u->ChangeCellInstantly(target);
+            u->RemoveFirstMatchedCommandPoint([](const CommandPoint& p) { return MyBool::IsTrue(p.ConfigLine->CanMove); },
+                                              1, [done] { done(true); });
+        };
+    }
+    Unit* Gunner(HexCell* cell, std::initializer_list<const char*> points) {
+        Unit* unit = AddUnit("gunner", &computer, cell);
+        unit->UnitSpeed = std::make_unique<Speed>();
+        unit->UnitSpeed->SetValue(1);
+        unit->WeaponList.push_back(Weapon::Get("gun", unit, cell, {}, &computer, nullptr, 1, EWeaponBindType::BindToOwner, false));
+        for (const char* id : points) unit->AddCommandPoint(id, 1, nullptr);
+        return unit;
+    }
+};
+
+struct ValueCase {
+    const char* name;
+    float moveValue;
+    bool attacks;
+};
+class AttackOrMove : public UnitsWithGuns, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(AttackOrMove, EqualValuesAttackFromWhereTheUnitStandsAndAWorthierMoveMoves) {
+    profile->ControlSelfUnitAttackPriority = ai_test::Fixed(5);
+    profile->ControlSelfUnitMovePriority = ai_test::Fixed(GetParam().moveValue);
+    Unit* foe = AddUnit("foe", &human, Cell(1, 0));
+    Unit* gunner = Gunner(Cell(0, 0), {"cp_all"});
+    auto* task = Run<ActionControlAllUnit>(&computer);
+    ASSERT_TRUE(Finish(600));
+    EXPECT_EQ(task->Status, platform::bt::TaskStatus::Success);
+    if (GetParam().attacks) {
+        ASSERT_EQ(computer.Attacks.size(), 1u);
+        EXPECT_EQ(computer.Attacks[0].defender, foe);
+        EXPECT_EQ(computer.Attacks[0].from, Cell(0, 0)) << "the only move point is the attack's own point";
+        EXPECT_TRUE(computer.Moves.empty());
+    } else {
+        EXPECT_TRUE(computer.Attacks.empty());
+        ASSERT_EQ(computer.Moves.size(), 1u);
+        EXPECT_EQ(computer.Moves[0].unit, gunner);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(AI, AttackOrMove,
+                         ::testing::Values(ValueCase{"EqualValues", 5, true}, ValueCase{"MoveWorthMore", 6, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
