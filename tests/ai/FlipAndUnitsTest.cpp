@@ -16,6 +16,7 @@
 #include "data/MyFloat.h"
 #include "data/tables/UnitWeaponTables.h"
 #include <tuple>
+#include "save/SaveData.h"
 
 using ai_test::AIActingFixture;
 
@@ -178,5 +179,47 @@ TEST_P(AttackOrMove, EqualValuesAttackFromWhereTheUnitStandsAndAWorthierMoveMove
 INSTANTIATE_TEST_SUITE_P(AI, AttackOrMove,
                          ::testing::Values(ValueCase{"EqualValues", 5, true}, ValueCase{"MoveWorthMore", 6, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+class PylonApproach : public UnitsWithGuns, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        SaveData::Data.reset();
+        UnitsWithGuns::TearDown();
+    }
+};
+
+TEST_P(PylonApproach, OnlyAnEnhancedAIWalksIntoReachOfAPylon) {
+    const bool isEnhanced = GetParam();
+    SaveData::Data = std::make_unique<SaveDataStruct>();
+    SaveData::Data->IsEnhanceAI = isEnhanced;
+    profile->TryDirectAttackPylons = MyBool::From(true);
+    profile->DirectAttackAfterMovePriority = ai_test::Fixed(10);
+    Unit* gunner = Gunner(Cell(0, 0), {"cp_move", "cp_attack"});
+    auto& cells = CellManager::Instance();
+    auto reach = cells.GetPossibleMoveCells(&computer, gunner->Cell, 1, false);
+    ASSERT_TRUE(reach && !reach->empty());
+    // A pylon two cells away, out of reach of the first cell a plain move would take.
+    HexCell* pylonCell = nullptr;
+    for (HexCell* c : cells.GetCellsInRing(gunner->Cell, 2))
+        if (CellManager::GetDirectDistance(c, reach->front()) > 1) pylonCell = c;
+    ASSERT_NE(pylonCell, nullptr);
+    battlefield_test::UnitTraits pylon;
+    pylon.IsPylon = true;
+    AddUnit("pylon", &human, pylonCell, pylon);
+    auto* task = Run<ActionControlAllUnit>(&computer);
+    ASSERT_TRUE(Finish(600));
+    EXPECT_EQ(task->Status, platform::bt::TaskStatus::Success);
+    ASSERT_FALSE(computer.Moves.empty());
+    if (isEnhanced)
+        EXPECT_EQ(CellManager::GetDirectDistance(computer.Moves[0].target, pylonCell), 1) << "walked into reach";
+    else
+        EXPECT_EQ(computer.Moves[0].target, reach->front()) << "a plain move, the pylon left alone";
+}
+INSTANTIATE_TEST_SUITE_P(AI, PylonApproach, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Enhanced" : "Plain"); });
 
 }  // namespace
