@@ -148,7 +148,9 @@ TEST_F(ComputerTurnsInDemoStage, TheComputerSidePlaysEveryTurnToTheEndOfTheBattl
     }
     EXPECT_GT(played, 0) << "the computer side never played a card";
     EXPECT_GT(drawn, 0) << "the computer side never drew";
-    EXPECT_GT(moved, 0) << "the computer side's units never moved";
+    // The demo's profile leaves its units where they stand: a firing frigate ends the human side's
+    // demo battle within a few rounds.
+    EXPECT_EQ(moved, 0);
 
     // A fresh world and the same seed.
     TearDown();
