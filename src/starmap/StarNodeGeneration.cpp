@@ -228,12 +228,7 @@ platform::Routine StarNodeManager::Co_CreateNewStarNodes(std::string galaxyID, A
             while (!stack.empty()) {
                 StarNode* top = stack.back();
                 StarNode* n = GetFirstOrphanNeighbour(top, true);
-                // The link-free centre is never grown into; another free neighbour may still be.
-                if (n && g.IsCentre(n)) {
-                    n = nullptr;
-                    for (StarNode* other : GetPossibleNeighbours(top))
-                        if (!n && other->IsOrphan() && !g.IsCentre(other)) n = other;
-                }
+                if (n && g.IsCentre(n)) n = nullptr;
                 if (!n) {
                     stack.pop_back();
                     continue;
