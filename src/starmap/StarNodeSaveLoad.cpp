@@ -1,4 +1,5 @@
 // Rebuilding the galaxy of a continued run from its saved node records.
+#include <algorithm>
 #include <set>
 
 #include "core/Logger.h"
@@ -71,7 +72,10 @@ platform::Routine StarNodeManager::Co_LoadStarNodes(Action callback) {
     for (const auto& record : records)
         if (StarNode* node = GetNode(record->Row, record->Col)) record->ToLinked(*node, StarNodes, linkID);
     co_await platform::NextFrame{};
-    auto* structures = ConfigManager::Instance().GetConfig<ConfigStructure>();
+    // Generators first, so the structures they power find their power standing.
+    const bool anyStructure = std::any_of(records.begin(), records.end(),
+                                          [](const auto& r) { return !r->StructureID.empty(); });
+    auto* structures = anyStructure ? ConfigManager::Instance().GetConfig<ConfigStructure>() : nullptr;
     for (bool generators : {true, false})
         for (const auto& record : records) {
             if (record->StructureID.empty()) continue;
