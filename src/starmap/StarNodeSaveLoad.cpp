@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <set>
 
-#include "core/Logger.h"
+#include "platform/engine/Log.h"
 #include "data/ConfigManager.h"
 #include "data/MyValue.h"
 #include "data/records/StarNodeData.h"
@@ -48,9 +48,11 @@ platform::Routine StarNodeManager::Co_LoadStarNodes(Action callback) {
     if (const std::string fault = CheckStarNodeRecords(records); !fault.empty()) {
         // Nothing is built and nothing may write over the file: the run is not continued.
         auto path = SaveTypes::Store().ResolvePath(platform::KvStore::kDefaultFile);
-        Logger::LogError(fmt::format("The run save {} holds a galaxy that cannot be loaded: {}. The file is kept and "
-                                     "the run is not continued.",
-                                     path ? path->string() : std::string(platform::KvStore::kDefaultFile), fault));
+        // Reported as an exception so that the error panel tells the player, not only the log.
+        platform::Log::Exception(fmt::format("The run save {} holds a galaxy that cannot be loaded: {}. The file is "
+                                             "kept and the run is not continued.",
+                                             path ? path->string() : std::string(platform::KvStore::kDefaultFile),
+                                             fault));
         IsLoadRefused = true;
         IsStarNodesInited = false;
         SaveData::Data.reset();
