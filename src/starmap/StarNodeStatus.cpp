@@ -176,8 +176,10 @@ void StarNodeManager::ExposeCenterAreaNodes(float delay) {
         if (!vfx.empty()) VFXManager::Instance().PlayVFXAtPosOneShot(vfx, platform::Vector3::zero());
         if (galaxy->SFXWhenCenterAreaExposed) AudioManager::Instance().PlaySFX(*galaxy->SFXWhenCenterAreaExposed);
         auto& manager = StarNodeManager::Instance();
-        for (StarNode* node : nodes)
-            if (manager.GetNode(node->Index) == node) node->SetNotify(true);
+        // Only nodes still on the map: it may have been cleared while the delay ran.
+        manager.Foreach([&](StarNode* n) {
+            if (std::find(nodes.begin(), nodes.end(), n) != nodes.end()) n->SetNotify(true);
+        });
         DialogManager::Instance().StartDialog(
             ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::CenterAreaExposedDialog), nullptr, false, "", 10);
     });
