@@ -84,6 +84,7 @@ void Report(benchmark::State& state, long long frames, long long baseFrames, int
 void MeasureMap(benchmark::State& state, bool isCreateNew) {
     SetUpGalaxyWorld();
     BuildMap(true);
+    if (!bench::RequireWork(state, StarNodeManager::Instance().GetNodesCount(), "the galaxy's node count")) return;
     long long frames = 0, baseFrames = 0;
     int runs = 0;
     bench::RunWithRatio(
