@@ -76,6 +76,19 @@ public:
     // Given to the sides by the next battle's set-up, which empties it.
     std::vector<WorldEnhancementInStrategy> FreeWorldEnhancements;
 
+    // ---- the star map's calls into the campaign; later steps of the campaign fill them in ----
+    // The music parameter that follows exploration.
+    void CheckExplorationRTPC() {}
+    // The campaign step after an explored node.
+    void PrepareInitStrategy(bool isWin, bool isRefreshBlackMarket, bool isEraseOneAwakeEvent, bool isEventFinished) {
+        (void)isWin, (void)isRefreshBlackMarket, (void)isEraseOneAwakeEvent, (void)isEventFinished;
+    }
+    // Applies and records one awake-event tech.
+    void CompleteAwakeEvent(const std::string& id, bool isAddToSaveData, bool isLoadingSaves,
+                            bool isEraseOneAwakeEvent) {
+        (void)id, (void)isAddToSaveData, (void)isLoadingSaves, (void)isEraseOneAwakeEvent;
+    }
+
 private:
     friend class Singleton<StrategyManager>;
     StrategyManager() = default;

@@ -1,8 +1,10 @@
-// What the battle's save-and-load window needs of the strategy phase's set-up.
+// What the battle's save-and-load window and the star map need of the strategy phase's set-up.
 #include "battle/BattleManager.h"
 #include "campaign/StrategyManager.h"
+#include "starmap/StarNodeManager.h"
 
-void StrategyManager::InitStrategy(bool, bool, bool, const std::string&, std::function<void()> readyCall) {
+void StrategyManager::InitStrategy(bool isCreateNewStarNodes, bool, bool, const std::string& galaxyID,
+                                   std::function<void()> readyCall) {
     BattleManager::Instance().StopCheckSL();
-    if (readyCall) readyCall();
+    StarNodeManager::Instance().InitStarNodes(galaxyID, isCreateNewStarNodes, std::move(readyCall));
 }

@@ -38,6 +38,8 @@ void MainScene::Awake() {
     MoveLineLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("MoveLineLayer", transform()));
     WhiteHoleLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("WhiteHoleLayer", transform()));
     AILayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("__AILayer", transform()));
+    StarNodeLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("StarNodeLayer", transform()));
+    StarLinkLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("StarLinkLayer", transform()));
     BuildFogOfWar();
     for (auto [name, title] : {std::pair{"EnemyTurnTitle", &EnemyTurnTitle}, std::pair{"PlayerTurnTitle", &PlayerTurnTitle}}) {
         auto* go = platform::GameObject::Create(name, transform());

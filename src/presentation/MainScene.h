@@ -68,6 +68,9 @@ public:
     platform::Weak<platform::GameObject> MoveLineLayer;
     // Entries 1 to 6 are the mine-count numbers, entry 7 the mine; entry 0 is unused.
     std::vector<platform::Sprite> BlueNumbers;
+    // The star map's nodes and the links between them.
+    platform::Weak<platform::GameObject> StarNodeLayer;
+    platform::Weak<platform::GameObject> StarLinkLayer;
     // Holds the computer sides' agents.
     platform::Weak<platform::GameObject> AILayer;
     // Far below the battlefield: the battle's white hole.

@@ -1,6 +1,8 @@
 #pragma once
-// The screen icon of a star node (template "StarNodeIcon", under "PanelStarNode"); the star map
-// fills it from its node.
+// The screen icon of a star node (template "StarNodeIcon", under "PanelStarNode"); the node tells
+// it what to show whenever its own state changes.
+#include <string>
+
 #include "ui/BaseUI.h"
 
 namespace platform {
@@ -10,11 +12,26 @@ class StarNode;
 
 class UIStarNodeIcon : public BaseUI {
 public:
-    StarNode* Node = nullptr;
+    StarNode* Owner = nullptr;
 
-    void Init(StarNode* node) { Node = node; }
+    void Init(StarNode* node) { Owner = node; }
+    void RefreshPos() {}
+    void Hide() {}
+    void SetAwakeEvent(const std::string&) {}
+    void SetOpportunity(const std::string&) {}
+    void SetStructure(const std::string&, bool) {}
+    void SetMiracleName(const std::string&) {}
+    void InitCircle(bool, float) {}
+    void ShowElectricPowerOff(bool, const std::string&, bool, float) {}
+    void ShowStageIcon(bool) {}
+    void SetStageIcon(const std::string&) {}
+    void ShowConvergeAnim(bool) {}
+    void OnBtnClick();
+    virtual void OnPointerEnter() {}
+    virtual void OnPointerExit() {}
+
     void OnDespawned() override {
-        Node = nullptr;
+        Owner = nullptr;
         BaseUI::OnDespawned();
     }
 

@@ -46,6 +46,7 @@
 #include "rewards/UIPanelBattleResult.h"
 #include "rewards/UIPanelSelectSupply.h"
 #include "rewards/UIPanelShowTeches.h"
+#include "starmap/StarNodeManager.h"
 #include "starmap/UIStarNodeIcon.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "ui/FixedWidthContainer.h"
@@ -219,6 +220,7 @@ void UITemplates::BuildScreenPanels() {
     // The unit bars and damage numbers show over the battlefield whenever units have them.
     UnitManager::RegisterTemplates();
     CellManager::RegisterTemplates();
+    StarNodeManager::RegisterTemplates();
     BattleManager::RegisterLineTemplates();
     for (const char* name : {"PanelHealthBar", "PanelCommandPoint", "PanelBuff", "PanelDamageNumber"})
         HostPanel(name, main)->ResetTo(platform::ViewState::Visible);

@@ -19,6 +19,7 @@
 #include "save/SaveData.h"
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
+#include "data/tables/StarMapTables.h"
 #include "ui/UITransition.h"
 #include "BattleUiFixture.h"
 
@@ -83,7 +84,10 @@ TEST_P(BattleEnd, TheLoserAndThePlaceDecideWhatFollows) {
         ASSERT_TRUE(SaveData::Save());
         ASSERT_TRUE(SaveData::IsSaveFileExist());
     }
-    node->IsCenterArea = c.isCentreNode;
+    // A one-node diamond: its only node is the centre.
+    auto galaxy = std::make_shared<ItemConfigGalaxy>();
+    galaxy->Type = MyString::From(c.isCentreNode ? "Rect" : "");
+    StarNodeManager::Instance().ConfigLine = galaxy;
     CameraController* camera = scene->gameObject()->AddComponent<CameraController>();
 
     battle.PlayerLose(Side(c.loser));

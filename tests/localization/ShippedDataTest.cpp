@@ -13,6 +13,11 @@
 #include "data/LocalizationManager.h"
 #include "data/TranslatedString.h"
 #include "data/tables/ConfigLocalization.h"
+#include "data/tables/SmallTables.h"
+#include "data/tables/StarMapTables.h"
+#include "data/tables/UnitWeaponTables.h"
+#include "data/MyValue.h"
+#include "data/StringIntPair.h"
 #include "platform/engine/Application.h"
 #include "support/WorldFixture.h"
 
@@ -98,6 +103,32 @@ TEST_F(ShippedData, EveryTableAndBothLanguagesLoadAndEveryKeyIsTranslated) {
         for (const std::string& key : usedKeys) EXPECT_TRUE(languages.back().count(key)) << key;
     }
     EXPECT_EQ(languages[0], languages[1]) << "both languages hold the same keys";
+    EXPECT_EQ(Errors(), 0);
+}
+
+// Every chapter names a galaxy whose looks, miracles and stages the tables hold.
+TEST_F(ShippedData, EveryChaptersGalaxyNamesRowsThatExist) {
+    auto& configs = ConfigManager::Instance();
+    auto* chapters = configs.GetConfig<ConfigChapter>();
+    auto* galaxies = configs.GetConfig<ConfigGalaxy>();
+    ASSERT_FALSE(chapters->GetAllItems().empty());
+    for (const auto& [id, chapter] : chapters->GetAllItems()) {
+        SCOPED_TRACE(id);
+        const std::string galaxyID = MyString::ToText(chapter->Galaxy);
+        ASSERT_TRUE(galaxies->IsIDExist(galaxyID)) << galaxyID;
+        auto galaxy = galaxies->GetItem(galaxyID);
+        EXPECT_TRUE(configs.GetConfig<ConfigStarNode>()->IsIDExist(MyString::ToText(galaxy->StarNode)));
+        for (const auto& link : {galaxy->NormalStarLink, galaxy->ExploreableStarLink, galaxy->HiddenStarLink})
+            EXPECT_TRUE(configs.GetConfig<ConfigStarLink>()->IsIDExist(MyString::ToText(link))) << MyString::ToText(link);
+        ASSERT_FALSE(galaxy->PossibleMiracles.empty());
+        for (const auto& miracle : galaxy->PossibleMiracles) {
+            auto unit = configs.GetConfig<ConfigUnit>()->GetItem(MyString::ToText(miracle->Str));
+            EXPECT_TRUE(unit && ValueOr(unit->IsMiracle)) << MyString::ToText(miracle->Str);
+        }
+        ASSERT_FALSE(galaxy->FinalBossStage.empty());
+        for (const auto& stage : galaxy->FinalBossStage)
+            EXPECT_TRUE(configs.GetConfig<ConfigStage>()->IsIDExist(MyString::ToText(stage))) << MyString::ToText(stage);
+    }
     EXPECT_EQ(Errors(), 0);
 }
 

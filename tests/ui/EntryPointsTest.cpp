@@ -192,5 +192,5 @@ TEST_F(EntryPoints, ASupplyChoiceThatCannotBeOfferedGoesOnAndAStarNodeGetsItsIco
     UIStarNodeIcon* icon = UI().CreateIconForStarNode(&node);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->transform()->parent(), View("PanelStarNode")->transform());
-    EXPECT_EQ(icon->Node, nullptr) << "the caller fills it";
+    EXPECT_EQ(icon->Owner, nullptr) << "the caller fills it";
 }

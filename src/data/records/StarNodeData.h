@@ -30,4 +30,8 @@ public:
 
     static StarNodeData Get(const StarNode& node);
     void From(const StarNode& node);
+    // A freshly spawned node from the record, without its links.
+    void ToInit(StarNode& node, bool isOK) const;
+    // The record's links; a pair listed by both records is linked once.
+    void ToLinked(StarNode& node, const std::vector<std::vector<StarNode*>>& rows, const std::string& linkRowID) const;
 };

@@ -1,0 +1,144 @@
+// The shipped galaxy drawn offscreen from above: every uncovered node shows its star, and the links
+// between explored nodes are drawn between them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "data/ConfigManager.h"
+#include "data/tables/StarMapTables.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Transform.h"
+#include "platform/pool/PoolManager.h"
+#include "platform/render/sdl/PixelImage.h"
+#include "platform/render/sdl/SdlBackend.h"
+#include "presentation/MainScene.h"
+#include "save/SaveData.h"
+#include "save/UserData.h"
+#include "starmap/StarLink.h"
+#include "starmap/StarNode.h"
+#include "starmap/StarNodeManager.h"
+#include "starmap/UIStarNodeIcon.h"
+#include "support/WorldFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class GalaxyLooks : public testing_support::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SdlBackendOptions o;
+        o.width = 800;
+        o.height = 800;
+        o.hidden = true;
+        o.limitFrameRate = false;
+        o.fixedDelta = 1.0f / 60.0f;
+        std::string error;
+        m_window = SdlBackend::Create(o, &error);
+        if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
+        Engine::Get().SetBackend(m_window.get());
+        SaveData::Data = std::make_unique<SaveDataStruct>();
+        SaveData::IsLoaded = true;
+        UserData::Data = std::make_unique<UserDataStruct>();
+        GameObject::Create("MainScene")->AddComponent<MainScene>();
+        StarNodeManager::RegisterTemplates();
+        PoolManager::Get().RegisterTemplate(std::string("StarNodeIcon"), PoolFiller(UIStarNodeIcon::BuildTemplate));
+        auto* eye = GameObject::Create("Eye");
+        camera = eye->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(2900);
+        camera->SetNearClipPlane(1);
+        camera->SetFarClipPlane(20000);
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(Color(0.02f, 0.02f, 0.06f, 1));
+        eye->transform()->SetPosition({0, 5000, 0});
+        eye->transform()->SetEulerAngles({90, 0, 0});
+    }
+    void TearDown() override {
+        WorldFixture::TearDown();
+        m_window.reset();
+    }
+    PixelImage Screenshot() {
+        const char* keep = std::getenv("RENDER_TEST_OUT");
+        const std::string path = (keep ? std::string(keep) : m_saveRoot.str()) + "/galaxy.png";
+        EXPECT_TRUE(m_window->SaveScreenshot(path));
+        auto img = PixelImage::Load(path);
+        return img ? *img : PixelImage{};
+    }
+    bool IsBackground(const PixelImage& img, Vector3 screen) const {
+        const Color32 c = img.At(static_cast<int>(screen.x), img.height() - 1 - static_cast<int>(screen.y));
+        return c.r < 20 && c.g < 20 && c.b < 30;
+    }
+    std::unique_ptr<SdlBackend> m_window;
+    Camera* camera = nullptr;
+};
+
+TEST_F(GalaxyLooks, UncoveredNodesShowTheirStarsAndExploredLinksTheirLines) {
+    Random::InitState(3);
+    bool done = false;
+    StarNodeManager::Instance().InitStarNodes("main_galaxy_1", true, [&] { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }, 2000));
+    auto& map = StarNodeManager::Instance();
+    StarNode* start = map.GetNode(0, 0);
+    start->SetStatus(EStarNodeStatus::Explored, true, true, true, false);
+    Frames(2);
+    const PixelImage img = Screenshot();
+    ASSERT_FALSE(img.empty());
+    int shown = 0;
+    map.Foreach([&](StarNode* n) {
+        const Vector3 p = camera->WorldToScreenPoint(n->transform()->position());
+        if (n->Status == EStarNodeStatus::Hidden) {
+            EXPECT_TRUE(IsBackground(img, p)) << "hidden node " << n->Index << " is drawn";
+            return;
+        }
+        ++shown;
+        EXPECT_FALSE(IsBackground(img, p)) << "node " << n->Index << " shows no star at " << p.x << ", " << p.y;
+    });
+    EXPECT_GE(shown, 2);
+    // Halfway between the explored start and its exposed neighbour the link's line is drawn.
+    StarLink* link = start->Links.front();
+    const Vector3 mid = (link->Source->transform()->position() + link->Target->transform()->position()) * 0.5f;
+    EXPECT_EQ(link->GetStatus(), EStarLinkStatus::Exploreable);
+    EXPECT_FALSE(IsBackground(img, camera->WorldToScreenPoint(mid))) << "the link is not drawn";
+}
+
+TEST_F(GalaxyLooks, AFullyExploredGalaxyDrawsEveryLinkButLeavesTheCentreAlone) {
+    Random::InitState(5);
+    bool done = false;
+    StarNodeManager::Instance().InitStarNodes("main_galaxy_1", true, [&] { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }, 2000));
+    auto& map = StarNodeManager::Instance();
+    StarNode* centre = map.GetNode(2, 2);
+    map.Foreach([&](StarNode* n) {
+        if (n != centre) n->SetStatus(EStarNodeStatus::Explored, false, false, false, true);
+    });
+    map.Foreach([](StarNode* n) { n->UpdateLinks(); });
+    Frames(2);
+    const PixelImage img = Screenshot();
+    ASSERT_FALSE(img.empty());
+    int links = 0;
+    map.Foreach([&](StarNode* n) {
+        for (StarLink* link : n->Links) {
+            if (link->Source != n) continue;
+            ++links;
+            EXPECT_EQ(link->GetStatus(), EStarLinkStatus::Normal);
+            const Vector3 mid = (link->Source->transform()->position() + link->Target->transform()->position()) * 0.5f;
+            EXPECT_FALSE(IsBackground(img, camera->WorldToScreenPoint(mid)))
+                << "link " << link->Source->Index << "-" << link->Target->Index;
+        }
+    });
+    EXPECT_GE(links, 23);
+    EXPECT_TRUE(IsBackground(img, camera->WorldToScreenPoint(centre->transform()->position())))
+        << "the hidden centre shows nothing";
+}
+
+}  // namespace
