@@ -1,4 +1,4 @@
-// Tweens of interface elements and the "from" forms card moves use: an anchored position, a colour
+// Tweens of interface elements and the "from" forms card moves use: an anchored position and its jump, a colour
 // and an alpha that swing forever, turns that keep counting past a full circle.
 #include <gtest/gtest.h>
 
@@ -36,6 +36,34 @@ TEST_F(WidgetTweens, AnchoredMoveReachesItsPointAndDiesWithTheElement) {
     DestroyImmediate(image->gameObject());
     Frame();
     EXPECT_EQ(Tween::ActiveCount(), 0) << "the tween goes with its element";
+}
+
+struct JumpCase {
+    int jumps;
+    std::vector<float> heights;  // above the straight line, after each quarter second
+};
+
+TEST_F(WidgetTweens, AnchoredJumpHopsOverTheLineAndLandsOnItsPoint) {
+    RectTransform* rect = image->rectTransform();
+    for (const JumpCase& c : {JumpCase{1, {7.5f, 10, 7.5f, 0}}, JumpCase{2, {10, 0, 10, 0}},
+                              JumpCase{0, {7.5f, 10, 7.5f, 0}}}) {
+        Tween::KillAll();
+        rect->SetAnchoredPosition({0, 0});
+        bool done = false;
+        Tween::AnchorJump(rect, {40, -20}, 10, c.jumps, 1).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+        for (std::size_t i = 0; i < c.heights.size(); ++i) {
+            Frame();
+            float along = 0.25f * static_cast<float>(i + 1);
+            EXPECT_NEAR(rect->anchoredPosition().x, 40 * along, 1e-3f) << c.jumps << " jumps, step " << i;
+            EXPECT_NEAR(rect->anchoredPosition().y, -20 * along + c.heights[i], 1e-3f)
+                << c.jumps << " jumps, step " << i;
+        }
+        EXPECT_TRUE(done) << c.jumps << " jumps";
+    }
+    Tween::AnchorJump(rect, {0, 0}, 10, 1, 1);
+    DestroyImmediate(image->gameObject());
+    Frame();
+    EXPECT_EQ(Tween::ActiveCount(), 0) << "the jump goes with its element";
 }
 
 struct SwingCase {

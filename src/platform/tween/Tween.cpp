@@ -1,5 +1,6 @@
 #include "platform/tween/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -245,6 +246,27 @@ TweenHandle Tween::GraphicColor(Graphic* g, Color end, float duration) {
     return Register(std::move(tween));
 }
 
+TweenHandle Tween::AnchorJump(RectTransform* t, Vector2 end, float power, int jumps, float duration) {
+    if (!IsAlive(t)) {
+        Log::Error("Tween anchored jump needs a live rectangle");
+        return {};
+    }
+    auto tween = MakeValue<Vector2>([t] { return t->anchoredPosition(); },
+                                    [t](Vector2 p) { t->SetAnchoredPosition(p); }, end, duration);
+    const float hops = static_cast<float>(std::max(1, jumps));
+    // Each hop is a parabola over its share of the way: height 4·power·f·(1 − f) at fraction f.
+    tween->SetShape([power, hops](const Vector2& start, const Vector2& stop, float e) {
+        Vector2 p = start + (stop - start) * e;
+        float along = e * hops;
+        float f = along - std::floor(along);
+        if (e >= 1) f = 0;
+        p.y += 4 * power * f * (1 - f);
+        return p;
+    });
+    tween->target = TargetKey(t);
+    tween->link = t->Life();
+    return Register(std::move(tween));
+}
 TweenHandle Tween::PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
     return PunchImpl(t, punch, duration, vibrato, elasticity, false);
 }

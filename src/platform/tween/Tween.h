@@ -90,6 +90,9 @@ public:
 
     // ---- interface elements; each targets and is linked to its element ----
     static TweenHandle AnchorPos(RectTransform* t, Vector2 end, float duration);
+    // Hops the anchored position to the end point: `jumps` arcs, each rising `power` above the
+    // straight line between start and end; lands exactly on the end point.
+    static TweenHandle AnchorJump(RectTransform* t, Vector2 end, float power, int jumps, float duration);
     // The whole colour of an image or label, alpha included.
     static TweenHandle GraphicColor(Graphic* g, Color end, float duration);
 
