@@ -43,13 +43,6 @@ void StrategyManager::Update() {
     }
 }
 
-int StrategyManager::GetStructureCountExceptNode(const std::string& id, const StarNode* node) const {
-    auto it = StructureCounts.find(id);
-    int count = it == StructureCounts.end() ? 0 : it->second;
-    if (node && node->StructureID == id) --count;
-    return count;
-}
-
 void StrategyManager::StartStage(const std::vector<std::string>& stageIDs, int guideIndex,
                                  std::function<void()> callback) {
     const std::string name = stageIDs.empty() ? std::string{} : stageIDs.front();

@@ -49,14 +49,33 @@ public:
     std::vector<bool> ClearStrategyCalls;
     // Reward substitutions of the campaign, read after the run record's own.
     std::vector<std::shared_ptr<StringStringArray>> RewardsMapping;
+    // ---- structure build rules (StructureBuildRules.cpp) ----
     // Above 0, every structure counts as correct for every miracle.
     int IsStructureAlwaysCorrect = 0;
-    // Structures built in the run, by id; the star map keeps it.
-    std::map<std::string, int> StructureCounts;
-    // Structures of that id built in the run; of every id when it is empty.
+    // Above 0, prerequisites are not asked for.
+    int IsStructureNotNeedPrerequiste = 0;
+    // Structures of a higher tier are not offered.
+    int ActiveStructureTier = 0;
+    // Structures standing on the map, by id; kept in memory only, rebuilt by placing them again.
+    std::map<std::string, int> Structures;
+    void AddStructure(const std::string& id, int count);
+    // Standing structures of that id; of every id when it is empty.
     int GetStructureCount(const std::string& id) const;
-    // The run's count of structure `id`, less the one standing on `node`.
+    // The count of structure `id`, less the one standing on `node`.
     int GetStructureCountExceptNode(const std::string& id, const StarNode* node) const;
+    // Status, prerequisites, money, miracle, maximum and conflicts, stopping at the first that fails.
+    // Every count leaves out the structure on the node itself, so a replacement is judged as if the
+    // node were empty.
+    bool CanBuildStructureOnStarNode(const std::string& id, const StarNode* node) const;
+    bool IsStarNodeStatusOKForStructure(const std::string& id, const StarNode* node) const;
+    bool IsStructurePrerequisitesOnStarNodeOK(const std::string& id, const StarNode* node) const;
+    bool IsMoneyEnoughToBuildStructure(const std::string& id) const;
+    bool IsHaveAppropriateMiracleOfStructureOnNode(const std::string& id, const StarNode* node) const;
+    bool IsNotReachMaxBuildCount(const std::string& id, const StarNode* node) const;
+    bool IsNotConflict(const std::string& id, const StarNode* node) const;
+    // The music parameter that follows the structures; the star-map ambience fills it in.
+    void CheckStructureRTPC() {}
+    // ---- end of structure build rules ----
     // Cards (id and count) and bonus card sets the run adds to the opponent's deck.
     std::map<std::string, int> OpponentExtraCards;
     std::vector<std::string> OpponentBonusCardsKeys;

@@ -19,6 +19,8 @@ class Transform;
 }  // namespace platform
 class StringIntPair;
 class StarLink;
+class StarNodeStructure;
+class ElectricPower;
 class StarNodeSign;
 class UIPopDescBox;
 class UIStarNodeIcon;
@@ -135,21 +137,37 @@ public:
     void OnHideStarNodeDetail();
 
     // ---- structures and electric power (StarNodeStructures.cpp) ----
+    std::unique_ptr<StarNodeStructure> Structure;
+    // Made on the first Init and kept by the pooled object.
+    std::unique_ptr<::ElectricPower> ElectricPower;
+    // The standing structure's id, "" without one; kept with Structure for the node record.
     std::string StructureID;
-    // Builds or replaces the node's structure; a placement made by loading a saved galaxy pays
-    // nothing and does not count as a new structure of the run.
+    // Builds or replaces the node's structure. A paid replacement refunds the old one; building the
+    // id that already stands only runs the guide steps. A placement made by loading a saved galaxy
+    // does not count as a new structure of the run.
     void BuildStructure(const std::string& id, bool isTriggerCompleteEffect, bool isPlayBuildSFX, bool isFreeToBuild,
                         bool isPlacedByLoading = false);
+    // Nothing without a structure; its power-change, power-off and demolish triggers always run.
     void RemoveStructure(bool isNoRefund, bool isSilent);
-    // The node's power container, made on the first Init, and its refresh.
+    bool IsStructureBuilt() const { return Structure != nullptr; }
+    bool IsStructureBuilt(const std::string& id) const { return Structure && StructureID == id; }
+    // The node's power container, made on the first Init and listened to by the node.
     void InitElectricPower();
+    void AddElectricPower(int delta);
+    void SetElectricPower(int value);
+    int GetElectricPower() const;
+    // A structure is off below its need (at least 1 unless it ignores power and needs none).
     void RefreshElectricPower();
+    void SetElectricPowerOff(bool isOff);
     // Power back to its minimum when the node returns to its pool.
     void ExhaustElectricPower();
+    void TriggerStructureEffect(const std::string& type, int power, bool isIgnorePowerOff);
     void OnBattleStart();
     void OnBattleOver(bool isWin);
     void OnGeneratorsUpdate();
     void OnRebuildStructure(const std::string& structureID);
+    StarNode();
+    ~StarNode() override;
     // ---- end of structures ----
 
     void OnSpawned() override;
@@ -160,6 +178,8 @@ public:
 
 private:
     bool m_isListening = false;
+    void OnElectricPowerChanged(int now, int last, int max, int delta);
+    void OnElectricPowerExhausted(int last) { (void)last; }
 };
 
 // The visible sign of a node; the node's input arrives through its icon, so nothing sets these.

@@ -44,7 +44,7 @@ protected:
         handle = target->Pointer;
     }
     void TearDown() override {
-        StrategyManager::Instance().StructureCounts.clear();
+        StrategyManager::Instance().Structures.clear();
         DamageFixture::TearDown();
     }
     static void AddCards(Player::OneCardList& pile, int count) {
@@ -150,7 +150,7 @@ TEST_F(EffectEfficiency, SideBandwidthRoundAndStructureSourcesReplaceTheValue) {
     opponent.LongBandwidthLimit = 6;
     opponent.LongBandwidth = 4;
     battleRound.Index = 3;
-    StrategyManager::Instance().StructureCounts = {{"mine", 2}, {"dock", 1}};
+    StrategyManager::Instance().Structures = {{"mine", 2}, {"dock", 1}};
     ItemConfigEffect limit, bandwidth, round, structures;
     limit.CustomEfficiencyWithCountOfPlayerBandwidthLimits = MyString::From("Opponent");
     bandwidth.CustomEfficiencyWithCountOfPlayerBandwidths = MyString::From("Opponent");

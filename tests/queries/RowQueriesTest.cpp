@@ -148,7 +148,7 @@ TEST_F(RowQueries, Cases) {
          Key("Structure|A") + " " + Key("Common|Or") + " " + Key("Structure|B")},
         {"prerequisites standing elsewhere",
          [] {
-             StrategyManager::Instance().StructureCounts = {{"s_a", 1}, {"s_b", 2}};
+             StrategyManager::Instance().Structures = {{"s_a", 1}, {"s_b", 2}};
              return Row<ConfigStructure>("needs")->GetPrerequisiteDesc(nullptr);
          },
          Key("Strategy|Prerequisite_Structures_Are")},

@@ -56,7 +56,15 @@ public:
     std::string GetPurePrequisite() const;
     std::string GetDesc() const;
 };
-class ConfigStructure : public ConfigBase<ItemConfigStructure> {};
+class ConfigStructure : public ConfigBase<ItemConfigStructure> {
+public:
+    // The structures offered on the map, in table order: of the given types (all with none), never
+    // guide-only or unobtainable ones, within the profile's finished missions, the run's professions
+    // and the active tier.
+    static std::vector<std::shared_ptr<ItemConfigStructure>> GetBuildableStructures(
+        const std::vector<std::string>& types);
+    static bool IsCorrectMiracle(const std::string& structureID, const std::string& miracleID);
+};
 
 // An effect of a structure.
 class ItemConfigStructureEffect : public ItemConfigStructureEffectColumns {};
