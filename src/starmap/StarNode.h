@@ -150,7 +150,7 @@ public:
     // Nothing without a structure; its power-change, power-off and demolish triggers always run.
     void RemoveStructure(bool isNoRefund, bool isSilent);
     bool IsStructureBuilt() const { return Structure != nullptr; }
-    bool IsStructureBuilt(const std::string& id) const { return Structure && StructureID == id; }
+    bool IsStructureBuilt(const std::string& id) const { return !id.empty() && StructureID == id; }
     // The node's power container, made on the first Init and listened to by the node.
     void InitElectricPower();
     void AddElectricPower(int delta);

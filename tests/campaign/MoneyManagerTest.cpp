@@ -59,7 +59,7 @@ protected:
     static std::string fmt(const char* kind, const std::string& id, int old, int now) {
         return std::string(kind) + " " + id + " " + std::to_string(old) + "->" + std::to_string(now);
     }
-    MoneyManager& money = MoneyManager::Instance();
+    static MoneyManager& Wallet() { return MoneyManager::Instance(); }
     Strings heard;
 };
 
@@ -97,8 +97,8 @@ TEST_F(Money, EachChangeStoresNeverBelowZeroAndAnnouncesItself) {
         SaveData::Data->Money["gold"] = c.held;
         SaveData::Data->Money["ore"] = 0;
         heard.clear();
-        c.change(money);
-        EXPECT_EQ(money.GetMoney("gold"), c.expected) << c.name;
+        c.change(Wallet());
+        EXPECT_EQ(Wallet().GetMoney("gold"), c.expected) << c.name;
         EXPECT_EQ(heard, c.events) << c.name;
     }
     EXPECT_EQ(Errors(), 0);
@@ -111,47 +111,47 @@ TEST_F(Money, AListenerThatSpendsAgainIsHeardInsideTheOuterChange) {
                                                 [&](std::string, int, int) {
                                                     if (spent) return;
                                                     spent = true;
-                                                    money.Cost("gold", 4);
+                                                    Wallet().Cost("gold", 4);
                                                 });
-    money.AddMoney("gold", 2);
-    EXPECT_EQ(money.GetMoney("gold"), 8);
+    Wallet().AddMoney("gold", 2);
+    EXPECT_EQ(Wallet().GetMoney("gold"), 8);
     EXPECT_EQ(heard, (Strings{"add gold 10->12", "reduce gold 12->8", "update gold 8 reads 8",
                               "update gold 12 reads 8"}));
 }
 
 TEST_F(Money, EnoughTestsEachPairAloneAgainstWhatIsHeld) {
     SaveData::Data->Money["gold"] = 5;
-    EXPECT_TRUE(money.IsMoneyEnough(static_cast<const MoneyManager::MoneyList*>(nullptr)));
+    EXPECT_TRUE(Wallet().IsMoneyEnough(static_cast<const MoneyManager::MoneyList*>(nullptr)));
     MoneyManager::MoneyList none;
-    EXPECT_TRUE(money.IsMoneyEnough(&none));
+    EXPECT_TRUE(Wallet().IsMoneyEnough(&none));
     MoneyManager::MoneyList twice{Pair("gold", 4), Pair("gold", 4)};
-    EXPECT_TRUE(money.IsMoneyEnough(&twice)) << "a currency listed twice is not summed";
+    EXPECT_TRUE(Wallet().IsMoneyEnough(&twice)) << "a currency listed twice is not summed";
     MoneyManager::MoneyList short_{Pair("gold", 5), Pair("ore", 1)};
-    EXPECT_FALSE(money.IsMoneyEnough(&short_));
-    EXPECT_TRUE(money.IsMoneyEnough("gold", 5));
-    EXPECT_FALSE(money.IsMoneyEnough("gold", 6));
+    EXPECT_FALSE(Wallet().IsMoneyEnough(&short_));
+    EXPECT_TRUE(Wallet().IsMoneyEnough("gold", 5));
+    EXPECT_FALSE(Wallet().IsMoneyEnough("gold", 6));
 }
 
 TEST_F(Money, ACurrencyTheRunLacksIsRefusedWithAnErrorLine) {
-    money.SetMoney("silver", 5);
-    money.AddMoney("silver", 5);
+    Wallet().SetMoney("silver", 5);
+    Wallet().AddMoney("silver", 5);
     EXPECT_EQ(SaveData::Data->Money.Find("silver"), nullptr) << "nothing is stored under an unknown id";
     EXPECT_TRUE(heard.empty());
-    EXPECT_EQ(money.GetMoney("silver"), 0);
+    EXPECT_EQ(Wallet().GetMoney("silver"), 0);
     EXPECT_EQ(Errors(), 4) << "the add reads and then writes: two lines";
 }
 
 TEST_F(Money, ResettingBringsBackTheSavedMoneyOnlyWhenThereIsASave) {
     SaveData::Data->Money["gold"] = 4;
-    money.ResetMoneyToLastSave();
-    EXPECT_EQ(money.GetMoney("gold"), 4) << "no save file: nothing changes";
+    Wallet().ResetMoneyToLastSave();
+    EXPECT_EQ(Wallet().GetMoney("gold"), 4) << "no save file: nothing changes";
     EXPECT_TRUE(heard.empty());
 
     ASSERT_TRUE(SaveData::Save());
-    money.AddMoney("gold", 6);
+    Wallet().AddMoney("gold", 6);
     heard.clear();
-    money.ResetMoneyToLastSave();
-    EXPECT_EQ(money.GetMoney("gold"), 4);
+    Wallet().ResetMoneyToLastSave();
+    EXPECT_EQ(Wallet().GetMoney("gold"), 4);
     EXPECT_EQ(heard, Strings{"loaded"}) << "widgets refresh on the loaded event alone";
 }
 
@@ -181,10 +181,10 @@ protected:
 };
 
 TEST_F(MoneyIcons, GainedIconsScatterWaitAndFlyToTheCounterThenGoBack) {
-    money.ShowMoneyIconsAtUIPosAndMoveToUIPos("gold", 0, layer, {}, {}, 10, 0.2f, 0.2f, 0.2f);
+    Wallet().ShowMoneyIconsAtUIPosAndMoveToUIPos("gold", 0, layer, {}, {}, 10, 0.2f, 0.2f, 0.2f);
     EXPECT_TRUE(Icons().empty()) << "no icon for 0";
 
-    money.ShowMoneyIconsAtUIPosAndMoveToUIPos("gold", 4, layer, {100, 50, 0}, {300, -20, 0}, 10, 0.2f, 0.2f, 0.2f);
+    Wallet().ShowMoneyIconsAtUIPosAndMoveToUIPos("gold", 4, layer, {100, 50, 0}, {300, -20, 0}, 10, 0.2f, 0.2f, 0.2f);
     auto icons = Icons();
     ASSERT_EQ(icons.size(), 4u);
     for (platform::Transform* icon : icons) {
@@ -207,7 +207,7 @@ TEST_F(MoneyIcons, GainedIconsScatterWaitAndFlyToTheCounterThenGoBack) {
 }
 
 TEST_F(MoneyIcons, StolenIconsLeaveOneAfterAnotherHopAndLandAtTheThief) {
-    money.ShowStealMoney("gold", 3, layer, {0, 0, 0}, {200, 0}, {400, 0, 0}, 0, 0.5f, 0.5f, 0.5f, 0, 0.5f);
+    Wallet().ShowStealMoney("gold", 3, layer, {0, 0, 0}, {200, 0}, {400, 0, 0}, 0, 0.5f, 0.5f, 0.5f, 0, 0.5f);
     auto icons = Icons();
     ASSERT_EQ(icons.size(), 3u);
     auto x = [](platform::Transform* t) { return t->position().x; };
