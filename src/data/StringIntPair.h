@@ -18,4 +18,11 @@ public:
 
     // Array cells only: [text, integer]; any other cell gives none.
     static std::shared_ptr<StringIntPair> __Create(const JsonStruct& info);
+    // A pair made in code.
+    static std::shared_ptr<StringIntPair> From(const std::string& text, int number) {
+        auto pair = std::make_shared<StringIntPair>();
+        pair->Str = MyString::From(text);
+        pair->Int = MyInt::From(number);
+        return pair;
+    }
 };

@@ -26,11 +26,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-std::shared_ptr<StringIntPair> Pair(const std::string& id, int amount) {
-    auto pair = std::make_shared<StringIntPair>();
-    pair->Str = MyString::From(id);
-    pair->Int = MyInt::From(amount);
-    return pair;
+auto Pair(const std::string& id, int amount) {
+    return StringIntPair::From(id, amount);
 }
 
 class Money : public testing_support::WorldFixture {
