@@ -12,7 +12,11 @@
 #include "campaign/StrategyManager.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "campaign/ItemManager.h"
+#include "presentation/AudioManager.h"
+#include "presentation/VFXManager.h"
 #include "starmap/StarNodeStructure.h"
+#include "ui/UITransition.h"
 
 namespace {
 
@@ -184,6 +188,38 @@ TEST_F(Structures, BattlesReachOnlyPoweredStructuresAndRebuildsReplaceGenerators
     EXPECT_EQ(Heard("yard").front(), "PowerChange@0");
     EXPECT_EQ(StrategyManager::Instance().GetStructureCount(""), 2);
     EXPECT_EQ(SaveData::Data->StructureCount, 4) << "each placement, rebuilt ones too";
+}
+
+TEST_F(Structures, ATransitionHidesTheBuildEffectButNothingElse) {
+    Row("forge", 0, [](ItemConfigStructure& r) { r.BuildVFX = MyString::From("vfx_forge"); });
+    auto& vfx = VFXManager::Instance().PlayedOneShotVFXs;
+    vfx.clear();
+    UITransition::IsTransition = true;
+    a->BuildStructure("forge", true, true, true);
+    EXPECT_TRUE(vfx.empty());
+    EXPECT_EQ(a->StructureID, "forge");
+    EXPECT_EQ(Heard("forge").size(), 2u) << "completion and power change still run";
+    UITransition::IsTransition = false;
+    b->BuildStructure("forge", true, true, true);
+    ASSERT_EQ(vfx.size(), 1u);
+    EXPECT_EQ(vfx[0].ID, "vfx_forge");
+    EXPECT_EQ(vfx[0].Position, b->transform()->position());
+}
+
+TEST_F(Structures, TheGuideGalaxyGivesAnItemForTheFirstStructureOnly) {
+    Row("hut");
+    Map().IsInGuideGalaxy = true;
+    auto& items = ItemManager::Instance().AcquiredItems;
+    items.clear();
+    a->BuildStructure("hut", true, false, true);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].ID, "main_item_guide_15");
+    EXPECT_TRUE(items[0].IsNewGet && items[0].IsPlayUnlockSFX);
+    Map().IsInGuideGalaxy = false;
+    b->BuildStructure("hut", true, false, true);
+    Map().IsInGuideGalaxy = true;
+    c->BuildStructure("hut", true, false, true);
+    EXPECT_EQ(items.size(), 1u) << "the third structure gives nothing";
 }
 
 TEST_F(Structures, LoadingPlacesEveryStructureAgainGeneratorsFirstRecomputesPowerAndPaysNothing) {
