@@ -2,6 +2,9 @@
 
 #include "app/Driver.h"
 #include "app/ExceptionDialogPanel.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/AudioClip.h"
+#include "platform/engine/AudioSource.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -17,6 +20,7 @@
 #include "presentation/LogoSFX.h"
 #include "presentation/MainScene.h"
 #include "presentation/NewStudioAnim.h"
+#include "presentation/PlaySoundOnDriver.h"
 #include "tools/Test.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
@@ -26,16 +30,26 @@ using platform::GameObject;
 using platform::UIFactory;
 
 namespace {
-void BuildBattleCamera(MainScene* scene) {
-    // The rig shakes; the camera sits at its origin, off until a battle shows it.
-    auto* rig = GameObject::Create("BattleCamera", scene->transform());
-    scene->BattleCameraShake = rig->AddComponent<platform::CameraShake>();
-    auto* cameraGo = GameObject::Create("MainBattleCamera", rig->transform());
-    auto* camera = cameraGo->AddComponent<platform::Camera>();
-    // The fog tiles reach the view only through the fog cameras' mask.
-    camera->SetCullingMask(~(1 << MainScene::Layer_FOW));
-    camera->SetEnabled(false);
-    scene->BattleCameraShake->cameras.emplace_back(camera);
+std::string AudioFile(const std::string& name) {
+    return platform::Application::dataPath() + "/Assets/Audio/" + name + ".wav";
+}
+
+// The ambience under the start-up, with its two accents.
+void BuildBootAmbience(GameObject* rootGo) {
+    auto* go = GameObject::Create("BootAmbience", rootGo->transform());
+    auto* player = go->AddComponent<PlaySoundOnDriver>();
+    auto source = [go](const char* name, const char* file, bool loop) {
+        auto* s = GameObject::Create(name, go->transform())->AddComponent<platform::AudioSource>();
+        s->SetClip(platform::AudioClip::Load(AudioFile(file)));
+        s->SetLoop(loop);
+        return platform::Weak<platform::AudioSource>(s);
+    };
+    player->Ambience = source("Ambience", "boot_ambience", true);
+    player->Sun = source("Sun", "boot_sun", false);
+    player->Ring = source("Ring", "boot_ring", false);
+    player->DelaySun = 1;
+    player->DelayRing = 2.5f;
+    player->DelayAmbience = 6;
 }
 }  // namespace
 
@@ -62,19 +76,22 @@ void GameScenes::BuildFirstScene() {
     loadingText->rectTransform()->SetAnchoredPosition({700, -480});
     loading->LoadingText = loadingText;
 
-    rootGo->AddComponent<LogoSFX>();
+    auto* logo = rootGo->AddComponent<LogoSFX>();
+    logo->AL = rootGo->AddComponent<platform::AudioListener>();
+    logo->AC = platform::AudioClip::Load(AudioFile("logo_jingle"));
+    BuildBootAmbience(rootGo);
 
     auto* animRect = UIFactory::CreateObject("StudioAnim", canvas->transform());
     animRect->StretchToParent();
     auto* animGo = animRect->gameObject();
     auto* anim = animGo->AddComponent<NewStudioAnim>();
-    anim->Canvas = animGo->AddComponent<platform::CanvasGroup>();
+    anim->CanvasGroup = animGo->AddComponent<platform::CanvasGroup>();
+    anim->Node = animGo;
     UIFactory::CreateImage("Black", animGo->transform(), {1920, 1080}, platform::Color(0, 0, 0, 1))
         ->rectTransform()
         ->StretchToParent();
     anim->Logo = UIFactory::CreateImage("Logo", animGo->transform(), {256, 256})->gameObject();
-    anim->StudioName =
-        UIFactory::CreateLabel("StudioName", animGo->transform(), "", 36, {600, 50})->gameObject();
+    anim->Name = UIFactory::CreateLabel("Name", animGo->transform(), "", 36, {600, 50})->gameObject();
     anim->HealthyGameTip = UIFactory::CreateLabel("HealthyGameTip", animGo->transform(), "", 20, {1200, 120});
     root->StudioAnim = anim;
 
@@ -109,13 +126,19 @@ void GameScenes::BuildMainScene() {
     auto* scene = sceneGo->AddComponent<MainScene>();
     scene->DontDestroyCrossScenes = false;
     scene->AddShippedCustomMaterials();
-    BuildBattleCamera(scene);
     sceneGo->SetActive(true);
     auto* cameraGo = GameObject::Create("CameraController");
     cameraGo->SetActive(false);
     cameraGo->AddComponent<CameraController>()->DontDestroyCrossScenes = false;
     cameraGo->SetActive(true);
     UITemplates::BuildInterface();
+    // The interface camera hears the engine's own sounds in the interface mode.
+    if (platform::Camera* ui = UIManager::Instance().GetUICamera()) {
+        ui->gameObject()->GetOrAddComponent<platform::AudioListener>();
+        scene->MainUICamera = ui;
+    }
+    scene->CameraController = CameraController::Instance();
+    scene->SwitchCamera(scene->CameraIndex);
     UIManager::Instance().ShowMainMenu();
 }
 

@@ -15,6 +15,8 @@
 
 #include "platform/text/Format.h"
 
+#include "platform/audio/MixerOutput.h"
+#include "platform/audio/SoundOutput.h"
 #include "platform/engine/Application.h"
 #include "platform/json/JsonNode.h"
 #include "platform/engine/Engine.h"
@@ -270,6 +272,16 @@ int main(int argc, char** argv) {
         if (headlessRun) Application::Quit();
     });
 
+    // Sound is heard with the window only; a headless run records what it would have played.
+    // An offscreen window has no one to listen, unless a sound driver is asked for by name.
+    std::unique_ptr<platform::audio::SoundOutput> sound;
+    bool offscreen = window && (window->videoDriver() == "offscreen" || window->videoDriver() == "dummy");
+    if (window && (!offscreen || std::getenv("SDL_AUDIODRIVER")))
+        sound = platform::audio::OpenMixer();
+    else if (window)
+        Log::Info("audio: the window is offscreen; the game is silent");
+    platform::audio::SetOutput(sound.get());
+
     Engine& engine = Engine::Get();
     engine.SetBackend(window ? static_cast<Backend*>(window.get()) : &headless);
     // The game starts from its first scene, which holds the root.
@@ -293,6 +305,8 @@ int main(int argc, char** argv) {
     if (window && !opt.screenshot.empty() && !window->SaveScreenshot(opt.screenshot)) status = 1;
     engine.Shutdown();
     engine.SetBackend(nullptr);
+    platform::audio::SetOutput(nullptr);
+    sound.reset();
     window.reset();
     return status;
 }

@@ -5,6 +5,8 @@
 #include "core/CommonValue.h"
 #include "data/MyValue.h"
 #include "data/cells/SFXPlayer.h"
+#include "platform/engine/AudioSource.h"
+#include "presentation/EventAudioManager.h"
 
 void AudioManager::LateUpdate() {
     SoundsPlayedInFrame.clear();
@@ -40,10 +42,12 @@ void AudioManager::SetState(const std::string& group, const std::string& state) 
 
 void AudioManager::SetRTPC(const std::string& name, float value) {
     RTPCs[name] = value;
+    EventAudioManager::Instance().SetRTPC(name, value);
 }
 
 void AudioManager::SetMainVolume(float volume) {
     ListenerVolume = volume;
+    platform::AudioListener::SetVolume(volume);
     SetRTPC(CommonValue::RTPC::volume_main, volume * 100);
 }
 

@@ -1,19 +1,31 @@
 #pragma once
-// The logo sound of the first scene; the start-up sequence waits for it to finish.
+// The logo jingle of the first scene, played through an engine audio source once the sound banks
+// are in; the start-up waits until it has ended or the studio show has cut it.
+#include <memory>
+
 #include "core/SingletonMono.h"
+#include "platform/engine/AudioClip.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/WorldState.h"
 
 class LogoSFX : public SingletonMono<LogoSFX> {
 public:
-    // Wait before the logo sound and the studio animation begin; nothing sets it.
+    // Wait before the jingle and the studio show; nothing sets it.
     static inline float& Delay = platform::WorldState::Static(0.0f);
     static inline bool& IsLogoSFXPlayFinish = platform::WorldState::Static(false);
 
-    // Length of the logo clip in seconds (scene data).
-    float ClipLength = 2.0f;
+    // The listener of the first scene; it goes when the jingle ends.
+    platform::Weak<platform::AudioListener> AL;
+    // The jingle (scene data).
+    std::shared_ptr<platform::AudioClip> AC;
 
-    // Starts the logo sound after Delay; it ends by itself after the clip's length.
     void PlaySFX();
-    // Ends the logo sound unless it already ended.
+    // Ends the jingle unless it already ended. The show may end before the jingle has started:
+    // then there is no source to stop yet, and the listener goes only once.
     void StopSFX();
+
+private:
+    platform::Weak<platform::AudioSource> m_source;
+    bool m_isListenerDestroyed = false;
 };

@@ -2,7 +2,18 @@
 
 #include <string>
 
+#include "core/CommonValue.h"
 #include "core/GameHooks.h"
+#include "core/Util.h"
+#include "platform/audio/SoundListener.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Transform.h"
+#include "platform/pool/PoolManager.h"
+#include "platform/vfx/CameraShake.h"
+#include "presentation/AutoFollowTarget.h"
+#include "ui/UIManager.h"
 #include "battlefield/FOWMap.h"
 #include "battlefield/FOWViewMask.h"
 #include "data/tables/ConfigGlobalSetting.h"
@@ -26,20 +37,86 @@ const bool g_hooked = [] {
 }();
 }  // namespace
 
+void MainScene::RegisterTemplates() {
+    auto& pools = platform::PoolManager::Get();
+    // Neither needs anything but a place: the middleware posts on the emitter's object.
+    for (const char* name : {"TempEmitterObj", "EmptyObject"})
+        if (!pools.HasTemplate(name)) pools.RegisterTemplate(name, platform::PoolFiller([](platform::GameObject&) {}));
+}
+
+void MainScene::BuildNodes() {
+    auto node = [](const char* name, platform::Transform* parent) {
+        return Node(platform::GameObject::Create(name, parent));
+    };
+    RootNode = node("__Root", transform());
+    platform::Transform* root = RootNode->transform();
+    BackgroundNode = node("__Background", root);
+    MainNode = node("__Main", root);
+    StrategyLayer = node("__StrategyLayer", root);
+    PopNode = node("__Pop", root);
+    TopNode = node("__Top", root);
+    CameraNode = node("__Camera", root);
+    for (auto [name, field] : {std::pair{"__UIBackground", &UIBackground}, std::pair{"__UIMain", &UIMain},
+                               std::pair{"__UIPop", &UIPop}, std::pair{"__UITop", &UITop}})
+        *field = node(name, root);
+    HorizonPlane = node("HorizonPlane", BackgroundNode->transform());
+    HorizonPlane->SetLayer(CommonValue::Layer_HorizonPlane);
+    BackgroundRoot = node("BackgroundRoot", BackgroundNode->transform());
+    platform::Transform* strategy = StrategyLayer->transform();
+    // Outside the star-map half until the star map's set-up switches the halves itself: a battle
+    // switches them and nothing switches back yet.
+    StarNodeLayer = node("StarNodeLayer", root);
+    StarLinkLayer = node("StarLinkLayer", root);
+    StrategyVFXLayer = node("StrategyVFXLayer", strategy);
+    BtnContent = node("BtnContent", strategy);
+    NormalGalaxy = node("NormalGalaxy", strategy);
+    InsaneGalaxy = node("InsaneGalaxy", strategy);
+    StrategyStarNodeAppearVFX =
+        platform::GameObject::Create("StrategyStarNodeAppearVFX", strategy)->AddComponent<platform::ParticleSystem>();
+    FocusCameraNode = node("FocusCameraNode", MainNode->transform());
+    FocusCameraNode->SetActive(false);
+    auto* listener = platform::GameObject::Create("SoundListener", transform());
+    listener->AddComponent<platform::audio::SoundListener>();
+    listener->AddComponent<AutoFollowTarget>();
+    SoundListener = Node(listener);
+}
+
+void MainScene::BuildCameraRigs() {
+    // Each rig shakes; its camera sits at the rig's origin, off until its mode shows it.
+    auto rig = [this](const char* rigName, const char* cameraName, platform::CameraShake*& shake,
+                      platform::Camera*& camera) {
+        auto* go = platform::GameObject::Create(rigName, CameraNode->transform());
+        shake = go->AddComponent<platform::CameraShake>();
+        camera = platform::GameObject::Create(cameraName, go->transform())->AddComponent<platform::Camera>();
+        camera->SetEnabled(false);
+        shake->cameras.emplace_back(camera);
+        return Node(go);
+    };
+    BattleCameraGO = rig("BattleCamera", "MainBattleCamera", BattleCameraShake, MainBattleCamera);
+    // The fog tiles reach the battle view only through the fog cameras' mask.
+    MainBattleCamera->SetCullingMask(~(1 << Layer_FOW));
+    StrategyCameraGO = rig("StrategyCamera", "MainStrategyCamera", StrategyCameraShake, MainStrategyCamera);
+    StrategyCameraGO->SetActive(false);
+    CameraFilterCamera = MainBattleCamera;
+}
+
 void MainScene::Awake() {
     SingletonMono<MainScene>::Awake();
-    auto* cells = platform::GameObject::Create("CellsLayer", transform());
+    RegisterTemplates();
+    BuildNodes();
+    BuildCameraRigs();
+    platform::Transform* main = MainNode->transform();
+    VFXLayer = Node(platform::GameObject::Create("VFXLayer", main));
+    DamageNumberBarLayer = Node(platform::GameObject::Create("DamageNumberBarLayer", main));
+    auto* cells = platform::GameObject::Create("CellsLayer", main);
     // Cells are one unit wide: the corner distance of a pointy-top hex of width 1.
     cells->AddComponent<platform::hexgrid::HexGrid>()->SetCellSize(0.57735f);
     CellsLayer = platform::Weak<platform::GameObject>(cells);
-    UnitsLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("UnitsLayer", transform()));
-    ProjectileLayer =
-        platform::Weak<platform::GameObject>(platform::GameObject::Create("ProjectileLayer", transform()));
-    MoveLineLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("MoveLineLayer", transform()));
-    WhiteHoleLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("WhiteHoleLayer", transform()));
-    AILayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("__AILayer", transform()));
-    StarNodeLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("StarNodeLayer", transform()));
-    StarLinkLayer = platform::Weak<platform::GameObject>(platform::GameObject::Create("StarLinkLayer", transform()));
+    UnitsLayer = Node(platform::GameObject::Create("UnitsLayer", main));
+    ProjectileLayer = Node(platform::GameObject::Create("ProjectileLayer", main));
+    MoveLineLayer = Node(platform::GameObject::Create("MoveLineLayer", main));
+    WhiteHoleLayer = Node(platform::GameObject::Create("WhiteHoleLayer", main));
+    AILayer = Node(platform::GameObject::Create("__AILayer", RootNode->transform()));
     BuildFogOfWar();
     for (auto [name, title] : {std::pair{"EnemyTurnTitle", &EnemyTurnTitle}, std::pair{"PlayerTurnTitle", &PlayerTurnTitle}}) {
         auto* go = platform::GameObject::Create(name, transform());
@@ -61,8 +138,61 @@ void MainScene::Awake() {
     }
 }
 
+void MainScene::SwitchCamera(int index) {
+    platform::Camera* ui = UIManager::Instance().GetUICamera();
+    platform::AudioListener* uiListener = ui ? ui->gameObject()->GetComponent<platform::AudioListener>() : nullptr;
+    platform::Camera* followed = nullptr;
+    auto setActive = [](Node& rig, bool active) {
+        if (platform::GameObject* go = rig.Get()) go->SetActive(active);
+    };
+    switch (index) {
+        case 0:
+            setActive(StrategyCameraGO, false);
+            setActive(BattleCameraGO, true);
+            followed = MainBattleCamera;
+            break;
+        case 1:
+            setActive(BattleCameraGO, false);
+            setActive(StrategyCameraGO, true);
+            followed = MainStrategyCamera;
+            break;
+        case 2:
+            setActive(BattleCameraGO, false);
+            setActive(StrategyCameraGO, false);
+            followed = ui;
+            break;
+        default:
+            break;
+    }
+    if (index >= 0 && index <= 2) {
+        if (uiListener) uiListener->SetEnabled(index == 2);
+        AutoFollowTarget* follow = SoundListener ? SoundListener->GetComponent<AutoFollowTarget>() : nullptr;
+        if (follow && followed) follow->SetTarget(followed->gameObject(), true, true, false, {});
+    }
+    CameraIndex = index;
+}
+
+void MainScene::SwitchScene(int index) {
+    bool battle = index == 0;
+    for (Node* node : {&BackgroundNode, &MainNode})
+        if (platform::GameObject* go = node->Get()) go->SetActive(battle);
+    if (platform::GameObject* go = StrategyLayer.Get()) go->SetActive(!battle);
+}
+
+void MainScene::ShowFocusCamera(bool isShow, platform::Vector3 position) {
+    platform::GameObject* node = FocusCameraNode.Get();
+    if (!node) return;
+    node->SetActive(isShow);
+    if (isShow) node->transform()->SetPosition(position);
+}
+
+platform::Vector3 MainScene::ScreenToHorizonPlane(platform::Vector3 screenPosition) const {
+    std::optional<platform::RaycastHit> hit = Util::RaycastFromCamera(screenPosition, CommonValue::LayerMask_HorizonPlane);
+    return hit ? hit->point : platform::Vector3{};
+}
+
 void MainScene::BuildFogOfWar() {
-    auto* fog = platform::GameObject::Create("FogOfWarLayer", transform());
+    auto* fog = platform::GameObject::Create("FogOfWarLayer", MainNode->transform());
     fog->SetLayer(Layer_FOW);
     fog->AddComponent<platform::hexgrid::HexGrid>()->SetCellSize(0.57735f);
     FogOfWarLayer = platform::Weak<platform::GameObject>(fog);
@@ -74,7 +204,7 @@ void MainScene::BuildFogOfWar() {
     FOWMask = std::make_unique<platform::RenderTexture>(512, 512, "FOWMask");
     if (!FOWBlurCamera) {
         // Draws only the fog tiles, into the mask.
-        auto* go = platform::GameObject::Create("FOWBlurCamera", transform());
+        auto* go = platform::GameObject::Create("FOWBlurCamera", CameraNode->transform());
         auto* camera = go->AddComponent<platform::Camera>();
         camera->SetCullingMask(1 << Layer_FOW);
         camera->SetClearFlags(platform::CameraClearFlags::SolidColor);
@@ -82,7 +212,7 @@ void MainScene::BuildFogOfWar() {
         FOWBlurCamera = go->AddComponent<::FOWBlurCamera>();
     }
     // Drawn after the battle camera; it draws nothing of its own, its overlay takes the view so far.
-    auto* mapGo = platform::GameObject::Create("FOWMapCamera", transform());
+    auto* mapGo = platform::GameObject::Create("FOWMapCamera", CameraNode->transform());
     auto* mapCamera = mapGo->AddComponent<platform::Camera>();
     mapCamera->SetCullingMask(0);
     mapCamera->SetClearFlags(platform::CameraClearFlags::Nothing);

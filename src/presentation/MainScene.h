@@ -1,6 +1,7 @@
 #pragma once
-// The main scene's root component: hosts the timers that end with the main scene and holds scene
-// resources such as the grey interface material.
+// The main scene's root component: the layer nodes every subsystem spawns into, the cameras and
+// their modes (the sound listener follows the active one), the battle and star-map halves, the
+// fog overlay's fades and shared materials; it also hosts the timers that end with the main scene.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,14 +13,17 @@
 #include "platform/engine/SpriteRenderer.h"
 
 namespace platform {
+class Camera;
 class GameObject;
 class CameraShake;
+class ParticleSystem;
 }
 
 class PostEffectCamera;
 class FOWBlurCamera;
 class FOWMap;
 class StarFieldNebula;
+class CameraController;
 
 // A named material the data can ask for (card backgrounds, unit looks).
 struct StringMatPair {
@@ -29,6 +33,32 @@ struct StringMatPair {
 
 class MainScene : public SingletonMono<MainScene> {
 public:
+    using Node = platform::Weak<platform::GameObject>;
+    // Top-level nodes, named "__Root", "__Background", "__Main", "__Pop", "__Top", "__Camera" in the
+    // scene; the interface nodes "__UIBackground", "__UIMain", "__UIPop", "__UITop".
+    Node RootNode, BackgroundNode, MainNode, PopNode, TopNode, CameraNode;
+    Node UIBackground, UIMain, UIPop, UITop;
+    // Battle layers beyond the ones below.
+    Node VFXLayer, DamageNumberBarLayer;
+    // The star-map half ("__StrategyLayer") and its layers.
+    Node StrategyLayer, StarNodeLayer, StarLinkLayer, StrategyVFXLayer, BtnContent;
+    Node HorizonPlane, BackgroundRoot;
+    std::vector<platform::Material> UIDissolveMatList;
+    std::vector<platform::Sprite> RedNumbers;
+    // The camera rigs and their cameras; the interface camera is the interface's own.
+    Node BattleCameraGO, StrategyCameraGO;
+    platform::CameraShake* StrategyCameraShake = nullptr;
+    platform::Camera* CameraFilterCamera = nullptr;
+    ::CameraController* CameraController = nullptr;
+    platform::Camera* MainBattleCamera = nullptr;
+    platform::Camera* MainStrategyCamera = nullptr;
+    platform::Camera* MainUICamera = nullptr;
+    platform::ParticleSystem* StrategyStarNodeAppearVFX = nullptr;
+    Node NormalGalaxy, InsaneGalaxy;
+    Node FocusCameraNode;
+    // Follows the active camera; parents the emitters of sounds without a place.
+    Node SoundListener;
+
     std::vector<StringMatPair> CustomMaterialList;
     // None for an empty or unknown name.
     const platform::Material* GetCustomMaterial(const std::string& name) const;
@@ -68,9 +98,6 @@ public:
     platform::Weak<platform::GameObject> MoveLineLayer;
     // Entries 1 to 6 are the mine-count numbers, entry 7 the mine; entry 0 is unused.
     std::vector<platform::Sprite> BlueNumbers;
-    // The star map's nodes and the links between them.
-    platform::Weak<platform::GameObject> StarNodeLayer;
-    platform::Weak<platform::GameObject> StarLinkLayer;
     // Holds the computer sides' agents.
     platform::Weak<platform::GameObject> AILayer;
     // Far below the battlefield: the battle's white hole.
@@ -81,11 +108,19 @@ public:
     platform::Weak<platform::GameObject> EnemyTurnTitle;
     platform::Weak<platform::GameObject> PlayerTurnTitle;
 
-    // 0 battle, 1 strategy, 2 interface camera; 0 shows the background and battle layers.
-    int CameraIndex = -1;
-    int SceneIndex = -1;
-    void SwitchCamera(int index) { CameraIndex = index; }
-    void SwitchScene(int index) { SceneIndex = index; }
+    // 0 battle, 1 star map, 2 interface camera; any other value changes only the index.
+    int CameraIndex = 2;
+    void SwitchCamera(int index);
+    // 0 the battle half, anything else the star-map half.
+    void SwitchScene(int index);
+    void ShowFocusCamera(bool isShow, platform::Vector3 position);
+    // Where the screen point meets the horizon plane; the origin when it misses.
+    platform::Vector3 ScreenToHorizonPlane(platform::Vector3 screenPosition) const;
+    // The unit information panel calls them; the scene has nothing to show for them.
+    void FocusCameraToUnit(const void*) {}
+    void HideFocusCamera() {}
+    // Registers the pooled objects of the scene's sounds and empty holders.
+    static void RegisterTemplates();
     // The fog overlay's factor: 0 fully shown, 1 faded out; fades run on unscaled time. ShowFOW()
     // lands at once; a timed ShowFOW adds the global extra recover time. The last asked time is kept.
     float FOWFactor = 0;
@@ -98,6 +133,8 @@ protected:
     void Awake() override;
 
 private:
+    void BuildNodes();
+    void BuildCameraRigs();
     void BuildFogOfWar();
     void SetFOWFactor(float factor);
     void FadeFOW(float from, float to, float duration);

@@ -9,50 +9,45 @@
 #include "presentation/LogoSFX.h"
 
 void NewStudioAnim::StartAnim(std::function<void()> finishCall) {
-    m_finishCall = std::move(finishCall);
     gameObject()->SetActive(true);
-    if (auto* canvas = Canvas.Get()) canvas->SetAlpha(1);
+    if (auto* canvas = CanvasGroup.Get()) canvas->SetAlpha(1);
     if (auto* logo = Logo.Get()) logo->SetActive(false);
-    if (auto* name = StudioName.Get()) name->SetActive(false);
+    if (auto* name = Name.Get()) name->SetActive(false);
     if (auto* tip = HealthyGameTip.Get()) tip->gameObject()->SetActive(false);
     platform::Weak<NewStudioAnim> self(this);
-    TimerManager::Instance().SetTimerAndForget(LogoSFX::Delay, [self] {
+    TimerManager::Instance().SetTimerAndForget(LogoSFX::Delay, [self, finishCall = std::move(finishCall)]() mutable {
         if (!self) return;
-        TimerManager::Instance().SetTimerAndForget(self->DelayTime, [self] {
-            if (self) self->ShowTip();
+        TimerManager::Instance().SetTimerAndForget(self->DelayTime, [self, finishCall = std::move(finishCall)]() mutable {
+            if (self) self->ShowTip(std::move(finishCall));
         });
     });
 }
 
-void NewStudioAnim::ShowTip() {
+void NewStudioAnim::ShowTip(std::function<void()> finishCall) {
     if (auto* tip = HealthyGameTip.Get()) {
         tip->gameObject()->SetActive(true);
         tip->SetColor(platform::Color(1, 1, 1, 0));
-        platform::Tween::To([tip] { return tip->color(); }, [tip](platform::Color c) { tip->SetColor(c); },
-                            Util::HexToColor("DDECFB"), LogoFadeInTime)
-            .SetTarget(tip);
+        platform::Tween::GraphicColor(tip, Util::HexToColor("DDECFB"), LogoFadeInTime);
     }
     platform::Weak<NewStudioAnim> self(this);
-    TimerManager::Instance().SetTimerAndForget(LogoFadeInTime + WaitTime, [self] {
-        if (self) self->FadeOut();
-    });
+    TimerManager::Instance().SetTimerAndForget(LogoFadeInTime + WaitTime,
+                                               [self, finishCall = std::move(finishCall)]() mutable {
+                                                   if (self) self->StartFadeOut(std::move(finishCall));
+                                               });
 }
 
-void NewStudioAnim::FadeOut() {
+void NewStudioAnim::StartFadeOut(std::function<void()> finishCall) {
     platform::Weak<NewStudioAnim> self(this);
-    auto done = [self] {
+    auto done = [self, finishCall = std::move(finishCall)] {
         if (!self) return;
         self->gameObject()->SetActive(false);
-        if (auto* sfx = LogoSFX::Instance()) sfx->StopSFX();
-        if (auto call = std::move(self->m_finishCall)) call();
+        if (LogoSFX* sfx = LogoSFX::Instance()) sfx->StopSFX();
+        if (finishCall) finishCall();
     };
-    platform::CanvasGroup* canvas = Canvas.Get();
+    platform::CanvasGroup* canvas = CanvasGroup.Get();
     if (!canvas) {
         TimerManager::Instance().SetTimerAndForget(FadeOutTime, done);
         return;
     }
-    platform::Tween::Fade(canvas, 0.0f, FadeOutTime)
-        .SetEase(platform::Ease::Linear)
-        .SetTarget(canvas)
-        .OnComplete(done);
+    platform::Tween::Fade(canvas, 0.0f, FadeOutTime).SetEase(platform::Ease::Linear).SetTarget(canvas).OnComplete(done);
 }

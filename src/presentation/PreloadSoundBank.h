@@ -1,8 +1,9 @@
 #pragma once
-// Loads the sound banks at start-up: first "Init.bnk", then the nine content banks; the start-up
-// waits until all of them are there.
+// Loads the sound banks at start-up: first "Init.bnk", then the nine content banks at once; the
+// start-up waits until all nine have reported, failed ones included.
 #include <string>
 #include <vector>
+
 #include "platform/engine/WorldState.h"
 
 class PreloadSoundBank {
@@ -12,6 +13,6 @@ public:
     static const std::vector<std::string> ContentBanks;
 
     static void LoadBanks();
-    // Called for each content bank once it is loaded.
-    static void OnBankLoaded(const std::string& bank);
+    // The finish call of each content bank.
+    static void OnBankLoaded();
 };

@@ -132,7 +132,8 @@ TEST_P(SetUpOnScreen, ShowsTheBattleCamerasAndOverlayHidesTheBannersAndReadiesTh
     endTurn->ShowNotify(true);
     Start({"st_demo"});
     EXPECT_EQ(scene->CameraIndex, 0);
-    EXPECT_EQ(scene->SceneIndex, 0);
+    EXPECT_TRUE(scene->MainNode->activeSelf()) << "the battle half shows";
+    EXPECT_FALSE(scene->StrategyLayer->activeSelf());
     EXPECT_FALSE(scene->EnemyTurnTitle->activeSelf());
     EXPECT_FALSE(scene->PlayerTurnTitle->activeSelf());
     EXPECT_EQ(scene->FOWFactor, 0) << "the fog overlay is fully shown";

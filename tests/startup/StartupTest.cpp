@@ -162,7 +162,7 @@ TEST_F(Startup, ALogoSoundThatEndedEarlyLetsTheSceneLoadStartInTheSameFrame) {
     Launch();
     Frame();  // the first scene is built
     ASSERT_NE(LogoSFX::Instance(), nullptr);
-    LogoSFX::Instance()->ClipLength = 0;
+    LogoSFX::Instance()->AC = std::make_shared<platform::AudioClip>("silence.wav", 0.0f, 22050, 1);
     ASSERT_TRUE(RunUntil([] { return MainScene::Instance() != nullptr; }, 900));
     auto frameOf = [&](const std::string& s) -> long long {
         for (auto& [line, frame] : framed)

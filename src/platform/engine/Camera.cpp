@@ -29,7 +29,23 @@ void Camera::SetDrawer(Drawer drawer) {
     InstalledDrawer() = std::move(drawer);
 }
 
+void Camera::CopyFrom(const Camera& other) {
+    m_fieldOfView = other.m_fieldOfView;
+    m_orthographic = other.m_orthographic;
+    m_orthographicSize = other.m_orthographicSize;
+    m_near = other.m_near;
+    m_far = other.m_far;
+    m_depth = other.m_depth;
+    m_clearFlags = other.m_clearFlags;
+    m_backgroundColor = other.m_backgroundColor;
+    m_cullingMask = other.m_cullingMask;
+    m_rect = other.m_rect;
+    m_aspectOverride = other.m_aspectOverride;
+    m_target = other.m_target;
+}
+
 void Camera::Render() {
+    ++m_renderCount;
     if (!m_target || m_target->width() <= 0 || m_target->height() <= 0) return;
     if (const Drawer& drawer = InstalledDrawer()) return drawer(*this, *m_target);
     m_target->pixels().assign(static_cast<std::size_t>(m_target->width()) * m_target->height(),

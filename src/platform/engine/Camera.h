@@ -72,6 +72,11 @@ public:
     using Drawer = std::function<void(Camera& camera, RenderTexture& target)>;
     static void SetDrawer(Drawer drawer);
     void Render();
+    // Render calls so far, counted also where nothing is drawn.
+    int renderCount() const { return m_renderCount; }
+    // Takes every setting of the other camera: projection, planes, order, clearing, mask, viewport
+    // and target.
+    void CopyFrom(const Camera& other);
 
     // World to camera space: the camera's position and rotation only, its scale is ignored.
     Matrix4x4 worldToCameraMatrix() const;
@@ -107,6 +112,7 @@ private:
     Rect m_rect{0, 0, 1, 1};
     float m_aspectOverride = 0;
     RenderTexture* m_target = nullptr;
+    int m_renderCount = 0;
 };
 
 }  // namespace platform

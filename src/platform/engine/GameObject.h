@@ -40,6 +40,9 @@ public:
 
     // Survives scene loads (only meaningful on a root object).
     void SetDontDestroyOnLoad(bool keep) { m_dontDestroyOnLoad = keep; }
+    // Made at run time and never written out with its scene.
+    void SetDontSave(bool dontSave) { m_dontSave = dontSave; }
+    bool dontSave() const { return m_dontSave; }
     bool dontDestroyOnLoad() const;
 
     template <class T, class... Args>
@@ -103,6 +106,7 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     bool m_dontDestroyOnLoad = false;
+    bool m_dontSave = false;
     bool m_destroyQueued = false;
     Transform* m_transform = nullptr;
     Scene* m_scene = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/engine/AudioSource.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
@@ -232,6 +233,18 @@ TweenHandle Tween::AnchorPos(RectTransform* t, Vector2 end, float duration) {
                                     [t](Vector2 p) { t->SetAnchoredPosition(p); }, end, duration);
     tween->target = TargetKey(t);
     tween->link = t->Life();
+    return Register(std::move(tween));
+}
+
+TweenHandle Tween::Volume(AudioSource* source, float end, float duration) {
+    if (!IsAlive(source)) {
+        Log::Error("Tween volume needs a live audio source");
+        return {};
+    }
+    auto tween = MakeValue<float>([source] { return source->volume(); },
+                                  [source](float v) { source->SetVolume(v); }, end, duration);
+    tween->target = TargetKey(source);
+    tween->link = source->Life();
     return Register(std::move(tween));
 }
 

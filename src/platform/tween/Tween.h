@@ -17,6 +17,7 @@
 
 namespace platform {
 
+class AudioSource;
 class Graphic;
 class Object;
 class RectTransform;
@@ -95,6 +96,8 @@ public:
     static TweenHandle AnchorJump(RectTransform* t, Vector2 end, float power, int jumps, float duration);
     // The whole colour of an image or label, alpha included.
     static TweenHandle GraphicColor(Graphic* g, Color end, float duration);
+    // An audio source's volume; the source is the tween's target and link.
+    static TweenHandle Volume(AudioSource* source, float end, float duration);
 
     static SequenceHandle Sequence();
 
