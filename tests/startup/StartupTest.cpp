@@ -29,7 +29,10 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "app/GameScenes.h"
+#include "platform/audio/Middleware.h"
+#include "platform/engine/AudioSource.h"
 #include "presentation/LogoSFX.h"
+#include "presentation/PreloadSoundBank.h"
 #include "presentation/MainScene.h"
 #include "presentation/VFXManager.h"
 #include "save/UserData.h"
@@ -215,6 +218,9 @@ TEST_F(Startup, TheBattleCameraShakesWhileTheOptionIsOnAndComesHomeAfterTheLastS
     ASSERT_TRUE(RunUntil([] { return UIPanelMainMenu::Get() && UIPanelMainMenu::Get()->IsShow(); }, 900));
     platform::CameraShake* shake = MainScene::Instance()->BattleCameraShake;
     ASSERT_NE(shake, nullptr);
+    // The menu shows the interface camera's mode, with both rigs off; the battle rig shakes in its own.
+    EXPECT_FALSE(MainScene::Instance()->BattleCameraGO->activeSelf());
+    MainScene::Instance()->SwitchCamera(0);
     ASSERT_EQ(shake->cameras.size(), 1u);
     platform::Transform* camera = shake->cameras[0]->transform();
     auto& vfx = VFXManager::Instance();
@@ -258,7 +264,8 @@ TEST_F(StartupOnCopiedData, AnUnreadableStartUpTableShowsItsErrorAndLeavesNothin
         << Panel()->Message.Get()->text();
 
     ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
-    Frames(120);
+    // Long enough for the boot ambience, which fades out nine seconds after the start.
+    Frames(400);
     EXPECT_EQ(platform::Engine::Get().LiveRoutineCount(), 0u);
     EXPECT_EQ(statuses, (std::vector<EGameStatus>{EGameStatus::Run, EGameStatus::Init}));
     EXPECT_EQ(CountOf("FinishLoadAllConfig"), 0);
@@ -305,3 +312,48 @@ INSTANTIATE_TEST_SUITE_P(Startup, ErrorReportInAWindow,
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
                          });
+
+// The first seconds of sound on the shipped data: the banks, the jingle read from its file, and a
+// start that goes on when a bank fails or the jingle's file is missing.
+struct SoundStartCase {
+    const char* name;
+    const char* failingBank;  // empty: none
+    bool removeJingle;
+    int warnings;
+};
+class SoundAtStart : public StartupOnCopiedData, public ::testing::WithParamInterface<SoundStartCase> {};
+
+TEST_P(SoundAtStart, ReachesTheMainSceneThroughTheBanksAndTheJingle) {
+    const SoundStartCase& c = GetParam();
+    if (c.removeJingle) std::filesystem::remove(m_data.path() / "Assets/Audio/logo_jingle.wav");
+    if (*c.failingBank) platform::audio::Middleware::Get().FailBank(c.failingBank);
+    int warningsBefore = platform::Log::Count(platform::LogType::Warning);
+    Launch();
+    Frame();
+    ASSERT_NE(LogoSFX::Instance(), nullptr);
+    if (c.removeJingle) {
+        EXPECT_EQ(LogoSFX::Instance()->AC, nullptr);
+    } else {
+        ASSERT_NE(LogoSFX::Instance()->AC, nullptr);
+        EXPECT_NEAR(LogoSFX::Instance()->AC->length(), 2.0f, 1e-3f) << "the length comes from the file";
+    }
+    ASSERT_TRUE(RunUntil([] { return MainScene::Instance() != nullptr; }, 900));
+    EXPECT_TRUE(PreloadSoundBank::IsAllBanksLoaded);
+    EXPECT_TRUE(LogoSFX::IsLogoSFXPlayFinish);
+    std::vector<std::string> banks;
+    for (const auto& call : platform::audio::Middleware::Get().CallsOf("BankLoaded")) banks.push_back(call.name);
+    EXPECT_EQ(banks.size(), 10u);
+    EXPECT_EQ(banks.front(), "Init.bnk");
+    auto* source = LogoSFX::Instance()->gameObject()->GetComponent<platform::AudioSource>();
+    ASSERT_NE(source, nullptr) << "the jingle had its source";
+    EXPECT_EQ(source->clip(), LogoSFX::Instance()->AC);
+    EXPECT_EQ(LogoSFX::Instance()->AL.Get(), nullptr) << "the first scene's listener went with the jingle";
+    EXPECT_EQ(platform::Log::Count(platform::LogType::Warning) - warningsBefore, c.warnings);
+    EXPECT_EQ(Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, SoundAtStart,
+                         ::testing::Values(SoundStartCase{"ShippedSounds", "", false, 0},
+                                           SoundStartCase{"AFailingBank", "sfx_battle", false, 1},
+                                           SoundStartCase{"NoJingleFile", "", true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
