@@ -70,7 +70,6 @@ void EventAudioManager::PlayOnTempEmitter(const std::string& name, platform::Gam
     if (!emitter) return;
     PostPlayEvent(name, emitter);
     float life = ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::EventAudioTimeOfAutoDestroySoundTarget);
-    // A life of 0 would return the emitter before the sound had its object.
     Factory::Instance().Destroy(emitter->transform(), life);
 }
 

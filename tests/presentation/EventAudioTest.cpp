@@ -10,6 +10,7 @@
 #include "core/TimeUtil.h"
 #include "platform/engine/Transform.h"
 #include "platform/pool/PoolManager.h"
+#include "presentation/AudioManager.h"
 #include "presentation/EventAudioManager.h"
 #include "save/SaveData.h"
 
@@ -151,6 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
         MusicCase{"MainMenuToStrategy", false, false, true, false, {"Stop_music_maintitle#2", "Play_new_music#3"}, 3},
         MusicCase{"PlainChange", false, false, false, false, {"Stop#1", "Play_new_music#2"}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EventAudio, TheSavedVolumesReachTheMiddlewareAndTheListener) {
+    AudioManager::Instance().SetMainVolume(0.5f);
+    AudioManager::Instance().SetMusicVolume(0.25f);
+    std::vector<std::string> set;
+    for (const auto& c : Audio().CallsOf("SetRTPCValue")) set.push_back(c.name + "=" + c.value);
+    EXPECT_EQ(set, (std::vector<std::string>{"volume_main=50", "volume_music=25"}));
+    EXPECT_FLOAT_EQ(platform::AudioListener::volume(), 0.5f);
+}
 
 TEST_F(EventAudio, BanksLoadThroughTheMiddlewareAndCallBackAlsoOnFailure) {
     Audio().FailBank("voice_battle");
