@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/CommonValue.h"
+#include "core/StepsInOrder.h"
 #include "data/ConfigManager.h"
 #include "data/MyString.h"
 #include "data/TernaryBool.h"
@@ -34,19 +35,24 @@ bool IsKnownBuff(const std::string& id) {
 
 
 // The list's entries one after another; a unit that died meanwhile gets none of the rest.
-void AttachFrom(const ActionContext& c, std::size_t index, Done done) {
-    const auto& list = c.Row->AttachBuffs;
-    if (index >= list.size() || Effect::IsUnitDead(c.Target)) return done();
-    const auto& entry = list[index];
-    const std::string id = entry ? MyString::ToText(entry->BuffID) : std::string();
-    if (!IsKnownBuff(id)) {
-        EffectActions::LogBadField(c, "AttachBuffs", "no buff \"" + id + "\"");
-        return AttachFrom(c, index + 1, std::move(done));
-    }
-    Unit* unit = c.Target->Target;
-    const int stacks = entry->CalculateIncreasedStacks(unit->GetBuffStacks(id), EffectActions::EfficiencyOf(c));
-    unit->AddBuff(c.Caster, id, stacks,
-                  [c, index, done = std::move(done)]() mutable { AttachFrom(c, index + 1, std::move(done)); });
+void AttachAll(const ActionContext& c, Done done) {
+    RunStepsInOrder(
+        [c](std::size_t index, std::function<void()> next) {
+            const auto& list = c.Row->AttachBuffs;
+            if (index >= list.size() || Effect::IsUnitDead(c.Target)) return false;
+            const auto& entry = list[index];
+            const std::string id = entry ? MyString::ToText(entry->BuffID) : std::string();
+            if (!IsKnownBuff(id)) {
+                EffectActions::LogBadField(c, "AttachBuffs", "no buff \"" + id + "\"");
+                next();
+                return true;
+            }
+            Unit* unit = c.Target->Target;
+            const int stacks = entry->CalculateIncreasedStacks(unit->GetBuffStacks(id), EffectActions::EfficiencyOf(c));
+            unit->AddBuff(c.Caster, id, stacks, std::move(next));
+            return true;
+        },
+        std::move(done));
 }
 
 // The holder's stacks of one buff given to the receiver; the efficiency does not scale them.
@@ -98,7 +104,7 @@ Actions Buffs() {
     return {
         [](const ActionContext& c, Done done) {
             if (c.Row->AttachBuffs.empty() || Effect::IsUnitDead(c.Target)) return done();
-            AttachFrom(c, 0, std::move(done));
+            AttachAll(c, std::move(done));
         },
         [](const ActionContext& c, Done done) {
             std::optional<bool> debuffs = TernaryBool::ValueOf(c.Row->DispelDebuff);
