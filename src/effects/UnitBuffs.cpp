@@ -73,14 +73,16 @@ void CopyOne(const ActionContext& c, const MyStringPtr& field, std::string_view 
 
 using Pairs = std::vector<std::pair<std::string, int>>;
 
-void AddPairsFrom(Player* giver, Unit::UnitHandle to, std::shared_ptr<Pairs> pairs, std::size_t index, Done done) {
-    if (index >= pairs->size()) return done();
-    const auto& [id, stacks] = (*pairs)[index];
-    // A receiver that is gone refuses the rest at once.
-    if (!to || !to->Target) return done();
-    to->Target->AddBuff(giver, id, stacks, [giver, to, pairs, index, done = std::move(done)]() mutable {
-        AddPairsFrom(giver, to, pairs, index + 1, std::move(done));
-    });
+void AddPairs(Player* giver, Unit::UnitHandle to, std::shared_ptr<Pairs> pairs, Done done) {
+    RunStepsInOrder(
+        [giver, to, pairs](std::size_t index, std::function<void()> next) {
+            // A receiver that is gone refuses the rest at once.
+            if (index >= pairs->size() || !to || !to->Target) return false;
+            const auto& [id, stacks] = (*pairs)[index];
+            to->Target->AddBuff(giver, id, stacks, std::move(next));
+            return true;
+        },
+        std::move(done));
 }
 
 // The holder's named, described buffs carrying every tag, as they stood before the first copy.
@@ -96,7 +98,7 @@ void CopyTagged(const ActionContext& c, const std::vector<MyStringPtr>& field, b
     auto pairs = std::make_shared<Pairs>();
     for (const auto& buff : from->GetBuffsContainAllTags(tags, toAttacker ? nullptr : unit))
         pairs->emplace_back(buff->ConfigLine->ID, buff->StackCount.GetValue());
-    AddPairsFrom(c.Caster, to->Pointer, pairs, 0, std::move(done));
+    AddPairs(c.Caster, to->Pointer, pairs, std::move(done));
 }
 }  // namespace
 
