@@ -3,9 +3,9 @@
 // concerned, shows none of its card moves and keeps the human side's check-in and money.
 #include <string>
 
-#include "battle/Player.h"
+#include "battle/ComputerSide.h"
 
-class Neutral : public Player {
+class Neutral : public ComputerSide {
 public:
     explicit Neutral(const std::string& id = {});
 

@@ -11,7 +11,7 @@
 #include "data/tables/SmallTables.h"
 #include "platform/engine/Random.h"
 
-Opponent::Opponent(const std::string& id) : Player(id) {}
+Opponent::Opponent(const std::string& id) : ComputerSide(id) {}
 
 void Opponent::AwakePlayerOwnerShip() {
     PlayerOwnership = EPlayerOwnership::Opponent;
@@ -27,29 +27,6 @@ void Opponent::OnCheckIn() {
         if (pair) Money[MyString::ToText(pair->Str)] = MyInt::ToInt(pair->Int);
 }
 
-void Opponent::OnPanelShowed(platform::UIView*) {}
-void Opponent::OnPlayerStateChanged(Player*, ItemConfigPlayerState*) {}
-void Opponent::OnPhaseWillChange(Phase*, Phase*) {}
-
-void Opponent::PushPhase() {
-    StopAI();
-    Player::PushPhase();
-}
-
-void Opponent::PushPhase(float delay) {
-    StopAI();
-    Player::PushPhase(delay);
-}
-
-void Opponent::WinLose() {
-    StopAI();
-    Player::WinLose();
-}
-
-void Opponent::SelectUnit(Unit*) {}
-void Opponent::DeselectUnit(bool) {}
-void Opponent::RefreshMouseHoveringCell() {}
-
 int Opponent::GetMoney(const std::string& id) {
     auto it = Money.find(id);
     if (it == Money.end()) throw std::out_of_range("the opponent's wallet has no money \"" + id + "\"");
@@ -62,14 +39,6 @@ void Opponent::SetMoney(const std::string& id, int count) {
 
 void Opponent::AddMoney(const std::string& id, int delta) {
     SetMoney(id, GetMoney(id) + delta);
-}
-
-void Opponent::SelectCard(Card* card) {
-    SelectedCardInHand.push_back(card);
-}
-
-void Opponent::DeselectCard(bool) {
-    SelectedCardInHand.clear();
 }
 
 bool PayCardCostWithLastHandCards(Player& side, Card* selectedCard, int count, const std::string& method,

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "battle/Player.h"
+#include "battle/ComputerSide.h"
 
 // The computer sides' card cost: no panel, the last hand cards other than the played one pay, while
 // the side waits in the cost state. False when the hand is too small; a method text that names no
@@ -12,7 +12,7 @@
 bool PayCardCostWithLastHandCards(Player& side, Card* selectedCard, int count, const std::string& method,
                                   std::function<void(Player*, std::vector<Card*>, ECostCardMethod)> callback);
 
-class Opponent : public Player {
+class Opponent : public ComputerSide {
 public:
     explicit Opponent(const std::string& id = {});
 

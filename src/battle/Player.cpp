@@ -565,27 +565,27 @@ void HandBackPhaseWithoutAI(Player* side) {
 void Player::TriggerAI() {
     if (AIList.empty()) return HandBackPhaseWithoutAI(this);
     AIVariablesDict.clear();
-    auto next = std::make_shared<std::size_t>(0);
+    // The side holds the run: a new trigger, or the side's end, leaves the older agents' calls unanswered.
+    m_aiRun = std::make_shared<char>();
     auto anyTree = std::make_shared<bool>(false);
-    auto boot = std::make_shared<std::function<void(AIBase*)>>();
-    std::weak_ptr<std::function<void(AIBase*)>> weakBoot = boot;
-    // Reads the list as it is now: agents removed meanwhile are never booted.
-    *boot = [this, next, anyTree, weakBoot](AIBase*) {
-        auto self = weakBoot.lock();
-        if (!self) return;
+    RunStepsInOrder(
+        m_aiRun,
+        [this, anyTree](std::size_t index, std::function<void()> next) {
+            // Reads the list as it is now: agents removed meanwhile are never booted.
+            if (index >= AIList.size()) return false;
+            AIBase* agent = AIList[index];
+            if (!agent) {
+                next();
+                return true;
+            }
+            *anyTree = *anyTree || agent->AIBehavior;
+            agent->Boot(this, [next = std::move(next)](AIBase*) { next(); });
+            return true;
+        },
         // A tree pushes the phase itself when it is done.
-        if (*next >= AIList.size()) {
+        [this, anyTree] {
             if (!*anyTree) HandBackPhaseWithoutAI(this);
-            return;
-        }
-        auto agent = AIList[(*next)++];
-        if (!agent) return (*self)(nullptr);
-        *anyTree = *anyTree || agent->AIBehavior;
-        agent->Boot(this, *self);
-    };
-    // The agents hold the continuation; the chain keeps it alive while one of them may call it.
-    m_aiContinuation = boot;
-    (*boot)(nullptr);
+        });
 }
 
 void Player::SetAIVariable(const std::string& key, std::any value) {

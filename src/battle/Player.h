@@ -445,7 +445,7 @@ protected:
 
 private:
     bool m_isSubscribed = false;
-    // The continuation that boots the next agent; replaced by every TriggerAI.
-    std::shared_ptr<std::function<void(AIBase*)>> m_aiContinuation;
+    // Holds the run that boots the agents one after another; replaced by every TriggerAI.
+    std::shared_ptr<void> m_aiRun;
     void UnsubscribeEvents();
 };

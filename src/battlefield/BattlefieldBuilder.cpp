@@ -40,9 +40,6 @@ using Coordinates = std::vector<AxialCoordinates>;
 namespace {
 bool Contains(const Coordinates& list, AxialCoordinates c) { return std::find(list.begin(), list.end(), c) != list.end(); }
 
-// An empty flag cell reads as not set.
-bool IsTrue(const MyBoolPtr& flag) { return flag && MyBool::ToBool(flag); }
-
 void AddMissing(Coordinates& list, const Coordinates& more) {
     for (AxialCoordinates c : more)
         if (!Contains(list, c)) list.push_back(c);
@@ -103,8 +100,8 @@ CellManager::FieldLayout LayoutOf(const ItemConfigBattleField& row, int rotation
             return layout;
         }
         return CellManager::GenerateRandomField(distance, passes, chance, share, rotation,
-                                                IsTrue(row.IsMiracleCreatedInPlayerBaseline),
-                                                IsTrue(row.IsMiracleCreatedInOpponentBaseline));
+                                                MyBool::IsTrue(row.IsMiracleCreatedInPlayerBaseline),
+                                                MyBool::IsTrue(row.IsMiracleCreatedInOpponentBaseline));
     }
     if (params.size() < 3) {
         DataErrorOf(row, "RandomGenerateParams", fmt::format("growth needs three values, not {}", params.size()));
@@ -135,7 +132,7 @@ std::vector<std::shared_ptr<StringIntPair>> ChooseMiracles(const ItemConfigBattl
 }
 
 bool AllowedOn(const Coordinates& list, AxialCoordinates c, const MyBoolPtr& allowed) {
-    return IsTrue(allowed) || !Contains(list, c);
+    return MyBool::IsTrue(allowed) || !Contains(list, c);
 }
 
 // A wait that a callback ends; shared so that a callback after a stopped build touches nothing gone.

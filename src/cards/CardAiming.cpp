@@ -11,6 +11,7 @@
 #include "cards/Card.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "core/StepsInOrder.h"
 #include "core/TimerManager.h"
 #include "data/MyValue.h"
 #include "data/tables/BattleTables.h"
@@ -44,16 +45,14 @@ struct ManyCardsPlay {
     CellHandle Cell;
     std::vector<CardHandle> Cards;
     std::size_t Next = 0;
+    // Holds the chain of plays; a dropped play lets it go, so nothing more is played or closed.
+    std::shared_ptr<void> Chain;
 };
 
 // One play of the chain: its callback may come before PlayCard returns, later, or never.
 struct PlayStep {
-    bool Started = false;
-    bool Arrived = false;
     bool Over = false;
 };
-
-void PlayNext(const std::shared_ptr<ManyCardsPlay>& play);
 
 void Close(const std::shared_ptr<ManyCardsPlay>& play, bool isDropped) {
     Player* side = play->Side;
@@ -91,38 +90,42 @@ void Watch(const std::shared_ptr<ManyCardsPlay>& play, const std::shared_ptr<Pla
     if (step->Over) return;
     if (IsPlayDropped(play->Side, card ? card->Target : nullptr)) {
         step->Over = true;
+        play->Chain.reset();
         Close(play, true);
         return;
     }
     TimerManager::Instance().SetNextFrameAndForget([play, step, card] { Watch(play, step, card); }, true);
 }
 
-void PlayNext(const std::shared_ptr<ManyCardsPlay>& play) {
-    while (play->Next < play->Cards.size()) {
-        CardHandle handle = play->Cards[play->Next++];
-        Card* card = handle ? handle->Target : nullptr;
-        HexCell* cell = play->Cell ? play->Cell->Target : nullptr;
-        if (!card || !cell) continue;
-        auto step = std::make_shared<PlayStep>();
-        play->Side->PlayCard(
-            card, cell,
-            [play, step](bool) {
-                if (step->Over) return;
-                step->Arrived = true;
-                if (!step->Started) return;
-                step->Over = true;
-                PlayNext(play);
-            },
-            nullptr);
-        step->Started = true;
-        if (!step->Arrived) {
-            TimerManager::Instance().SetNextFrameAndForget([play, step, handle] { Watch(play, step, handle); },
-                                                           true);
-            return;
-        }
-        step->Over = true;
-    }
-    Close(play, false);
+void PlayAll(const std::shared_ptr<ManyCardsPlay>& play) {
+    play->Chain = std::make_shared<char>();
+    RunStepsInOrder(
+        play->Chain,
+        [play](std::size_t index, std::function<void()> next) {
+            if (index >= play->Cards.size()) return false;
+            play->Next = index + 1;
+            CardHandle handle = play->Cards[index];
+            Card* card = handle ? handle->Target : nullptr;
+            HexCell* cell = play->Cell ? play->Cell->Target : nullptr;
+            if (!card || !cell) {
+                next();
+                return true;
+            }
+            auto step = std::make_shared<PlayStep>();
+            play->Side->PlayCard(
+                card, cell,
+                [step, next = std::move(next)](bool) {
+                    if (step->Over) return;
+                    step->Over = true;
+                    next();
+                },
+                nullptr);
+            if (!step->Over)
+                TimerManager::Instance().SetNextFrameAndForget([play, step, handle] { Watch(play, step, handle); },
+                                                               true);
+            return true;
+        },
+        [play] { Close(play, false); });
 }
 
 }  // namespace
@@ -177,7 +180,7 @@ bool Card::PlayManyCards() {
         (*it)->IsMultiSelectAndPlay = true;
         play->Cards.push_back((*it)->Pointer);
     }
-    PlayNext(play);
+    PlayAll(play);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "battle/Player.h"
 #include "cards/Card.h"
 #include "cards/FinishCounter.h"
+#include "core/StepsInOrder.h"
 #include "data/ConfigManager.h"
 #include "data/MyString.h"
 #include "data/StringStringArray.h"
@@ -19,13 +20,11 @@ namespace {
 using Step = std::function<void(std::function<void()>)>;
 
 // Runs the steps one after the other, each when the previous one has called back, then `finish`.
-void RunInTurn(std::shared_ptr<std::vector<Step>> steps, std::size_t index, std::function<void()> finish) {
-    if (index >= steps->size()) {
-        if (finish) finish();
-        return;
-    }
-    Step step = (*steps)[index];
-    step([steps, index, finish = std::move(finish)] { RunInTurn(steps, index + 1, finish); });
+void RunInTurn(std::shared_ptr<std::vector<Step>> steps, std::function<void()> finish) {
+    const std::size_t count = steps->size();
+    RunStepsInOrder(
+        count, [steps](std::size_t index, std::function<void()> next) { (*steps)[index](std::move(next)); },
+        std::move(finish));
 }
 
 Step TriggerOn(Player* side, std::string eventName) {
@@ -43,7 +42,7 @@ void ExhaustEvents(Player* owner, std::function<void()> finishCall) {
     auto steps = std::make_shared<std::vector<Step>>();
     steps->push_back(TriggerOn(owner, ToString(EBuffEventsName::OnPlayerCardExhausted)));
     if (opponent) steps->push_back(TriggerOn(opponent, ToString(EBuffEventsName::OnOpponentCardExhausted)));
-    RunInTurn(steps, 0, std::move(finishCall));
+    RunInTurn(steps, std::move(finishCall));
 }
 
 }  // namespace
@@ -97,7 +96,7 @@ void Card::TriggerCardIsDrawnEffects(float eff, std::function<void()> finishCall
         else
             next();
     });
-    RunInTurn(steps, 0, std::move(finishCallback));
+    RunInTurn(steps, std::move(finishCallback));
 }
 
 void Card::TriggerCardIsDiscardedManuallyEffects(float eff, std::function<void()> finishCallback) {

@@ -21,7 +21,6 @@
 #include "ui/UIManager.h"
 
 namespace {
-bool Flag(const MyBoolPtr& flag) { return MyBool::ToBool(flag); }
 
 // The guide galaxy keeps flipping closed until its lesson comes.
 bool IsFlipAllowed() {
@@ -45,7 +44,7 @@ void AddToSelection(Player& side, Card* card) {
 bool CanUseFlipKeys(Player& side) {
     auto state = side.GetState();
     return side.IsMainPlayer() && UIManager::Instance().IsCanHoverBtnEndTurn() && side.SelectedCardInHand.empty() &&
-           state && Flag(state->CanSelectCard);
+           state && MyBool::ToBool(state->CanSelectCard);
 }
 }  // namespace
 
@@ -57,8 +56,8 @@ std::string Card::GetFlipToCard() const {
 void Card::OnRightClick() {
     if (!IsInteractable || InPosition != ECardInPosition::Hand || !Owner) return;
     auto state = Owner->GetState();
-    if (!state || Flag(state->CanCostCard)) return;
-    if (Flag(state->CanFlipCard)) {
+    if (!state || MyBool::ToBool(state->CanCostCard)) return;
+    if (MyBool::ToBool(state->CanFlipCard)) {
         if (CardFace == ECardFace::Front) TryFlipCard();
         return;
     }
@@ -175,7 +174,7 @@ bool Card::TryMultiFlipOnHover() {
     auto setting = ConfigGlobalSetting::GetConfig();
     if (!first || !first->ThisOneCard || !setting->IsCanMultiSelectCards(first->ThisOneCard->ID)) return false;
     auto state = Owner->GetState();
-    if (state && Flag(state->CanCostCard)) return false;
+    if (state && MyBool::ToBool(state->CanCostCard)) return false;
     if (std::find(selected.begin(), selected.end(), this) != selected.end()) return true;
     OnRightClick();
     ZoomIn();

@@ -20,7 +20,6 @@
 #include "save/UserData.h"
 
 namespace {
-bool Flag(const MyBoolPtr& flag) { return MyBool::ToBool(flag); }
 float Seconds(const MyFloatPtr& value) { return value ? MyFloat::ToFloat(value) : 0.0f; }
 bool IsPanelPlace(ECardInPosition pos) {
     return pos == ECardInPosition::Reward || pos == ECardInPosition::PopShow || pos == ECardInPosition::OnSale ||
@@ -34,7 +33,7 @@ void Play(const std::shared_ptr<SFXPlayer>& sound, platform::GameObject* at) {
 // ---- keywords ----
 std::vector<std::string> Card::GetSpecialKeywords(bool isIgnoreBrieflyKeyword, bool isShowCardTypeKeyword) const {
     std::vector<std::string> ids;
-    if (!ConfigLine || Flag(ConfigLine->IsHideSpecialKeywords)) return ids;
+    if (!ConfigLine || MyBool::ToBool(ConfigLine->IsHideSpecialKeywords)) return ids;
     if (!isIgnoreBrieflyKeyword && !(UserData::Data && UserData::Data->IsBrieflyKeyword)) return ids;
     if (GetIsExhaust()) ids.emplace_back("Exhaust");
     if (GetIsNihility()) ids.emplace_back("Nihility");
@@ -93,8 +92,8 @@ void Card::OnPointerEnter() {
     if (ConfigLine) Play(ConfigLine->HoveringSFX, gameObject());
     if (TryMultiFlipOnHover()) return;
     auto state = Owner ? Owner->GetState() : nullptr;
-    if (InPosition != ECardInPosition::Hand || !state || !Flag(state->CanZoomCardWhenPointerHover)) {
-        if (state && Flag(state->IsShowKeywordWhenPointerHover)) CanShowKeyword = true;
+    if (InPosition != ECardInPosition::Hand || !state || !MyBool::ToBool(state->CanZoomCardWhenPointerHover)) {
+        if (state && MyBool::ToBool(state->IsShowKeywordWhenPointerHover)) CanShowKeyword = true;
         if (IsPanelPlace(InPosition))
             OnlyZoomIn([this] {
                 if (CanShowKeyword) ShowCardKeywords(true);
@@ -110,9 +109,9 @@ void Card::OnPointerExit() {
     IsMouseHovering = false;
     if (IsPanelPlace(InPosition)) OnlyZoomOut();
     auto state = Owner ? Owner->GetState() : nullptr;
-    if (InPosition == ECardInPosition::Hand && state && Flag(state->CanZoomCardWhenPointerHover))
+    if (InPosition == ECardInPosition::Hand && state && MyBool::ToBool(state->CanZoomCardWhenPointerHover))
         ZoomOut(false);
-    else if (state && Flag(state->IsShowKeywordWhenPointerHover))
+    else if (state && MyBool::ToBool(state->IsShowKeywordWhenPointerHover))
         ShowCardKeywords(false);
 }
 
@@ -128,7 +127,7 @@ void Card::ZoomIn() {
                      .OnComplete([this] {
                          if (CanShowKeyword) ShowCardKeywords(true);
                      });
-    if (Flag(RankConfigLine->IsHandZoomFloat)) SetCardSortingOrder(true, 1004);
+    if (MyBool::ToBool(RankConfigLine->IsHandZoomFloat)) SetCardSortingOrder(true, 1004);
     SetCardBGAlpha(Seconds(RankConfigLine->HandFloatingAlpha), Seconds(RankConfigLine->HandFloatingAlphaFadeDuration));
     if (AdditionalClickArea) AdditionalClickArea->gameObject()->SetActive(true);
 }
@@ -147,7 +146,7 @@ void Card::ZoomOut(bool isInstantly) {
         m_zoomMove = platform::Tween::LocalMove(BG->transform(), platform::Vector3(), duration);
     }
     if (RankConfigLine) {
-        if (Flag(RankConfigLine->IsHandZoomFloat)) SetCardSortingOrder(false, 1000);
+        if (MyBool::ToBool(RankConfigLine->IsHandZoomFloat)) SetCardSortingOrder(false, 1000);
         SetCardBGAlpha(Seconds(RankConfigLine->HandNormalAlpha),
                        isInstantly ? 0.0f : Seconds(RankConfigLine->HandFloatingAlphaFadeDuration));
     }

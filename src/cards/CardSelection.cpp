@@ -82,6 +82,12 @@ void Card::OnClick() {
 
 void Card::OnReadyToSelect(bool isShowPlayCell) {
     if (!StateHas(Owner, &ItemConfigPlayerState::CanSelectCard)) return;
+    // A card clicked again while selected stays selected once: twice in the list, one cell click
+    // would play it twice.
+    if (Owner->IsSelectCard(this)) {
+        if (isShowPlayCell) RefreshAllCellsToWhetherCanPlayAtIt();
+        return;
+    }
     Owner->SelectCard(this);
     // A frame later, so the press that selected the card is not taken as a cancel.
     TimerManager::Instance().SetNextFrameAndForget(

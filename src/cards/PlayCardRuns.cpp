@@ -11,6 +11,7 @@
 #include "cards/PlayCardValues.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "core/StepsInOrder.h"
 #include "core/TimerManager.h"
 #include "core/Util.h"
 #include "data/ConfigManager.h"
@@ -162,32 +163,21 @@ void RunParallel(const PlayPtr& play) {
 
 void RunSequence(const PlayPtr& play) {
     play->side->Wait();
-    const int count = std::max(CastCount(*play), 0);
-    const int total = count * static_cast<int>(play->effects.size());
-    auto index = std::make_shared<int>(-1);
-    auto step = std::make_shared<std::function<void()>>();
-    *step = [play, index, total, step] {
-        // An effect that finishes at once runs the next step, and the last one clears this closure,
-        // before StartEntry returns: only locals are used after it.
-        auto current = play;
-        if (++*index >= total) {
-            auto keep = step;
-            *step = nullptr;  // breaks the cycle through the captured handle
-            AllEffectsDone(current);
-            return;
-        }
-        PlaySound(*current);
-        const bool isLast = *index == total - 1;
-        auto exe = StartEntry(*current, current->effects[*index % current->effects.size()], current->eff,
-                              [current, step](const EffectManager::ExePtr& e) {
-                                  OneEffectDone(current, e);
-                                  (*step)();
-                              });
-        if (exe) current->started.push_back(exe);
-        if (isLast) current->ReleaseHold();
-    };
-    auto start = step;
-    (*start)();
+    const std::size_t total = static_cast<std::size_t>(std::max(CastCount(*play), 0)) * play->effects.size();
+    RunStepsInOrder(
+        total,
+        [play, total](std::size_t index, std::function<void()> next) {
+            PlaySound(*play);
+            auto exe = StartEntry(*play, play->effects[index % play->effects.size()], play->eff,
+                                  [play, next = std::move(next)](const EffectManager::ExePtr& e) {
+                                      OneEffectDone(play, e);
+                                      next();
+                                  });
+            if (exe) play->started.push_back(exe);
+            // The card has joined its last effect: the hold may go.
+            if (index + 1 == total) play->ReleaseHold();
+        },
+        [play] { AllEffectsDone(play); });
 }
 
 void RunIndividual(const PlayPtr& play, int k) {

@@ -30,3 +30,13 @@ protected:
         r.Field("Ope", static_cast<std::string TOpe::*>(&MyOpe::Ope));
     }
 };
+
+// What each derived kind declares alike: its reflection, its constructors over an operand (a missing
+// one reads as a fresh default value), the operand under the field name saves use, and the read.
+#define MY_OPE_KIND(Kind, Base)                                                          \
+    REFLECTED(Kind);                                                                      \
+    Kind() : Kind(nullptr) {}                                                             \
+    explicit Kind(std::shared_ptr<Base> value, std::string ope = {})                      \
+        : MyOpe(std::move(ope)), Base##Value(OperandOrNew(std::move(value))) {}           \
+    std::shared_ptr<Base> Base##Value;                                                    \
+    Base::ValueType Value() const override

@@ -8,14 +8,7 @@
 
 class MyOpeBool : public MyOpe<MyBool> {
 public:
-    REFLECTED(MyOpeBool);
-    MyOpeBool() : MyOpeBool(nullptr) {}
-    explicit MyOpeBool(MyBoolPtr value, std::string ope = {})
-        : MyOpe(std::move(ope)), MyBoolValue(OperandOrNew(std::move(value))) {}
-
-    MyBoolPtr MyBoolValue;
-
-    bool Value() const override;
+    MY_OPE_KIND(MyOpeBool, MyBool);
     std::string ToString() const override { return Value() ? "True" : "False"; }
     void Inverse() override { SetValue(!m_value); }
 };

@@ -8,14 +8,7 @@
 
 class MyOpeFloat : public MyOpe<MyFloat> {
 public:
-    REFLECTED(MyOpeFloat);
-    MyOpeFloat() : MyOpeFloat(nullptr) {}
-    explicit MyOpeFloat(MyFloatPtr value, std::string ope = {})
-        : MyOpe(std::move(ope)), MyFloatValue(OperandOrNew(std::move(value))) {}
-
-    MyFloatPtr MyFloatValue;
-
-    float Value() const override;
+    MY_OPE_KIND(MyOpeFloat, MyFloat);
     std::string ToString() const override;
     void Inverse() override { SetValue(-m_value); }
 };

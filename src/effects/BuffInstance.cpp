@@ -1,10 +1,12 @@
 // A buff instance's own life: attach, stacks one by one, event runs and durations, detach.
+#include <array>
 #include <memory>
 #include <utility>
 
 #include "battle/Player.h"
 #include "battle/Round.h"
 #include "battle/TurnManager.h"
+#include "core/StepsInOrder.h"
 #include "data/ConfigManager.h"
 #include "data/MyBool.h"
 #include "data/MyInt.h"
@@ -200,33 +202,26 @@ void Buff::Detach(Finish finishCallback) {
 }
 
 void Buff::OnUnitBuff(const std::string& eventName, std::function<void()> finishCall) {
+    // The event on the unit's side, then on its buffs, then both again with the buff's id.
     const std::string withId = eventName + "|" + ConfigLine->ID;
+    const std::array<std::string, 4> names{eventName, eventName, withId, withId};
     auto owner = Owner;
-    auto onSide = [owner](const std::string& name, std::function<void()> next) {
-        Unit* unit = owner ? owner->Target : nullptr;
-        if (!unit || !unit->Owner) return next();
-        unit->Owner->TriggerWorldEnhancement(name, std::move(next), {owner, std::any()});
-    };
-    auto onBuffs = [owner](const std::string& name, std::function<void()> next) {
-        Unit* unit = owner ? owner->Target : nullptr;
-        if (!unit) return next();
-        unit->TriggerBuff(name, std::move(next));
-    };
-    // A unit gone midway skips the rest.
-    auto guard = [owner, finishCall](std::function<void()> step) {
-        return [owner, finishCall, step = std::move(step)] {
-            if (!owner || !owner->Target) return finishCall ? finishCall() : void();
-            step();
-        };
-    };
-    auto step4 = guard([onBuffs, withId, finishCall] {
-        onBuffs(withId, [finishCall] {
+    RunStepsInOrder(
+        [owner, names](std::size_t index, std::function<void()> next) {
+            Unit* unit = owner ? owner->Target : nullptr;
+            // A unit gone midway skips the rest.
+            if (index >= names.size() || !unit) return false;
+            if (index % 2 == 1)
+                unit->TriggerBuff(names[index], std::move(next));
+            else if (unit->Owner)
+                unit->Owner->TriggerWorldEnhancement(names[index], std::move(next), {owner, std::any()});
+            else
+                next();
+            return true;
+        },
+        [finishCall] {
             if (finishCall) finishCall();
         });
-    });
-    auto step3 = guard([onSide, withId, step4] { onSide(withId, step4); });
-    auto step2 = guard([onBuffs, eventName, step3] { onBuffs(eventName, step3); });
-    guard([onSide, eventName, step2] { onSide(eventName, step2); })();
 }
 
 void Buff::Trigger(unsigned stamp, const std::string& eventName, Finish finishCallback, TriggerArgs args) {

@@ -10,6 +10,7 @@
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "core/ExtendFunc.h"
+#include "core/StepsInOrder.h"
 #include "core/Logger.h"
 #include "core/Util.h"
 #include "data/CellConvert.h"
@@ -54,44 +55,53 @@ Done AfterAll(std::size_t count, Done done) {
 }
 
 // One element after the other, each when the previous one has called back.
-void AttachFrom(const ActionContext& c, std::size_t index, Done done) {
-    const auto& list = c.Row->AttachWorldEnhancements;
-    if (index >= list.size()) return done();
-    const auto& element = list[index];
-    if (!element) return AttachFrom(c, index + 1, std::move(done));
-    const std::string id = MyString::ToText(element->BuffID);
-    const int stacks = element->CalculateIncreasedStacks(c.Side->GetWorldEnhancementStacks(id), EfficiencyOf(c));
-    c.Side->AddWorldEnhancement(id, stacks, [c, index, id, done = std::move(done)]() mutable {
-        // Recorded whatever the stacks were: a card bound to the enhancement finds it by this list.
-        if (c.Exe) c.Exe->CreatedWorldEnhancement[c.Side].push_back(id);
-        AttachFrom(c, index + 1, std::move(done));
-    });
+void AttachAll(const ActionContext& c, Done done) {
+    RunStepsInOrder(
+        c.Row->AttachWorldEnhancements.size(),
+        [c](std::size_t index, std::function<void()> next) {
+            const auto& element = c.Row->AttachWorldEnhancements[index];
+            if (!element) return next();
+            const std::string id = MyString::ToText(element->BuffID);
+            const int stacks = element->CalculateIncreasedStacks(c.Side->GetWorldEnhancementStacks(id), EfficiencyOf(c));
+            c.Side->AddWorldEnhancement(id, stacks, [c, id, next = std::move(next)] {
+                // Recorded whatever the stacks were: a card bound to the enhancement finds it by this list.
+                if (c.Exe) c.Exe->CreatedWorldEnhancement[c.Side].push_back(id);
+                next();
+            });
+        },
+        std::move(done));
 }
 
-void RemoveRandomly(Player* side, int left, Done done) {
-    if (left <= 0 || !side->WorldEnhancementContainer) return done();
-    auto ids = side->WorldEnhancementContainer->GetRemoveableWorldEnhancementsList();
-    if (!ids || ids->empty()) return done();
-    const std::string id = (*ids)[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(ids->size())))];
-    side->WorldEnhancementContainer->RemoveWorldEnhancement(id, 1, [side, left, done = std::move(done)]() mutable {
-        RemoveRandomly(side, left - 1, std::move(done));
-    });
+// One stack of a random removable enhancement at a time, until `count` are gone or none is left.
+void RemoveRandomly(Player* side, int count, Done done) {
+    RunStepsInOrder(
+        [side, count](std::size_t removed, std::function<void()> next) {
+            if (static_cast<int>(removed) >= count || !side->WorldEnhancementContainer) return false;
+            auto ids = side->WorldEnhancementContainer->GetRemoveableWorldEnhancementsList();
+            if (!ids || ids->empty()) return false;
+            const std::string id =
+                (*ids)[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(ids->size())))];
+            side->WorldEnhancementContainer->RemoveWorldEnhancement(id, 1, std::move(next));
+            return true;
+        },
+        std::move(done));
 }
 
 // The side's units one at a time: the world enhancements hear the event for the unit, then its buffs.
-void TriggerUnitsFrom(std::shared_ptr<std::vector<Unit::UnitHandle>> units, std::size_t index,
-                      const std::string& name, Done done) {
-    while (index < units->size() && Effect::IsUnitDead((*units)[index])) ++index;
-    if (index >= units->size()) return done();
-    auto next = [units, index, name, done] { TriggerUnitsFrom(units, index + 1, name, done); };
-    EffectActions::TriggerOwnerThenUnit((*units)[index], name, std::move(next));
+void TriggerUnits(std::shared_ptr<std::vector<Unit::UnitHandle>> units, const std::string& name, Done done) {
+    RunStepsInOrder(
+        units->size(),
+        [units, name](std::size_t index, std::function<void()> next) {
+            if (Effect::IsUnitDead((*units)[index])) return next();
+            EffectActions::TriggerOwnerThenUnit((*units)[index], name, std::move(next));
+        },
+        std::move(done));
 }
 }  // namespace
 
 Actions AttachWorldEnhancements() {
     return {[](const ActionContext& c, Done done) {
-        if (c.Row->AttachWorldEnhancements.empty()) return done();
-        AttachFrom(c, 0, std::move(done));
+        AttachAll(c, std::move(done));
     }};
 }
 
@@ -127,7 +137,7 @@ Actions TriggerUnitBuff() {
         if (!IsText(c.Row->TriggerUnitBuff)) return done();
         auto units = std::make_shared<std::vector<Unit::UnitHandle>>();
         for (Unit* unit : UnitManager::Instance().GetMyUnits(c.Side)) units->push_back(unit->Pointer);
-        TriggerUnitsFrom(units, 0, MyString::ToText(c.Row->TriggerUnitBuff), std::move(done));
+        TriggerUnits(units, MyString::ToText(c.Row->TriggerUnitBuff), std::move(done));
     }};
 }
 

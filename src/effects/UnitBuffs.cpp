@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/CommonValue.h"
+#include "core/StepsInOrder.h"
 #include "data/ConfigManager.h"
 #include "data/MyString.h"
 #include "data/TernaryBool.h"
@@ -34,19 +35,24 @@ bool IsKnownBuff(const std::string& id) {
 
 
 // The list's entries one after another; a unit that died meanwhile gets none of the rest.
-void AttachFrom(const ActionContext& c, std::size_t index, Done done) {
-    const auto& list = c.Row->AttachBuffs;
-    if (index >= list.size() || Effect::IsUnitDead(c.Target)) return done();
-    const auto& entry = list[index];
-    const std::string id = entry ? MyString::ToText(entry->BuffID) : std::string();
-    if (!IsKnownBuff(id)) {
-        EffectActions::LogBadField(c, "AttachBuffs", "no buff \"" + id + "\"");
-        return AttachFrom(c, index + 1, std::move(done));
-    }
-    Unit* unit = c.Target->Target;
-    const int stacks = entry->CalculateIncreasedStacks(unit->GetBuffStacks(id), EffectActions::EfficiencyOf(c));
-    unit->AddBuff(c.Caster, id, stacks,
-                  [c, index, done = std::move(done)]() mutable { AttachFrom(c, index + 1, std::move(done)); });
+void AttachAll(const ActionContext& c, Done done) {
+    RunStepsInOrder(
+        [c](std::size_t index, std::function<void()> next) {
+            const auto& list = c.Row->AttachBuffs;
+            if (index >= list.size() || Effect::IsUnitDead(c.Target)) return false;
+            const auto& entry = list[index];
+            const std::string id = entry ? MyString::ToText(entry->BuffID) : std::string();
+            if (!IsKnownBuff(id)) {
+                EffectActions::LogBadField(c, "AttachBuffs", "no buff \"" + id + "\"");
+                next();
+                return true;
+            }
+            Unit* unit = c.Target->Target;
+            const int stacks = entry->CalculateIncreasedStacks(unit->GetBuffStacks(id), EffectActions::EfficiencyOf(c));
+            unit->AddBuff(c.Caster, id, stacks, std::move(next));
+            return true;
+        },
+        std::move(done));
 }
 
 // The holder's stacks of one buff given to the receiver; the efficiency does not scale them.
@@ -67,14 +73,16 @@ void CopyOne(const ActionContext& c, const MyStringPtr& field, std::string_view 
 
 using Pairs = std::vector<std::pair<std::string, int>>;
 
-void AddPairsFrom(Player* giver, Unit::UnitHandle to, std::shared_ptr<Pairs> pairs, std::size_t index, Done done) {
-    if (index >= pairs->size()) return done();
-    const auto& [id, stacks] = (*pairs)[index];
-    // A receiver that is gone refuses the rest at once.
-    if (!to || !to->Target) return done();
-    to->Target->AddBuff(giver, id, stacks, [giver, to, pairs, index, done = std::move(done)]() mutable {
-        AddPairsFrom(giver, to, pairs, index + 1, std::move(done));
-    });
+void AddPairs(Player* giver, Unit::UnitHandle to, std::shared_ptr<Pairs> pairs, Done done) {
+    RunStepsInOrder(
+        [giver, to, pairs](std::size_t index, std::function<void()> next) {
+            // A receiver that is gone refuses the rest at once.
+            if (index >= pairs->size() || !to || !to->Target) return false;
+            const auto& [id, stacks] = (*pairs)[index];
+            to->Target->AddBuff(giver, id, stacks, std::move(next));
+            return true;
+        },
+        std::move(done));
 }
 
 // The holder's named, described buffs carrying every tag, as they stood before the first copy.
@@ -90,7 +98,7 @@ void CopyTagged(const ActionContext& c, const std::vector<MyStringPtr>& field, b
     auto pairs = std::make_shared<Pairs>();
     for (const auto& buff : from->GetBuffsContainAllTags(tags, toAttacker ? nullptr : unit))
         pairs->emplace_back(buff->ConfigLine->ID, buff->StackCount.GetValue());
-    AddPairsFrom(c.Caster, to->Pointer, pairs, 0, std::move(done));
+    AddPairs(c.Caster, to->Pointer, pairs, std::move(done));
 }
 }  // namespace
 
@@ -98,7 +106,7 @@ Actions Buffs() {
     return {
         [](const ActionContext& c, Done done) {
             if (c.Row->AttachBuffs.empty() || Effect::IsUnitDead(c.Target)) return done();
-            AttachFrom(c, 0, std::move(done));
+            AttachAll(c, std::move(done));
         },
         [](const ActionContext& c, Done done) {
             std::optional<bool> debuffs = TernaryBool::ValueOf(c.Row->DispelDebuff);

@@ -1,7 +1,9 @@
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <utility>
 
+#include "core/StepsInOrder.h"
 #include "effects/Effect.h"
 #include "effects/OnUnitActions.h"
 #include "effects/ToPlayerActions.h"
@@ -30,18 +32,22 @@ Action StealFromSide() {
     };
 }
 
-void EachSideFrom(Action act, std::shared_ptr<ActionContext> c, std::size_t index, Done done) {
-    if (index >= c->Sides.size()) return done();
-    ActionContext side = *c;
-    side.Side = c->Sides[index];
-    act(side, [act, c, index, done = std::move(done)]() mutable { EachSideFrom(act, c, index + 1, std::move(done)); });
+void EachSide(Action act, std::shared_ptr<ActionContext> c, Done done) {
+    RunStepsInOrder(
+        c->Sides.size(),
+        [act, c](std::size_t index, std::function<void()> next) {
+            ActionContext side = *c;
+            side.Side = c->Sides[index];
+            act(side, std::move(next));
+        },
+        std::move(done));
 }
 
 // A unit action run for every listed side in list order, one side finished before the next.
 Action ForEachListedSide(Action act) {
     return [act = std::move(act)](const ActionContext& c, Done done) {
         if (!IsAlive(c)) return done();
-        EachSideFrom(act, std::make_shared<ActionContext>(c), 0, std::move(done));
+        EachSide(act, std::make_shared<ActionContext>(c), std::move(done));
     };
 }
 

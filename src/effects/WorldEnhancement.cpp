@@ -1,6 +1,7 @@
 #include "effects/WorldEnhancement.h"
 
 #include "battle/Player.h"
+#include "core/StepsInOrder.h"
 #include "data/ConfigManager.h"
 #include "data/MyBool.h"
 #include "data/MyInt.h"
@@ -193,56 +194,33 @@ void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallba
 
 void WorldEnhancement::TriggerSequential(const std::string& eventName, int total, Finish finishCallback,
                                          TriggerArgs args) {
-    // The chain is a loop: skipped steps and entries that finish before returning go round it
-    // again instead of nesting a call per step.
-    struct Chain {
-        int step = 0;
-        bool ended = false;
-        bool inLoop = false;
-        bool resumed = false;
-    };
-    auto chain = std::make_shared<Chain>();
     auto keep = shared_from_this();
-    auto run = std::make_shared<std::function<void()>>();
-    *run = [keep, chain, run, eventName, total, finishCallback, args] {
-        const auto& row = *keep->ConfigLine;
-        const int n = static_cast<int>(row.EventTriggerEffects.size());
-        const int minimum = Int(row.MinStackCount);
-        chain->inLoop = true;
-        for (;;) {
-            const bool noStacks = MyBool::IsTrue(row.IsEventTriggerEndIfNoStacks) && keep->StackCount.GetValue() <= minimum;
-            if (noStacks || chain->ended || chain->step >= total) {
-                chain->inLoop = false;
-                auto finish = finishCallback;
-                auto self = keep;
-                *run = nullptr;  // drops the cycle through the captured handle; only locals are read after
-                if (finish) finish(self.get());
-                return;
-            }
-            const int index = chain->step % n;
-            ++chain->step;
+    auto ended = std::make_shared<bool>(false);
+    RunStepsInOrder(
+        [keep, ended, eventName, total, args](std::size_t step, std::function<void()> next) {
+            const auto& row = *keep->ConfigLine;
+            const bool noStacks =
+                MyBool::IsTrue(row.IsEventTriggerEndIfNoStacks) && keep->StackCount.GetValue() <= Int(row.MinStackCount);
+            if (noStacks || *ended || step >= static_cast<std::size_t>(total)) return false;
+            const int index = static_cast<int>(step % row.EventTriggerEffects.size());
             const auto& entry = row.EventTriggerEffects[static_cast<std::size_t>(index)];
-            if (!entry || Text(entry->EventName) != eventName) continue;
+            if (!entry || Text(entry->EventName) != eventName) {
+                next();
+                return true;
+            }
             if (std::string checker = Text(entry->Checker);
                 !checker.empty() &&
                 !Checker::Check(checker, keep->Owner, nullptr, nullptr, nullptr, keep->Owner, nullptr)) {
-                if (MyBool::IsTrue(row.IsEventTriggerEndWhenOneOfEffectIsFail)) chain->ended = true;
-                continue;
+                if (MyBool::IsTrue(row.IsEventTriggerEndWhenOneOfEffectIsFail)) *ended = true;
+                next();
+                return true;
             }
-            chain->resumed = false;
-            keep->RunEntry(eventName, index, [chain, run] {
-                if (chain->inLoop)
-                    chain->resumed = true;
-                else if (*run)
-                    (*run)();
-            }, args);
-            if (!chain->resumed) {
-                chain->inLoop = false;
-                return;
-            }
-        }
-    };
-    (*run)();
+            keep->RunEntry(eventName, index, std::move(next), args);
+            return true;
+        },
+        [keep, finishCallback] {
+            if (finishCallback) finishCallback(keep.get());
+        });
 }
 
 void WorldEnhancement::TriggerReduceStacks(const std::string& eventName, Finish finishCallback) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/widgets/UIMaterials.h"
+
 const platform::Material* MainScene::GetCustomMaterial(const std::string& name) const {
     if (name.empty()) return nullptr;
     for (const StringMatPair& pair : CustomMaterialList)
@@ -23,4 +25,6 @@ void MainScene::AddShippedCustomMaterials() {
     phase.SetRenderQueue(3000);
     for (auto& [name, material] : {std::pair{std::string("main_mat_holo"), holo}, std::pair{std::string("main_mat_phase"), phase}})
         if (!GetCustomMaterial(name)) CustomMaterialList.push_back({name, material});
+    // Interface graphics find theirs by name when they are drawn.
+    platform::UIMaterials::Register(holo);
 }

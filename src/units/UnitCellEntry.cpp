@@ -8,6 +8,7 @@
 
 #include "battlefield/CellManager.h"
 #include "battlefield/HexCell.h"
+#include "core/StepsInOrder.h"
 #include "data/MyBool.h"
 #include "data/cells/SFXPlayer.h"
 #include "data/tables/UnitWeaponTables.h"
@@ -36,42 +37,6 @@ void PlayOn(Unit& unit, const std::shared_ptr<SFXPlayer>& sfx) {
 
 bool IsAlive(const Unit::UnitHandle& handle) { return handle && handle->Target && !handle->Target->IsDead(); }
 
-// Steps run one after another, each handed the call that starts the next. A step that completes
-// inside its own call does not nest the next one, so a long walk over many units keeps a flat stack.
-struct StepRun : std::enable_shared_from_this<StepRun> {
-    std::function<void(std::size_t index, Step next)> Body;
-    std::size_t Count = 0;
-    std::size_t Index = 0;
-    Step Done;
-    bool IsInStep = false;
-    bool IsWaiting = false;
-
-    void Resume() {
-        auto self = shared_from_this();
-        while (Index < Count) {
-            std::size_t i = Index++;
-            IsInStep = true;
-            IsWaiting = true;
-            Body(i, [self] {
-                self->IsWaiting = false;
-                if (!self->IsInStep) self->Resume();
-            });
-            IsInStep = false;
-            if (IsWaiting) return;
-        }
-        Step done = std::move(Done);
-        Body = nullptr;  // frees what the steps captured
-        Run(done);
-    }
-};
-
-void RunSteps(std::size_t count, std::function<void(std::size_t, Step)> body, Step done) {
-    auto run = std::make_shared<StepRun>();
-    run->Body = std::move(body);
-    run->Count = count;
-    run->Done = std::move(done);
-    run->Resume();
-}
 
 const char* ShipWord(const Unit& u) { return MyBool::IsTrue(u.ConfigLine ? u.ConfigLine->IsShip : nullptr) ? "IsShip" : "IsNotShip"; }
 const char* TrapWord(const Unit& u) { return MyBool::IsTrue(u.ConfigLine ? u.ConfigLine->IsTrap : nullptr) ? "IsTrap" : "IsNotTrap"; }
@@ -93,7 +58,7 @@ bool IsMeetable(const Unit::UnitHandle& a, Unit* b) {
 
 void RadiusEvents(const Unit::UnitHandle& a, Step done) {
     auto others = std::make_shared<std::vector<Unit*>>(UnitManager::Instance().AllUnits);
-    RunSteps(
+    RunStepsInOrder(
         others->size(),
         [a, others](std::size_t i, Step next) {
             Unit* other = (*others)[i];
@@ -113,7 +78,7 @@ void RadiusEvents(const Unit::UnitHandle& a, Step done) {
                  fmt::format("{0}|{1}|{2}|{3}", baseB, d, ShipWord(self), TrapWord(self))},
                 {fmt::format("{0}|{1}|{2}", baseA, d, RowID(*other)), fmt::format("{0}|{1}|{2}", baseB, d, RowID(self))},
             };
-            RunSteps(
+            RunStepsInOrder(
                 names.size(),
                 [a, b, names](std::size_t q, Step nextQuad) {
                     Quadruple(a, b, names[q].first, names[q].second, std::move(nextQuad));
@@ -125,7 +90,7 @@ void RadiusEvents(const Unit::UnitHandle& a, Step done) {
 
 void AttackRangeEvents(const Unit::UnitHandle& a, Step done) {
     auto others = std::make_shared<std::vector<Unit*>>(UnitManager::Instance().AllUnits);
-    RunSteps(
+    RunStepsInOrder(
         others->size(),
         [a, others](std::size_t i, Step next) {
             Unit* other = (*others)[i];

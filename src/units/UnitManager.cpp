@@ -734,14 +734,18 @@ void UnitManager::RemoveAllLinksLinkedWithUnit(Unit* unit) {
 }
 
 void UnitManager::DestroyNextLink(std::function<bool(const LinkRayRenderer&)> match, Callback callback) {
-    LinkRayRenderer* found = nullptr;
-    for (LinkRayRenderer* link : AllLinks)
-        if (link->IsOK && !link->IsDestroyNow && match(*link)) found = link;
-    if (!found) {
-        if (callback) callback();
-        return;
-    }
-    found->Destroy([this, match, callback] { DestroyNextLink(match, callback); });
+    RunStepsInOrder(
+        [this, match](std::size_t, std::function<void()> next) {
+            LinkRayRenderer* found = nullptr;
+            for (LinkRayRenderer* link : AllLinks)
+                if (link->IsOK && !link->IsDestroyNow && match(*link)) found = link;
+            if (!found) return false;
+            found->Destroy(std::move(next));
+            return true;
+        },
+        [callback] {
+            if (callback) callback();
+        });
 }
 
 void UnitManager::DestroyAllLinksLinkedWithUnit(const std::string& id, Unit* unit, Callback callback) {

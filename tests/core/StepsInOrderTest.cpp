@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,50 @@ TEST(StepsInOrder, ImmediateStepsRunInALoopAndTheStepDecidesWhereTheListEnds) {
     EXPECT_TRUE(done);
     EXPECT_EQ(count, 200000u);
     EXPECT_EQ(deepest, 1);
+}
+
+// An owner that holds its run: while the holder lives the run goes on as any other; once the owner
+// lets it go (a new run replacing it, or the owner gone), a late next starts nothing and done never
+// comes, and a step running when it is let go is the last one.
+TEST(StepsInOrder, AHeldRunEndsSilentlyOnceItsHolderIsGone) {
+    struct Case {
+        std::size_t dropBeforeNextOf;  // the step whose next is called after the holder is dropped
+        std::string expected;
+    };
+    for (const Case& c : {Case{99, "012d"}, Case{0, "0"}, Case{1, "01"}, Case{2, "012"}}) {
+        auto holder = std::make_shared<int>(0);
+        std::vector<std::function<void()>> pending;
+        std::string log;
+        RunStepsInOrder(
+            holder,
+            [&](std::size_t i, std::function<void()> next) {
+                if (i == 3) return false;
+                log += std::to_string(i);
+                pending.push_back(std::move(next));
+                return true;
+            },
+            [&] { log += "d"; });
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            if (i == c.dropBeforeNextOf) holder.reset();
+            pending[i]();
+        }
+        EXPECT_EQ(log, c.expected) << "holder dropped before the next of step " << c.dropBeforeNextOf;
+    }
+
+    // Dropped inside a step that finishes at once: the loop stops there.
+    auto holder = std::make_shared<int>(0);
+    std::string log;
+    RunStepsInOrder(
+        holder,
+        [&](std::size_t i, std::function<void()> next) {
+            if (i == 5) return false;
+            log += std::to_string(i);
+            if (i == 1) holder.reset();
+            next();
+            return true;
+        },
+        [&] { log += "d"; });
+    EXPECT_EQ(log, "01");
 }
 
 }  // namespace

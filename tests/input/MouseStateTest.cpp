@@ -14,7 +14,7 @@
 #include "core/CommonValue.h"
 #include "input/CancelKeyManager.h"
 #include "data/tables/BattleTables.h"
-#include "platform/engine/BoxCollider.h"
+#include "platform/engine/PrimitiveColliders.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/BoxCollider.h"
+#include "platform/engine/PrimitiveColliders.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/IColliderPointerHandler.h"

@@ -4,12 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/BoxCollider.h"
+#include "platform/engine/PrimitiveColliders.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HexPrismCollider.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/SphereCollider.h"
 #include "support/CaseName.h"
 #include "support/WorldFixture.h"
 

@@ -2,6 +2,7 @@
 // checked at known pixels. Skipped only where the window library cannot start at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/UIMaterials.h"
 #include "support/CaseName.h"
 #include "support/WorldFixture.h"
 
@@ -239,6 +241,61 @@ TEST_F(SdlRender, CanvasGroupsFadeAndMasksClip) {
     EXPECT_TRUE(Near(img, {70, 125}, Color::black()));  // below the frame
     EXPECT_TRUE(Near(img, {230, 90}, {0.5f, 0.5f, 0.5f, 1}, 4));
     EXPECT_TRUE(Near(img, {230, 190}, Color::black()));
+}
+
+// Three white squares: one drawn with a hologram material, one with a plain tinting material and one
+// whose material nobody registered. The hologram is tinted and striped, the tint alone is flat, the
+// unknown one stays white.
+TEST_F(SdlRender, AWidgetsMaterialTintsItAndAHologramLaysScanLinesOverIt) {
+    Material holo(std::string(UIMaterials::HologramShader), "Holo");
+    holo.SetColor({0.5f, 1, 1, 1});
+    UIMaterials::Register(holo);
+    Material tint("Default", "Tint");
+    tint.SetColor({1, 0.5f, 0.5f, 1});
+    UIMaterials::Register(tint);
+    Canvas* canvas = OverlayCanvas();
+    auto square = [&](const char* name, int left, const char* material) {
+        GameObject* go = Widget(name, canvas->transform(), CanvasPoint(left, 200), {60, 160});
+        auto* image = go->AddComponent<Image>();
+        image->SetColor(Color::white());
+        image->SetMaterial(material);
+    };
+    square("Holo", 20, "Holo");
+    square("Tint", 120, "Tint");
+    square("Unknown", 220, "NoSuchMaterial");
+
+    PixelImage img = RenderToPngAndBack();
+    // Down the middle column of each square: its darkest and brightest red, and how many runs of rows
+    // stand out brighter than the darkest.
+    struct Column {
+        int lines = 0, minRed = 255, maxRed = 0;
+    };
+    auto column = [&](int x) {
+        Column c;
+        for (int y = 45; y < 195; ++y) {
+            c.minRed = std::min(c.minRed, static_cast<int>(img.At(x, y).r));
+            c.maxRed = std::max(c.maxRed, static_cast<int>(img.At(x, y).r));
+        }
+        bool inLine = false;
+        for (int y = 45; y < 195; ++y) {
+            const bool bright = img.At(x, y).r > c.minRed + 20;
+            if (bright && !inLine) ++c.lines;
+            inLine = bright;
+        }
+        return c;
+    };
+    const Column holoColumn = column(50), tintColumn = column(150), unknownColumn = column(250);
+    EXPECT_TRUE(Near(img, {50, 120}, {0.5f, 1, 1, 1}, 4) || Near(img, {50, 121}, {0.5f, 1, 1, 1}, 4) ||
+                Near(img, {50, 122}, {0.5f, 1, 1, 1}, 4))
+        << "the hologram is not tinted between its lines";
+    EXPECT_NEAR(holoColumn.minRed, 128, 4);
+    EXPECT_GE(holoColumn.lines, 20) << "one bright line every 5 rows of 150";
+    EXPECT_LE(holoColumn.lines, 40);
+    EXPECT_EQ(tintColumn.lines, 0);
+    EXPECT_TRUE(Near(img, {150, 120}, {1, 0.5f, 0.5f, 1}, 4));
+    EXPECT_EQ(tintColumn.minRed, 255);
+    EXPECT_TRUE(Near(img, {250, 120}, Color::white()));
+    EXPECT_EQ(unknownColumn.minRed, 255);
 }
 
 TEST_F(SdlRender, MissingPictureIsLoggedOnceAndNamedOnItsImage) {

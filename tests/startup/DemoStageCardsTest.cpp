@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <regex>
@@ -17,6 +18,7 @@
 #include "battlefield/HexCell.h"
 #include "cards/Card.h"
 #include "cards/ECardFace.h"
+#include "cards/UIBtnFlipMode.h"
 #include "data/ConfigManager.h"
 #include "data/MyBool.h"
 #include "data/MyString.h"
@@ -48,11 +50,16 @@ using testing_support::UiDriver;
 
 enum class Aim { Enemy, Friend, EmptyCell, AnyCell, EnemyTwice };
 
+// How the card reaches its face: as it is, turned over alone in flip mode, or turned over with a
+// second copy by a sideways drag in flip mode (the multi-flip), both then released over the target.
+enum class Flip { None, One, Many };
+
 struct CardCase {
     const char* id;
     Aim aim;
     bool paysWithAHandCard = false;
-    bool flipFirst = false;
+    Flip flip = Flip::None;
+    const char* back = nullptr;  // the card shown once turned over
 };
 
 class DemoStageHand : public testing_support::WorldFixture {
@@ -96,6 +103,32 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return arrived; }, 600)) << id << " never reached the hand";
         return InHand(id);
     }
+
+    // One more copy of the card in the hand, beside any already there.
+    Card* DealAnother(const std::string& id) {
+        std::vector<Card*> before;
+        for (Card* held : human->Hand)
+            if (held && held->ThisOneCard && held->ThisOneCard->ID == id) before.push_back(held);
+        bool arrived = false;
+        human->AddCardToHand(OneCard::Create(id, false), [&] { arrived = true; });
+        EXPECT_TRUE(RunUntil([&] { return arrived; }, 600)) << "another " << id << " never reached the hand";
+        for (Card* held : human->Hand)
+            if (held && held->ThisOneCard && held->ThisOneCard->ID == id &&
+                std::find(before.begin(), before.end(), held) == before.end())
+                return held;
+        return nullptr;
+    }
+
+    // The flip-mode button beside the hand, clicked as a player clicks it.
+    bool TurnFlipModeOn() {
+        UIBtnFlipMode* button = UIBtnFlipMode::Instance();
+        if (!button) return false;
+        EXPECT_TRUE(button->IsInteractable) << "the flip-mode button is greyed out in the play phase";
+        if (!ui.Click(button->gameObject())) return false;
+        return UIBtnFlipMode::IsInFlipModeNow();
+    }
+
+    bool TurnedOver(const Card* card) const { return card->CardFace == ECardFace::Back && !card->IsFlipping; }
 
     bool Settled() const {
         for (Card* card : human->Hand)
@@ -214,18 +247,47 @@ TEST_P(DemoStageCards, PlayedThroughTheInterfaceDoesWhatItsTextSays) {
         before.handIds.size() >= 2 && before.handIds.back() == id ? before.handIds[before.handIds.size() - 2]
                                                                    : before.handIds.back();
 
-    // Select, and turn it over with the right button when its back is played.
-    ASSERT_TRUE(ClickCard(card));
-    ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{card});
-    if (c.flipFirst) {
-        ASSERT_TRUE(ClickCard(card, 1)) << "no flip command";
-        ASSERT_TRUE(RunUntil([&] { return card->CardFace == ECardFace::Back && !card->IsFlipping; }, 300))
-            << "the card never turned over";
-        ASSERT_EQ(card->ConfigLine->ID, "main_card_106");
-        if (human->SelectedCardInHand != std::vector<Card*>{card}) {
-            ASSERT_TRUE(ClickCard(card));
-        }
+    // Select: a click, or in flip mode a press that turns the card over and selects it.
+    Card* second = nullptr;
+    if (c.flip == Flip::None) {
+        ASSERT_TRUE(ClickCard(card));
         ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{card});
+    } else {
+        if (c.flip == Flip::Many) {
+            second = DealAnother(id);
+            ASSERT_NE(second, nullptr);
+            ASSERT_TRUE(RunUntil([&] { return Settled(); }, 600)) << "the hand never came to rest";
+        }
+        ASSERT_TRUE(TurnFlipModeOn()) << "the flip-mode button did not switch flip mode on";
+        std::optional<platform::Vector2> from;
+        if (c.flip == Flip::One) {
+            ASSERT_TRUE(ClickCard(card));
+        } else {
+            from = PointOn(card);
+            ASSERT_TRUE(from.has_value());
+            ui.MoveTo(*from);
+            ui.Press(0);
+        }
+        ASSERT_TRUE(RunUntil([&] { return TurnedOver(card); }, 300)) << "the card never turned over";
+        ASSERT_EQ(card->ConfigLine->ID, c.back);
+        ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{card});
+        if (c.flip == Flip::Many) {
+            // Still holding the button: sideways first, so the drag opens the multi-select mode, then
+            // onto the second copy, which turns over and joins the selection.
+            std::optional<platform::Vector2> onto = PointOn(second);
+            ASSERT_TRUE(onto.has_value()) << "the second copy is out of the pointer's reach";
+            platform::Vector2 at = *from;
+            const float step = onto->x > at.x ? 6.0f : -6.0f;
+            while (std::abs(onto->x - at.x) > 6.0f) {
+                at.x += step;
+                ui.MoveTo(at);
+            }
+            ui.MoveTo(*onto);
+            ASSERT_TRUE(human->IsOpenMultiSelectCardMode) << "the sideways drag did not open the multi-select mode";
+            ASSERT_TRUE(RunUntil([&] { return TurnedOver(second); }, 300)) << "the second copy never turned over";
+            EXPECT_EQ(second->ConfigLine->ID, c.back);
+            ASSERT_EQ(human->SelectedCardInHand, (std::vector<Card*>{card, second}));
+        }
     }
     const int said = NumberInText(card);
 
@@ -240,7 +302,14 @@ TEST_P(DemoStageCards, PlayedThroughTheInterfaceDoesWhatItsTextSays) {
     }
     ASSERT_NE(target, nullptr) << "the card marks no cell to aim at";
     ASSERT_TRUE(target->IsCanPlayCardAtThisCell()) << "the card does not mark its target";
-    ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+    if (c.flip == Flip::Many) {
+        // The held drag is let go over the target: both cards are played there.
+        ASSERT_TRUE(ui.PointAt(target->gameObject()));
+        ui.Hold(3);
+        ui.Release(0);
+    } else {
+        ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+    }
     if (c.aim == Aim::EnemyTwice) {
         // The first pick runs the first effect; the card stays for the second.
         ASSERT_TRUE(RunUntil([&] { return Durability(enemy) < before.enemy || enemy->IsDead(); }, 600));
@@ -265,15 +334,24 @@ TEST_P(DemoStageCards, PlayedThroughTheInterfaceDoesWhatItsTextSays) {
     // Play: the card leaves the hand once its effects have run.
     ASSERT_TRUE(RunUntil([&] { return !InHand(id); }, 900))
         << id << " was never played";
+    const int copies = c.flip == Flip::Many ? 2 : 1;
     Frames(60);
 
     auto inPile = [&](const Player::OneCardList& pile, const std::string& cardId) {
         return std::any_of(pile.begin(), pile.end(), [&](const auto& r) { return r && r->ID == cardId; });
     };
-    const std::string played = c.flipFirst ? "main_card_106" : id;
+    const std::string played = c.back ? c.back : id;
+    if (c.flip != Flip::None) {
+        // A card played face down is back to its own face as it leaves the hand.
+        const auto ownCopies = std::count_if(human->DiscardPile.begin(), human->DiscardPile.end(),
+                                             [&](const auto& r) { return r && r->ID == id; });
+        EXPECT_GE(ownCopies, copies) << "the played cards are not in the discard pile as " << id;
+        EXPECT_FALSE(inPile(human->DiscardPile, played));
+    }
     if (played == "main_card_laser_1" || played == "main_card_missile_2" || played == "main_card_torpedo_3" ||
         played == "main_card_104" || played == "main_card_106") {
-        EXPECT_EQ(before.enemy - Durability(enemy), std::min(said, before.enemy)) << "it says " << said;
+        EXPECT_EQ(before.enemy - Durability(enemy), std::min(copies * said, before.enemy))
+            << copies << " played, each saying " << said;
     } else if (played == "main_card_100" || played == "main_card_101") {
         EXPECT_EQ(before.enemy - Durability(enemy), std::min(2 * said, before.enemy)) << "two shots of " << said;
     } else if (played == "main_card_shield_1") {
@@ -343,7 +421,8 @@ TEST_P(DemoStageCards, PlayedThroughTheInterfaceDoesWhatItsTextSays) {
     }
 }
 
-// The demo stage's human deck, every card once, and the back of the flipping one.
+// The demo stage's human deck, every card once, and the backs of the flipping ones: turned over
+// alone, and two copies turned over together.
 INSTANTIATE_TEST_SUITE_P(
     Shipped, DemoStageCards,
     ::testing::Values(CardCase{"main_card_ship_1", Aim::EmptyCell}, CardCase{"main_card_laser_1", Aim::Enemy},
@@ -356,12 +435,35 @@ INSTANTIATE_TEST_SUITE_P(
                       CardCase{"main_card_100", Aim::Enemy}, CardCase{"main_card_101", Aim::EnemyTwice},
                       CardCase{"main_card_102", Aim::AnyCell, true}, CardCase{"main_card_103", Aim::AnyCell},
                       CardCase{"main_card_104", Aim::Enemy}, CardCase{"main_card_105", Aim::Friend},
-                      CardCase{"main_card_flare_1", Aim::AnyCell}, CardCase{"main_card_salvage_1", Aim::Friend}),
+                      CardCase{"main_card_flare_1", Aim::AnyCell}, CardCase{"main_card_salvage_1", Aim::Friend},
+                      CardCase{"main_card_105", Aim::Enemy, false, Flip::One, "main_card_106"},
+                      CardCase{"main_card_scan_1", Aim::Friend, false, Flip::One, "main_card_thrust_1"},
+                      CardCase{"main_card_105", Aim::Enemy, false, Flip::Many, "main_card_106"}),
     [](const auto& info) {
         std::string name = std::string(info.param.id).substr(std::string("main_card_").size());
         std::replace(name.begin(), name.end(), '_', 'x');
-        return (info.param.flipFirst ? "Flipped" : "Card") + name;
+        const char* kind = info.param.flip == Flip::None ? "Card" : info.param.flip == Flip::One ? "Flipped" : "MultiFlipped";
+        return kind + name;
     });
+
+// The right button is the cancel key, whatever lies under it: pressed on a selected hand card it
+// drops the selection and turns nothing over, and a second left click on the selected card keeps it
+// selected once.
+TEST_F(DemoStageHand, TheRightButtonOnASelectedCardCancelsAndASecondClickKeepsOneSelection) {
+    Card* card = Deal("main_card_105");
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Settled(); }, 600)) << "the hand never came to rest";
+    ASSERT_TRUE(ClickCard(card));
+    Frames(2);
+    ASSERT_TRUE(ClickCard(card));
+    Frames(2);
+    EXPECT_EQ(human->SelectedCardInHand, std::vector<Card*>{card});
+    ASSERT_TRUE(ClickCard(card, 1));
+    Frames(30);
+    EXPECT_TRUE(human->SelectedCardInHand.empty());
+    EXPECT_EQ(card->CardFace, ECardFace::Front);
+    EXPECT_EQ(card->ConfigLine->ID, "main_card_105");
+}
 
 struct WindowSize {
     int width, height;

@@ -12,6 +12,7 @@
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/MeshGraphic.h"
 #include "platform/widgets/SpriteCatalog.h"
+#include "platform/widgets/UIMaterials.h"
 #include "platform/widgets/Utf8.h"
 
 namespace platform {
@@ -36,6 +37,10 @@ std::vector<Vector2> ClipHalfPlane(const std::vector<Vector2>& poly, Vector2 a, 
     }
     return out;
 }
+
+// Scan lines of a hologram face: a bright line every few local units, at most this many.
+constexpr float ScanLineSpacing = 5, ScanLineHeight = 1.5f, ScanLineAlpha = 0.35f;
+constexpr int MaxScanLines = 512;
 
 Vector2 Direction(float degrees) {
     float r = degrees * Mathf::Deg2Rad;
@@ -96,6 +101,8 @@ void CanvasCollector::DrawGraphic(const GraphicVisit& v, const LocalMap& map, Dr
     if (auto* mask = v.gameObject->GetComponent<Mask>(); mask && mask->enabled() && !mask->showMaskGraphic())
         return;
     Color color = v.graphic->DrawColor(v.groupAlpha);
+    const Material* material = UIMaterials::Find(v.graphic->material());
+    if (material && material->HasProperty(Material::ColorProperty)) color = color * material->color();
     ++m_drawn;
     if (auto* label = dynamic_cast<const Label*>(v.graphic)) {
         DrawLabel(*label, v, map, out);
@@ -106,6 +113,16 @@ void CanvasCollector::DrawGraphic(const GraphicVisit& v, const LocalMap& map, Dr
     } else if (color.a > 0) {
         Quad(map, 0, v.localRect, {0, 0, 1, 1}, ToColor32(color), out);
     }
+    if (material && material->shaderName() == UIMaterials::HologramShader && color.a > 0)
+        ScanLines(v.localRect, map, color, out);
+}
+
+void CanvasCollector::ScanLines(Rect rect, const LocalMap& map, Color color, DrawList& out) {
+    const Color32 line = ToColor32({1, 1, 1, ScanLineAlpha * color.a});
+    int drawn = 0;
+    for (float y = rect.yMin() + ScanLineSpacing * 0.5f; y + ScanLineHeight <= rect.yMax() && drawn < MaxScanLines;
+         y += ScanLineSpacing, ++drawn)
+        Quad(map, 0, {rect.x, y, rect.width, ScanLineHeight}, {0, 0, 1, 1}, line, out);
 }
 
 // ---- primitives in local space ----

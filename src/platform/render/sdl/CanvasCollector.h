@@ -3,7 +3,7 @@
 // the draw list. Images draw their picture (simple, sliced, tiled or filled) or, without one, a flat
 // colour; a picture that cannot be read shows as a flat colour with the object's name. Labels draw
 // their laid-out characters with their colours and styles; canvas groups fade what is under them and
-// masks clip it.
+// masks clip it. A graphic's registered material (UIMaterials) tints it and may add its effect.
 #include <string_view>
 #include <vector>
 
@@ -45,6 +45,8 @@ private:
     void DrawLabel(const Label& label, const GraphicVisit& v, const LocalMap& map, DrawList& out);
     void DrawMesh(const MeshGraphic& mesh, const LocalMap& map, Color color, DrawList& out);
     void Placeholder(const GraphicVisit& v, const LocalMap& map, Rect rect, Color color, DrawList& out);
+    // The hologram material's scan lines over a graphic's rectangle.
+    void ScanLines(Rect rect, const LocalMap& map, Color color, DrawList& out);
 
     // A picture over a local rectangle with its normalised part `uv` (y up, like the rectangle).
     void Quad(const LocalMap& map, int texture, Rect local, Rect uv, Color32 color, DrawList& out);

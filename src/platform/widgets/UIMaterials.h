@@ -1,0 +1,21 @@
+#pragma once
+// The materials interface graphics are drawn with, found by the name a graphic carries
+// (Graphic::material). A graphic whose material is not registered draws as it is. The window
+// renderer tints a graphic by its material's main colour; the "UIHologram" shader also lays fine
+// bright scan lines over it.
+#include <string_view>
+
+#include "platform/engine/Material.h"
+
+namespace platform {
+
+class UIMaterials {
+public:
+    static constexpr std::string_view HologramShader = "UIHologram";
+
+    // Kept under the material's name; a later one of the same name replaces it.
+    static void Register(const Material& material);
+    static const Material* Find(std::string_view name);
+};
+
+}  // namespace platform
