@@ -121,23 +121,28 @@ void BuildBattle() {
     }
 }
 
+// A hidden 1920 x 1080 window with unlimited frames; none (and the benchmark skipped) without one.
+std::unique_ptr<SdlBackend> OpenBenchWindow(benchmark::State& state, bool software) {
+    SdlBackendOptions options;
+    options.width = 1920;
+    options.height = 1080;
+    options.hidden = true;
+    options.software = software;
+    options.limitFrameRate = false;
+    options.fixedDelta = 1.0f / 60;
+    std::string error;
+    auto window = SdlBackend::Create(options, &error);
+    if (!window) state.SkipWithError(("no offscreen window: " + error).c_str());
+    return window;
+}
+
 void BM_BattleFrameVsEmptyFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ResetWorld();
     Log::SetEcho(false);
     Application::SetDataPath(MakeDataFolder());
-    SdlBackendOptions options;
-    options.width = 1920;
-    options.height = 1080;
-    options.hidden = true;
-    options.limitFrameRate = false;
-    options.fixedDelta = 1.0f / 60;
-    std::string error;
-    auto window = SdlBackend::Create(options, &error);
-    if (!window) {
-        state.SkipWithError(("no offscreen window: " + error).c_str());
-        return;
-    }
+    auto window = OpenBenchWindow(state, false);
+    if (!window) return;
     Engine::Get().SetBackend(window.get());
     BuildBattle();
     Engine::Get().RunFrames(2);  // layouts made, pictures and glyphs loaded
@@ -165,19 +170,8 @@ void BM_DemoBattleFrameVsEmptyFrame(benchmark::State& state) {
     Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
     Application::SetPersistentDataPath(saves.string());
     Application::SetCommandLineArgs({"startactics", "--stage", "main_stage_demo"});
-    SdlBackendOptions options;
-    options.width = 1920;
-    options.height = 1080;
-    options.hidden = true;
-    options.software = true;
-    options.limitFrameRate = false;
-    options.fixedDelta = 1.0f / 60;
-    std::string error;
-    auto window = SdlBackend::Create(options, &error);
-    if (!window) {
-        state.SkipWithError(("no offscreen window: " + error).c_str());
-        return;
-    }
+    auto window = OpenBenchWindow(state, true);
+    if (!window) return;
     Engine::Get().SetBackend(window.get());
     GameScenes::Register();
     SceneManager::Get().LoadScene(GameScenes::FirstScene);
