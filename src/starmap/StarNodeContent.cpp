@@ -17,7 +17,7 @@
 #include "platform/text/Format.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
-#include "starmap/StarMapMoney.h"
+#include "campaign/MoneyManager.h"
 #include "starmap/StarNodeGeneration.h"
 
 namespace {
@@ -444,7 +444,7 @@ void Finish(GalaxyGeneration& g) {
     if (SaveData::Data) {
         auto* difficulties = ConfigManager::Instance().GetConfig<ConfigDifficulty>();
         for (const std::string& id : SaveData::Data->DifficultyList)
-            if (auto row = difficulties ? difficulties->GetItem(id) : nullptr) AddMoneyPairs(row->StartMoney, 1.0f);
+            if (auto row = difficulties ? difficulties->GetItem(id) : nullptr) MoneyManager::Instance().AddMoney(row->StartMoney, 1.0f);
     }
     if (!(g.Type == EGalaxyType::Rect || g.Type == EGalaxyType::DoubleHelix) || m.IsInGuideGalaxy || !start) return;
     auto settings = ConfigGlobalSetting::GetConfig();

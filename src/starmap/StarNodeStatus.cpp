@@ -22,7 +22,7 @@
 #include "presentation/VFXManager.h"
 #include "save/SaveData.h"
 #include "starmap/StarLink.h"
-#include "starmap/StarMapMoney.h"
+#include "campaign/MoneyManager.h"
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
 #include "starmap/UIStarNodeIcon.h"
@@ -72,7 +72,7 @@ void StarNode::SetStatus(EStarNodeStatus status, bool isUpdateLinks, bool isUpda
         auto* professions = ConfigManager::Instance().GetConfig<ConfigProfession>();
         for (const std::string& id : SaveData::Data->ProfessionsList) {
             auto row = professions ? professions->GetItem(id) : nullptr;
-            if (row && !row->GainMoneyAfterStarNodeExplored.empty()) AddMoneyPairs(row->GainMoneyAfterStarNodeExplored, 1.0f);
+            if (row && !row->GainMoneyAfterStarNodeExplored.empty()) MoneyManager::Instance().AddMoney(row->GainMoneyAfterStarNodeExplored, 1.0f);
         }
     }
     if (played) GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_ExploreStarNode, this);
