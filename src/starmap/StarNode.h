@@ -10,6 +10,7 @@
 #include "core/BaseGO.h"
 #include "data/records/EStarNodeStatus.h"
 #include "platform/engine/Math.h"
+#include "platform/tween/TweenHandle.h"
 #include "starmap/StarNodeCoordinate.h"
 
 namespace platform {
@@ -53,6 +54,8 @@ public:
     LoopVFX* NotifyVFX = nullptr;
     std::shared_ptr<StringIntPair> ShowGetResourcesAnimInfo;
     platform::Transform* ShowGetResourcesAnimTarget = nullptr;
+    // The endless loop of icons flying along the links, while the structure has a shoot icon.
+    platform::SequenceHandle SeqShootIcon;
 
     // ---- the model ----
     int Index = 0;
@@ -172,6 +175,8 @@ public:
 
     void OnSpawned() override;
     void OnDespawned() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The node template: the node component, its sign and its particle parts.
     static void BuildTemplate(platform::GameObject& go);
