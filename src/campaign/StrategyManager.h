@@ -96,6 +96,11 @@ public:
     std::vector<WorldEnhancementInStrategy> FreeWorldEnhancements;
 
     // ---- the star map's calls into the campaign; later steps of the campaign fill them in ----
+    // Shows the stage transition, runs `callback` under it, then leaves the map for the node's stages.
+    void StartStarNodeStage(StarNode* node, std::function<void()> callback) { (void)node, (void)callback; }
+    // The node and link layers and the node icons, hidden while a node's panel is open.
+    void HideAllStarNodeLayers() {}
+    void ShowAllStarNodeLayers() {}
     // The music parameter that follows exploration.
     void CheckExplorationRTPC() {}
     // The campaign step after an explored node.
