@@ -1,8 +1,34 @@
 #include "starmap/UIPanelBanner.h"
 
+#include "campaign/UIMoneyContent.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/UIFactory.h"
+#include "starmap/UIStarNodeIcon.h"
 
 void UIPanelBanner::RefreshHealthBar(int now, int max) {
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_PlayerHealthChanged, now, max);
+}
+
+void UIPanelBanner::BuildUI() {
+    auto* bar = platform::UIFactory::CreateObject("Bar", transform());
+    // Along the top edge, left of centre.
+    bar->SetAnchors({0, 1}, {0, 1});
+    bar->SetPivot({0, 1});
+    bar->SetSizeDelta({640, 52});
+    bar->SetAnchoredPosition({20, -12});
+    auto* bg = platform::UIFactory::CreateImage("BG", bar->transform(), {640, 52}, platform::Color(0.05f, 0.07f, 0.12f, 0.85f));
+    bg->rectTransform()->StretchToParent();
+    MoneyContent = UIMoneyContent::Build(bar->transform());
+    auto* money = platform::RectTransform::Of(MoneyContent->gameObject());
+    money->SetAnchors({0, 0.5f}, {0, 0.5f});
+    money->SetPivot({0, 0.5f});
+    money->SetAnchoredPosition({16, 0});
+    Strangelet = UIStrangelet::Build(bar->transform());
+    auto* strangelet = platform::RectTransform::Of(Strangelet->gameObject());
+    strangelet->SetAnchors({1, 0.5f}, {1, 0.5f});
+    strangelet->SetPivot({1, 0.5f});
+    strangelet->SetAnchoredPosition({-12, 0});
 }

@@ -1,7 +1,22 @@
 #pragma once
-// The banner across the top of the run's screens. Its widgets come with the star map; the health
-// bar listens for the human side's health.
-class UIPanelBanner {
+// The banner across the top of the run's screens: the live money counters and the strangelet
+// counter. The health bar listens for the human side's health.
+#include "ui/UIPanelBase.h"
+
+class UIMoneyContent;
+class UIStrangelet;
+
+class UIPanelBanner : public UIPanelBase<UIPanelBanner> {
 public:
+    UIMoneyContent* MoneyContent = nullptr;
+    UIStrangelet* Strangelet = nullptr;
+
     static void RefreshHealthBar(int now, int max);
+
+    // The banner belongs to the screen's layout: the cancel key never hides it.
+    void OnShowViewStart() override {}
+    void OnHideViewStart() override {}
+
+protected:
+    void BuildUI() override;
 };

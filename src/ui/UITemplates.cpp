@@ -48,6 +48,10 @@
 #include "rewards/UIPanelShowTeches.h"
 #include "starmap/StarNodeManager.h"
 #include "starmap/UIStarNodeIcon.h"
+#include "campaign/UIMoneyIcon.h"
+#include "starmap/UIItemStructure.h"
+#include "starmap/UIPanelBanner.h"
+#include "starmap/UIPanelStarNodeDetail.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "ui/FixedWidthContainer.h"
 #include "ui/UICounter.h"
@@ -231,6 +235,15 @@ void UITemplates::BuildScreenPanels() {
     // The opponent's intentions and the card-cost panel.
     UIOpponentIntention::Build(main);
     UIPanelCardCost::Create(up);
+    // The star map's own panels lie under the event panel.
+    UIMoneyIcon::RegisterTemplates();
+    if (!pools.HasTemplate("ItemStructure"))
+        pools.RegisterTemplate(std::string("ItemStructure"), platform::PoolFiller(UIItemStructure::BuildTemplate));
+    for (platform::UIView* view : {UIPanelStarNodeDetail::Create(Layer("StrategyLayer"))->GetUIView(),
+                                   UIPanelBanner::Create(Layer("StrategyLayer"))->GetUIView()}) {
+        if (auto* rect = platform::RectTransform::Of(view->gameObject())) rect->StretchToParent();
+        view->ResetTo(platform::ViewState::Visible);
+    }
     UIPanelEvent::Create(Layer("StrategyLayer"));
     WorldEnhancementBarStrategy::Instance().Build(Layer("StrategyLayer"));
 }
