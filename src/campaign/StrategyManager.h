@@ -97,7 +97,12 @@ public:
 
     // ---- the star map's calls into the campaign; later steps of the campaign fill them in ----
     // Shows the stage transition, runs `callback` under it, then leaves the map for the node's stages.
-    void StartStarNodeStage(StarNode* node, std::function<void()> callback) { (void)node, (void)callback; }
+    // Until the campaign's stage start lands, the calls are noted.
+    void StartStarNodeStage(StarNode* node, std::function<void()> callback) {
+        StartStarNodeStageCalls.push_back(node);
+        (void)callback;
+    }
+    std::vector<StarNode*> StartStarNodeStageCalls;
     // The node and link layers and the node icons, hidden while a node's panel is open.
     void HideAllStarNodeLayers() {}
     void ShowAllStarNodeLayers() {}

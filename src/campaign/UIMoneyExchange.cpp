@@ -38,10 +38,14 @@ void UIMoneyExchange::BuildTemplate(platform::GameObject& go) {
 
 void UIMoneyExchange::Awake() {
     BaseUI::Awake();
-    if (Container) Container->EventOnClick.AddListener([this] { OnClick(); });
 }
 
 void UIMoneyExchange::Init(std::shared_ptr<StringIntPair> cost, const std::shared_ptr<StringIntPair>& exchange) {
+    // The button comes out of its pool without listeners, so the offer binds it here.
+    if (Container) {
+        Container->EventOnClick.RemoveAllListeners();
+        Container->EventOnClick.AddListener([this] { OnClick(); });
+    }
     Cost = std::move(cost);
     GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_MoneyUpdate, this,
                                                 &UIMoneyExchange::OnMoneyUpdate);

@@ -136,16 +136,16 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
 
     info->HeadInfoArea = Area("HeadInfoArea", r, {560, 6}, {20, -20});
     Picture("Line", info->HeadInfoArea->transform(), {560, 3}, {0, 0}, platform::Color(0.45f, 0.8f, 1.0f, 1));
-    info->StarNodeDesc = Text("StarNodeDesc", r, 22, {480, 300}, {20, -36});
+    info->StarNodeDesc = Text("StarNodeDesc", r, 21, {480, 250}, {20, -36});
     info->ElectricPowerBG = Picture("ElectricPowerBG", r, {44, 44}, {530, -36}, AreaInk);
     info->ElectricPowerBG->SetRaycastTarget(true);
     info->ElectricPowerIcon = Picture("ElectricPowerIcon", info->ElectricPowerBG->transform(), {36, 36}, {4, -4});
     info->ElectricPowerCount = Text("ElectricPowerCount", r, 20, {100, 60}, {490, -86});
     info->ElectricPowerCount->SetAlignment(platform::TextAlignment::TopRight);
-    info->StageInfoArea = Area("StageInfoArea", r, {560, 6}, {20, -340});
+    info->StageInfoArea = Area("StageInfoArea", r, {560, 6}, {20, -292});
     Picture("Line", info->StageInfoArea->transform(), {560, 3}, {0, 0}, platform::Color(0.45f, 0.8f, 1.0f, 1));
 
-    info->AwakeEventArea = Area("AwakeEventArea", r, {560, 150}, {20, -350});
+    info->AwakeEventArea = Area("AwakeEventArea", r, {560, 150}, {20, -302});
     platform::Transform* awake = info->AwakeEventArea->transform();
     Picture("BG", awake, {560, 150}, {0, 0}, AreaInk);
     info->AwakeEventTitle = Text("AwakeEventTitle", awake, 20, {540, 26}, {10, -6});
@@ -156,20 +156,16 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
     info->AwakeEventTips = Text("AwakeEventTips", awake, 15, {540, 20}, {10, -128});
     info->AwakeEventTips->SetColor(platform::Color(0.7f, 0.7f, 0.7f, 1));
 
-    info->StructureListArea = Area("StructureListArea", r, {560, 270}, {20, -510});
+    info->StructureListArea = Area("StructureListArea", r, {560, 330}, {20, -462});
     platform::Transform* list = info->StructureListArea->transform();
-    std::vector<std::string> options{Key("Strategy|All_Types_Of_Structures")};
-    if (auto* types = TableOf<ConfigStructureType>())
-        for (const auto& [id, row] : types->GetAllItems())
-            if (row && id != "default") options.push_back(TextOf(row->Name));
-    info->StructureTypeDropDown = platform::UIFactory::CreateDropdown("StructureTypeDropDown", list, options, {260, 34});
+    info->StructureTypeDropDown = platform::UIFactory::CreateDropdown("StructureTypeDropDown", list, {}, {260, 34});
     {
         auto* rect = platform::RectTransform::Of(info->StructureTypeDropDown->gameObject());
         rect->SetAnchors({0, 1}, {0, 1});
         rect->SetPivot({0, 1});
         rect->SetAnchoredPosition({0, 0});
     }
-    info->StructureScroll = platform::UIFactory::CreateScrollView("StructureScroll", list, {560, 226});
+    info->StructureScroll = platform::UIFactory::CreateScrollView("StructureScroll", list, {560, 288});
     {
         auto* rect = platform::RectTransform::Of(info->StructureScroll->gameObject());
         rect->SetAnchors({0, 1}, {0, 1});
@@ -182,7 +178,7 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
     info->GuideClickStructureIcon = Area("GuideClickStructureIcon", list, {40, 40}, {520, -42});
     Picture("Arrow", info->GuideClickStructureIcon->transform(), {40, 40}, {0, 0})->SetSprite("ui/guide_arrow.png");
 
-    info->StructureInfoArea = Area("StructureInfoArea", r, {560, 250}, {20, -790});
+    info->StructureInfoArea = Area("StructureInfoArea", r, {560, 200}, {20, -798});
     info->StructureInfo = UIStructureInfo::Build(info->StructureInfoArea->transform());
 
     // The buttons along the bottom edge.
@@ -283,7 +279,21 @@ bool UIStarNodeDetailedInfo::IsShown() const {
     return m_isVisible;
 }
 
+void UIStarNodeDetailedInfo::FillStructureTypeDropDown() {
+    if (m_isDropDownFilled) return;
+    m_isDropDownFilled = true;
+    std::vector<std::string> options{Key("Strategy|All_Types_Of_Structures")};
+    if (auto* types = TableOf<ConfigStructureType>())
+        for (const auto& [id, row] : types->GetAllItems())
+            if (row && id != "default") options.push_back(TextOf(row->Name));
+    StructureTypeDropDown->ClearOptions();
+    StructureTypeDropDown->AddOptions(options);
+    StructureTypeDropDown->SetValueWithoutNotify(0);
+}
+
 void UIStarNodeDetailedInfo::Init(StarNode* node) {
+    // The texts and tables are there once a node can be chosen; the interface is built before them.
+    FillStructureTypeDropDown();
     Node = node;
     Show();
     Refresh();

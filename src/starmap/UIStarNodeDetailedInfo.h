@@ -124,6 +124,9 @@ protected:
     bool WantsFrameCalls() const override { return false; }
 
 private:
+    // The filter's options: every structure type, once.
+    void FillStructureTypeDropDown();
+    bool m_isDropDownFilled = false;
     bool m_isSubscribed = false;
     bool m_isVisible = false;
 };

@@ -65,23 +65,23 @@ UIStructureInfo* UIStructureInfo::Build(platform::Transform* parent) {
     auto* area = platform::UIFactory::CreateObject("StructureInfo", parent);
     area->SetAnchors({0, 1}, {0, 1});
     area->SetPivot({0, 1});
-    area->SetSizeDelta({560, 250});
+    area->SetSizeDelta({560, 200});
     area->SetAnchoredPosition({0, 0});
     auto* info = area->gameObject()->AddComponent<UIStructureInfo>();
     platform::Transform* r = area->transform();
-    auto* bg = platform::UIFactory::CreateImage("BG", r, {560, 250}, platform::Color(0.10f, 0.13f, 0.20f, 1));
+    auto* bg = platform::UIFactory::CreateImage("BG", r, {560, 200}, platform::Color(0.10f, 0.13f, 0.20f, 1));
     bg->rectTransform()->StretchToParent();
     info->IconBox = Place(platform::UIFactory::CreateObject("IconBox", r), {10, -10});
     info->IconBox->SetSizeDelta({72, 72});
     info->Icon = platform::UIFactory::CreateImage("Icon", info->IconBox->transform(), {64, 64});
     info->Name = Text("Name", r, 24, {460, 32}, {92, -10});
-    info->Desc = Text("Desc", r, 17, {460, 80}, {92, -46});
-    info->PrerequisiteDesc = Text("PrerequisiteDesc", r, 16, {540, 24}, {10, -128});
+    info->Desc = Text("Desc", r, 17, {460, 56}, {92, -44});
+    info->PrerequisiteDesc = Text("PrerequisiteDesc", r, 16, {540, 22}, {10, -102});
     info->PrerequisiteDesc->SetColor(platform::Color(1, 0.6f, 0.4f, 1));
-    info->Limit = Text("Limit", r, 16, {540, 24}, {10, -154});
-    info->Cost = Place(UIStructureCost::Build(r), {10, -196});
-    info->BtnBuild = Button("BtnBuild", r, {390, -190}, Key("Menu|Build"));
-    info->BtnDemolish = Button("BtnDemolish", r, {390, -190}, Key("Menu|Demolish"));
+    info->Limit = Text("Limit", r, 16, {370, 22}, {10, -126});
+    info->Cost = Place(UIStructureCost::Build(r), {10, -156});
+    info->BtnBuild = Button("BtnBuild", r, {390, -142}, Key("Menu|Build"));
+    info->BtnDemolish = Button("BtnDemolish", r, {390, -142}, Key("Menu|Demolish"));
     return info;
 }
 
