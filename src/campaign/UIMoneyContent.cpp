@@ -16,11 +16,11 @@
 
 UIMoneyContent* UIMoneyContent::Build(platform::Transform* parent) {
     auto* root = platform::UIFactory::CreateObject("MoneyContent", parent);
-    root->SetSizeDelta({420, 40});
+    root->SetSizeDelta({310, 40});
     auto* content = platform::UIFactory::CreateObject("Content", root->transform());
-    content->SetSizeDelta({420, 40});
+    content->StretchToParent();
     auto* row = content->gameObject()->AddComponent<platform::HorizontalLayoutGroup>();
-    row->SetSpacing(18);
+    row->SetSpacing(14);
     row->SetChildAlignment(platform::TextAnchor::MiddleLeft);
     root->gameObject()->SetActive(false);
     auto* strip = root->gameObject()->AddComponent<UIMoneyContent>();

@@ -14,21 +14,22 @@ void UIPanelBanner::RefreshHealthBar(int now, int max) {
 
 void UIPanelBanner::BuildUI() {
     auto* bar = platform::UIFactory::CreateObject("Bar", transform());
-    // Along the top edge, left of centre.
+    // The top left corner, narrow enough to stay clear of the battle's round countdown on 4:3 screens.
     bar->SetAnchors({0, 1}, {0, 1});
     bar->SetPivot({0, 1});
-    bar->SetSizeDelta({640, 52});
+    bar->SetSizeDelta({330, 92});
     bar->SetAnchoredPosition({20, -12});
-    auto* bg = platform::UIFactory::CreateImage("BG", bar->transform(), {640, 52}, platform::Color(0.05f, 0.07f, 0.12f, 0.85f));
+    auto* bg = platform::UIFactory::CreateImage("BG", bar->transform(), {330, 92}, platform::Color(0.05f, 0.07f, 0.12f, 0.85f));
     bg->rectTransform()->StretchToParent();
     MoneyContent = UIMoneyContent::Build(bar->transform());
     auto* money = platform::RectTransform::Of(MoneyContent->gameObject());
-    money->SetAnchors({0, 0.5f}, {0, 0.5f});
-    money->SetPivot({0, 0.5f});
-    money->SetAnchoredPosition({16, 0});
+    money->SetAnchors({0, 1}, {0, 1});
+    money->SetPivot({0, 1});
+    money->SetSizeDelta({310, 40});
+    money->SetAnchoredPosition({12, -4});
     Strangelet = UIStrangelet::Build(bar->transform());
     auto* strangelet = platform::RectTransform::Of(Strangelet->gameObject());
-    strangelet->SetAnchors({1, 0.5f}, {1, 0.5f});
-    strangelet->SetPivot({1, 0.5f});
-    strangelet->SetAnchoredPosition({-12, 0});
+    strangelet->SetAnchors({0, 0}, {0, 0});
+    strangelet->SetPivot({0, 0});
+    strangelet->SetAnchoredPosition({12, 6});
 }

@@ -49,7 +49,7 @@ using starmap_ui::SpriteOf;
 using starmap_ui::TextOf;
 
 namespace {
-const platform::Color PanelInk(0.05f, 0.07f, 0.12f, 0.94f);
+const platform::Color PanelInk(0.05f, 0.07f, 0.12f, 1.0f);
 const platform::Color AreaInk(0.10f, 0.13f, 0.20f, 1.0f);
 
 platform::RectTransform* Area(const char* name, platform::Transform* parent, platform::Vector2 size,
@@ -136,16 +136,16 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
 
     info->HeadInfoArea = Area("HeadInfoArea", r, {560, 6}, {20, -20});
     Picture("Line", info->HeadInfoArea->transform(), {560, 3}, {0, 0}, platform::Color(0.45f, 0.8f, 1.0f, 1));
-    info->StarNodeDesc = Text("StarNodeDesc", r, 21, {480, 250}, {20, -36});
+    info->StarNodeDesc = Text("StarNodeDesc", r, 19, {470, 300}, {20, -36});
     info->ElectricPowerBG = Picture("ElectricPowerBG", r, {44, 44}, {530, -36}, AreaInk);
     info->ElectricPowerBG->SetRaycastTarget(true);
     info->ElectricPowerIcon = Picture("ElectricPowerIcon", info->ElectricPowerBG->transform(), {36, 36}, {4, -4});
     info->ElectricPowerCount = Text("ElectricPowerCount", r, 20, {100, 60}, {490, -86});
     info->ElectricPowerCount->SetAlignment(platform::TextAlignment::TopRight);
-    info->StageInfoArea = Area("StageInfoArea", r, {560, 6}, {20, -292});
+    info->StageInfoArea = Area("StageInfoArea", r, {560, 6}, {20, -342});
     Picture("Line", info->StageInfoArea->transform(), {560, 3}, {0, 0}, platform::Color(0.45f, 0.8f, 1.0f, 1));
 
-    info->AwakeEventArea = Area("AwakeEventArea", r, {560, 150}, {20, -302});
+    info->AwakeEventArea = Area("AwakeEventArea", r, {560, 150}, {20, -352});
     platform::Transform* awake = info->AwakeEventArea->transform();
     Picture("BG", awake, {560, 150}, {0, 0}, AreaInk);
     info->AwakeEventTitle = Text("AwakeEventTitle", awake, 20, {540, 26}, {10, -6});
@@ -156,16 +156,20 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
     info->AwakeEventTips = Text("AwakeEventTips", awake, 15, {540, 20}, {10, -128});
     info->AwakeEventTips->SetColor(platform::Color(0.7f, 0.7f, 0.7f, 1));
 
-    info->StructureListArea = Area("StructureListArea", r, {560, 330}, {20, -462});
+    info->StructureListArea = Area("StructureListArea", r, {560, 290}, {20, -508});
     platform::Transform* list = info->StructureListArea->transform();
     info->StructureTypeDropDown = platform::UIFactory::CreateDropdown("StructureTypeDropDown", list, {}, {260, 34});
+    if (auto* face = info->StructureTypeDropDown->gameObject()->GetComponent<platform::Image>())
+        face->SetColor(AreaInk);
+    if (auto* caption = info->StructureTypeDropDown->gameObject()->GetComponentInChildren<platform::Label>(true))
+        caption->SetColor(platform::Color::white());
     {
         auto* rect = platform::RectTransform::Of(info->StructureTypeDropDown->gameObject());
         rect->SetAnchors({0, 1}, {0, 1});
         rect->SetPivot({0, 1});
         rect->SetAnchoredPosition({0, 0});
     }
-    info->StructureScroll = platform::UIFactory::CreateScrollView("StructureScroll", list, {560, 288});
+    info->StructureScroll = platform::UIFactory::CreateScrollView("StructureScroll", list, {560, 248});
     {
         auto* rect = platform::RectTransform::Of(info->StructureScroll->gameObject());
         rect->SetAnchors({0, 1}, {0, 1});
@@ -178,7 +182,7 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
     info->GuideClickStructureIcon = Area("GuideClickStructureIcon", list, {40, 40}, {520, -42});
     Picture("Arrow", info->GuideClickStructureIcon->transform(), {40, 40}, {0, 0})->SetSprite("ui/guide_arrow.png");
 
-    info->StructureInfoArea = Area("StructureInfoArea", r, {560, 200}, {20, -798});
+    info->StructureInfoArea = Area("StructureInfoArea", r, {560, 190}, {20, -806});
     info->StructureInfo = UIStructureInfo::Build(info->StructureInfoArea->transform());
 
     // The buttons along the bottom edge.
@@ -187,23 +191,23 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
     buttons->SetPivot({0, 0});
     buttons->SetSizeDelta({560, 56});
     buttons->SetAnchoredPosition({20, 20});
-    info->BtnBack = Button("BtnBack", buttons->transform(), {160, 56}, {0, 56});
-    if (auto* label = info->BtnBack->gameObject()->GetComponentInChildren<platform::Label>()) {
-        label->SetText(Key("Menu|Back"));
+    info->BtnBack = Button("BtnBack", buttons->transform(), {160, 56}, {0, 0});
+    if (auto* label = info->BtnBack->gameObject()->GetComponentInChildren<platform::Label>(true)) {
         label->SetFontSize(24);
+        label->SetColor(platform::Color::white());
     }
-    info->BtnExplore = Button("BtnExplore", buttons->transform(), {300, 56}, {260, 56});
-    if (auto* label = info->BtnExplore->gameObject()->GetComponentInChildren<platform::Label>()) label->gameObject()->SetActive(false);
+    info->BtnExplore = Button("BtnExplore", buttons->transform(), {300, 56}, {260, 0});
+    if (auto* label = info->BtnExplore->gameObject()->GetComponentInChildren<platform::Label>(true)) label->gameObject()->SetActive(false);
     info->BtnExploreLabel = platform::UIFactory::CreateLabel("BtnExploreLabel", info->BtnExplore->transform(), "", 26,
                                                              {290, 50});
     info->BtnExploreInvalidLabel = platform::UIFactory::CreateLabel(
-        "BtnExploreInvalidLabel", info->BtnExplore->transform(), Key("Strategy|Locked_Star_Node"), 26, {290, 50});
+        "BtnExploreInvalidLabel", info->BtnExplore->transform(), "", 26, {290, 50});
     info->BtnExploreInvalidLabel->SetColor(platform::Color(0.6f, 0.6f, 0.6f, 1));
     for (platform::Label* l : {info->BtnExploreLabel, info->BtnExploreInvalidLabel}) {
         l->SetAlignment(platform::TextAlignment::Center);
         l->SetRaycastTarget(false);
     }
-    info->GuideBtnExplore = Area("GuideBtnExplore", buttons->transform(), {40, 40}, {560, 96});
+    info->GuideBtnExplore = Area("GuideBtnExplore", buttons->transform(), {40, 40}, {390, 44});
     Picture("Arrow", info->GuideBtnExplore->transform(), {40, 40}, {0, 0})->SetSprite("ui/guide_arrow.png");
     SetShown(info->GuideBtnExplore, false);
     SetShown(info->GuideClickStructureIcon, false);
@@ -215,7 +219,7 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
     floating->SetSizeDelta({300, 120});
     floating->SetAnchoredPosition({-20, -60});
     info->FloatInfoCanvasGroup = floating->gameObject()->AddComponent<platform::CanvasGroup>();
-    Picture("BG", floating->transform(), {300, 120}, {0, 0}, PanelInk);
+    Picture("FloatInfoBG", floating->transform(), {300, 120}, {0, 0}, PanelInk);
     info->MiracleTitleImage = Picture("MiracleTitleImage", floating->transform(), {280, 60}, {10, -8});
     info->MiracleTitleText = Text("MiracleTitleText", floating->transform(), 20, {280, 44}, {10, -70});
     info->FloatInfoBoxLine = Area("FloatInfoBoxLine", floating->transform(), {300, 3}, {0, -120});
@@ -328,8 +332,16 @@ void UIStarNodeDetailedInfo::Show() {
     rect->SetAnchoredPosition({static_cast<float>(platform::Screen::width()), 0});
     platform::Tween::AnchorPos(rect, {0, 0}, time).SetEase(platform::Ease::OutQuad);
     auto miracle = Node ? Node->ConfigMiracle : nullptr;
-    starmap_ui::SetSprite(MiracleTitleImage, miracle ? SpriteOf(miracle->MiracleTitleImage) : std::string());
-    ExtendFunc::SetText(MiracleTitleText, miracle ? TextOf(miracle->MiracleTitleDesc) : std::string(), true);
+    const std::string title = miracle ? SpriteOf(miracle->MiracleTitleImage) : std::string();
+    const std::string titleText = miracle ? TextOf(miracle->MiracleTitleDesc) : std::string();
+    starmap_ui::SetSprite(MiracleTitleImage, title);
+    ExtendFunc::SetText(MiracleTitleText, titleText, true);
+    // A miracle with no title shows no empty box.
+    if (platform::Transform* box = FloatInfoCanvasGroup->transform()->Find("FloatInfoBG"))
+        box->gameObject()->SetActive(!title.empty() || !titleText.empty());
+    // The interface is built before the texts are read; the fixed labels are written on showing.
+    if (auto* label = BtnBack->gameObject()->GetComponentInChildren<platform::Label>(true)) label->SetText(Key("Menu|Back"));
+    BtnExploreInvalidLabel->SetText(Key("Strategy|Locked_Star_Node"));
 }
 
 void UIStarNodeDetailedInfo::Hide() {
@@ -466,45 +478,32 @@ void UIStarNodeDetailedInfo::RefreshElectricPower() {
     ElectricPowerCount->SetText(text);
 }
 
-namespace {
-struct BlockKind {
-    const std::string* id;
-    bool awake;
-};
-}  // namespace
-
 bool UIStarNodeDetailedInfo::RefreshAwakeEvent() {
-    const std::string id = Node ? Node->AwakeEventTechID : std::string();
-    SetShown(AwakeEventArea, !id.empty());
-    SetShown(AwakeEventTitle, true);
-    SetShown(AwakeEventTitle2, false);
-    SetShown(AwakeEventTips, true);
-    if (id.empty()) return false;
-    auto* techs = TableOf<ConfigTech>();
-    auto row = techs ? techs->GetItem(id) : nullptr;
-    starmap_ui::SetSprite(AwakeEventIcon, row ? SpriteOf(row->Icon) : std::string());
-    ExtendFunc::SetText(AwakeEventName, row ? TextOf(row->Name) : std::string(), true);
-    ExtendFunc::SetText(AwakeEventDesc, row ? TextOf(row->Desc) : std::string(), true);
-    AwakeEventTitle->SetText(Key("Strategy|Awake_Event_Discovered"));
-    AwakeEventTips->SetText(Key("Strategy|Expore_This_Star_Node_To_Solve_Awake_Event"));
-    AwakeEventName->SetColor(AwakeEventTextColor);
-    return true;
+    return FillAwakeEventArea(Node ? Node->AwakeEventTechID : std::string(), true);
 }
 
 bool UIStarNodeDetailedInfo::RefreshOpportunity() {
-    const std::string id = Node ? Node->OpportunityTechID : std::string();
+    return FillAwakeEventArea(Node ? Node->OpportunityTechID : std::string(), false);
+}
+
+bool UIStarNodeDetailedInfo::FillAwakeEventArea(const std::string& id, bool isAwakeEvent) {
     SetShown(AwakeEventArea, !id.empty());
-    SetShown(AwakeEventTitle, false);
-    SetShown(AwakeEventTitle2, true);
-    SetShown(AwakeEventTips, false);
+    SetShown(AwakeEventTitle, isAwakeEvent);
+    SetShown(AwakeEventTitle2, !isAwakeEvent);
+    SetShown(AwakeEventTips, isAwakeEvent);
     if (id.empty()) return false;
     auto* techs = TableOf<ConfigTech>();
     auto row = techs ? techs->GetItem(id) : nullptr;
     starmap_ui::SetSprite(AwakeEventIcon, row ? SpriteOf(row->Icon) : std::string());
     ExtendFunc::SetText(AwakeEventName, row ? TextOf(row->Name) : std::string(), true);
     ExtendFunc::SetText(AwakeEventDesc, row ? TextOf(row->Desc) : std::string(), true);
-    AwakeEventTitle2->SetText(Key("Strategy|Opportunity_Discovered"));
-    AwakeEventName->SetColor(OpportunityColor);
+    if (isAwakeEvent) {
+        AwakeEventTitle->SetText(Key("Strategy|Awake_Event_Discovered"));
+        AwakeEventTips->SetText(Key("Strategy|Expore_This_Star_Node_To_Solve_Awake_Event"));
+    } else {
+        AwakeEventTitle2->SetText(Key("Strategy|Opportunity_Discovered"));
+    }
+    AwakeEventName->SetColor(isAwakeEvent ? AwakeEventTextColor : OpportunityColor);
     return true;
 }
 

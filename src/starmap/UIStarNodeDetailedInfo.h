@@ -124,6 +124,8 @@ protected:
     bool WantsFrameCalls() const override { return false; }
 
 private:
+    // The awake-event block with the tech of an awake event or of an opportunity; false for none.
+    bool FillAwakeEventArea(const std::string& id, bool isAwakeEvent);
     // The filter's options: every structure type, once.
     void FillStructureTypeDropDown();
     bool m_isDropDownFilled = false;

@@ -13,6 +13,7 @@
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/LayoutElement.h"
 #include "platform/widgets/LayoutRebuilder.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
@@ -302,16 +303,19 @@ void UIStarNodeIcon::OnPointerExit() {
 
 UIStrangelet* UIStrangelet::Build(platform::Transform* parent) {
     auto* content = platform::UIFactory::CreateObject("Strangelet", parent);
-    content->SetSizeDelta({140, 36});
+    content->SetSizeDelta({220, 36});
     auto* counter = content->gameObject()->AddComponent<UIStrangelet>();
     counter->Content = content->gameObject()->AddComponent<platform::HorizontalLayoutGroup>();
     counter->Content->SetSpacing(6);
     counter->Content->SetChildAlignment(platform::TextAnchor::MiddleLeft);
     counter->Icon = platform::UIFactory::CreateImage("Icon", content->transform(), {30, 30});
-    counter->Count = platform::UIFactory::CreateLabel("Count", content->transform(), "", 22, {100, 30});
+    counter->Count = platform::UIFactory::CreateLabel("Count", content->transform(), "", 22, {180, 30});
+    counter->Count->SetAlignment(platform::TextAlignment::Left);
     // The hover area is the whole strip.
-    auto* bg = platform::UIFactory::CreateImage("BG", content->transform(), {140, 36}, {0, 0, 0, 0});
+    auto* bg = platform::UIFactory::CreateImage("BG", content->transform(), {220, 36}, {0, 0, 0, 0});
     bg->transform()->SetAsFirstSibling();
+    bg->gameObject()->AddComponent<platform::LayoutElement>()->SetIgnoreLayout(true);
+    bg->rectTransform()->StretchToParent();
     return counter;
 }
 

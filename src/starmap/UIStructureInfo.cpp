@@ -65,11 +65,11 @@ UIStructureInfo* UIStructureInfo::Build(platform::Transform* parent) {
     auto* area = platform::UIFactory::CreateObject("StructureInfo", parent);
     area->SetAnchors({0, 1}, {0, 1});
     area->SetPivot({0, 1});
-    area->SetSizeDelta({560, 200});
+    area->SetSizeDelta({560, 190});
     area->SetAnchoredPosition({0, 0});
     auto* info = area->gameObject()->AddComponent<UIStructureInfo>();
     platform::Transform* r = area->transform();
-    auto* bg = platform::UIFactory::CreateImage("BG", r, {560, 200}, platform::Color(0.10f, 0.13f, 0.20f, 1));
+    auto* bg = platform::UIFactory::CreateImage("BG", r, {560, 190}, platform::Color(0.10f, 0.13f, 0.20f, 1));
     bg->rectTransform()->StretchToParent();
     info->IconBox = Place(platform::UIFactory::CreateObject("IconBox", r), {10, -10});
     info->IconBox->SetSizeDelta({72, 72});
@@ -79,9 +79,9 @@ UIStructureInfo* UIStructureInfo::Build(platform::Transform* parent) {
     info->PrerequisiteDesc = Text("PrerequisiteDesc", r, 16, {540, 22}, {10, -102});
     info->PrerequisiteDesc->SetColor(platform::Color(1, 0.6f, 0.4f, 1));
     info->Limit = Text("Limit", r, 16, {370, 22}, {10, -126});
-    info->Cost = Place(UIStructureCost::Build(r), {10, -156});
-    info->BtnBuild = Button("BtnBuild", r, {390, -142}, Key("Menu|Build"));
-    info->BtnDemolish = Button("BtnDemolish", r, {390, -142}, Key("Menu|Demolish"));
+    info->Cost = Place(UIStructureCost::Build(r), {10, -150});
+    info->BtnBuild = Button("BtnBuild", r, {390, -134}, "");
+    info->BtnDemolish = Button("BtnDemolish", r, {390, -134}, "");
     return info;
 }
 
@@ -119,6 +119,8 @@ void UIStructureInfo::Refresh(const std::string& id) {
     Cost->Show(shown);
     ExtendFunc::TrySetActive(BtnDemolish->gameObject(), false);
     ExtendFunc::TrySetActive(BtnBuild->gameObject(), false);
+    BtnBuild->SetText(Key("Menu|Build"));
+    BtnDemolish->SetText(Key("Menu|Demolish"));
     if (!shown) {
         ConfigLine.reset();
         PrerequisiteDesc->SetText("");

@@ -188,7 +188,9 @@ TEST_F(PanelManager, MovieModeHidesTheLayersOnceAndRestoresTheStarMapOutsideASta
 TEST_F(PanelManager, SwitchingModesMovesTheSharedPanelsUnderTheModeLayers) {
     auto* pop = UI().GetLayer("PopLayer")->transform();
     auto* items = UIView::Create("Panel", "PanelItems", pop);
-    auto* banner = UIView::Create("Panel", "PanelBanner", pop);
+    // The banner the interface builds.
+    auto* banner = UI().GetPanel("PanelBanner");
+    ASSERT_TRUE(banner);
     UIView::Create("Panel", "PanelStrategyHud", UI().GetLayer("StrategyLayer")->transform());
     UI().SwitchPanels(0);
     EXPECT_EQ(items->transform()->parent(), UI().GetLayer("MidLayer")->transform());

@@ -1,0 +1,291 @@
+// The star map of the shipped game drawn offscreen at the window sizes players use: the node icons,
+// the banner's money counters and the node panel, exposed and explored, lie inside the window, their
+// texts inside their boxes and readable on what is under them, and every picture is found.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "app/GameScenes.h"
+#include "campaign/MoneyManager.h"
+#include "campaign/StrategyManager.h"
+#include "core/CommonValue.h"
+#include "core/GameEventDispatcher.h"
+#include "data/TranslatedString.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/sdl/PixelImage.h"
+#include "platform/render/sdl/SdlBackend.h"
+#include "platform/render/sdl/SdlDrawResources.h"
+#include "platform/text/Format.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/UIGraph.h"
+#include "presentation/MainScene.h"
+#include "save/OptionManager.h"
+#include "save/SaveData.h"
+#include "starmap/StarNode.h"
+#include "starmap/StarNodeManager.h"
+#include "starmap/UIStarNodeIcon.h"
+#include "support/DrawnWidgets.h"
+#include "support/UiDriver.h"
+#include "support/WorldFixture.h"
+#include "ui/UIManager.h"
+
+using namespace platform;
+
+namespace {
+
+struct WindowSize {
+    int width, height;
+};
+
+struct Drawn {
+    GraphicVisit visit;
+    Rect screen;  // window pixels, origin bottom-left
+    std::string path;
+};
+
+using testing_support::Inside;
+using testing_support::ScreenRect;
+
+std::string Describe(const Drawn& d) {
+    return d.path + fmt::format(" at ({:.0f}, {:.0f}) size {:.0f} x {:.0f}", d.screen.x, d.screen.y, d.screen.width,
+                                d.screen.height);
+}
+
+std::optional<Rect> TextBounds(const Drawn& d) {
+    return testing_support::TextBounds(d.visit, d.screen);
+}
+
+int Luma(Color32 c) {
+    return (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+}
+
+class StarMapLooks : public testing_support::WorldFixture, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SdlBackendOptions o;
+        o.width = GetParam().width;
+        o.height = GetParam().height;
+        o.hidden = true;
+        o.limitFrameRate = false;
+        o.fixedDelta = 1.0f / 60.0f;
+        std::string error;
+        m_window = SdlBackend::Create(o, &error);
+        if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
+        Engine::Get().SetBackend(m_window.get());
+        Log::AddHandler([this](const std::string& line, const std::string&, LogType) {
+            if (line.find("picture") != std::string::npos) m_pictureLines.push_back(line);
+        });
+        Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
+        GameScenes::Register();
+        SceneManager::Get().LoadScene(GameScenes::FirstScene);
+        ASSERT_TRUE(RunUntil([] { return Driver::Instance() && Driver::Instance()->m_isStudioAnimPlayed; }, 3000));
+        ASSERT_TRUE(RunUntil([] { return UIManager::Instance().GetPanel("PanelStarNodeDetail") != nullptr; }, 3000));
+        ASSERT_TRUE(RunUntil([] { return TranslatedString::Get("Strategy|Start_Explore")->ToString() == "Attack"; }, 3000));
+        OptionManager::Instance().SetScreenResolution(GetParam().width, GetParam().height, false);
+        EnterStarMap();
+    }
+    void TearDown() override {
+        WorldFixture::TearDown();
+        m_window.reset();
+    }
+
+    // A new run's map as the star map's own entry builds it, seen from above.
+    void EnterStarMap() {
+        SaveData::Data = std::make_unique<SaveDataStruct>();
+        SaveData::IsLoaded = true;
+        for (const char* id : {"main_money_1", "main_money_2", "main_money_3", "main_money_5"})
+            SaveData::Data->Money[id] = 0;
+        auto& ui = UIManager::Instance();
+        ui.HideMainMenuPanels();
+        ui.SwitchPanels(1);
+        MainScene* scene = MainScene::Instance();
+        ASSERT_TRUE(scene);
+        scene->SwitchScene(1);
+        scene->SwitchCamera(1);
+        Camera* camera = scene->MainStrategyCamera;
+        ASSERT_TRUE(camera);
+        // The overview pose the strategy camera takes, as seen from straight above.
+        camera->SetEnabled(true);
+        camera->gameObject()->SetTag("MainCamera");
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(Color(0.02f, 0.02f, 0.06f, 1));
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(3200);
+        camera->SetFarClipPlane(20000);
+        camera->transform()->SetPosition({0, 5000, 0});
+        camera->transform()->SetEulerAngles({90, 0, 0});
+        // What entering a new galaxy sets: the shipped galaxy offers structures of tier 1.
+        StrategyManager::Instance().ActiveStructureTier = 1;
+        bool done = false;
+        StarNodeManager::Instance().InitStarNodes("main_galaxy_1", true, [&] { done = true; });
+        ASSERT_TRUE(RunUntil([&] { return done; }, 3000));
+        GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Saves_SaveLoaded);
+        MoneyManager::Instance().SetMoney("main_money_1", 150);
+        MoneyManager::Instance().SetMoney("main_money_2", 12);
+        Frames(60);
+    }
+
+    std::string Screenshot(const std::string& what) {
+        const char* keep = std::getenv("RENDER_TEST_OUT");
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        std::string path = (keep ? std::string(keep) : m_saveRoot.str()) + "/" + name + "_" + what + ".png";
+        EXPECT_TRUE(m_window->SaveScreenshot(path));
+        return path;
+    }
+
+    // Every graphic drawn now under a path holding `under`.
+    std::vector<Drawn> Visible(const std::string& under) {
+        std::vector<Drawn> out;
+        UIGraph::Walk([&](const GraphicVisit& v) {
+            if (v.graphic->DrawColor(v.groupAlpha).a <= 0.01f) return;
+            if (!testing_support::UiDriver::IsVisible(v.gameObject)) return;
+            std::string path = testing_support::UiDriver::PathOf(v.gameObject);
+            if (path.find(under) == std::string::npos) return;
+            out.push_back({v, ScreenRect(v), path});
+        });
+        return out;
+    }
+
+    // Inside the window and inside `area`; texts inside their own boxes and readable on the picture;
+    // no picture missing. Returns how many texts were judged.
+    int CheckScreen(const std::string& under, const std::string& what, std::optional<Rect> area = std::nullopt) {
+        Canvas::ForceUpdateCanvases();
+        std::vector<Drawn> drawn = Visible(under);
+        auto img = PixelImage::Load(Screenshot(what));
+        if (!img) {
+            ADD_FAILURE() << "no screenshot";
+            return 0;
+        }
+        const Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+        const Rect box = area.value_or(window);
+        EXPECT_FALSE(drawn.empty()) << under << " draws nothing";
+        EXPECT_TRUE(m_pictureLines.empty()) << m_pictureLines.front();
+        int texts = 0;
+        for (const Drawn& d : drawn) {
+            EXPECT_TRUE(Inside(d.screen, window)) << Describe(d) << " is cut by the window";
+            EXPECT_TRUE(Inside(d.screen, box)) << Describe(d) << " lies outside its panel";
+            if (auto* image = dynamic_cast<const Image*>(d.visit.graphic)) {
+                if (image->hasSprite()) {
+                    EXPECT_NE(SdlDrawResources::PictureFile(image->sprite()), "")
+                        << Describe(d) << " names " << image->sprite();
+                }
+                Color c = image->DrawColor(d.visit.groupAlpha);
+                const bool white = c.r > 0.95f && c.g > 0.95f && c.b > 0.95f && c.a > 0.5f;
+                EXPECT_FALSE(white && !image->hasSprite() && d.screen.width >= 8 && d.screen.height >= 8)
+                    << Describe(d) << " is a blank white box";
+                continue;
+            }
+            auto text = TextBounds(d);
+            if (!text) continue;
+            ++texts;
+            const auto* label = dynamic_cast<const Label*>(d.visit.graphic);
+            EXPECT_TRUE(Inside(*text, d.screen, 2)) << "the text \"" << label->text() << "\" runs out of " << Describe(d);
+            // Readable: the glyphs stand out from what lies under them.
+            std::vector<int> lumas;
+            for (int y = static_cast<int>(text->yMin()); y < static_cast<int>(text->yMax()); ++y)
+                for (int x = static_cast<int>(text->xMin()); x < static_cast<int>(text->xMax()); ++x)
+                    if (x >= 0 && y >= 0 && x < img->width() && y < img->height())
+                        lumas.push_back(Luma(img->At(x, img->height() - 1 - y)));
+            if (lumas.empty()) continue;
+            std::vector<int> sorted = lumas;
+            std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+            const int background = sorted[sorted.size() / 2];
+            const int ink = static_cast<int>(std::count_if(lumas.begin(), lumas.end(),
+                                                           [&](int l) { return std::abs(l - background) > 70; }));
+            EXPECT_GT(ink, static_cast<int>(lumas.size()) / 50)
+                << "the text \"" << label->text() << "\" of " << Describe(d) << " does not stand out (background luma "
+                << background << ")";
+        }
+        return texts;
+    }
+
+    std::optional<Rect> RectOf(GameObject* go) {
+        Canvas::ForceUpdateCanvases();
+        for (const Drawn& d : Visible(testing_support::UiDriver::PathOf(go)))
+            if (d.visit.gameObject == go) return d.screen;
+        return std::nullopt;
+    }
+
+    static StarNode* NodeIn(EStarNodeStatus status) {
+        StarNode* found = nullptr;
+        StarNodeManager::Instance().Foreach([&](StarNode* n) {
+            if (!found && n->Status == status && n->IsHaveBattle()) found = n;
+        });
+        return found;
+    }
+
+    std::unique_ptr<SdlBackend> m_window;
+    std::vector<std::string> m_pictureLines;
+    testing_support::UiDriver ui;
+};
+
+TEST_P(StarMapLooks, TheNodeIconsAndTheBannerShowOnTheMap) {
+    StarNode* start = NodeIn(EStarNodeStatus::Exposed);
+    ASSERT_TRUE(start);
+    start->SetStatus(EStarNodeStatus::Explored, true, true, true, false);
+    start->BuildStructure("main_structure_1", false, false, true);
+    Frames(30);
+    EXPECT_GT(CheckScreen("PanelStarNode/", "icons"), 0) << "the icons show no names";
+    EXPECT_GT(CheckScreen("PanelBanner/", "banner"), 0) << "the banner shows no counts";
+    EXPECT_EQ(ui.Text("PanelBanner/Bar/MoneyContent/Content/GlobalMoneyIcon/Count"), "150");
+}
+
+TEST_P(StarMapLooks, TheNodePanelOfAnExposedNodeFitsTheScreen) {
+    StarNode* node = NodeIn(EStarNodeStatus::Exposed);
+    ASSERT_TRUE(node && node->Icon);
+    ASSERT_TRUE(ui.Click(node->Icon->Btn->gameObject()));
+    Frames(60);
+    GameObject* info = ui.Find("PanelStarNodeDetail/Info");
+    ASSERT_TRUE(info);
+    auto area = RectOf(info->transform()->Find("BG")->gameObject());
+    ASSERT_TRUE(area);
+    const Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    EXPECT_TRUE(Inside(*area, window)) << "the panel is cut";
+    EXPECT_GT(CheckScreen("PanelStarNodeDetail/Info/", "exposed", Rect::MinMaxRect(area->xMin() - 340, area->yMin(),
+                                                                                  area->xMax(), area->yMax())),
+              3);
+    EXPECT_TRUE(ui.IsVisible("PanelStarNodeDetail/Info/Buttons/BtnExplore"));
+}
+
+TEST_P(StarMapLooks, TheNodePanelOfAnExploredNodeShowsItsStructuresAndCosts) {
+    StarNode* node = NodeIn(EStarNodeStatus::Exposed);
+    ASSERT_TRUE(node && node->Icon);
+    node->SetStatus(EStarNodeStatus::Explored, true, true, true, false);
+    Frames(2);
+    ASSERT_TRUE(ui.Click(node->Icon->Btn->gameObject()));
+    Frames(60);
+    GameObject* info = ui.Find("PanelStarNodeDetail/Info");
+    ASSERT_TRUE(info);
+    auto area = RectOf(info->transform()->Find("BG")->gameObject());
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(ui.IsVisible("PanelStarNodeDetail/Info/StructureListArea"));
+    EXPECT_TRUE(ui.IsVisible("PanelStarNodeDetail/Info/StructureInfoArea/StructureInfo/Cost"));
+    EXPECT_GT(CheckScreen("PanelStarNodeDetail/Info/", "explored",
+                          Rect::MinMaxRect(area->xMin() - 340, area->yMin(), area->xMax(), area->yMax())),
+              8);
+}
+
+INSTANTIATE_TEST_SUITE_P(StarMap, StarMapLooks, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+}  // namespace
