@@ -64,11 +64,13 @@ void UIItemStructure::BuildTemplate(platform::GameObject& go) {
     item->BuiltBG = Picture("BuiltBG", b, {536, 52}, {0, 0}, platform::Color(0.2f, 0.45f, 0.9f, 0.45f))->gameObject();
     item->Icon = Picture("Icon", b, {44, 44}, {-238, 0});
     item->TypeIcon = Picture("TypeIcon", b, {24, 24}, {240, 0});
+    // Under the name, which it only dims.
+    item->LockBG = Picture("LockBG", b, {540, 56}, {0, 0}, platform::Color(0, 0, 0, 0.35f))->gameObject();
     item->Name = platform::UIFactory::CreateLabel("Name", b, "", 22, {400, 40});
     platform::RectTransform::Of(item->Name->gameObject())->SetAnchoredPosition({-10, 0});
     item->Name->SetAlignment(platform::TextAlignment::Left);
     item->Name->SetRaycastTarget(false);
-    item->LockBG = Picture("LockBG", b, {540, 56}, {0, 0}, platform::Color(0, 0, 0, 0.45f))->gameObject();
+
 }
 
 void UIItemStructure::Awake() {
@@ -83,6 +85,11 @@ void UIItemStructure::Awake() {
 
 void UIItemStructure::OnDisable() {
     HideRemoveDescBox();
+}
+
+void UIItemStructure::OnDestroy() {
+    if (NowSelect == this) NowSelect = nullptr;
+    BaseUI::OnDestroy();
 }
 
 void UIItemStructure::OnDespawned() {
@@ -105,7 +112,9 @@ void UIItemStructure::Refresh(bool canBeBuilt, bool isBuilt) {
     starmap_ui::SetSprite(Icon, SpriteOf(ConfigLine->Icon));
     ExtendFunc::SetText(Name, TextOf(ConfigLine->Name), true);
     ExtendFunc::TrySetActive(BuiltBG, isBuilt);
-    ExtendFunc::TrySetActive(LockBG, !canBeBuilt && !isBuilt);
+    const bool locked = !canBeBuilt && !isBuilt;
+    ExtendFunc::TrySetActive(LockBG, locked);
+    Name->SetColor(locked ? platform::Color(0.62f, 0.64f, 0.7f, 1) : platform::Color::white());
     ExtendFunc::TrySetActive(CorrectMiracleBorder->gameObject(),
                              MyBool::IsTrue(ConfigLine->IsCorrectMiracle(MiracleOf(Node))));
     auto* types = ConfigManager::Instance().GetConfig<ConfigStructureType>();

@@ -23,6 +23,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/ContentSizeFitter.h"
 #include "platform/widgets/Dropdown.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -179,6 +180,13 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
     info->StructureContent = info->StructureScroll->content();
     auto* column = info->StructureContent->gameObject()->AddComponent<platform::VerticalLayoutGroup>();
     column->SetSpacing(4);
+    // Entries keep their own height; the content grows with them so the list scrolls.
+    column->SetChildControlHeight(false);
+    column->SetChildForceExpandHeight(false);
+    column->SetChildControlWidth(false);
+    column->SetChildForceExpandWidth(false);
+    info->StructureContent->gameObject()->AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(
+        platform::ContentSizeFitter::FitMode::PreferredSize);
     info->GuideClickStructureIcon = Area("GuideClickStructureIcon", list, {40, 40}, {520, -42});
     Picture("Arrow", info->GuideClickStructureIcon->transform(), {40, 40}, {0, 0})->SetSprite("ui/guide_arrow.png");
 

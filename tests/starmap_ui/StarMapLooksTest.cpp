@@ -67,7 +67,13 @@ std::string Describe(const Drawn& d) {
 }
 
 std::optional<Rect> TextBounds(const Drawn& d) {
-    return testing_support::TextBounds(d.visit, d.screen);
+    auto text = testing_support::TextBounds(d.visit, ScreenRect(d.visit));
+    if (!text || !d.visit.clipped) return text;
+    const Rect& c = d.visit.clipRect;
+    Rect cut = Rect::MinMaxRect(std::max(text->xMin(), c.xMin()), std::max(text->yMin(), c.yMin()),
+                                std::min(text->xMax(), c.xMax()), std::min(text->yMax(), c.yMax()));
+    if (cut.width <= 1 || cut.height <= 1) return std::nullopt;
+    return cut;
 }
 
 int Luma(Color32 c) {
@@ -161,7 +167,14 @@ protected:
             if (!testing_support::UiDriver::IsVisible(v.gameObject)) return;
             std::string path = testing_support::UiDriver::PathOf(v.gameObject);
             if (path.find(under) == std::string::npos) return;
-            out.push_back({v, ScreenRect(v), path});
+            Rect screen = ScreenRect(v);
+            // What a scroll view's mask cuts off is not drawn.
+            if (v.clipped) {
+                screen = Rect::MinMaxRect(std::max(screen.xMin(), v.clipRect.xMin()), std::max(screen.yMin(), v.clipRect.yMin()),
+                                          std::min(screen.xMax(), v.clipRect.xMax()), std::min(screen.yMax(), v.clipRect.yMax()));
+                if (screen.width <= 1 || screen.height <= 1) return;
+            }
+            out.push_back({v, screen, path});
         });
         return out;
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "campaign/UIMoneyIcon.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollRect.h"
 #include "starmap_ui/StarMapUiFixture.h"
@@ -43,11 +44,24 @@ protected:
         auto entries = Entries();
         auto it = std::find_if(entries.begin(), entries.end(), [&](UIItemStructure* e) { return e->ConfigLine->ID == id; });
         if (it == entries.end()) return false;
-        const float at = entries.size() > 1 ? 1.0f - static_cast<float>(it - entries.begin()) / (entries.size() - 1) : 1.0f;
-        Info()->StructureScroll->SetVerticalNormalizedPosition(at);
-        Frames(1);
-        ui.MoveTo(ui.ScreenCenter((*it)->Btn->gameObject()));
-        return Info()->StructureInfo->ConfigLine && Info()->StructureInfo->ConfigLine->ID == id;
+        // Scrolled step by step until the entry lies well inside the list's view, as a wheel would.
+        platform::GameObject* viewport = Info()->StructureScroll->transform()->Find("Viewport")->gameObject();
+        for (int step = 0; step <= 16; ++step) {
+            Info()->StructureScroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(step) / 16.0f);
+            Frames(1);
+            platform::Canvas::ForceUpdateCanvases();
+            const platform::Rect view = ScreenRectOf(viewport->GetComponent<platform::RectTransform>());
+            const platform::Vector2 at = ui.ScreenCenter((*it)->Btn->gameObject());
+            const float half = ScreenRectOf((*it)->Btn).height * 0.5f;
+            if (at.y - half >= view.yMin() - 1 && at.y + half <= view.yMax() + 1) {
+                // From outside the list, so that the pointer enters the entry.
+                ui.MoveTo(platform::Vector2{2, 2});
+                ui.MoveTo(at);
+                break;
+            }
+        }
+        return UIItemStructure::NowSelect == *it && Info()->StructureInfo->ConfigLine &&
+               Info()->StructureInfo->ConfigLine->ID == id;
     }
     bool ClickBuild() {
         return ui.Click(Info()->StructureInfo->BtnBuild->gameObject());
