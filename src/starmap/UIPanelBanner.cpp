@@ -3,6 +3,8 @@
 #include "campaign/UIMoneyContent.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
@@ -19,6 +21,7 @@ void UIPanelBanner::BuildUI() {
     bar->SetPivot({0, 1});
     bar->SetSizeDelta({330, 92});
     bar->SetAnchoredPosition({20, -12});
+    Bar = bar->gameObject();
     auto* bg = platform::UIFactory::CreateImage("BG", bar->transform(), {330, 92}, platform::Color(0.05f, 0.07f, 0.12f, 0.85f));
     bg->rectTransform()->StretchToParent();
     MoneyContent = UIMoneyContent::Build(bar->transform());
@@ -32,4 +35,10 @@ void UIPanelBanner::BuildUI() {
     strangelet->SetAnchors({0, 0}, {0, 0});
     strangelet->SetPivot({0, 0});
     strangelet->SetAnchoredPosition({12, 6});
+}
+
+void UIPanelBanner::Update() {
+    platform::Transform* layer = transform()->parent();
+    const bool onStarMap = layer && layer->gameObject()->name() == "StrategyLayer";
+    if (Bar && Bar->activeSelf() != onStarMap) Bar->SetActive(onStarMap);
 }

@@ -8,6 +8,7 @@ class UIStrangelet;
 
 class UIPanelBanner : public UIPanelBase<UIPanelBanner> {
 public:
+    platform::GameObject* Bar = nullptr;
     UIMoneyContent* MoneyContent = nullptr;
     UIStrangelet* Strangelet = nullptr;
 
@@ -19,4 +20,6 @@ public:
 
 protected:
     void BuildUI() override;
+    // The money bar belongs to the star map: it shows while the banner lies in the star map's layer.
+    void Update() override;
 };
