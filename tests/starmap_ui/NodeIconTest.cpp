@@ -5,7 +5,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Image.h"
+#include "data/StringIntPair.h"
+#include "platform/views/MasterCanvas.h"
 #include "starmap/StarLink.h"
+#include "ui/UIIconText.h"
 #include "starmap_ui/StarMapUiFixture.h"
 
 namespace {
@@ -110,6 +113,44 @@ TEST_F(NodeIcons, APowerlessNodeBlinksItsMarkAndRestoringPowerHidesIt) {
     EXPECT_FALSE(icon->ElectricPowerOff->gameObject()->activeSelf());
     Frames(5);
     EXPECT_FLOAT_EQ(icon->ElectricPowerOff->color().a, 1.0f) << "the blink stopped";
+}
+
+}  // namespace
+
+namespace {
+
+// Resource-gain items showing now under the star-node panel.
+std::vector<std::string> GainItems() {
+    std::vector<std::string> out;
+    platform::UIView* panel = UIManager::Instance().GetPanel("PanelStarNode");
+    if (!panel) return out;
+    for (auto* item : panel->gameObject()->GetComponentsInChildren<UIIconText>())
+        if (item->gameObject()->activeInHierarchy() && item->Text) out.push_back(item->Text->text());
+    return out;
+}
+
+TEST_F(NodeIcons, APendingResourceGainShowsOnceOnEnteringTheMap) {
+    StarNode* node = ExploredNode();
+    ASSERT_TRUE(node);
+    node->ShowGetResourcesAnimInfo = StringIntPair::From("main_money_1", 15);
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_EnterStrategy);
+    EXPECT_EQ(GainItems(), std::vector<std::string>{"15"});
+    EXPECT_FALSE(node->ShowGetResourcesAnimInfo) << "the pending gain is used up";
+    Frames(20);  // AddResourcesIconDuration has passed
+    EXPECT_TRUE(GainItems().empty());
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_EnterStrategy);
+    EXPECT_TRUE(GainItems().empty()) << "a second entry shows nothing";
+}
+
+TEST_F(NodeIcons, TheStrangeletCounterRedrawsOnEveryChange) {
+    UIStrangelet* counter = nullptr;
+    for (auto* c : platform::MasterCanvas::Get()->gameObject()->GetComponentsInChildren<UIStrangelet>(true)) counter = c;
+    ASSERT_TRUE(counter);
+    for (int amount : {3, 0, 12}) {
+        UserData::Data->Strangelet = amount;
+        GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_StrangeletChanged);
+        EXPECT_EQ(counter->Count->text(), TranslatedString::Get("Menu|How_Many_Strangelet_X")->ToStringFormat(amount));
+    }
 }
 
 }  // namespace
