@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the star-map widgets share: a sprite path from a picture cell, the text of a key or
-// a translated cell, and an image that shows nothing rather than a blank box without a picture.
+// a translated cell, an image that shows nothing rather than a blank box without a picture, and a
+// placed picture.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 #include "data/ImagePath.h"
 #include "data/TranslatedString.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/UIFactory.h"
 
 namespace starmap_ui {
 
@@ -29,6 +32,15 @@ inline void SetSprite(platform::Image* image, const std::string& sprite) {
     if (!image) return;
     image->SetSprite(sprite);
     image->SetEnabled(!sprite.empty());
+}
+
+// A picture placed at `at` from its parent's centre that lets the pointer through.
+inline platform::Image* ImageAt(const char* name, platform::Transform* parent, platform::Vector2 size,
+                                platform::Vector2 at, platform::Color color = platform::Color::white()) {
+    auto* image = platform::UIFactory::CreateImage(name, parent, size, color);
+    image->rectTransform()->SetAnchoredPosition(at);
+    image->SetRaycastTarget(false);
+    return image;
 }
 
 }  // namespace starmap_ui

@@ -28,18 +28,11 @@
 #include "ui/UIPopDescBox.h"
 
 using starmap_ui::Key;
+using starmap_ui::ImageAt;
 using starmap_ui::SpriteOf;
 using starmap_ui::TextOf;
 
 namespace {
-platform::Image* Picture(const char* name, platform::Transform* parent, platform::Vector2 size, platform::Vector2 at,
-                         platform::Color color = platform::Color::white()) {
-    auto* image = platform::UIFactory::CreateImage(name, parent, size, color);
-    image->rectTransform()->SetAnchoredPosition(at);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 std::string MiracleOf(const StarNode* node) {
     return node && node->Miracle ? MyString::ToText(node->Miracle->Str) : std::string();
 }
@@ -61,11 +54,11 @@ void UIItemStructure::BuildTemplate(platform::GameObject& go) {
                                                     platform::Color(0.35f, 0.85f, 0.55f, 0.35f));
     border->SetRaycastTarget(false);
     item->CorrectMiracleBorder = border->rectTransform();
-    item->BuiltBG = Picture("BuiltBG", b, {536, 52}, {0, 0}, platform::Color(0.2f, 0.45f, 0.9f, 0.45f))->gameObject();
-    item->Icon = Picture("Icon", b, {44, 44}, {-238, 0});
-    item->TypeIcon = Picture("TypeIcon", b, {24, 24}, {240, 0});
+    item->BuiltBG = ImageAt("BuiltBG", b, {536, 52}, {0, 0}, platform::Color(0.2f, 0.45f, 0.9f, 0.45f))->gameObject();
+    item->Icon = ImageAt("Icon", b, {44, 44}, {-238, 0});
+    item->TypeIcon = ImageAt("TypeIcon", b, {24, 24}, {240, 0});
     // Under the name, which it only dims.
-    item->LockBG = Picture("LockBG", b, {540, 56}, {0, 0}, platform::Color(0, 0, 0, 0.35f))->gameObject();
+    item->LockBG = ImageAt("LockBG", b, {540, 56}, {0, 0}, platform::Color(0, 0, 0, 0.35f))->gameObject();
     item->Name = platform::UIFactory::CreateLabel("Name", b, "", 22, {400, 40});
     platform::RectTransform::Of(item->Name->gameObject())->SetAnchoredPosition({-10, 0});
     item->Name->SetAlignment(platform::TextAlignment::Left);

@@ -23,18 +23,11 @@
 #include "starmap/StarNode.h"
 #include "ui/UIManager.h"
 
+using starmap_ui::ImageAt;
 using starmap_ui::SpriteOf;
 using starmap_ui::TextOf;
 
 namespace {
-platform::Image* ImageAt(const char* name, platform::Transform* parent, platform::Vector2 size, platform::Vector2 at,
-                         platform::Color color = platform::Color::white()) {
-    auto* image = platform::UIFactory::CreateImage(name, parent, size, color);
-    image->rectTransform()->SetAnchoredPosition(at);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 platform::Label* LabelAt(const char* name, platform::Transform* parent, float fontSize, platform::Vector2 size,
                          platform::Vector2 at) {
     auto* label = platform::UIFactory::CreateLabel(name, parent, "", fontSize, size);
