@@ -23,7 +23,9 @@
 #include "rewards/UIPanelBattleResult.h"
 #include "save/SaveData.h"
 #include "starmap/StarNodeManager.h"
+#include "support/DataWithRows.h"
 #include "support/UiFixture.h"
+#include "support/WorldFixture.h"
 #include "units/Durable.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
@@ -34,7 +36,7 @@ class DemoStageEnd : public testing_support::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+        platform::Application::SetDataPath(DataPath());
         // The interface was built with the fixture's tables; the battle reads the shipped ones.
         bool loaded = false;
         ConfigManager::Instance().ReloadAllConfig([&] { loaded = true; });
@@ -58,12 +60,14 @@ protected:
             }
         bool inCombat = false;
         SaveData::Create(professions, "", "", "", [&] {
-            StageManager::Instance().StartStage({"main_stage_demo"}, [&] { inCombat = true; });
+            StageManager::Instance().StartStage({Stage()}, [&] { inCombat = true; });
         });
         ASSERT_TRUE(RunUntil([&] { return inCombat; }));
         human = PlayerManager::Instance().GetMainPlayer();
         ASSERT_NE(human, nullptr);
     }
+    virtual std::string DataPath() { return std::string(GAME_SOURCE_DIR) + "/gamedata/Data"; }
+    virtual std::string Stage() { return "main_stage_demo"; }
     static int ShownResult() {
         platform::UIView* view = UI().GetPanel("PanelBattleResult");
         auto* panel = view ? view->gameObject()->GetComponent<UIPanelBattleResult>() : nullptr;
@@ -80,7 +84,21 @@ protected:
     std::vector<bool> battleOver;
 };
 
-TEST_F(DemoStageEnd, SurvivingTheStagesRoundsWinsAndTheWonStageKeepsTheHealthInTheRun) {
+// The demo stage against a computer side whose ship has no weapon and whose cards hurt nobody, so
+// that a human side that only ends its turns lives through the stage's rounds.
+class DemoStageEndAgainstUnarmed : public DemoStageEnd {
+protected:
+    std::string DataPath() override {
+        const std::string source = GAME_SOURCE_DIR;
+        testing_support::CopyDataWithRows(m_data.path(), source + "/gamedata/Data",
+                                          source + "/tests/battle_ui/fixtures/unarmed_opponent");
+        return m_data.str();
+    }
+    std::string Stage() override { return "fixture_stage_unarmed"; }
+    testing_support::TempDir m_data;
+};
+
+TEST_F(DemoStageEndAgainstUnarmed, SurvivingTheStagesRoundsWinsAndTheWonStageKeepsTheHealthInTheRun) {
     UIStageObjectives* objectives = UIStageObjectives::Instance();
     ASSERT_NE(objectives, nullptr);
     ASSERT_NE(objectives->GetObjective("main_stageobjective_survival"), nullptr);

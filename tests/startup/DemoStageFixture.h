@@ -23,7 +23,7 @@ class DemoStageFixture : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        StartDemoStage();
+        Start();
         ASSERT_TRUE(RunUntil([] { return IsHumanPhase(); }, 3000)) << "the demo stage never reached the human phase";
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
         human = PlayerManager::Instance().GetMainPlayer();
@@ -32,6 +32,8 @@ protected:
             if (side != human && side->PlayerOwnership == EPlayerOwnership::Opponent) opponent = side;
         ASSERT_NE(opponent, nullptr);
     }
+
+    virtual void Start() { StartDemoStage(); }
 
     static bool IsHumanPhase() {
         auto& turns = TurnManager::Instance();

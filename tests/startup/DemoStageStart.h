@@ -1,6 +1,6 @@
 #pragma once
-// Starts the shipped game in-process on the demo stage, as its command line
-// "--stage main_stage_demo" on the shipped data does.
+// Starts the shipped game in-process on the demo stage (or another), as its command line
+// "--stage main_stage_demo" on the shipped data (or another data folder) does.
 #include <string>
 
 #include "app/GameScenes.h"
@@ -21,9 +21,10 @@
 
 namespace startup_test {
 
-inline void StartDemoStage() {
-    platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-    platform::Application::SetCommandLineArgs({"startactics", "--stage", "main_stage_demo", "-lang-en_US"});
+inline void StartDemoStage(const std::string& stage = "main_stage_demo",
+                           const std::string& data = std::string(GAME_SOURCE_DIR) + "/gamedata/Data") {
+    platform::Application::SetDataPath(data);
+    platform::Application::SetCommandLineArgs({"startactics", "--stage", stage, "-lang-en_US"});
     GameScenes::Register();
     platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
 }

@@ -27,6 +27,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/views/UIView.h"
 #include "startup/DemoStageFixture.h"
+#include "support/DataWithRows.h"
 #include "support/UiDriver.h"
 #include "ui/UIManager.h"
 
@@ -168,7 +169,20 @@ protected:
     std::string lastPlayed;
 };
 
-class DemoStageThirtyTurns : public DemoStageTurns, public testing::WithParamInterface<bool> {};
+// The demo stage against a computer side whose ship has no weapon and whose cards hurt nobody: it
+// plays its turns, but the human side's turn flow is what these tests follow for many rounds.
+class DemoStageTurnsAgainstUnarmed : public DemoStageTurns {
+protected:
+    void Start() override {
+        const std::string source = GAME_SOURCE_DIR;
+        testing_support::CopyDataWithRows(m_data.path(), source + "/gamedata/Data",
+                                          source + "/tests/startup/fixtures/unarmed_opponent");
+        startup_test::StartDemoStage("fixture_stage_unarmed", m_data.str());
+    }
+    testing_support::TempDir m_data;
+};
+
+class DemoStageThirtyTurns : public DemoStageTurnsAgainstUnarmed, public testing::WithParamInterface<bool> {};
 
 TEST_P(DemoStageThirtyTurns, TheButtonEndsEveryTurnAndEachTurnStartsWithFullBandwidth) {
     const bool playing = GetParam();
@@ -210,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutPlays, DemoStageThirtyTurns, testing::Boo
 
 // The ship rows come with standing orders: each turn of its side starts with one move and one
 // attack, a walk spends the move, and unspent points never pile up.
-TEST_F(DemoStageTurns, EachHumanTurnGivesTheShipOneMoveAndOneAttack) {
+TEST_F(DemoStageTurnsAgainstUnarmed, EachHumanTurnGivesTheShipOneMoveAndOneAttack) {
     Unit* ship = ShipOf(human);
     Unit* frigate = ShipOf(opponent);
     ASSERT_NE(ship, nullptr);
@@ -236,13 +250,15 @@ TEST_F(DemoStageTurns, EachHumanTurnGivesTheShipOneMoveAndOneAttack) {
     EXPECT_EQ(points(ship), "0 move, 1 attack") << "the walk spent no move point";
     EXPECT_TRUE(ship->PossibleMoveCellList.empty()) << "the ship still shows cells to walk to";
 
-    // The opponent's frigate got its orders in the opponent's phase; the human ship in the next turn.
+    // The opponent's ship got its orders in the opponent's phase and may have walked on them; having
+    // nothing to fire, it keeps its attack, which never piles up. The human ship's come in the next turn.
     for (int turn = 2; turn <= 3; ++turn) {
         EndTurnByButton();
         if (HasFatalFailure()) return;
         SCOPED_TRACE("round " + std::to_string(turn));
         EXPECT_EQ(points(ship), "1 move, 1 attack");
-        EXPECT_EQ(points(frigate), "1 move, 1 attack");
+        EXPECT_LE(frigate->GetMovePointCount(), 1) << points(frigate);
+        EXPECT_EQ(frigate->GetAttackPointCount(), 1) << points(frigate);
     }
 }
 
