@@ -11,6 +11,8 @@
 #include "battle/Round.h"
 #include "battle/StageManager.h"
 #include "battle/TurnManager.h"
+#include "platform/engine/Log.h"
+#include "platform/text/Format.h"
 #include "campaign/StrategyManager.h"
 #include "core/AppRoot.h"
 #include "core/CommonValue.h"
@@ -116,6 +118,8 @@ void BattleManager::PlayerLose(Player* losePlayer) {
     LosePlayer = losePlayer;
     MakeAllPlayersWaitWinLose();
     const bool humanLost = losePlayer && losePlayer->IsMainPlayer();
+    platform::Log::Info(fmt::format("battle over in round {}: the human side {}", TurnManager::Instance().RoundIndex(),
+                                    humanLost ? "lost" : "won"));
     if (humanLost && SaveData::Data) ++SaveData::Data->DeathCount;
     auto& audio = AudioManager::Instance();
     audio.SetState("end", "yes");

@@ -10,6 +10,10 @@
 #include "ai/ActionControlAllUnit.h"
 #include "ai/ActionFlipOneCard.h"
 #include "ai/ActionGradeHand.h"
+#include "battlefield/CellManager.h"
+#include "data/cells/UnitDefenceProperties.h"
+#include "data/cells/UnitOffenceProperties.h"
+#include "data/cells/WarheadInfo.h"
 #include "units/CommandPoint.h"
 #include "units/Speed.h"
 #include "units/Weapon.h"
@@ -221,5 +225,70 @@ TEST_P(PylonApproach, OnlyAnEnhancedAIWalksIntoReachOfAPylon) {
 }
 INSTANTIATE_TEST_SUITE_P(AI, PylonApproach, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Enhanced" : "Plain"); });
+
+}  // namespace
+
+namespace {
+
+// A gun that hits the next cell at full efficiency and the one beyond at half, on a gunner with
+// strength: the foe two cells away is hit harder from a cell next to it.
+class FiringCell : public UnitsWithGuns, public ::testing::WithParamInterface<std::vector<const char*>> {
+protected:
+    void SetUp() override {
+        UnitsWithGuns::SetUp();
+        auto gun = std::make_shared<ItemConfigWeapon>();
+        gun->ID = "gun_falloff";
+        gun->AttackRange = {MyFloat::From(0), MyFloat::From(1), MyFloat::From(0.5f)};
+        gun->Ammo = MyInt::From(1);
+        gun->IsIgnoreSniperSign = MyBool::From(false);
+        gun->IsCanAttackEvenIfNoValidTarget = MyBool::From(true);
+        gun->AttackRangeEfficiencyFactor = MyFloat::From(1);
+        ConfigManager::Instance().GetConfig<ConfigWeapon>()->AddItemConfig(gun->ID, gun);
+        // The forecast's ordinary warhead hits enemies in full.
+        auto warhead = std::make_shared<ItemConfigWarhead>();
+        warhead->ID = WarheadInfo::DefaultWarheadID;
+        warhead->RatioToEnemy = MyFloat::From(1);
+        ConfigManager::Instance().GetConfig<ConfigWarhead>()->AddItemConfig(warhead->ID, warhead);
+        profile->ControlSelfUnitAttackPriority = ai_test::Fixed(5);
+        profile->ControlSelfUnitMovePriority = ai_test::Fixed(-100);
+    }
+};
+
+TEST_P(FiringCell, OnlyAUnitWithAMoveBesidesItsAttackWalksToTheCellThatHitsHarder) {
+    const std::vector<const char*> points = GetParam();
+    Unit* foe = AddUnit("foe", &human, Cell(2, 0));
+    foe->DefenceProperties->Multiplier = MyFloat::From(1);
+    Unit* gunner = AddUnit("gunner", &computer, Cell(0, 0));
+    gunner->UnitSpeed = std::make_unique<Speed>();
+    gunner->UnitSpeed->SetValue(1);
+    gunner->OffenceProperties->SetDefault(gunner, 4);
+    gunner->WeaponList.push_back(
+        Weapon::Get("gun_falloff", gunner, gunner->Cell, {}, &computer, nullptr, 1, EWeaponBindType::BindToOwner, false));
+    for (const char* id : points) gunner->AddCommandPoint(id, 1, nullptr);
+    auto* task = Run<ActionControlAllUnit>(&computer);
+    const int fromHere = task->PredictDamage(gunner, Cell(0, 0), foe, foe->Cell);
+    const int fromNext = task->PredictDamage(gunner, Cell(1, 0), foe, foe->Cell);
+    ASSERT_GT(fromHere, 0) << "the forecast from where the gunner stands must be something to beat";
+    ASSERT_GT(fromNext, fromHere);
+    ASSERT_TRUE(Finish(600));
+    EXPECT_EQ(task->Status, platform::bt::TaskStatus::Success);
+    ASSERT_EQ(computer.Attacks.size(), 1u);
+    EXPECT_EQ(computer.Attacks[0].defender, foe);
+    if (points.size() == 1) {
+        // Its only attack point is its only move point: a walk would leave nothing to fire with.
+        EXPECT_TRUE(computer.Moves.empty()) << "the only move point was spent on a walk";
+        EXPECT_EQ(computer.Attacks[0].from, Cell(0, 0));
+    } else {
+        ASSERT_EQ(computer.Moves.size(), 1u) << "with an attack of its own the gunner walks to hit harder";
+        EXPECT_EQ(CellManager::GetDirectDistance(computer.Moves[0].target, foe->Cell), 1);
+        EXPECT_EQ(computer.Attacks[0].from, computer.Moves[0].target);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(AI, FiringCell,
+                         ::testing::Values(std::vector<const char*>{"cp_all"},
+                                           std::vector<const char*>{"cp_move", "cp_attack"}),
+                         [](const auto& info) {
+                             return std::string(info.param.size() == 1 ? "OneCombinedPoint" : "MoveAndAttackPoints");
+                         });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The shipped AI data: every profile names a tree file that loads, and the computer sides use them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/bt/TreeLoader.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/json/JsonNode.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -55,6 +57,39 @@ TEST_F(ShippedAIData, EveryTreeFileLoadsAndNamesAKnownAgentKind) {
         ++files;
     }
     EXPECT_GT(files, 0);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// The task names a tree reaches, through its subtrees.
+void CollectTasks(platform::bt::TreeLoader& loader, const platform::JsonNode& node, std::vector<std::string>& tasks) {
+    if (!node.IsObject()) return;
+    if (const auto subtree = node["subtree"]; subtree.IsValid()) {
+        auto loaded = loader.Load(subtree.AsString());
+        if (loaded.Asset) CollectTasks(loader, loaded.Asset->Document["root"], tasks);
+        return;
+    }
+    if (const auto type = node["type"]; type.IsValid()) tasks.push_back(type.AsString());
+    for (const auto& child : node["children"].Items()) CollectTasks(loader, child, tasks);
+}
+
+TEST_F(ShippedAIData, EveryAgentTreeCommandsItsUnitsRecyclesAndEndsItsPhase) {
+    platform::bt::TreeLoader loader(Folder());
+    int agents = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+        auto loaded = loader.Load(entry.path().stem().string());
+        ASSERT_TRUE(loaded.Asset) << loaded.Error;
+        if (!loaded.Asset->Document.Get("AIBase").IsValid()) continue;
+        ++agents;
+        std::vector<std::string> tasks;
+        CollectTasks(loader, loaded.Asset->Document["root"], tasks);
+        for (const char* needed : {"ActionGradeCells", "ActionPlayOneCard", "ActionFlipOneCard", "ActionControlAllUnit",
+                                   "ActionDrawOneCard", "ActionRecyclePile", "ActionDiscardCard", "ActionEndPhase"})
+            EXPECT_NE(std::find(tasks.begin(), tasks.end(), needed), tasks.end())
+                << entry.path().filename() << " never runs " << needed;
+        // It never completes, so a sequence holding it would never go on.
+        EXPECT_EQ(std::find(tasks.begin(), tasks.end(), "ActionGradeUnit"), tasks.end()) << entry.path().filename();
+    }
+    EXPECT_GT(agents, 0);
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 

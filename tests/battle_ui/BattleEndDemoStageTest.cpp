@@ -102,8 +102,8 @@ TEST_F(DemoStageEndAgainstUnarmed, SurvivingTheStagesRoundsWinsAndTheWonStageKee
     UIStageObjectives* objectives = UIStageObjectives::Instance();
     ASSERT_NE(objectives, nullptr);
     ASSERT_NE(objectives->GetObjective("main_stageobjective_survival"), nullptr);
-    constexpr int kRounds = 40;
-    EXPECT_EQ(ui.Text("PanelBattleInfo/ObjectiveInfo/Scroll/Content/ItemStageObjective/Desc"), "Survive 40 rounds.");
+    constexpr int kRounds = 8;
+    EXPECT_EQ(ui.Text("PanelBattleInfo/ObjectiveInfo/Scroll/Content/ItemStageObjective/Desc"), "Survive 8 rounds.");
     for (int round = 1; round < kRounds; ++round) {
         EndHumanTurn();
         ASSERT_FALSE(BattleManager::Instance().IsWinLose) << round << " rounds are not enough";

@@ -315,10 +315,11 @@ TEST_P(ComputerTurnsInShippedStages, AgainstAHumanWhoOnlyEndsTurnsItsShipWalksUp
     ExpectTheSameBattle(first, false);
 }
 
-TEST_P(ComputerTurnsInShippedStages, AgainstAHumanWhoFightsBackItPlaysDrawsAndRecyclesToTheEnd) {
+TEST_P(ComputerTurnsInShippedStages, AgainstAHumanWhoFightsBackItPlaysDrawsAndRecyclesUntilTheHumanWins) {
     const Battle first = Play(7, 60, true);
     ASSERT_TRUE(first.Stall.empty()) << first.Stall;
     ASSERT_TRUE(first.Decided) << "the battle never ended";
+    EXPECT_NE(first.Loser, first.Human) << "a human who destroys the enemy ship and lives through the rounds wins";
     const TurnRecord sum = Sum(first);
     // The ship the human closes in on may be gone before it ever moves; the cards hurt all the same.
     EXPECT_GT(sum.CardsPlayed, 0) << "the computer side never played a card";

@@ -169,8 +169,9 @@ protected:
     std::string lastPlayed;
 };
 
-// The demo stage against a computer side whose ship has no weapon and whose cards hurt nobody: it
-// plays its turns, but the human side's turn flow is what these tests follow for many rounds.
+// The demo stage against a computer side whose ship has no weapon and whose cards hurt nobody, with
+// 40 rounds to live through: it plays its turns, but the human side's turn flow is what these tests
+// follow for many rounds.
 class DemoStageTurnsAgainstUnarmed : public DemoStageTurns {
 protected:
     void Start() override {

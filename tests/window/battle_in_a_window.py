@@ -5,8 +5,11 @@ back through the X server. Escape four times must leave every battle widget wher
 press opens the pause menu at once); a click on the human ship selects it (its ring shows) and a right
 click drops the selection; selected again, the ship shows the cells it can walk to in the walk colour and
 walks to the one clicked; the laser volley in the opening hand, played on the enemy ship, leaves its
-health bar shorter; ten turns ended with the end-turn button (answering its question the way a player
-does) must reach round 11 with the button still interactive.
+health bar shorter; three computer turns are seen (the field changes under the turn banner, the enemy
+ship walks and a human unit's health bar grows shorter) and the human turn comes back after each; turns
+ended with the end-turn button (answering its question the way a player does) must reach round 11 with
+the button still interactive, or the battle ends on the way with its result told and no round begun
+after it.
 Usage: battle_in_a_window.py GAME_EXECUTABLE
 
 With WINDOW_TEST_OUT set to a folder, the pictures the checks look at are written there as PNG files.
@@ -439,21 +442,44 @@ class Battle:
         return full, now
 
     def end_turns(self):
-        for turn in range(1, TURNS + 1):
+        """Ends turns with the button, answering its question the way a player does, until round
+        TURNS + 1 or the end of the battle: the button never locks while the battle goes on. A battle
+        that ends on the way must tell its result and begin no further round."""
+        turn = max(n for n in range(1, 200) if f"cards in round {n}:" in self.log())
+        while turn <= TURNS:
             at = wait_for(f"the end-turn button interactive in round {turn}", self.end_turn_button, 60)
             self.s.click(at)
             started = f"cards in round {turn + 1}:"
-            # The question may be slow to show on a loaded machine; the round may also begin without one.
-            answer = wait_for(f"the end-turn question or round {turn + 1}",
-                              lambda: self.question_button() or (started in self.log() and "begun"), SETTLE)
-            if answer != "begun":
+            answer = wait_for(f"the end-turn question, round {turn + 1} or the battle's end",
+                              lambda: self.question_button() or (started in self.log() and "begun")
+                              or (BATTLE_OVER in self.log() and "over"), 90)
+            if answer not in ("begun", "over"):
                 self.s.click(answer)
-            self.wait_for_round(turn + 1)
-        at = wait_for(f"the end-turn button interactive in round {TURNS + 1}", self.end_turn_button, 60)
-        return at
+                answer = wait_for(f"round {turn + 1} or the battle's end",
+                                  lambda: (started in self.log() and "begun") or (BATTLE_OVER in self.log() and "over"), 90)
+            if answer == "over":
+                self.keep(self.picture(), "battle_over")
+                line = next(l for l in self.log().splitlines() if BATTLE_OVER in l)
+                if "the human side" not in line:
+                    raise Failure(f"the battle ended without a result: {line}")
+                # No turn is left to end: a click on the button begins no round.
+                time.sleep(4)
+                pic = self.picture()
+                self.keep(pic, "battle_result")
+                self.s.click(at)
+                time.sleep(5)
+                if f"cards in round {turn + 1}:" in self.log():
+                    raise Failure(f"round {turn + 1} began after the battle's end ({line})")
+                print(f"ok: the battle ended in round {turn}: {line[line.find(BATTLE_OVER):]}")
+                return turn
+            turn += 1
+        wait_for(f"the end-turn button interactive in round {TURNS + 1}", self.end_turn_button, 60)
+        self.keep(self.picture(), "round_11")
+        return turn
 
 
 COMPUTER_ROUNDS = 3
+BATTLE_OVER = "battle over"
 
 
 def opponent_cards(log, number):
@@ -467,17 +493,28 @@ def opponent_cards(log, number):
     return None
 
 
+FRIEND_BAR = (77, 255, 115)
+
+
+def friend_bar_pixels(battle, pic):
+    """Pixels of the friendly health bars' fill on the field: fewer after a shot landed on a human unit."""
+    left, top, right, bottom = battle.field()
+    return sum(1 for y in range(top, bottom, 2) for x in range(left, right, 2) if near(pixel(pic, x, y), FRIEND_BAR, 8))
+
+
 def check_computer_turns(battle):
-    """Three more rounds, each ended by the button: the computer side's turn is seen on the field (its
-    ship moves, the enemy-turn tint) and its turn banner shows in the middle of the screen, and the human
-    turn comes back with the button interactive. Its cards changed between the rounds' reports of the
-    battle so far: it played and drew (by round 11 its deck is spent)."""
-    seen_field = seen_banner = 0
-    for _ in range(COMPUTER_ROUNDS):
+    """Three rounds, each ended by the button: the computer side's turn is seen on the field and under its
+    turn banner in the middle of the screen; over the rounds its ship is seen to walk (drawn elsewhere
+    afterwards) and to fire (the human units' health bars shorter); and the human turn comes back with the
+    button interactive. Its cards changed between the rounds' reports of the battle so far."""
+    seen_field = seen_banner = walked = fired = 0
+    for turn in range(COMPUTER_ROUNDS):
         log = battle.log()
         number = max(n for n in range(1, 200) if f"cards in round {n}:" in log)
         at = wait_for(f"the end-turn button interactive in round {number}", battle.end_turn_button, 60)
-        before = block_means(battle.picture())
+        pic, before = battle.settled()
+        ship_before = battle.enemy_ship(pic)
+        bars_before = friend_bar_pixels(battle, pic)
         battle.s.click(at)
         started = f"cards in round {number + 1}:"
         field, banner = set(), set()
@@ -501,18 +538,31 @@ def check_computer_turns(battle):
         seen_field += len(field) > 0
         seen_banner += len(banner) > 0
         wait_for(f"the end-turn button interactive in round {number + 1}", battle.end_turn_button, 60)
+        pic, _ = battle.settled()
+        battle.keep(pic, f"after_computer_turn_{turn + 1}")
+        ship_after = battle.enemy_ship(pic)
+        step = int(30 * battle.h / 1080)
+        if abs(ship_after[0] - ship_before[0]) + abs(ship_after[1] - ship_before[1]) > step:
+            walked += 1
+        if friend_bar_pixels(battle, pic) < bars_before:
+            fired += 1
     if seen_field < COMPUTER_ROUNDS:
         raise Failure(f"the field changed during only {seen_field} of {COMPUTER_ROUNDS} computer turns")
     if seen_banner < COMPUTER_ROUNDS:
         raise Failure(f"the computer turn's banner showed in only {seen_banner} of {COMPUTER_ROUNDS} turns")
+    if not walked:
+        raise Failure(f"the enemy ship stood where it was through {COMPUTER_ROUNDS} computer turns")
+    if not fired:
+        raise Failure(f"no human unit's health bar grew shorter in {COMPUTER_ROUNDS} computer turns")
     log = battle.log()
     reports = [opponent_cards(log, n) for n in range(1, 200)]
     reports = [r for r in reports if r is not None]
     changed_cards = sum(1 for a, b in zip(reports, reports[1:]) if a != b)
     if changed_cards == 0:
         raise Failure("the computer side's cards never changed between rounds")
-    print(f"ok: {COMPUTER_ROUNDS} computer turns seen on the field and under their banner, "
-          f"its cards changed {changed_cards} times in the battle, the human turn came back each time")
+    print(f"ok: {COMPUTER_ROUNDS} computer turns seen on the field and under their banner, its ship walked in "
+          f"{walked} and hit in {fired} of them, its cards changed {changed_cards} times, the human turn came back "
+          f"each time")
 
 
 def demo_battle(session):
@@ -526,9 +576,8 @@ def demo_battle(session):
     print(f"ok: the ship shows its walk cells and walks to the one clicked at {at}")
     full, now = battle.strike_enemy_ship()
     print(f"ok: the laser volley on the enemy ship leaves its health bar at {now} pixels of {full}")
-    battle.end_turns()
-    battle.keep(battle.picture(), "round_11")
     check_computer_turns(battle)
+    battle.end_turns()
 
 
 def main():
@@ -540,7 +589,8 @@ def main():
         print(missing)
         return 1
     session = Session(os.path.abspath(sys.argv[1]), SCREEN, ["--stage", "main_stage_demo"])
-    return play(session, demo_battle, f"{TURNS} turns ended by the button, round {TURNS + 1} with the button interactive")
+    return play(session, demo_battle,
+                f"turns ended by the button until round {TURNS + 1} or the battle's end, the button interactive meanwhile")
 
 
 if __name__ == "__main__":
