@@ -505,9 +505,9 @@ def friend_bar_pixels(battle, pic):
 def check_computer_turns(battle):
     """Three rounds, each ended by the button: the computer side's turn is seen on the field and under its
     turn banner in the middle of the screen; over the rounds its ship is seen to walk (drawn elsewhere
-    afterwards) and to fire (the human units' health bars shorter); and the human turn comes back with the
-    button interactive. Its cards changed between the rounds' reports of the battle so far."""
-    seen_field = seen_banner = walked = fired = 0
+    afterwards) and to fire (the human units' health bars shorter) and its cards to fly off its intentions;
+    and the human turn comes back with the button interactive. Its cards changed between the rounds' reports of the battle so far."""
+    seen_field = seen_banner = walked = fired = flown = 0
     for turn in range(COMPUTER_ROUNDS):
         log = battle.log()
         number = max(n for n in range(1, 200) if f"cards in round {n}:" in log)
@@ -517,7 +517,7 @@ def check_computer_turns(battle):
         bars_before = friend_bar_pixels(battle, pic)
         battle.s.click(at)
         started = f"cards in round {number + 1}:"
-        field, banner = set(), set()
+        field, banner, intentions = set(), set(), set()
         answered = False
         deadline = time.monotonic() + 90
         while started not in battle.log():
@@ -534,9 +534,14 @@ def check_computer_turns(battle):
                     field.add(b)
                 if battle.h * 0.35 < b[1] * BLOCK < battle.h * 0.65 and battle.w * 0.3 < b[0] * BLOCK < battle.w * 0.7:
                     banner.add(b)
+                # The cards the computer side means to play wait as intentions under the round's title and
+                # fly from there to their target.
+                if battle.h * 0.12 < b[1] * BLOCK < battle.h * 0.28 and battle.w * 0.3 < b[0] * BLOCK < battle.w * 0.7:
+                    intentions.add(b)
             time.sleep(0.1)
         seen_field += len(field) > 0
         seen_banner += len(banner) > 0
+        flown += len(intentions) > 0
         wait_for(f"the end-turn button interactive in round {number + 1}", battle.end_turn_button, 60)
         pic, _ = battle.settled()
         battle.keep(pic, f"after_computer_turn_{turn + 1}")
@@ -554,6 +559,8 @@ def check_computer_turns(battle):
         raise Failure(f"the enemy ship stood where it was through {COMPUTER_ROUNDS} computer turns")
     if not fired:
         raise Failure(f"no human unit's health bar grew shorter in {COMPUTER_ROUNDS} computer turns")
+    if not flown:
+        raise Failure(f"no card left the computer side's intentions in {COMPUTER_ROUNDS} computer turns")
     log = battle.log()
     reports = [opponent_cards(log, n) for n in range(1, 200)]
     reports = [r for r in reports if r is not None]
@@ -561,8 +568,8 @@ def check_computer_turns(battle):
     if changed_cards == 0:
         raise Failure("the computer side's cards never changed between rounds")
     print(f"ok: {COMPUTER_ROUNDS} computer turns seen on the field and under their banner, its ship walked in "
-          f"{walked} and hit in {fired} of them, its cards changed {changed_cards} times, the human turn came back "
-          f"each time")
+          f"{walked}, hit in {fired} and its cards flew in {flown} of them, its cards changed {changed_cards} times, "
+          f"the human turn came back each time")
 
 
 def demo_battle(session):
