@@ -85,7 +85,7 @@ std::shared_ptr<ItemConfigMap> BattleManager::MapConfigLine() const {
 }
 
 bool BattleManager::IsInGuideGalaxy() const {
-    return StrategyManager::Instance().IsInGuideGalaxy;
+    return StrategyManager::Instance().IsInGuideGalaxy();
 }
 
 bool BattleManager::CheckCanSetUp(const ItemConfigStage& stage) {

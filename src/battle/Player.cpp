@@ -296,7 +296,7 @@ int Player::ComputerSideHealth() const {
     float t = 1.0f;
     float n = 1.0f;
     auto& stages = StageManager::Instance();
-    bool checkTier = SaveData::Data && !StrategyManager::Instance().IsInGuideGalaxy && stages.IsInStage &&
+    bool checkTier = SaveData::Data && !StrategyManager::Instance().IsInGuideGalaxy() && stages.IsInStage &&
                      !(stages.StageMapPackConfigLine &&
                        MyBool::ToBool(stages.StageMapPackConfigLine->IsNotCheckDynamicBattleTier));
     if (checkTier) {

@@ -230,7 +230,7 @@ void StageManager::EndStage(bool isWin) {
     if (WhiteHoleInBattle* hole = WhiteHoleInBattle::Instance()) hole->Remove();
     if (isWin) {
         SaveData::SyncFrom(0);
-        bool checkTier = !StrategyManager::Instance().IsInGuideGalaxy &&
+        bool checkTier = !StrategyManager::Instance().IsInGuideGalaxy() &&
                          !(StageMapPackConfigLine &&
                            MyBool::ToBool(StageMapPackConfigLine->IsNotCheckDynamicBattleTier));
         if (checkTier && SaveData::Data && SaveData::Data->DBT)

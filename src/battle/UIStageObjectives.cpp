@@ -285,7 +285,7 @@ void UIStageObjectives::CheckAllUnfinishedObjectives(std::function<void(bool)> c
     auto answer = [callback](bool met) {
         if (callback) callback(met);
     };
-    if (GetObjectives().empty() || StrategyManager::Instance().IsInGuideGalaxy) return answer(false);
+    if (GetObjectives().empty() || StrategyManager::Instance().IsInGuideGalaxy()) return answer(false);
     auto unfinished = GetObjectivesUnfinished();
     if (unfinished.empty()) return answer(true);
     auto allMet = std::make_shared<bool>(true);

@@ -23,6 +23,11 @@ public:
     // Gives the player every item that needs nothing to be unlocked; items already held stay as
     // they are.
     void AcquireInitItems();
+    // The item effects of a run: all of them on its first entry to the star map, the lasting ones
+    // again on a continue; the guide galaxy's items at its end. They come with the items' effects.
+    void FirstTriggerItemEffects() {}
+    void LoadItemsEffects() {}
+    void AcquireGuideItems() {}
 
     // ---- items got by effects (ItemManagerAcquireItem.cpp) ----
     struct AcquiredItem {

@@ -73,7 +73,7 @@ int ItemConfigUnit::GetBaseHP(const Player* owner) const {
     int hp = ValueOr(Health);
     auto& stage = StageManager::Instance();
     const bool tierApplies =
-        SaveData::Data && owner && !StrategyManager::Instance().IsInGuideGalaxy &&
+        SaveData::Data && owner && !StrategyManager::Instance().IsInGuideGalaxy() &&
         owner->PlayerOwnership == EPlayerOwnership::Opponent && stage.IsInStage &&
         !(stage.StageMapPackConfigLine && ValueOr(stage.StageMapPackConfigLine->IsNotCheckDynamicBattleTier));
     if (tierApplies) {

@@ -2,57 +2,53 @@
 
 #include <algorithm>
 
-#include "data/StringIntPair.h"
-
-#include "ui/UIManager.h"
-
-#include "data/ConfigManager.h"
-#include "data/tables/ConfigGlobalSetting.h"
-#include "effects/WorldEnhancementBarStrategy.h"
-#include "data/tables/PresentationTables.h"
-#include "ui/DialogManager.h"
-#include "ui/UIPanelDialog.h"
-
+#include "battle/PlayerManager.h"
 #include "battle/StageManager.h"
+#include "campaign/ItemManager.h"
+#include "campaign/Tech.h"
+#include "cards/CardManager.h"
+#include "cards/UIBtnCheckDeck.h"
 #include "core/AppRoot.h"
+#include "core/CommonValue.h"
+#include "core/GameEventDispatcher.h"
 #include "core/GameHooks.h"
+#include "data/StringIntPair.h"
+#include "data/records/OneCard.h"
+#include "effects/WorldEnhancementBarStrategy.h"
+#include "platform/engine/Transform.h"
+#include "save/SaveData.h"
 #include "starmap/StarNode.h"
-#include "platform/engine/Time.h"
+#include "starmap/StarNodeManager.h"
+#include "starmap/UIAwakeEventDisplay.h"
 
 bool StrategyManager::IsInStrategy() const {
     return !StageManager::Instance().IsInStage && AppRoot::Get() && AppRoot::Get()->GameStatus() == EGameStatus::Play;
+}
+
+bool StrategyManager::IsInGuideGalaxy() const {
+    return StarNodeManager::Instance().IsInGuideGalaxy;
 }
 
 void StrategyManager::Awake() {
     IsLoadTeches = false;
 }
 
-void StrategyManager::Update() {
-    if (DialogCountdown <= -999 || IsInGuideGalaxy) return;
-    UIPanelDialog* panel = UIPanelDialog::Instance();
-    bool showing = panel && panel->IsDialogShowing();
-    if (DialogCountdown > 0 && !showing) DialogCountdown -= platform::Time::deltaTime();
-    if (DialogCountdown <= 0) {
-        DialogCountdown = -1000;
-        if (!IsInStrategy()) return;
-        auto settings = ConfigGlobalSetting::GetConfig();
-        if (!settings || !settings->DialogTypeInStrategy) return;
-        auto dialogs = ConfigManager::Instance().GetConfig<ConfigDialog>();
-        auto row = dialogs ? dialogs->GetRandomItemOfType(settings->DialogTypeInStrategy->Value()) : nullptr;
-        if (row) DialogManager::Instance().StartDialog(row->ID, nullptr);
-    }
+void StrategyManager::Switch(int& counter, bool isActive, const GameEventName<bool>& eventName) {
+    counter += isActive ? 1 : -1;
+    GameEventDispatcher::Instance().Dispatch(eventName, counter > 0);
 }
 
-void StrategyManager::StartStage(const std::vector<std::string>& stageIDs, int guideIndex,
-                                 std::function<void()> callback) {
-    const std::string name = stageIDs.empty() ? std::string{} : stageIDs.front();
-    UIManager::Instance().StartTransition(
-        name,
-        [callback](UIManager::Action done) {
-            if (callback) callback();
-            if (done) done();
-        },
-        nullptr, false, false, guideIndex);
+void StrategyManager::ActiveBlackMarket(bool isActive) {
+    Switch(IsOpenBlackMarket, isActive, CommonValue::GameEvent_Strategy_IsBlackMarketActive);
+}
+void StrategyManager::ActiveBlackMarketRefresh(bool isActive) {
+    Switch(IsOpenBlackMarketRefresh, isActive, CommonValue::GameEvent_Strategy_IsBlackMarketRefreshActive);
+}
+void StrategyManager::ActiveTechTrading(bool isActive) {
+    Switch(IsOpenTechTrading, isActive, CommonValue::GameEvent_Strategy_IsTechTradingActive);
+}
+void StrategyManager::ActiveBlackMarketUpgrade(bool isActive) {
+    Switch(IsOpenBlackMarketUpgrade, isActive, CommonValue::GameEvent_Strategy_IsBlackMarketUpgradeActive);
 }
 
 void StrategyManager::AddBonusCardsKeysForOpponent(const std::vector<std::string>& keys) {
@@ -64,6 +60,61 @@ void StrategyManager::RemoveBonusCardsKeysForOpponent(const std::vector<std::str
         auto it = std::find(OpponentBonusCardsKeys.begin(), OpponentBonusCardsKeys.end(), key);
         if (it != OpponentBonusCardsKeys.end()) OpponentBonusCardsKeys.erase(it);
     }
+}
+
+void StrategyManager::AddCardsToPlayerDeck(const std::shared_ptr<OneCard>& card, int count) {
+    if (!card || !SaveData::Data) return;
+    Player* human = PlayerManager::Instance().GetMainPlayer();
+    UIBtnCheckDeck* deckButton = UIBtnCheckDeck::Instance.Get();
+    for (int i = 0; i < count; ++i) {
+        // Every card of the deck is a record of its own.
+        std::shared_ptr<OneCard> record = i == 0 ? card : card->Clone();
+        SaveData::Data->AddCardToDeck(record);
+        if (human && deckButton)
+            CardManager::Instance().CreateCardInCenterOfScreenAndMoveToTran(human, record, deckButton->transform());
+    }
+}
+
+void StrategyManager::ClearOpportunities() {
+    StarNodeManager::Instance().Foreach([](StarNode* node) {
+        if (node->IsHaveOpportunity()) node->ClearOpportunity();
+    });
+}
+
+void StrategyManager::CompleteAllAwakeEvents(bool isEraseOneAwakeEvent) {
+    StarNodeManager::Instance().Foreach([isEraseOneAwakeEvent](StarNode* node) {
+        if (node->Status == EStarNodeStatus::Exposed && node->IsHaveAwakeEvent())
+            node->CompleteAwakeEvent(isEraseOneAwakeEvent);
+    });
+}
+
+void StrategyManager::CompleteAwakeEvent(const std::string& id, bool isAddToSaveData, bool isLoadingSaves,
+                                         bool isEraseOneAwakeEvent) {
+    if (isAddToSaveData && SaveData::Data) SaveData::Data->CompletedAwakeEvent.push_back(id);
+    Tech tech;
+    tech.Init(id);
+    tech.TriggerEffect(isLoadingSaves);
+    UIAwakeEventDisplay::AddAwakeEvent(id, isAddToSaveData, isEraseOneAwakeEvent);
+}
+
+void StrategyManager::ClearStrategy(bool isExitStrategy) {
+    ClearStrategyCalls.push_back(isExitStrategy);
+    if (isExitStrategy) ExitStrategy();
+    if (IsInGuideGalaxy()) ItemManager::Instance().AcquireGuideItems();
+    StarNodeManager::Instance().ClearStarNodes();
+    IsLoadTeches = false;
+    IsOpenBlackMarket = IsOpenBlackMarketRefresh = IsOpenTechTrading = IsOpenBlackMarketUpgrade = 0;
+    IsStructureNotNeedPrerequiste = IsStructureAlwaysCorrect = 0;
+    ActiveStructureTier = 1;
+    IsOpenInsaneMode = false;
+    FreeAttachmentsOnCard.clear();
+    RewardsMapping.clear();
+    Structures.clear();
+    FreeWorldEnhancements.clear();
+    OpponentExtraCards.clear();
+    OpponentBonusCardsKeys.clear();
+    WorldEnhancementBarStrategy::Instance().Clear();
+    UIAwakeEventDisplay::Clear();
 }
 
 namespace {
@@ -78,8 +129,3 @@ const bool g_hooked = [] {
     return true;
 }();
 }  // namespace
-
-void StrategyManager::ClearStrategy(bool isLeaveStarMap) {
-    ClearStrategyCalls.push_back(isLeaveStarMap);
-    WorldEnhancementBarStrategy::Instance().Clear();
-}

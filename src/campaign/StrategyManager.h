@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameEvent.h"
 #include "core/Singleton.h"
 
+class OneCard;
 class StarNode;
 class StringIntPair;
 class StringStringArray;
@@ -21,41 +23,111 @@ struct WorldEnhancementInStrategy {
 
 class StrategyManager : public Singleton<StrategyManager> {
 public:
-    // Seconds until a strategy dialog line; -1000 when none is due.
-    float DialogCountdown = -1000;
-    bool IsInGuideGalaxy = false;
-    // The run's insane mode is on; the battle's white hole takes its insane look.
-    bool IsOpenInsaneMode = false;
-    // Whether the run's techs have been loaded; cleared at set-up.
-    bool IsLoadTeches = false;
+    using Action = std::function<void()>;
 
+    // ---- entering, leaving, the campaign step and the stage start (StrategyManagerPhase.cpp) ----
     // Set-up step, run by the start-up sequence.
     void Awake();
-
     // No stage runs and the game is being played.
     bool IsInStrategy() const;
-    void Update();
-    // Sets the strategy phase up for the galaxy and calls `readyCall` once the star map is ready.
-    // Until the star map is built it only stops the battle's save-and-load window.
-    void InitStrategy(bool isCreateNewStarNodes, bool isFromBattle, bool isFromMainMenu, const std::string& galaxyID,
-                      std::function<void()> readyCall);
-    // Runs a transition showing the stage; when it covers the screen runs `callback` (when given).
-    // Leaving the star map and starting the stage come with the battle flow.
-    void StartStage(const std::vector<std::string>& stageIDs, int guideIndex, std::function<void()> callback);
-    // Forgets the run's strategy state and, with isLeaveStarMap, leaves the star map. The star map
-    // fills in the rest; for now the world enhancements won on the map are dropped and the calls
-    // are counted.
-    void ClearStrategy(bool isLeaveStarMap);
+    bool IsInGuideGalaxy() const;
+    // Puts the player on the star map of `galaxy`: re-applies the run's lasting effects once per
+    // run start or continue, hands a new run the profile's gifts, builds or loads the map, then enters.
+    void InitStrategy(bool isCreateNewStarNodes, Action callback, bool isFromBattle, bool isFromMainMenu,
+                      const std::string& galaxy);
+    void EnterStrategy();
+    void ExitStrategy();
+    // The end of a run on the map: everything of the run kept here is forgotten.
+    void ClearStrategy(bool isExitStrategy);
+    // Every call's argument, in order.
     std::vector<bool> ClearStrategyCalls;
-    // Reward substitutions of the campaign, read after the run record's own.
-    std::vector<std::shared_ptr<StringStringArray>> RewardsMapping;
-    // ---- structure build rules (StructureBuildRules.cpp) ----
-    // Above 0, every structure counts as correct for every miracle.
-    int IsStructureAlwaysCorrect = 0;
+    // The step after an explored node.
+    void PrepareInitStrategy(bool isWin, bool isRefreshBlackMarket, bool isEraseOneAwakeEvent, bool isEventFinished);
+    void StartStarNodeStage(StarNode* node, Action callback);
+    void StartStage(const std::vector<std::string>& stageIDs, int guideIndex, Action callback);
+    void ExitStrategyThenStartStage();
+    void ShowBlackMarket() {}
+
+    // ---- feature switches: +1 opens, -1 closes, on while above 0 ----
+    int IsOpenBlackMarket = 0;
+    int IsOpenBlackMarketRefresh = 0;
+    int IsOpenTechTrading = 0;
+    int IsOpenBlackMarketUpgrade = 0;
     // Above 0, prerequisites are not asked for.
     int IsStructureNotNeedPrerequiste = 0;
+    // Above 0, every structure counts as correct for every miracle.
+    int IsStructureAlwaysCorrect = 0;
+    void ActiveBlackMarket(bool isActive);
+    void ActiveBlackMarketRefresh(bool isActive);
+    void ActiveTechTrading(bool isActive);
+    void ActiveBlackMarketUpgrade(bool isActive);
+    void SetStructureNotNeedPrerequiste(bool isNotNeed) { IsStructureNotNeedPrerequiste += isNotNeed ? 1 : -1; }
+    void SetStructureAlwaysCorrect(bool isAlways) { IsStructureAlwaysCorrect += isAlways ? 1 : -1; }
     // Structures of a higher tier are not offered.
-    int ActiveStructureTier = 0;
+    int ActiveStructureTier = 1;
+    void SetActiveStructureTier(int tier) { ActiveStructureTier = tier; }
+
+    // ---- strategic lists that effects change and battles read ----
+    // Weighted counts (count text, weight) of free attachments installed on new cards.
+    std::vector<std::shared_ptr<StringIntPair>> FreeAttachmentsOnCard;
+    void SetFreeAttachmentsOnNewCard(std::vector<std::shared_ptr<StringIntPair>> pairs) {
+        FreeAttachmentsOnCard = std::move(pairs);
+    }
+    // Reward substitutions of the campaign, read after the run record's own.
+    std::vector<std::shared_ptr<StringStringArray>> RewardsMapping;
+    void AddRewardMapping(const std::vector<std::shared_ptr<StringStringArray>>& entries) {
+        RewardsMapping.insert(RewardsMapping.end(), entries.begin(), entries.end());
+    }
+    // Cards (id and count) and bonus card sets the run adds to the opponent's deck.
+    std::map<std::string, int> OpponentExtraCards;
+    std::vector<std::string> OpponentBonusCardsKeys;
+    void AddCardsToOpponentDeck(const std::string& id, int count) { OpponentExtraCards[id] += count; }
+    void RemoveCardsInOpponentDeck(const std::string& id, int count) { OpponentExtraCards[id] -= count; }
+    void AddBonusCardsKeysForOpponent(const std::vector<std::string>& keys);
+    // One occurrence of each key.
+    void RemoveBonusCardsKeysForOpponent(const std::vector<std::string>& keys);
+    // Given to the sides by the next battle's set-up, which empties it.
+    std::vector<WorldEnhancementInStrategy> FreeWorldEnhancements;
+    // The run's insane mode is on; the battle's white hole takes its insane look.
+    bool IsOpenInsaneMode = false;
+    // The run's lasting effects have been re-applied since start-up or the last ClearStrategy.
+    bool IsLoadTeches = false;
+
+    // ---- deck edits ----
+    // Adds `count` copies of the card record to the run deck.
+    void AddCardsToPlayerDeck(const std::shared_ptr<OneCard>& card, int count);
+
+    // ---- techs; the techs come with a later step of the campaign, until then the gains are noted ----
+    void AcquireTech(const std::string& id) { AcquiredTechs.push_back(id); }
+    std::vector<std::string> AcquiredTechs;
+
+    // ---- awake events and opportunities (the step's rolls come with a later step of the campaign) ----
+    void ClearOpportunities();
+    void CompleteAllAwakeEvents(bool isEraseOneAwakeEvent);
+    // Applies and records one awake-event tech.
+    void CompleteAwakeEvent(const std::string& id, bool isAddToSaveData, bool isLoadingSaves,
+                            bool isEraseOneAwakeEvent);
+    void TriggerAwakeEvent() {}
+    void TriggerOpportunity(bool isEventFinished) { (void)isEventFinished; }
+
+    // ---- ambience: dialog lines, music states and parameters, sky and layers (StrategyAmbience.cpp) ----
+    // Seconds until a strategy dialog line; -1000 when stopped.
+    float DialogCountdown = -1000;
+    void Update();
+    void StartDialogCountdownFirstTime();
+    void StartDialogCountdownSecondTime();
+    void StopDialogCountdown() { DialogCountdown = -1000; }
+    void CheckExplorationRTPC();
+    std::string GetMusicProgressValue() const;
+    static std::string GetMusicProgressValueByExploration(float percentage);
+    void CheckStructureRTPC();
+    void CheckAwakenState();
+    void RefreshStarBackground();
+    void OpenInsaneMode(bool isOpen);
+    void HideAllStarNodeLayers();
+    void ShowAllStarNodeLayers();
+
+    // ---- structure build rules (StructureBuildRules.cpp) ----
     // Structures standing on the map, by id; kept in memory only, rebuilt by placing them again.
     std::map<std::string, int> Structures;
     void AddStructure(const std::string& id, int count);
@@ -73,52 +145,9 @@ public:
     bool IsHaveAppropriateMiracleOfStructureOnNode(const std::string& id, const StarNode* node) const;
     bool IsNotReachMaxBuildCount(const std::string& id, const StarNode* node) const;
     bool IsNotConflict(const std::string& id, const StarNode* node) const;
-    // The music parameter that follows the structures; the star-map ambience fills it in.
-    void CheckStructureRTPC() {}
-    // ---- end of structure build rules ----
-    // Cards (id and count) and bonus card sets the run adds to the opponent's deck.
-    std::map<std::string, int> OpponentExtraCards;
-    std::vector<std::string> OpponentBonusCardsKeys;
-    void AddCardsToOpponentDeck(const std::string& id, int count) { OpponentExtraCards[id] += count; }
-    void RemoveCardsInOpponentDeck(const std::string& id, int count) { OpponentExtraCards[id] -= count; }
-    void AddBonusCardsKeysForOpponent(const std::vector<std::string>& keys);
-    // One occurrence of each key.
-    void RemoveBonusCardsKeysForOpponent(const std::vector<std::string>& keys);
-    // Weighted counts (count text, weight) of free attachments installed on new cards.
-    std::vector<std::shared_ptr<StringIntPair>> FreeAttachmentsOnCard;
-    void SetFreeAttachmentsOnNewCard(std::vector<std::shared_ptr<StringIntPair>> pairs) {
-        FreeAttachmentsOnCard = std::move(pairs);
-    }
-    // The run gains the tech once; the techs come with the star map, until then the gains are noted.
-    void AcquireTech(const std::string& id) { AcquiredTechs.push_back(id); }
-    std::vector<std::string> AcquiredTechs;
-    // Given to the sides by the next battle's set-up, which empties it.
-    std::vector<WorldEnhancementInStrategy> FreeWorldEnhancements;
-
-    // ---- the star map's calls into the campaign; later steps of the campaign fill them in ----
-    // Shows the stage transition, runs `callback` under it, then leaves the map for the node's stages.
-    // Until the campaign's stage start lands, the calls are noted.
-    void StartStarNodeStage(StarNode* node, std::function<void()> callback) {
-        StartStarNodeStageCalls.push_back(node);
-        (void)callback;
-    }
-    std::vector<StarNode*> StartStarNodeStageCalls;
-    // The node and link layers and the node icons, hidden while a node's panel is open.
-    void HideAllStarNodeLayers() {}
-    void ShowAllStarNodeLayers() {}
-    // The music parameter that follows exploration.
-    void CheckExplorationRTPC() {}
-    // The campaign step after an explored node.
-    void PrepareInitStrategy(bool isWin, bool isRefreshBlackMarket, bool isEraseOneAwakeEvent, bool isEventFinished) {
-        (void)isWin, (void)isRefreshBlackMarket, (void)isEraseOneAwakeEvent, (void)isEventFinished;
-    }
-    // Applies and records one awake-event tech.
-    void CompleteAwakeEvent(const std::string& id, bool isAddToSaveData, bool isLoadingSaves,
-                            bool isEraseOneAwakeEvent) {
-        (void)id, (void)isAddToSaveData, (void)isLoadingSaves, (void)isEraseOneAwakeEvent;
-    }
 
 private:
     friend class Singleton<StrategyManager>;
     StrategyManager() = default;
+    void Switch(int& counter, bool isActive, const GameEventName<bool>& eventName);
 };

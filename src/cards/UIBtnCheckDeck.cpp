@@ -51,7 +51,7 @@ void UIBtnDeckBase<T>::OnPointerExit(platform::PointerEventData& eventData) {
 
 template <class T>
 bool UIBtnDeckBase<T>::IsHiddenByGuide() {
-    return StrategyManager::Instance().IsInGuideGalaxy && SaveData::Data && SaveData::Data->ExploredStarNodeCount == 0;
+    return StrategyManager::Instance().IsInGuideGalaxy() && SaveData::Data && SaveData::Data->ExploredStarNodeCount == 0;
 }
 
 template <class T>
@@ -74,7 +74,7 @@ void UIBtnCheckDeck::OnEnterStrategy() {
 }
 
 void UIBtnCheckDeck::OnExitStrategy() {
-    if (StrategyManager::Instance().IsInGuideGalaxy) SetShown(false);
+    if (StrategyManager::Instance().IsInGuideGalaxy()) SetShown(false);
 }
 
 void UIBtnCheckCompleteDeck::OnClick() {

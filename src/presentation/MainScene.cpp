@@ -1,4 +1,5 @@
 #include "presentation/MainScene.h"
+#include "starmap/StrategyCamera.h"
 
 #include <string>
 
@@ -73,6 +74,12 @@ void MainScene::BuildNodes() {
     InsaneGalaxy = node("InsaneGalaxy", strategy);
     StrategyStarNodeAppearVFX =
         platform::GameObject::Create("StrategyStarNodeAppearVFX", strategy)->AddComponent<platform::ParticleSystem>();
+    // A burst where the strategy camera arrives, never a running effect of its own.
+    StrategyStarNodeAppearVFX->playOnAwake = false;
+    StrategyStarNodeAppearVFX->loop = false;
+    auto* ray = platform::GameObject::Create("StrategyOrbitalViewRay", strategy);
+    StrategyOrbitalViewRay = ray->AddComponent<::StrategyOrbitalViewRay>();
+    StrategyOrbitalViewRay->Orbital = platform::GameObject::Create("Orbital", ray->transform())->transform();
     FocusCameraNode = node("FocusCameraNode", MainNode->transform());
     FocusCameraNode->SetActive(false);
     auto* listener = platform::GameObject::Create("SoundListener", transform());
@@ -96,6 +103,10 @@ void MainScene::BuildCameraRigs() {
     // The fog tiles reach the battle view only through the fog cameras' mask.
     MainBattleCamera->SetCullingMask(~(1 << Layer_FOW));
     StrategyCameraGO = rig("StrategyCamera", "MainStrategyCamera", StrategyCameraShake, MainStrategyCamera);
+    StrategyCamera = ::StrategyCamera::Build(StrategyCameraGO->transform(), MainStrategyCamera->transform());
+    // The galaxy spans thousands of units and the overview sees it from far above.
+    MainStrategyCamera->SetNearClipPlane(10);
+    MainStrategyCamera->SetFarClipPlane(40000);
     StrategyCameraGO->SetActive(false);
     CameraFilterCamera = MainBattleCamera;
 }

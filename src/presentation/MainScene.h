@@ -24,6 +24,8 @@ class FOWBlurCamera;
 class FOWMap;
 class StarFieldNebula;
 class CameraController;
+class StrategyCamera;
+class StrategyOrbitalViewRay;
 
 // A named material the data can ask for (card backgrounds, unit looks).
 struct StringMatPair {
@@ -54,6 +56,9 @@ public:
     platform::Camera* MainStrategyCamera = nullptr;
     platform::Camera* MainUICamera = nullptr;
     platform::ParticleSystem* StrategyStarNodeAppearVFX = nullptr;
+    // The star map's camera rig on StrategyCameraGO, and the ring that shows a node's distance.
+    ::StrategyCamera* StrategyCamera = nullptr;
+    ::StrategyOrbitalViewRay* StrategyOrbitalViewRay = nullptr;
     Node NormalGalaxy, InsaneGalaxy;
     Node FocusCameraNode;
     // Follows the active camera; parents the emitters of sounds without a place.

@@ -13,6 +13,10 @@ public:
     UIStrangelet* Strangelet = nullptr;
 
     static void RefreshHealthBar(int now, int max);
+    // Shown over the star map by the strategy phase and hidden by the guide; what they change comes
+    // with the banner's full screen.
+    static void ShowNode() {}
+    static void HideNode() {}
 
     // The banner belongs to the screen's layout: the cancel key never hides it.
     void OnShowViewStart() override {}

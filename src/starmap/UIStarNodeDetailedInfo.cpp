@@ -528,7 +528,7 @@ void UIStarNodeDetailedInfo::RefreshStructureList(const std::optional<std::vecto
     auto standing = Node->Structure ? Node->Structure->ConfigLine : nullptr;
     if (standing && MyBool::IsTrue(standing->IsCannotDemolish)) {
         entries.emplace_back(false, 0, standing);
-    } else if (!strategy.IsInGuideGalaxy) {
+    } else if (!strategy.IsInGuideGalaxy()) {
         int priority = 0;
         for (const auto& row : ConfigStructure::GetBuildableStructures(types.value_or(std::vector<std::string>{})))
             entries.emplace_back(strategy.CanBuildStructureOnStarNode(row->ID, Node), priority++, row);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "starmap/StarNodeManager.h"
 #include "ai/AIBase.h"
 #include "ai/AIManager.h"
 #include "ai/AIVariables.h"
@@ -46,7 +47,7 @@ protected:
         sceneGo->SetActive(true);
         SaveData::Data = std::make_unique<SaveDataStruct>();
         SaveData::Data->ProfessionsList = {"pilot"};
-        StrategyManager::Instance().IsInGuideGalaxy = true;
+        StarNodeManager::Instance().IsInGuideGalaxy = true;
         StageManager::Instance().ConfigLine = ConfigManager::Instance().GetConfig<ConfigStage>()->GetItem("st_raid");
         bool loaded = false;
         LocalizationManager::Instance().LoadLocalizationFileAsync("en_US", [&] { loaded = true; });

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "starmap/StarNodeManager.h"
 #include "ai/AIBase.h"
 #include "ai/AIManager.h"
 #include "ai/AIVariables.h"
@@ -112,7 +113,7 @@ protected:
         UseDataFolder("Data");
         SaveData::Data = std::make_unique<SaveDataStruct>();
         SaveData::Data->ProfessionsList = {"pilot"};
-        StrategyManager::Instance().IsInGuideGalaxy = true;
+        StarNodeManager::Instance().IsInGuideGalaxy = true;
         StageManager::Instance().ConfigLine = ConfigManager::Instance().GetConfig<ConfigStage>()->GetItem("st_raid");
         bool loaded = false;
         LocalizationManager::Instance().LoadLocalizationFileAsync("en_US", [&] { loaded = true; });

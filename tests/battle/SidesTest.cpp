@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "starmap/StarNodeManager.h"
 #include "ai/AIBase.h"
 #include "battle/Neutral.h"
 #include "battle/Opponent.h"
@@ -46,7 +47,7 @@ protected:
         run.PlayerHealth = 37;
         run.PlayerMaxHealth = 50;
         run.OpponentHealthFactor = 1.5f;
-        StrategyManager::Instance().IsInGuideGalaxy = true;
+        StarNodeManager::Instance().IsInGuideGalaxy = true;
         UseStage("st_raid");
         bool loaded = false;
         LocalizationManager::Instance().LoadLocalizationFileAsync("en_US", [&] { loaded = true; });

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "starmap/StarNodeManager.h"
 #include "battle/BattleManager.h"
 #include "battle/StageManager.h"
 #include "battle/UIBtnEndTurn.h"
@@ -124,7 +125,7 @@ struct FogCamerasCase {
 class SetUpOnScreen : public StageScreen, public ::testing::WithParamInterface<FogCamerasCase> {};
 
 TEST_P(SetUpOnScreen, ShowsTheBattleCamerasAndOverlayHidesTheBannersAndReadiesTheEndTurnButton) {
-    StrategyManager::Instance().IsInGuideGalaxy = GetParam().isGuideGalaxy;
+    StarNodeManager::Instance().IsInGuideGalaxy = GetParam().isGuideGalaxy;
     scene->EnemyTurnTitle->SetActive(true);
     scene->PlayerTurnTitle->SetActive(true);
     scene->HideFOW(0);

@@ -78,7 +78,7 @@ TEST_P(BattleEnd, TheLoserAndThePlaceDecideWhatFollows) {
     const EndCase& c = GetParam();
     auto& battle = BattleManager::Instance();
     if (c.isGuideGalaxyNode2) {
-        StrategyManager::Instance().IsInGuideGalaxy = true;
+        StarNodeManager::Instance().IsInGuideGalaxy = true;
         SaveData::Data->StarNodeSelected = 2;
         node->Index = 2;
         ASSERT_TRUE(SaveData::Save());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "starmap/StarNodeManager.h"
 #include "battle/BattleManager.h"
 #include "battle/StageManager.h"
 #include "battle/UIRoundCountdown.h"
@@ -138,7 +139,7 @@ class ObjectivesCheck : public StageObjectives, public ::testing::WithParamInter
 
 TEST_P(ObjectivesCheck, DecidesTheStageOnlyWhenEveryRowIsMet) {
     const CheckCase& c = GetParam();
-    StrategyManager::Instance().IsInGuideGalaxy = c.isGuideGalaxy;
+    StarNodeManager::Instance().IsInGuideGalaxy = c.isGuideGalaxy;
     panel->AddObjectives(c.rows, nullptr);
     EXPECT_EQ(CheckAll(), c.answer);
     int after = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "starmap/StarNodeManager.h"
 #include "cards/CardSideFixture.h"
 #include "campaign/StrategyManager.h"
 #include "cards/UIBtnCheckDeck.h"
@@ -420,7 +421,7 @@ namespace {
 class DeckLists : public CardLists {
 protected:
     void EnterStarMap(bool inGuide, int explored) {
-        StrategyManager::Instance().IsInGuideGalaxy = inGuide;
+        StarNodeManager::Instance().IsInGuideGalaxy = inGuide;
         SaveData::Data->ExploredStarNodeCount = explored;
         GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_EnterStrategy);
     }

@@ -41,11 +41,9 @@ TEST_F(DetailPanel, ExploreStartsTheNodesStage) {
     StarNode* node = ExposedNode();
     ASSERT_TRUE(node && node->IsHaveBattle());
     ASSERT_TRUE(OpenPanel(node));
-    auto& calls = StrategyManager::Instance().StartStarNodeStageCalls;
-    calls.clear();
     ASSERT_TRUE(ui.Click("PanelStarNodeDetail/Info/Buttons/BtnExplore"));
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls.front(), node);
+    EXPECT_TRUE(ui.WaitVisible("PanelTransition")) << "the node's stage starts behind its transition";
+    EXPECT_EQ(StrategyManager::Instance().DialogCountdown, -1000) << "no ambient line while the stage starts";
 }
 
 TEST_F(DetailPanel, ExploringWithAwakeEventsElsewhereAsksFirst) {
@@ -54,10 +52,8 @@ TEST_F(DetailPanel, ExploringWithAwakeEventsElsewhereAsksFirst) {
     ASSERT_TRUE(node && other);
     other->AwakeEventTechID = "test_awake";
     ASSERT_TRUE(OpenPanel(node));
-    auto& calls = StrategyManager::Instance().StartStarNodeStageCalls;
-    calls.clear();
     ASSERT_TRUE(ui.Click("PanelStarNodeDetail/Info/Buttons/BtnExplore"));
-    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(ui.IsVisible("PanelTransition")) << "no stage before the answer";
     ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
     ASSERT_TRUE(ui.WaitText("PanelQuestion/QuestionBox/Message", T("Menu|There_Are_Awake_Events")));
 }

@@ -257,8 +257,9 @@ TEST_F(StructureList, TheButtonsActOnTheSelectedNodeNotOnAnEntryOfAnEarlierList)
     ASSERT_TRUE(OpenPanel(a));
     ASSERT_TRUE(PointAtEntry("test_free"));
     ASSERT_EQ(UIItemStructure::NowSelect ? UIItemStructure::NowSelect->Node : nullptr, a);
-    // The player picks the other node while the panel is open; its own structure is on show.
-    ASSERT_TRUE(ClickNode(b));
+    // The other node is picked while the panel is open (the node icons are hidden then, so it comes
+    // as a story scene picks a node); its own structure is on show.
+    b->OnPointerClick();
     Frames(4);
     ASSERT_EQ(Info()->Node, b);
     ASSERT_EQ(Info()->StructureInfo->ConfigLine->ID, "test_cheap");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -199,5 +201,59 @@ TEST_F(TransformTweens, DestroyingTheTargetKillsItsTweensSilently) {
     // The sequence goes on with the parts whose targets are still there.
     EXPECT_EQ(other->position(), (Vector3{1, 0, 0}));
     EXPECT_EQ(Tween::ActiveCount(), 0);
+}
+}  // namespace
+
+namespace {
+// The gap between two angles on the circle, in degrees.
+float Gap(float a, float b) {
+    float d = std::fmod(std::fabs(a - b), 360.0f);
+    return std::min(d, 360 - d);
+}
+
+class TurnTweens : public testing_support::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        SetDelta(0.25f);
+        t = GameObject::Create("turner")->transform();
+    }
+    Transform* t = nullptr;
+};
+
+TEST_F(TurnTweens, LookAtTurnsToFaceThePointFromWhereTheTransformStands) {
+    t->SetPosition({10, 0, 0});
+    Tween::LookAt(t, {10, 0, 10}, 1).SetEase(Ease::Linear);
+    Frames(2);
+    EXPECT_NEAR(Quaternion::Angle(t->rotation(), Quaternion::identity()), 0, 0.01f) << "already facing +z";
+    Tween::LookAt(t, {0, 0, 0}, 1).SetEase(Ease::Linear);
+    Frames(2);
+    EXPECT_NEAR(Quaternion::Angle(t->rotation(), Quaternion::LookRotation({-1, 0, 0})), 45, 0.05f) << "half way";
+    Frames(2);
+    ExpectNear(t->forward(), {-1, 0, 0});
+    // Standing on the point itself there is nothing to face: the rotation stays.
+    t->SetPosition({0, 0, 0});
+    Tween::LookAt(t, {0, 0, 0}, 1);
+    Frames(4);
+    ExpectNear(t->forward(), {-1, 0, 0});
+}
+
+TEST_F(TurnTweens, FullTurnsGoPastThreeSixtyForeverWithoutGrowing) {
+    t->SetLocalEulerAngles({0, 0, 90});
+    std::vector<float> angles;
+    auto h = Tween::FullTurns(t, {0, 0, -360}, 1).OnUpdate([&] { angles.push_back(t->localEulerAngles().z); });
+    Frames(4);
+    ASSERT_EQ(angles.size(), 4u);
+    EXPECT_NEAR(Gap(angles[0], 0), 0, 0.01f);    // 90 - 90
+    EXPECT_NEAR(Gap(angles[1], 270), 0, 0.01f);  // -90, past the full turn
+    EXPECT_NEAR(Gap(angles[2], 180), 0, 0.01f);
+    EXPECT_NEAR(Gap(angles[3], 90), 0, 0.01f);   // one whole turn
+    Frames(4000);  // a thousand turns later it still turns, on the same angles
+    EXPECT_TRUE(h.IsActive());
+    angles.clear();
+    Frames(1);
+    EXPECT_NEAR(Gap(angles.back(), 0), 0, 0.01f);
+    Tween::Kill(t);
+    EXPECT_FALSE(h.IsActive());
 }
 }  // namespace

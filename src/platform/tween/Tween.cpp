@@ -210,6 +210,23 @@ TweenHandle Tween::LocalRotateQuaternion(Transform* t, Quaternion end, float dur
                                              [t](Quaternion q) { t->SetLocalRotation(q); }, end, duration));
 }
 
+TweenHandle Tween::LookAt(Transform* t, Vector3 worldPoint, float duration, Vector3 up) {
+    if (!CheckTransform(t, "look at")) return {};
+    const Vector3 forward = worldPoint - t->position();
+    // Nothing to face from the point itself: the rotation stays as it is.
+    const Quaternion end = forward.SqrMagnitude() > 1e-12f ? Quaternion::LookRotation(forward, up) : t->rotation();
+    return RotateQuaternion(t, end, duration);
+}
+
+TweenHandle Tween::FullTurns(Transform* t, Vector3 turns, float period) {
+    if (!CheckTransform(t, "turn")) return {};
+    const Vector3 start = t->localEulerAngles();
+    auto set = [t](Vector3 e) { t->SetLocalEulerAngles(e); };
+    return OnTransform(t, MakeValue<Vector3>([start] { return start; }, set, start + turns, period))
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Restart);
+}
+
 TweenHandle Tween::Scale(Transform* t, Vector3 end, float duration) {
     if (!CheckTransform(t, "scale")) return {};
     return OnTransform(t, MakeValue<Vector3>([t] { return t->localScale(); },

@@ -73,6 +73,13 @@ public:
     static TweenHandle LocalRotate(Transform* t, Vector3 endEuler, float duration,
                                    RotateMode mode = RotateMode::Fast);
     static TweenHandle LocalRotateQuaternion(Transform* t, Quaternion end, float duration);
+    // Turns the rotation to face a world point from where the transform stands now (up: the world
+    // up unless given); the end rotation is fixed when the tween is made.
+    static TweenHandle LookAt(Transform* t, Vector3 worldPoint, float duration, Vector3 up = Vector3::up());
+    // Endless turning by whole turns: each period adds `turns` (Euler degrees, whole multiples of 360,
+    // so -360 on z is one clockwise turn) to the local rotation, linearly, past 360 and forever. Each
+    // loop starts again from the first angle, so the angles never grow however long it runs.
+    static TweenHandle FullTurns(Transform* t, Vector3 turns, float period);
     static TweenHandle Scale(Transform* t, Vector3 end, float duration);  // local scale
     static TweenHandle Scale(Transform* t, float end, float duration);
     // Jumps to the given scale and tweens back to the current one.
