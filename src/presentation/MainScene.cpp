@@ -107,6 +107,8 @@ void MainScene::BuildCameraRigs() {
     // The galaxy spans thousands of units and the overview sees it from far above.
     MainStrategyCamera->SetNearClipPlane(10);
     MainStrategyCamera->SetFarClipPlane(40000);
+    MainStrategyCamera->SetClearFlags(platform::CameraClearFlags::SolidColor);
+    MainStrategyCamera->SetBackgroundColor(platform::Color(0.02f, 0.02f, 0.06f, 1));
     StrategyCameraGO->SetActive(false);
     CameraFilterCamera = MainBattleCamera;
 }
@@ -165,6 +167,11 @@ void MainScene::SwitchCamera(int index) {
         case 1:
             setActive(BattleCameraGO, false);
             setActive(StrategyCameraGO, true);
+            // The pointer reaches the star nodes and their icons follow them through the main camera.
+            if (MainStrategyCamera) {
+                MainStrategyCamera->gameObject()->SetTag("MainCamera");
+                MainStrategyCamera->SetEnabled(true);
+            }
             followed = MainStrategyCamera;
             break;
         case 2:

@@ -23,6 +23,7 @@ std::string Text(const std::string& key) {
 void UIPanelBattleResult::BuildUI() {
     platform::UIFactory::CreateImage("BG", transform(), {1920, 1080}, platform::Color(0, 0, 0, 0.7f));
     Title = platform::UIFactory::CreateLabel("Title", transform(), "", 64, {800, 100});
+    Title->SetAlignment(platform::TextAlignment::Center);
     platform::RectTransform::Of(Title->gameObject())->SetAnchoredPosition({0, 120});
     BtnContinue = platform::UIViewButton::Create("General", "BtnContinue", transform(), "Continue", {240, 48});
     BtnContinue->onClick.AddListener([this] { GoOn(); });

@@ -1,0 +1,148 @@
+// The campaign loop of the shipped game, played through the interface: a new run from the title
+// screen reaches the star map, a node's stage starts, a won battle goes on into a campaign one step
+// further with the run saved, and Continue after a restart puts the same map and money back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "app/GameScenes.h"
+#include "battle/BattleManager.h"
+#include "battle/PlayerManager.h"
+#include "battle/StageManager.h"
+#include "battle/TurnManager.h"
+#include "campaign/StrategyManager.h"
+#include "data/ConfigManager.h"
+#include "data/tables/PresentationTables.h"
+#include "frontend/UIPanelMainMenu.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Scene.h"
+#include "platform/kvstore/KvStore.h"
+#include "rewards/UIPanelBattleResult.h"
+#include "save/SaveData.h"
+#include "starmap/StarNode.h"
+#include "starmap/StarNodeManager.h"
+#include "support/UiDriver.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using testing_support::UiDriver;
+
+class CampaignLoop : public testing_support::WorldFixture {
+protected:
+    void Launch() {
+        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
+        GameScenes::Register();
+        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
+        ASSERT_TRUE(ui.WaitVisible("PanelMainMenu/BtnNewGame", 1500)) << "the title never offered a new run";
+        ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+    }
+    // A second start of the game on the same save folder, as after quitting.
+    void Restart() {
+        testing_support::TearDownWorldForTest();
+        testing_support::ResetWorldForTest(&m_backend, m_saveRoot.str());
+        Launch();
+    }
+    static bool OnStarMap() {
+        return StrategyManager::Instance().IsInStrategy() && StarNodeManager::Instance().GetNodesCount() > 0 &&
+               !UIPanelMainMenu::Get()->IsVisible();
+    }
+    // Statuses by node index, and the run's money, as the player sees the map.
+    static std::map<int, EStarNodeStatus> Statuses() {
+        std::map<int, EStarNodeStatus> out;
+        StarNodeManager::Instance().Foreach([&](StarNode* n) { out[n->Index] = n->Status; });
+        return out;
+    }
+    static StarNode* ExposedBattleNode() {
+        StarNode* found = nullptr;
+        StarNodeManager::Instance().Foreach([&](StarNode* n) {
+            if (!found && n->Status == EStarNodeStatus::Exposed && n->IsHaveBattle()) found = n;
+        });
+        return found;
+    }
+    std::filesystem::path SaveFile() const {
+        return std::filesystem::path(m_saveRoot.str()) / platform::KvStore::kDefaultFile;
+    }
+
+    UiDriver ui{3000};
+};
+
+TEST_F(CampaignLoop, NewRunWinsANodeAndComesBackOneStepFurtherThenContinueRestoresTheMap) {
+    Launch();
+    EXPECT_FALSE(ui.IsInteractable("PanelMainMenu/BtnContinue")) << "nothing to continue on a fresh profile";
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
+    ASSERT_TRUE(SaveData::Data);
+    EXPECT_EQ(SaveData::Data->ExploredStarNodeCount, 0);
+    const auto startMoney = SaveData::Data->Money;
+
+    StarNode* node = ExposedBattleNode();
+    ASSERT_NE(node, nullptr) << "the shipped galaxy opens with a battle node in reach";
+    const int index = node->Index;
+    SaveData::Data->StarNodeSelected = index;
+    bool panelCallback = false;
+    StrategyManager::Instance().StartStarNodeStage(node, [&] { panelCallback = true; });
+    ASSERT_TRUE(ui.WaitUntil([] { return TurnManager::Instance().CurrentRound != nullptr; }, "the node's stage"));
+    EXPECT_TRUE(panelCallback);
+    EXPECT_TRUE(StageManager::Instance().IsInStage);
+    EXPECT_TRUE(std::filesystem::exists(SaveFile())) << "leaving the map for a stage saves the run";
+
+    ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
+    BattleManager::Instance().PlayerLose(PlayerManager::Instance().GetOpponentPlayer());
+    ASSERT_TRUE(ui.WaitVisible("PanelBattleResult/BtnContinue"));
+    ASSERT_TRUE(ui.Click("PanelBattleResult/BtnContinue"));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the star map after the battle"));
+
+    StarNode* won = StarNodeManager::Instance().GetNode(index);
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(won->Status, EStarNodeStatus::Explored);
+    EXPECT_EQ(SaveData::Data->ExploredStarNodeCount, 1);
+    // The first shipped profession's exploration income.
+    auto profession = ConfigManager::Instance().GetConfig<ConfigProfession>()->GetItem(SaveData::Data->ProfessionsList.front());
+    ASSERT_TRUE(profession && !profession->GainMoneyAfterStarNodeExplored.empty());
+    bool paid = false;
+    for (const auto& [id, amount] : SaveData::Data->Money) paid = paid || amount > *startMoney.Find(id);
+    EXPECT_TRUE(paid) << "the explored node paid its income";
+    const std::map<int, EStarNodeStatus> statuses = Statuses();
+    const auto money = SaveData::Data->Money;
+
+    Restart();
+    ASSERT_TRUE(ui.IsInteractable("PanelMainMenu/BtnContinue"));
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnContinue"));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the continued run's star map"));
+    EXPECT_EQ(Statuses(), statuses);
+    EXPECT_EQ(SaveData::Data->Money, money);
+    EXPECT_EQ(SaveData::Data->ExploredStarNodeCount, 1);
+}
+
+TEST_F(CampaignLoop, ContinueOnADamagedSaveSaysSoAndKeepsTheFile) {
+    std::filesystem::create_directories(SaveFile().parent_path());
+    const std::string garbage = "{ this is not a saved run";
+    std::ofstream(SaveFile()) << garbage;
+    Launch();
+    ASSERT_TRUE(ui.IsInteractable("PanelMainMenu/BtnContinue"));
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnContinue"));
+    const std::string message = "The saved run could not be continued: its save is damaged.";
+    ASSERT_TRUE(ui.WaitUntil([&] { return ui.FindByText(message + " It was kept aside and nothing was overwritten.") != nullptr; },
+                             "the damaged-save message"));
+    EXPECT_TRUE(ui.IsVisible("PanelMainMenu/BtnNewGame")) << "the player stays on the title";
+    EXPECT_FALSE(StrategyManager::Instance().IsInStrategy());
+    // The bytes are kept beside the save, and nothing wrote a run over them.
+    bool kept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(SaveFile().parent_path())) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        kept = kept || text == garbage;
+    }
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(ui.IsInteractable("PanelMainMenu/BtnContinue")) << "no save is left to continue";
+}
+
+}  // namespace
