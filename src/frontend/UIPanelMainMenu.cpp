@@ -62,17 +62,17 @@ std::string UIPanelMainMenu::DefaultGalaxy() {
 
 void UIPanelMainMenu::BuildUI() {
     platform::UIFactory::CreateLabel("Title", transform(), "", 48, {800, 80});
-    BtnNewGame = platform::UIViewButton::Create("General", "BtnNewGame", transform(), "New run", {240, 48});
+    // Quit keeps the middle of the screen; the ways into a run stand above it.
+    BtnNewGame = platform::UIViewButton::Create("General", "BtnNewGame", transform(), "New run");
     BtnNewGame->onClick.AddListener([this] { NewGame(); });
-    Place(BtnNewGame, 60);
-    BtnContinue = platform::UIViewButton::Create("General", "BtnContinue", transform(), "Continue", {240, 48});
+    Place(BtnNewGame, 110);
+    BtnContinue = platform::UIViewButton::Create("General", "BtnContinue", transform(), "Continue");
     BtnContinue->onClick.AddListener([this] { Continue(); });
-    Place(BtnContinue, 0);
-    auto* quit = platform::UIViewButton::Create("General", "BtnQuit", transform(), "Quit", {240, 48});
+    Place(BtnContinue, 55);
+    auto* quit = platform::UIViewButton::Create("General", "BtnQuit", transform(), "Quit");
     quit->onClick.AddListener([] {
         if (AppRoot* app = AppRoot::Get()) app->QuitGame();
     });
-    Place(quit, -60);
 }
 
 void UIPanelMainMenu::OnShowViewStart() {

@@ -8,6 +8,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/pool/PoolManager.h"
 #include "presentation/AutoFollowTarget.h"
+#include "starmap/StrategyCamera.h"
 
 namespace presentation_test {
 namespace {
@@ -34,7 +35,10 @@ TEST_F(Scene, OffersItsNodesLayersRigsAndPooledHoldersUnderTheirNames) {
     }
     EXPECT_EQ(scene->CameraIndex, 2);
     EXPECT_EQ(scene->MainBattleCamera->transform()->parent(), scene->BattleCameraGO->transform());
-    EXPECT_EQ(scene->MainStrategyCamera->transform()->parent(), scene->StrategyCameraGO->transform());
+    // The star map's camera sits at the end of its rig's chain, on the strategy camera object.
+    ASSERT_NE(scene->StrategyCamera, nullptr);
+    EXPECT_EQ(scene->StrategyCamera->gameObject(), scene->StrategyCameraGO.Get());
+    EXPECT_EQ(scene->MainStrategyCamera->transform()->parent(), scene->StrategyCamera->OffsetNode);
     ASSERT_NE(scene->StrategyCameraShake, nullptr);
     EXPECT_EQ(scene->CellsLayer->transform()->parent(), scene->MainNode->transform());
     EXPECT_EQ(scene->StrategyVFXLayer->transform()->parent(), scene->StrategyLayer->transform());

@@ -16,6 +16,7 @@
 #include "battle/StageManager.h"
 #include "battle/TurnManager.h"
 #include "campaign/StrategyManager.h"
+#include "presentation/AudioManager.h"
 #include "data/ConfigManager.h"
 #include "data/tables/PresentationTables.h"
 #include "frontend/UIPanelMainMenu.h"
@@ -66,6 +67,21 @@ protected:
         });
         return found;
     }
+    // Starts the stage of an exposed battle node and ends it with the given side losing.
+    StarNode* FightNextNode(bool humanWins) {
+        StarNode* node = ExposedBattleNode();
+        EXPECT_NE(node, nullptr);
+        if (!node) return nullptr;
+        SaveData::Data->StarNodeSelected = node->Index;
+        StrategyManager::Instance().StartStarNodeStage(node, nullptr);
+        EXPECT_TRUE(ui.WaitUntil([] { return StageManager::Instance().IsInStage && TurnManager::Instance().CurrentRound; },
+                                 "the node's stage"));
+        EXPECT_TRUE(ui.WaitHidden("PanelTransition"));
+        auto& sides = PlayerManager::Instance();
+        BattleManager::Instance().PlayerLose(humanWins ? sides.GetOpponentPlayer() : sides.GetMainPlayer());
+        EXPECT_TRUE(ui.WaitVisible("PanelBattleResult/BtnMainMenu"));
+        return node;
+    }
     std::filesystem::path SaveFile() const {
         return std::filesystem::path(m_saveRoot.str()) / platform::KvStore::kDefaultFile;
     }
@@ -80,6 +96,14 @@ TEST_F(CampaignLoop, NewRunWinsANodeAndComesBackOneStepFurtherThenContinueRestor
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
     ASSERT_TRUE(SaveData::Data);
     EXPECT_EQ(SaveData::Data->ExploredStarNodeCount, 0);
+    // The shipped galaxy's first tier of structures can be built, the map's music plays and the
+    // ambient lines are on their way.
+    auto& strategy = StrategyManager::Instance();
+    EXPECT_EQ(strategy.ActiveStructureTier, 1);
+    EXPECT_EQ(AudioManager::Instance().CurrentBGMList, "Strategy");
+    EXPECT_EQ(AudioManager::Instance().States["shop"], "no");
+    EXPECT_EQ(AudioManager::Instance().States["progress"], "progress_1");
+    EXPECT_GE(strategy.DialogCountdown, 20);
     const auto startMoney = SaveData::Data->Money;
 
     StarNode* node = ExposedBattleNode();
@@ -119,6 +143,35 @@ TEST_F(CampaignLoop, NewRunWinsANodeAndComesBackOneStepFurtherThenContinueRestor
     EXPECT_EQ(Statuses(), statuses);
     EXPECT_EQ(SaveData::Data->Money, money);
     EXPECT_EQ(SaveData::Data->ExploredStarNodeCount, 1);
+}
+
+TEST_F(CampaignLoop, TwoWonBattlesInARowCountTwoSteps) {
+    Launch();
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
+    for (int step = 1; step <= 2; ++step) {
+        StarNode* node = FightNextNode(true);
+        ASSERT_NE(node, nullptr);
+        const int index = node->Index;
+        ASSERT_TRUE(ui.Click("PanelBattleResult/BtnContinue"));
+        ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the star map after the battle"));
+        EXPECT_EQ(StarNodeManager::Instance().GetNode(index)->Status, EStarNodeStatus::Explored);
+        EXPECT_EQ(SaveData::Data->ExploredStarNodeCount, step);
+    }
+}
+
+TEST_F(CampaignLoop, LeavingALostBattleForTheMenuEndsTheRun) {
+    Launch();
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
+    ASSERT_NE(FightNextNode(false), nullptr);
+    EXPECT_FALSE(ui.IsVisible("PanelBattleResult/BtnContinue")) << "a lost battle does not go on";
+    ASSERT_TRUE(ui.Click("PanelBattleResult/BtnMainMenu"));
+    ASSERT_TRUE(ui.WaitVisible("PanelMainMenu/BtnNewGame"));
+    EXPECT_EQ(StarNodeManager::Instance().GetNodesCount(), 0) << "the run's map is gone";
+    EXPECT_FALSE(StrategyManager::Instance().IsLoadTeches);
+    EXPECT_FALSE(std::filesystem::exists(SaveFile())) << "a lost run leaves nothing to continue";
+    EXPECT_FALSE(ui.IsInteractable("PanelMainMenu/BtnContinue"));
 }
 
 TEST_F(CampaignLoop, ContinueOnADamagedSaveSaysSoAndKeepsTheFile) {

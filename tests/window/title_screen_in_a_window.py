@@ -165,10 +165,11 @@ class Session:
         # A picture smaller than the window: part of it lies off the screen.
         if pic is None or (pic.width, pic.height) != (w, h):
             return None
-        box = pic.bright_box(w // 4, h // 4, 3 * w // 4, 3 * h // 4)
+        scale = h / REFERENCE_ROWS
+        # Below the buttons that stand above Quit.
+        box = pic.bright_box(w // 4, int(h / 2 - 30 * scale), 3 * w // 4, 3 * h // 4)
         if box is None:
             return None
-        scale = h / REFERENCE_ROWS
         left, top, right, bottom = box
         centre = ((left + right + 1) / 2, (top + bottom + 1) / 2)
         fits = (abs(centre[0] - w / 2) <= 2 and abs(centre[1] - h / 2) <= 2
