@@ -27,6 +27,8 @@
 #include "save/SaveData.h"
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
+#include "starmap/UIStarNodeIcon.h"
+#include "platform/widgets/Button.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 
@@ -67,13 +69,26 @@ protected:
         });
         return found;
     }
-    // Starts the stage of an exposed battle node and ends it with the given side losing.
+    // A click on the node's icon, then Explore on its panel once it has slid in.
+    bool Explore(StarNode* node) {
+        // The map takes the pointer once the transition that brought the player here is gone.
+        if (!ui.WaitHidden("PanelTransition")) return false;
+        if (!node || !node->Icon || !node->Icon->Btn) return false;
+        // As a player does, the pointer rests on the node before the click.
+        ui.MoveTo(ui.ScreenCenter(node->Icon->Btn->gameObject()));
+        ui.Frames(3);
+        if (!ui.Click(node->Icon->Btn->gameObject())) return false;
+        const char* explore = "PanelStarNodeDetail/Info/Buttons/BtnExplore";
+        if (!ui.WaitUntil([&] { return UiDriver::IsSettled(ui.Find(explore)); }, "the node panel")) return false;
+        ui.Frames(30);  // the panel slides in with the camera's flight
+        return ui.Click(explore);
+    }
+    // Explores an exposed battle node and ends its battle with the given side losing.
     StarNode* FightNextNode(bool humanWins) {
         StarNode* node = ExposedBattleNode();
         EXPECT_NE(node, nullptr);
         if (!node) return nullptr;
-        SaveData::Data->StarNodeSelected = node->Index;
-        StrategyManager::Instance().StartStarNodeStage(node, nullptr);
+        EXPECT_TRUE(Explore(node));
         EXPECT_TRUE(ui.WaitUntil([] { return StageManager::Instance().IsInStage && TurnManager::Instance().CurrentRound; },
                                  "the node's stage"));
         EXPECT_TRUE(ui.WaitHidden("PanelTransition"));
@@ -109,11 +124,11 @@ TEST_F(CampaignLoop, NewRunWinsANodeAndComesBackOneStepFurtherThenContinueRestor
     StarNode* node = ExposedBattleNode();
     ASSERT_NE(node, nullptr) << "the shipped galaxy opens with a battle node in reach";
     const int index = node->Index;
-    SaveData::Data->StarNodeSelected = index;
-    bool panelCallback = false;
-    StrategyManager::Instance().StartStarNodeStage(node, [&] { panelCallback = true; });
+    ASSERT_TRUE(Explore(node));
+    EXPECT_EQ(SaveData::Data->StarNodeSelected, index);
+    EXPECT_TRUE(ui.WaitVisible("PanelTransition")) << "Explore shows the stage's transition";
     ASSERT_TRUE(ui.WaitUntil([] { return TurnManager::Instance().CurrentRound != nullptr; }, "the node's stage"));
-    EXPECT_TRUE(panelCallback);
+    EXPECT_TRUE(ui.WaitHidden("PanelStarNodeDetail/Info")) << "the node panel closed behind the transition";
     EXPECT_TRUE(StageManager::Instance().IsInStage);
     EXPECT_TRUE(std::filesystem::exists(SaveFile())) << "leaving the map for a stage saves the run";
 
