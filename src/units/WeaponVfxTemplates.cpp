@@ -130,7 +130,7 @@ void BuildHitSparks(GameObject& go) {
     ps->startLifetime = 1;
     ps->startSpeed = 0.6f;
     ps->startSize = 0.45f;
-    ps->startColor = platform::Color{1, 0.63f, 0.16f, 1};
+    ps->startColor = platform::Color{0.35f, 1, 0.78f, 1};
     // A fixed count, so a shot draws nothing from the game's random numbers.
     ps->bursts = {{0, 6, 6, 1, 0.01f}};
     sparks->AddComponent<platform::ParticleSystemRenderer>();

@@ -41,7 +41,7 @@ TILE = (33, 51, 74)
 ENEMY_BAR = (255, 77, 77)
 LASER_ART = (255, 90, 90)
 # The sparks of a laser's hit, as drawn at their brightest.
-SPARKS = (255, 161, 41)
+SPARKS = (90, 255, 200)
 # How long a loaded machine may take to finish an animation or answer an input, in seconds.
 SETTLE = 20
 # How long the battle is watched for what moves by itself (pulsing intentions, blinking pips, tweens).
@@ -431,6 +431,8 @@ class Battle:
         # The card under the pointer shows enlarged over the field: the pointer leaves it first.
         self.s.move(away)
         time.sleep(0.4)
+        # The card's markers show on the cells by now: the sparks are told from this picture.
+        aimed = self.picture()
         self.rest_and_click(ship[:2])
         self.s.move(away)
         reach = int(150 * self.h / 1080)
@@ -439,7 +441,7 @@ class Battle:
         def sparks():
             now = self.picture()
             lit = sum(1 for y in range(box[1], box[3], 2) for x in range(box[0], box[2], 2)
-                      if near(pixel(now, x, y), SPARKS, 40) and not near(pixel(pic, x, y), SPARKS, 40))
+                      if near(pixel(now, x, y), SPARKS, 40) and not near(pixel(aimed, x, y), SPARKS, 40))
             return now if lit >= 6 else None
         try:
             self.keep(wait_for("the sparks of the shot's hit", sparks, SETTLE), "shot_effect")
