@@ -10,6 +10,8 @@
 #include "platform/engine/MeshFilter.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/MeshShapes.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/pool/PoolManager.h"
 
 using platform::Color;
@@ -78,6 +80,24 @@ void RegisterHighlightTemplates() {
     Register("CellReveal", [](GameObject& go) {
         shapes::AddEffectRoot(go, 0.4f, false);
         shapes::AddMeshChild(go, "Flash", shapes::Ring(Hex(TileRadius), Hex(TileRadius * 0.8f), RimHeight, RevealColor));
+    });
+    // The human side's pylons light up as the battle opens: a ring and a burst of sparks rising.
+    Register("PylonAppear", [](GameObject& go) {
+        shapes::AddEffectRoot(go, 0.8f, false);
+        shapes::AddMeshChild(go, "Ring", shapes::Ring(Hex(TileRadius * 1.6f), Hex(TileRadius * 1.4f), RimHeight, RevealColor));
+        GameObject* sparks = GameObject::Create("Texture", go.transform());
+        sparks->transform()->SetLocalEulerAngles({-90, 0, 0});
+        auto* ps = sparks->AddComponent<platform::ParticleSystem>();
+        ps->loop = false;
+        ps->duration = 0.3f;
+        ps->emissionRate = 0;
+        ps->startLifetime = 0.6f;
+        ps->startSpeed = 2;
+        ps->startSize = 0.25f;
+        ps->startColor = RevealColor;
+        // A fixed count: the opening draws nothing from the game's random numbers.
+        ps->bursts = {{0, 8, 8, 1, 0.01f}};
+        sparks->AddComponent<platform::ParticleSystemRenderer>();
     });
 }
 

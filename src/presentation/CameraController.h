@@ -1,49 +1,77 @@
 #pragma once
-// The scene's camera controller: what the mouse state, the guide pages and the story lines read and
-// set on it.
+// The battle camera rig: turns drags, screen edges, camera keys and the wheel into moves, zooms and
+// turn steps inside the visible part of the battlefield, and serves scripted camera work (battle
+// intro and outro, focus, slow motion, concentrate tilt). Counters block moving and zooming while
+// panels are open; callers pair their calls.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "core/SingletonMono.h"
 #include "platform/engine/Math.h"
+#include "platform/tween/Ease.h"
+
+namespace platform {
+class Transform;
+}
 
 class CameraController : public SingletonMono<CameraController> {
 public:
-    // The current left-button drag has moved the camera.
-    bool IsAtLeastMoveCamera = false;
-    // Tutorial waits set by the guide pages; the camera clears each when the player does it.
+    // The rig, outermost first; the battle camera hangs under the last one.
+    platform::Transform* CameraMove = nullptr;               // look-at point and turn
+    platform::Transform* CameraOffset = nullptr;             // extra offset
+    platform::Transform* CameraRotate = nullptr;             // pitch about x
+    platform::Transform* CameraZoom = nullptr;               // (0, 0, -height)
+    platform::Transform* CameraConcentrateRotate = nullptr;  // concentrate tilt
+    platform::Transform* CameraConcentrateZoom = nullptr;    // concentrate shift
+
+    // x = largest z, y = largest x, z = smallest z, w = smallest x.
+    platform::Vector4 Border{};
+    platform::Vector2 MoveAxis{};
+    float ZoomAxis = 0;
+    int IsCannotMove = 0;
+    int IsCannotZoom = 0;
+    bool IsFocusingCamera = false;
+    // The wheel turns a selected card's cast axis; zoom and turn wait.
+    bool IsRotatingCastAxis = false;
+    platform::Vector3 CameraMovePos{};
+    platform::Vector3 CameraZoomPos{};
+    // Pointer at the start of a drag, as (x, 0, y).
+    platform::Vector3 PointerPos{};
+    platform::Vector3 StartMouseMoveCameraMovePos{};
+    // Tutorial waits set by the guide pages; each is cleared when its first input comes.
     bool IsWaitPlayerToMoveCamera = false;
     bool IsWaitPlayerToMoveCameraUsingRightButtonOfMouse = false;
     bool IsWaitPlayerToZoomCamera = false;
-    // Outstanding blocks on moving and zooming the camera.
-    int CanControlCount = 0;
-
-    // false adds one block, true removes one; callers pair their calls.
-    void CanControl(bool can) { CanControlCount += can ? -1 : 1; }
-    bool IsCanControl() const { return CanControlCount == 0; }
-
-    // ---- the battle camera's moves; the camera modes fill them in ----
-    // Resets the battle camera for a new battle and clears its move and zoom blocks; the battle
-    // camera becomes the main camera, looking down on the middle of the pylons from high enough that
-    // every cell fits the view at its aspect.
-    void StartBattle();
+    // The current or last drag moved the pointer more than 10 pixels: its release is no click.
+    bool IsAtLeastMoveCamera = false;
+    bool IsCanMoveCameraWhenSelectingCard = true;
+    uint32_t CanMoveCameraWhenSelectingCardTimer = 0;
+    bool IsCameraRotating = false;
+    // The intro or the outro plays.
+    bool IsBattleCameraPlaying = false;
+    // Seconds of slow motion left; -999 when none runs.
+    float SlowMotionTimer = -999;
     bool IsConcentrated = false;
-    void Concentrate(bool concentrate, bool) { IsConcentrated = concentrate; }
-    // The opening move of a battle: the camera frames the field now built; there is no move to play
-    // yet, so it completes at once.
-    void FadeInBattleCamera(const std::function<void()>& completion) {
-        FrameField();
-        if (completion) completion();
-    }
-    // The closing move of a battle; there is no move to play yet, so it is counted and completes at
-    // once.
+
+    // false: one more block on moving and zooming; true: one fewer.
+    void CanControl(bool can);
+    void CanMove(bool can) { IsCannotMove += can ? -1 : 1; }
+    void CanZoom(bool can) { IsCannotZoom += can ? -1 : 1; }
+    bool IsCanControl() const { return IsCannotMove <= 0 && IsCannotZoom <= 0; }
+    void SetRotatingCastAxis(bool rotating) { IsRotatingCastAxis = rotating; }
+
+    // Resets the rig for a new battle: start height, centred on the human side's pylons, no blocks.
+    void StartBattle();
+    void FadeInBattleCamera(const std::function<void()>& finishCall);
+    // Calls back half-way through the pull-back.
+    void FadeOutBattleCamera(const std::function<void()>& finishCall);
     int FadeOutBattleCameraCount = 0;
-    // The battle camera goes off again.
-    void FadeOutBattleCamera(const std::function<void()>& completion);
-    // Moves the camera's target to the position; there is no camera move yet, so it notes the
-    // position and completes at once.
-    std::vector<platform::Vector3> FocusedPositions;
-    // Every focus as asked, for the effect rows that focus with their own timing.
+    // Glides to pos (and to 10 - height when height >= 0), holds for duration unscaled seconds,
+    // optionally returns, then calls call.
+    void FocusCamera(platform::Vector3 pos, float duration, float height, const std::function<void()>& call,
+                     bool isBack);
+    // Every focus as asked, in order.
     struct FocusRequest {
         platform::Vector3 Position;
         float Duration = 0;
@@ -52,41 +80,46 @@ public:
         bool IsBack = true;
     };
     std::vector<FocusRequest> FocusRequests;
-    void FocusCamera(platform::Vector3 position, float duration, float height, const std::function<void()>& completion,
-                     bool isBack) {
-        FocusedPositions.push_back(position);
-        FocusRequests.push_back({position, duration, height, completion != nullptr, isBack});
-        if (completion) completion();
-    }
-
-    // Recomputes the border the camera may move within from the cells clear of fog; the camera
-    // modes have no border yet, so the requests are counted.
-    int RefreshMoveBorderCount = 0;
-    void RefreshMoveBorder();
-
-    // A slow motion of the time scale for the duration; there is no time control yet, so it notes the
-    // request.
+    std::vector<platform::Vector3> FocusedPositions;
+    // Game time runs at timeScale for duration unscaled seconds unless a longer slow motion runs.
+    void SlowMotion(float duration, float timeScale);
+    void StopSlowMotion();
+    // Every slow motion as asked, taken or not, in order.
     struct SlowMotionRequest {
         float Duration = 0;
         float TimeScale = 1;
     };
     std::vector<SlowMotionRequest> SlowMotions;
-    void SlowMotion(float duration, float timeScale) { SlowMotions.push_back({duration, timeScale}); }
-
-    // ---- what card selection and the cast axis ask of the camera; the camera modes fill them in ----
-    // While set the wheel turns the cast axis instead of zooming.
-    bool IsRotatingCastAxis = false;
-    // Blocks panning over the hand for a moment; counted until the camera pans.
-    int SelectCardCount = 0;
-    void OnSelectCard() { ++SelectCardCount; }
-    // Centres the camera on the human side's pylons; the requests are noted (true: instantly).
-    std::vector<bool> CenterOfBaseLineMoves;
-    void MoveCameraToCenterOfBaseLine(bool isInstantly) { CenterOfBaseLineMoves.push_back(isInstantly); }
+    void Concentrate(bool isConcentrate, bool isInstantly);
+    void MoveCameraToCenterOfBaseLine(bool isInstantly);
+    platform::Vector3 GetCenterPosAmongBaselines() const;
+    // Bounds from the cells the human side sees, always containing the world origin.
+    void RefreshMoveBorder();
+    int RefreshMoveBorderCount = 0;
+    void SetMoveBorder(platform::Vector4 battleField);
+    void SetCameraMovePos(platform::Vector3 pos, bool isInstantly);
+    void MoveCamera(platform::Vector2 axis);
+    void ZoomCamera(float axis);
+    void RotateCamera();
+    // Sets the whole rig at once (fadeTime <= 0) or tweens it.
+    void TweenCamera(platform::Vector3 movePos, platform::Vector3 moveRot, float zoom, float pitch,
+                     platform::Vector3 offset, float fadeTime, float delayTime, platform::Ease easeType,
+                     const std::function<void()>& finishCall);
+    void OnSelectCard();
+    void OnStartMouseMoveCamera();
+    void OnMouseMoveCamera();
+    void OnEndMouseMoveCamera();
 
 protected:
-    bool WantsFrameCalls() const override { return false; }
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
 
 private:
-    // Over the middle of the pylons, high enough that every cell fits the view at its aspect.
-    void FrameField();
+    void BuildRig();
+    // Hangs the main scene's battle camera under the rig (once the scene exists).
+    void AttachBattleCamera();
+    void EdgeAndKeyMove();
+    // The tutorial event of a first input, 0.2 s of game time later on the human side.
+    static void RaiseFirstInput(const char* eventName);
 };

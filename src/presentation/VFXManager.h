@@ -1,14 +1,18 @@
 #pragma once
-// The visual-effects service: looping effects by row id, the camera-shake switch the options set and
-// the camera shake.
+// The one service every subsystem shows particle effects through: a row of the effect table names
+// the particle template and its options (delay, sound, scale, offset, density, layer, colour,
+// texture, camera shake, shockwave, background turn, focus, slow motion, sub-effects). It also flies
+// money and attachment icons, shakes the camera for critical hits and takes the camera-filter calls.
 #include <any>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/Singleton.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/tween/TweenHandle.h"
 #include "presentation/ECameraFilter.h"
 
 class Player;
@@ -21,51 +25,69 @@ class ParticleSystem;
 class Transform;
 }
 
-// One effect of a visual-effect row at a world position; a looping one plays until removed and may
-// follow an object (never read through, only compared).
+// A looping effect handed to its caller, who keeps it until RemoveLoopVFX.
 struct LoopVFX {
     std::string ID;
     platform::Vector3 Position;
     platform::Quaternion Rotation = platform::Quaternion::identity();
     const platform::GameObject* FollowTarget = nullptr;
-    // A hidden effect is stopped and inactive until shown again.
+    // A hidden effect (a buff's loop on a unit the human side cannot see) is inactive until shown.
     bool IsActive = true;
-    // What the screen shows: the row's template taken from the loop pool; empty when the row names
-    // no template.
+    // The row's template taken from the loop pool; empty where no effect table exists (tools, tests
+    // that build none), so the caller's slot still stands for the state.
     platform::Weak<platform::ParticleSystem> Effect{};
 };
 
 class VFXManager : public Singleton<VFXManager> {
 public:
-    // When false, camera shakes do nothing.
-    bool IsOpenCameraShake = true;
+    // The player's camera-shake option; the options set it at start-up. While false no shake starts.
+    bool IsOpenCameraShake = false;
+    // The running turn of the space background; a new one kills it.
+    platform::TweenHandle RotateBackgroundTweener;
 
-    // Shakes the battle camera's local position; once the last running shake ends the cameras go
-    // back to their rig's origin.
+    // After the row's delay: the effect at the position (turned by the rotation), its options, then its
+    // sub-effects at the same position.
+    void PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos,
+                             platform::Quaternion rotation = platform::Quaternion::identity());
+    // The effect at once (inactive while its delay runs); none when the row names no template.
+    LoopVFX* PlayVFXAtPosLoop(const std::string& id, platform::Vector3 pos);
+    LoopVFX* PlayVFXFollowTargetLoop(const std::string& id, platform::GameObject* target);
+    void PlayVFXAtUILayerOneShot(const std::string& id, platform::Vector3 pos);
+    LoopVFX* PlayVFXAtUILayerLoop(const std::string& id, platform::Vector3 pos);
+    LoopVFX* PlayVFXAtUIFollowTargetLoop(const std::string& id, platform::GameObject* target);
+    // At once, or once its visible particles have played out; none is accepted.
+    void RemoveLoopVFX(LoopVFX* effect, bool isInstantly);
+
+    // The row's shake fields, or explicit ones; the later of overlapping shakes puts the cameras back.
+    void ShakeCamera(const ItemConfigVFX& row);
     void ShakeCamera(int shakeNum, platform::Vector3 amount, platform::Vector3 rotation, float distance,
                      float speed, float decay);
 
-    // None for an empty id. The effect lives until RemoveLoopVFX.
-    LoopVFX* PlayVFXAtPosLoop(const std::string& id, platform::Vector3 pos);
-    // Plays a row once at a position, turned by the rotation; the plays are noted in order.
-    void PlayVFXAtPosOneShot(const std::string& id, platform::Vector3 pos,
-                             platform::Quaternion rotation = platform::Quaternion::identity());
-    // A looping effect that follows the target; none for an empty id or no target.
-    LoopVFX* PlayVFXFollowTargetLoop(const std::string& id, platform::GameObject* target);
-    std::vector<LoopVFX> PlayedOneShotVFXs;
-    // ---- card trails (VFXManagerTrails.cpp) ----
-    // A looping effect on the interface effect layer that follows the target; none for an empty id
-    // or no target.
-    LoopVFX* PlayVFXAtUIFollowTargetLoop(const std::string& id, platform::GameObject* target);
-    // The screen-distortion ring of a row that asks for a shockwave, taken from the main pool at the
-    // position and returned to it ShockwaveTime + 0.1 s later; none when the row asks for none.
-    platform::Transform* PlayShockwave(const ItemConfigVFX& row, platform::Vector3 pos);
-    // `count` times the attachment's icon flies to the human side's portrait; comes with the
-    // attachments' presentation.
+    // Up to 12 icons fly from the position to the side's money (the opponent's intention centre for
+    // a side that is not the player's); nothing for an amount of 0 or less.
+    void PlayAddMoneyVFX(platform::Vector3 from, Player* player, const std::string& id, int amount);
+    // Icons fly between the human's money icon and the opponent's intention centre, towards the thief.
+    void PlayMoneyStolenVFX(Player* thief, Player* victim, const std::string& id, int amount);
+    // `count` icons of the attachment fly from the screen centre to the commander portrait.
     void PlayAddAttachmentVFX(Player* player, const std::string& id, int count);
-    // ---- money (side resources) ----
-    // Money taken from `victim` flies to `thief`; money gained flies from `from` to the side. Both
-    // come with the money presentation; until then the plays are noted in order.
+
+    // Filters are never applied: adding gives none and removing changes nothing.
+    CameraFilterVFX* AddCameraFilterVFX(ECameraFilter filter, std::vector<std::any> args = {});
+    void RemoveCameraFilterVFX(ECameraFilter filter);
+    void RemoveCameraFilterVFX(CameraFilterVFX* filter);
+    void ClearAllCameraFilterVFX();
+
+    // Applies a row's options to a spawned effect.
+    void SetVFX(const ItemConfigVFX& row, platform::ParticleSystem& effect);
+    // The battle's effect layer while a stage runs, the star map's otherwise.
+    platform::Transform* GetParent() const;
+    // The screen-distortion ring of a row that asks for one, returned to the main pool ShockwaveTime +
+    // 0.1 s later; none when the row asks for none.
+    platform::Transform* PlayShockwave(const ItemConfigVFX& row, platform::Vector3 pos);
+
+    // What was asked, in order: every one-shot play, the money fly-outs, the removed loops and the
+    // filter calls ("Add EnemyTurn", "Remove EnemyTurn", "ClearAll").
+    std::vector<LoopVFX> PlayedOneShotVFXs;
     struct MoneyVFX {
         Player* To = nullptr;
         Player* From = nullptr;
@@ -73,37 +95,26 @@ public:
         int Amount = 0;
         platform::Vector3 Start{};
     };
-    void PlayMoneyStolenVFX(Player* thief, Player* victim, const std::string& id, int amount);
-    void PlayAddMoneyVFX(platform::Vector3 from, Player* player, const std::string& id, int amount);
     std::vector<MoneyVFX> MoneyVFXs;
-    // At once, or once its particles have ended; either way the object is gone on return.
-    void RemoveLoopVFX(LoopVFX* effect, bool isInstantly);
-
-    // The looping effects now playing, oldest first.
     std::vector<std::unique_ptr<LoopVFX>> PlayingLoopVFXs;
     struct RemovedLoopVFX {
         std::string ID;
         bool IsInstantly = false;
     };
-    // Every removal, in order: what the screen stopped showing and how.
     std::vector<RemovedLoopVFX> RemovedLoopVFXs;
-
-    // Camera filters are never applied: adding gives no filter and removing changes nothing. The
-    // requests are noted in order ("Add EnemyTurn", "Remove EnemyTurn", "ClearAll").
-    CameraFilterVFX* AddCameraFilterVFX(ECameraFilter filter, std::vector<std::any> args = {});
-    void RemoveCameraFilterVFX(ECameraFilter filter);
-    void ClearAllCameraFilterVFX();
     std::vector<std::string> CameraFilterRequests;
 
 private:
     friend class Singleton<VFXManager>;
-    // After the row's delay: its effect template, where one is registered, then its shockwave.
-    void PlayRowOneShot(const std::string& id, platform::Vector3 pos, platform::Quaternion rotation);
-    // The row's template from the loop pool at the position under the parent, in the world under
-    // fog handling, and with a target following it; none when the row names no registered template.
-    platform::ParticleSystem* SpawnRowLoop(const std::string& id, platform::Vector3 pos, platform::GameObject* target,
-                                           platform::Transform* parent, bool isInWorld);
-    LoopVFX* AddLoop(const std::string& id, platform::Vector3 pos, platform::GameObject* target,
-                     platform::Transform* parent, bool isInWorld);
+    enum class Entry { PosLoop, FollowTargetLoop, UILayerOneShot, UILayerLoop, UIFollowTargetLoop };
+    // The five entry points that spawn at once.
+    LoopVFX* PlayNow(Entry entry, const std::string& id, platform::Vector3 pos, platform::GameObject* target);
+    // The row, or none where no effect table exists; an id missing from the table gives its default row.
+    std::shared_ptr<ItemConfigVFX> Row(const std::string& id) const;
+    // False, with one error line per name, for a template no pool knows.
+    bool HasTemplate(const std::string& prefab);
+    void HandleFog(const ItemConfigVFX& row, platform::ParticleSystem& effect, platform::GameObject* target);
+    static void TurnLikeRow(const ItemConfigVFX& row, platform::ParticleSystem& effect);
+    std::set<std::string> m_unknownTemplates;
     VFXManager() = default;
 };

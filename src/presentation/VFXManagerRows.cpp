@@ -1,99 +1,132 @@
-// What an effect row shows so far: its template from the pools, for one-shot, looping and following
-// effects, and a one-shot's screen-distortion shockwave.
-#include "presentation/VFXManager.h"
+// What a row does to an effect once it starts: fog handling, its turn, and its options in order.
+#include <fmt/format.h>
 
-#include <filesystem>
-
+#include "battle/Round.h"
+#include "battle/TurnManager.h"
 #include "battlefield/FOWObject.h"
 #include "core/CommonValue.h"
+#include "core/ExtendFunc.h"
 #include "core/Factory.h"
-#include "data/ConfigManager.h"
+#include "core/Logger.h"
+#include "data/ImagePath.h"
 #include "data/MyBool.h"
 #include "data/MyFloat.h"
+#include "data/MyInt.h"
 #include "data/MyString.h"
 #include "data/RandomFloat.h"
-#include "core/TimerManager.h"
+#include "data/cells/RandomColor.h"
+#include "data/cells/SFXPlayer.h"
 #include "data/tables/PresentationTables.h"
+#include "effects/Selector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/engine/Transform.h"
-#include "platform/pool/PoolManager.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
 #include "presentation/AutoFollowTarget.h"
+#include "presentation/CameraController.h"
+#include "presentation/ChangeParticleTexture.h"
+#include "presentation/ColorfulParticle.h"
+#include "presentation/MainScene.h"
+#include "presentation/ParticleDensity.h"
+#include "presentation/VFXManager.h"
 #include "units/MyDistortion.h"
 
 using platform::Vector3;
 
 namespace {
-constexpr const char* kEffectTable = "ConfigVFX";
-
-// A data folder without an effect table (a tool's, a test's) shows no effects rather than failing
-// every shot that names one.
-bool HasEffectTable() {
-    auto& configs = ConfigManager::Instance();
-    return configs.IsRegistered(kEffectTable) || std::filesystem::exists(configs.GetConfigSavePath(kEffectTable));
-}
-
-// World effects show where the human side sees the cell under them; "UI" ones always, "Fore" ones
-// on the front layer.
-void HandleFog(const ItemConfigVFX& row, platform::ParticleSystem& effect, platform::GameObject* target) {
-    std::string layer = MyString::ToText(row.Layer);
-    platform::GameObject* go = effect.gameObject();
-    if (layer == "UI") {
-        if (auto* fog = go->GetComponent<FOWObject>()) go->RemoveComponent(fog);
-        return;
-    }
-    auto* fog = go->GetOrAddComponent<FOWObject>();
-    if (layer == "Fore") fog->AfterFOWLayer = CommonValue::Layer_AfterFOWFore;
-    if (target) fog->SetFollowTarget(target);
-    else fog->UpdateLayer();
-}
-
 float Draw(const std::shared_ptr<RandomFloat>& value) {
     return value ? value->GetValue() : 0;
 }
-}  // namespace
 
-void VFXManager::PlayRowOneShot(const std::string& id, Vector3 pos, platform::Quaternion rotation) {
-    if (!HasEffectTable()) return;
-    std::shared_ptr<ItemConfigVFX> row = ConfigManager::Instance().GetConfig<ConfigVFX>()->GetItem(id);
-    if (!row) return;
-    TimerManager::Instance().SetTimerAndForget(MyFloat::ToFloat(row->Delay), [this, row, pos, rotation] {
-        std::string prefab = MyString::ToText(row->PrefabName);
-        if (prefab.empty()) return;
-        // Rows naming a template that is not registered (a test's tables) show nothing.
-        if (platform::PoolManager::Get().HasTemplate(prefab))
-            if (auto* effect = Factory::Instance().ShowParticleOneShot(prefab, pos, rotation, nullptr))
-                HandleFog(*row, *effect, nullptr);
-        PlayShockwave(*row, pos);
-    });
+bool IsZero(Vector3 v) {
+    return v.SqrMagnitude() < 1e-10f;
 }
 
-platform::ParticleSystem* VFXManager::SpawnRowLoop(const std::string& id, Vector3 pos, platform::GameObject* target,
-                                                   platform::Transform* parent, bool isInWorld) {
-    if (!HasEffectTable()) return nullptr;
-    std::shared_ptr<ItemConfigVFX> row = ConfigManager::Instance().GetConfig<ConfigVFX>()->GetItem(id);
-    std::string prefab = row ? MyString::ToText(row->PrefabName) : std::string();
-    if (prefab.empty() || !platform::PoolManager::Get().HasTemplate(prefab)) return nullptr;
-    // On the interface layer an effect starts unturned; in the world it takes its target's turn.
-    platform::Quaternion rotation =
-        target && isInWorld ? target->transform()->rotation() : platform::Quaternion::identity();
-    platform::ParticleSystem* effect = Factory::Instance().ShowParticleLoop(prefab, pos, rotation, parent);
-    if (!effect) return nullptr;
-    if (isInWorld) HandleFog(*row, *effect, target);
-    if (row->FixedRotationIfBindToUnit.SqrMagnitude() > 1e-10f)
-        effect->transform()->SetRotation(platform::Quaternion::Euler(row->FixedRotationIfBindToUnit));
-    if (target)
-        effect->gameObject()->GetOrAddComponent<AutoFollowTarget>()->SetTarget(
-            target, !MyBool::ToBool(row->IsDontKeepRotationIfBindToUnit), !MyBool::ToBool(row->IsDontKeepScaleIfBindToUnit),
-            MyBool::ToBool(row->IsRotationSyncWithPlayerCastAxis), row->FixedRotationIfBindToUnit);
-    return effect;
+// The ease a row names; an unknown name is linear, reported with the row.
+platform::Ease EaseOf(const ItemConfigVFX& row) {
+    std::string name = MyString::ToText(row.ShockwaveEaseType);
+    platform::Ease ease = platform::Ease::Linear;
+    if (!name.empty() && !platform::Easing::TryFromName(name, ease))
+        Logger::LogError(fmt::format("ConfigVFX row \"{}\": unknown ShockwaveEaseType \"{}\", using Linear", row.ID, name));
+    return ease;
+}
+}  // namespace
+
+void VFXManager::HandleFog(const ItemConfigVFX& row, platform::ParticleSystem& effect, platform::GameObject* target) {
+    std::string layer = MyString::ToText(row.Layer);
+    platform::GameObject* go = effect.gameObject();
+    auto* fog = go->GetOrAddComponent<FOWObject>();
+    if (target) fog->SetFollowTarget(target);
+    if (layer == "Fore") fog->AfterFOWLayer = CommonValue::Layer_AfterFOWFore;
+    if (layer == "UI") {
+        go->RemoveComponent(fog);
+        return;
+    }
+    fog->UpdateLayer();
+}
+
+void VFXManager::TurnLikeRow(const ItemConfigVFX& row, platform::ParticleSystem& effect) {
+    if (MyBool::ToBool(row.IsRotationSyncWithPlayerCastAxis)) {
+        Round* round = TurnManager::Instance().CurrentRound;
+        if (Player* side = round ? round->GetCurrentParticipant() : nullptr)
+            effect.transform()->SetRotation(Selector::GetPlayerAxisRotation(side));
+        return;
+    }
+    if (!IsZero(row.FixedRotationIfBindToUnit))
+        effect.transform()->SetRotation(platform::Quaternion::Euler(row.FixedRotationIfBindToUnit));
+}
+
+void VFXManager::SetVFX(const ItemConfigVFX& row, platform::ParticleSystem& effect) {
+    platform::GameObject* go = effect.gameObject();
+    auto systems = go->GetComponentsInChildren<platform::ParticleSystem>(true);
+    for (platform::ParticleSystem* ps : systems) {
+        ps->cullingMode = platform::ParticleSystemCullingMode::Automatic;
+        ps->stopAction = platform::ParticleSystemStopAction::None;
+    }
+    platform::Transform* t = effect.transform();
+    if (row.PlaySFX) row.PlaySFX->Play(t->position());
+    // The object's scale then scales the particles.
+    for (platform::ParticleSystem* ps : systems) ps->scalingMode = platform::ParticleSystemScalingMode::Hierarchy;
+    t->SetLocalScale(row.Scale);
+    if (!IsZero(row.Offset)) {
+        t->SetPosition(t->position() + row.Offset);
+        if (auto* follow = go->GetComponent<AutoFollowTarget>()) follow->SetOffset(row.Offset);
+    }
+    float density = MyFloat::ToFloat(row.DensityMultiplier);
+    if (std::abs(density - 1) > 1e-6f) go->GetOrAddComponent<ParticleDensity>()->ChangeDensity(density);
+    std::string layer = MyString::ToText(row.Layer);
+    if (!layer.empty()) ExtendFunc::ChangeLayer(&effect, layer);
+    if (int order = MyInt::ToInt(row.SortingOrder))
+        for (auto* renderer : go->GetComponentsInChildren<platform::ParticleSystemRenderer>(true))
+            renderer->SetSortingOrder(order);
+    if (MyBool::ToBool(row.IsShakeCamera)) ShakeCamera(row);
+    if (MyBool::ToBool(row.IsShockwave)) PlayShockwave(row, t->position());
+    if (MyBool::ToBool(row.IsRotateBackground)) {
+        MainScene* scene = MainScene::Instance();
+        if (platform::GameObject* background = scene ? scene->BackgroundRoot.Get() : nullptr) {
+            RotateBackgroundTweener.Kill();
+            RotateBackgroundTweener = platform::Tween::Rotate(background->transform(), row.RotateBackgroundTo,
+                                                              MyFloat::ToFloat(row.RotateBackgroundDuration),
+                                                              platform::RotateMode::FastBeyond360)
+                                          .SetEase(platform::Ease::Linear);
+        }
+    }
+    if (row.MainColor) go->GetOrAddComponent<ColorfulParticle>()->ChangeColor(*row.MainColor);
+    if (row.MainTexture) go->GetOrAddComponent<ChangeParticleTexture>()->ChangeTexture(*row.MainTexture);
+    CameraController* camera = CameraController::Instance();
+    if (camera && MyBool::ToBool(row.IsFocusCamera))
+        camera->FocusCamera(t->position(), MyFloat::ToFloat(row.FocusDuration), MyFloat::ToFloat(row.FocusCameraHeight),
+                            nullptr, true);
+    if (camera && MyBool::ToBool(row.IsSlowMotion))
+        camera->SlowMotion(MyFloat::ToFloat(row.SlowMotionDuration), MyFloat::ToFloat(row.SlowMotionTimeScale));
 }
 
 platform::Transform* VFXManager::PlayShockwave(const ItemConfigVFX& row, Vector3 pos) {
     if (!MyBool::ToBool(row.IsShockwave)) return nullptr;
     platform::Transform* ring =
-        Factory::Instance().Create("ShockDistortion", pos, platform::Quaternion::Euler(90, 0, 0), nullptr);
+        Factory::Instance().Create("ShockDistortion", pos, platform::Quaternion::Euler(90, 0, 0), GetParent());
     auto* distortion = ring ? ring->gameObject()->GetComponent<MyDistortion>() : nullptr;
     if (!distortion) {
         if (ring) Factory::Instance().Destroy(ring, 0.1f);
@@ -104,8 +137,7 @@ platform::Transform* VFXManager::PlayShockwave(const ItemConfigVFX& row, Vector3
     distortion->Time = Draw(row.ShockwaveTime);
     distortion->StartStrength = Draw(row.ShockwaveStartStrength);
     distortion->FinalStrength = Draw(row.ShockwaveEndStrength);
-    std::string ease = MyString::ToText(row.ShockwaveEaseType);
-    distortion->EaseType = ease.empty() ? platform::Ease::Linear : platform::Easing::FromName(ease);
+    distortion->EaseType = EaseOf(row);
     distortion->StartAnim();
     Factory::Instance().Destroy(ring, distortion->Time + 0.1f);
     return ring;

@@ -1,8 +1,13 @@
 #pragma once
 // The banner across the top of the run's screens: the live money counters and the strangelet
 // counter. The health bar listens for the human side's health.
+#include "platform/engine/Object.h"
+#include "platform/engine/WorldState.h"
 #include "ui/UIPanelBase.h"
 
+namespace platform {
+class RectTransform;
+}
 class UIMoneyContent;
 class UIStrangelet;
 
@@ -17,6 +22,9 @@ public:
     // with the banner's full screen.
     static void ShowNode() {}
     static void HideNode() {}
+    // The commander portrait that attachment icons fly to; none while the banner has none.
+    static inline platform::Weak<platform::RectTransform>& Portrait =
+        platform::WorldState::Static(platform::Weak<platform::RectTransform>{});
 
     // The banner belongs to the screen's layout: the cancel key never hides it.
     void OnShowViewStart() override {}

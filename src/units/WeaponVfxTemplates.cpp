@@ -8,6 +8,7 @@
 #include "platform/engine/LineRenderer.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/MeshRenderer.h"
+#include "platform/engine/MeshShapes.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/pool/PoolManager.h"
@@ -107,6 +108,32 @@ void BuildRailgun(GameObject& go) {
 void BuildShockDistortion(GameObject& go) {
     go.AddComponent<platform::MeshRenderer>()->SetSharedMaterial(Transparent("Custom/ShockDistortion"));
     go.AddComponent<MyDistortion>();
+    // Without a distorting shader the window shows the ring itself, faintly; it is made in the ring's
+    // own plane, which the spawn turn lays flat.
+    namespace shapes = platform::MeshShapes;
+    platform::MeshRenderer* ring = shapes::AddMeshChild(
+        go, "Ring", shapes::Ring(shapes::RegularPolygon(32, 0.5f), shapes::RegularPolygon(32, 0.42f), 0,
+                                 platform::Color{0.8f, 0.9f, 1, 0.18f}),
+        platform::Color::white(), kTransparentQueue);
+    ring->transform()->SetLocalEulerAngles({-90, 0, 0});
+}
+
+// Sparks where a shot lands: a glow rising towards the camera for a second.
+void BuildHitSparks(GameObject& go) {
+    EffectLifetime(go, 0.2f);
+    GameObject* sparks = GameObject::Create("Texture", go.transform());
+    sparks->transform()->SetLocalEulerAngles({-90, 0, 0});
+    auto* ps = sparks->AddComponent<platform::ParticleSystem>();
+    ps->loop = false;
+    ps->duration = 0.2f;
+    ps->emissionRate = 0;
+    ps->startLifetime = 1;
+    ps->startSpeed = 0.6f;
+    ps->startSize = 0.45f;
+    ps->startColor = platform::Color{0.35f, 1, 0.78f, 1};
+    // A fixed count, so a shot draws nothing from the game's random numbers.
+    ps->bursts = {{0, 6, 6, 1, 0.01f}};
+    sparks->AddComponent<platform::ParticleSystemRenderer>();
 }
 
 void BuildPulse(GameObject& go) {
@@ -151,6 +178,7 @@ void Register() {
     ::Register("Railgun_1", BuildRailgun);
     ::Register("ShockDistortion", BuildShockDistortion);
     ::Register("EMPulse_1", BuildPulse);
+    ::Register("HitSparks", BuildHitSparks);
     ::Register("ShockWave_1", BuildShockWave);
     ::Register("SmartWave_1", BuildSmartWave);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/StageManager.h"
 #include "battle/WhiteHoleInBattle.h"
 #include "campaign/StrategyManager.h"
 #include "core/CommonValue.h"
@@ -43,6 +44,8 @@ protected:
         camera = GameObject::Create("BattleCamera", rig->transform())->AddComponent<platform::Camera>();
         scene->BattleCameraShake->cameras.emplace_back(camera);
         VFXManager::Instance().IsOpenCameraShake = true;
+        // The white hole explodes in a battle: the battle camera shakes, not the star map's.
+        StageManager::Instance().IsInStage = true;
         auto& bus = GameEventDispatcher::Instance();
         bus.AddListener(CommonValue::GameEvent_GamePlay_WhiteHoleWillExplodeInBattle, this, &WhiteHole::OnWill);
         bus.AddListener(CommonValue::GameEvent_GamePlay_WhiteHoleExplodedInBattle, this, &WhiteHole::OnExploded);

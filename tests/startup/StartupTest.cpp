@@ -213,14 +213,14 @@ TEST_F(Startup, HelloGreetsThePlatformGivesTheItemsAndShowsTheMainMenu) {
     EXPECT_EQ(Errors(), 0);
 }
 
-TEST_F(Startup, TheBattleCameraShakesWhileTheOptionIsOnAndComesHomeAfterTheLastShake) {
+TEST_F(Startup, OutsideAStageTheStarMapCameraShakesWhileTheOptionIsOnAndComesHomeAfterTheLastShake) {
     Launch();
     ASSERT_TRUE(RunUntil([] { return UIPanelMainMenu::Get() && UIPanelMainMenu::Get()->IsShow(); }, 900));
-    platform::CameraShake* shake = MainScene::Instance()->BattleCameraShake;
+    platform::CameraShake* shake = MainScene::Instance()->StrategyCameraShake;
     ASSERT_NE(shake, nullptr);
-    // The menu shows the interface camera's mode, with both rigs off; the battle rig shakes in its own.
-    EXPECT_FALSE(MainScene::Instance()->BattleCameraGO->activeSelf());
-    MainScene::Instance()->SwitchCamera(0);
+    // The menu shows the interface camera's mode, with both rigs off; the star-map rig shakes in its own.
+    EXPECT_FALSE(MainScene::Instance()->StrategyCameraGO->activeSelf());
+    MainScene::Instance()->SwitchCamera(1);
     ASSERT_EQ(shake->cameras.size(), 1u);
     platform::Transform* camera = shake->cameras[0]->transform();
     auto& vfx = VFXManager::Instance();

@@ -71,7 +71,7 @@ protected:
         WorldFixture::TearDown();
     }
     static UIPanelDialog* Dialog() { return UIPanelDialog::Instance(); }
-    static int CameraBlocks() { return CameraController::Instance()->CanControlCount; }
+    static int CameraBlocks() { return CameraController::Instance()->IsCannotMove; }
     void Enter(const std::string& eventID) {
         node.EventID = eventID;
         GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_ClickStarNodeWithEvent, &node);

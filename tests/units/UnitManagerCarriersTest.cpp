@@ -2,6 +2,7 @@
 // their destruction, the five bars and the damage numbers.
 #include <typeindex>
 
+#include "battle/StageManager.h"
 #include "core/CommonValue.h"
 #include "core/GameHooks.h"
 #include "platform/vfx/CameraShake.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/Label.h"
 #include "presentation/Lightning.h"
 #include "presentation/RayRenderer.h"
+#include "presentation/VFXManager.h"
 #include "units/BaseUnitBar.h"
 #include "units/CommandPointBar.h"
 #include "units/DamageNumberBar.h"
@@ -214,6 +216,9 @@ TEST_F(UnitManagerFixture, CriticalDamageNumberShakesTheCameraFirst) {
     EXPECT_EQ(plain->WorldPos, platform::Vector3(1, 0, 1));
     auto* shakeGo = platform::GameObject::Create("BattleCamera");
     scene->BattleCameraShake = shakeGo->AddComponent<platform::CameraShake>();
+    // The player's shake option is on, and the hit lands in a battle.
+    VFXManager::Instance().IsOpenCameraShake = true;
+    StageManager::Instance().IsInStage = true;
     EXPECT_FALSE(scene->BattleCameraShake->IsShaking());
     DamageNumberBar* crit = units.CreateDamageNumberBarAndStartMove("40", {}, {}, {}, true, false);
     ASSERT_NE(crit, nullptr);

@@ -4,12 +4,13 @@ in a real window on a virtual X server, played by real clicks and keys only, the
 back through the X server. Escape four times must leave every battle widget where it was (the first
 press opens the pause menu at once); a click on the human ship selects it (its ring shows) and a right
 click drops the selection; selected again, the ship shows the cells it can walk to in the walk colour and
-walks to the one clicked; the laser volley in the opening hand, played on the enemy ship, leaves its
-health bar shorter; three computer turns are seen (the field changes under the turn banner, the enemy
-ship walks and a human unit's health bar grows shorter) and the human turn comes back after each; turns
-ended with the end-turn button (answering its question the way a player does) must reach round 11 with
-the button still interactive, or the battle ends on the way with its result told and no round begun
-after it.
+walks to the one clicked; the laser volley in the opening hand, played on the enemy ship, shows the
+sparks of its hit there and leaves its health bar shorter; three computer turns are seen (the field
+changes under the turn banner, the enemy ship walks and a human unit's health bar grows shorter) and the
+human turn comes back after each; a drag over the field moves the cells with the pointer and dragging
+back brings them (nearly) home; turns ended with the end-turn button (answering its question the way a
+player does) must reach round 11 with the button still interactive, or the battle ends on the way with
+its result told and no round begun after it.
 Usage: battle_in_a_window.py GAME_EXECUTABLE
 
 With WINDOW_TEST_OUT set to a folder, the pictures the checks look at are written there as PNG files.
@@ -39,6 +40,8 @@ WALK = (46, 158, 107)
 TILE = (33, 51, 74)
 ENEMY_BAR = (255, 77, 77)
 LASER_ART = (255, 90, 90)
+# The sparks of a laser's hit, as drawn at their brightest.
+SPARKS = (90, 255, 200)
 # How long a loaded machine may take to finish an animation or answer an input, in seconds.
 SETTLE = 20
 # How long the battle is watched for what moves by itself (pulsing intentions, blinking pips, tweens).
@@ -275,15 +278,20 @@ class Battle:
         candidates = [b for b in blobs(before, HUMAN_TINT, field) if b[2] >= 8]
         if not candidates:
             raise Failure("no unit in the human side's tint is drawn on the field")
+        reach = int(10 * self.h / 1080)
         for x, y, size in candidates:
             self.s.click((x, y))
             self.s.move(away)
             try:
                 wait_for("the selection ring", lambda: self.ring_pixels(self.picture(), (x, y), before) >= 40, 6)
+                # The pylon takes a selection too, but shows no cell to walk to.
+                wait_for("the walk highlight", lambda: len(inner_points(self.picture(), WALK, self.field(), reach)) >= 2, 4)
                 break
             except Failure:
-                # The pylon takes no selection; its size tells the opponent's pylon from its ship.
+                # Its size tells the opponent's pylon from its ship.
                 self.pylon_size = self.pylon_size or size
+                self.s.click(away, button=3)
+                wait_for("the pylon's ring gone", lambda: self.ring_pixels(self.picture(), (x, y), before) < 10, SETTLE)
                 continue
         else:
             raise Failure(f"clicking the human units at {[(x, y) for x, y, _ in candidates]} shows no selection ring")
@@ -423,8 +431,23 @@ class Battle:
         # The card under the pointer shows enlarged over the field: the pointer leaves it first.
         self.s.move(away)
         time.sleep(0.4)
+        # The card's markers show on the cells by now: the sparks are told from this picture.
+        aimed = self.picture()
         self.rest_and_click(ship[:2])
         self.s.move(away)
+        reach = int(150 * self.h / 1080)
+        box = (max(0, ship[0] - reach), max(0, ship[1] - reach), min(self.w, ship[0] + reach), min(self.h, ship[1] + reach))
+
+        def sparks():
+            now = self.picture()
+            lit = sum(1 for y in range(box[1], box[3], 2) for x in range(box[0], box[2], 2)
+                      if near(pixel(now, x, y), SPARKS, 40) and not near(pixel(aimed, x, y), SPARKS, 40))
+            return now if lit >= 6 else None
+        try:
+            self.keep(wait_for("the sparks of the shot's hit", sparks, SETTLE), "shot_effect")
+        except Failure:
+            self.keep(self.picture(), "shot_failed")
+            raise Failure(f"the laser volley played on the enemy ship at {ship[:2]} showed no hit effect there")
 
         def shorter():
             now, _ = self.health_fill(self.picture(), ship, row)
@@ -440,6 +463,45 @@ class Battle:
         if now >= full * 0.9:
             raise Failure(f"the enemy ship's health bar is {now} pixels after the strike, {full} before")
         return full, now
+
+    def drag_view(self):
+        """Drags the view from an empty spot of the field: the cells' tiles follow the pointer to the
+        right, and dragging back brings them (nearly) home."""
+        pic, _ = self.settled()
+        before = self.tile_box(pic)
+        left, top, right, bottom = self.field()
+        start = (left + 10, top + 10)
+        distance = int(120 * self.h / 1080)
+        self.s.move(start)
+        time.sleep(0.3)
+        self.s.button(1, down=True)
+        for step in range(1, 7):
+            self.s.move((start[0] + distance * step // 6, start[1]))
+            time.sleep(0.05)
+        moved, _ = self.settled()
+        self.keep(moved, "dragged")
+        shifted = self.tile_box(moved)
+        for step in range(5, -1, -1):
+            self.s.move((start[0] + distance * step // 6, start[1]))
+            time.sleep(0.05)
+        self.s.button(1, down=False)
+        self.s.move((int(self.w * 0.1), int(self.h * 0.3)))
+        back, _ = self.settled()
+        home = self.tile_box(back)
+        if shifted[0] - before[0] < distance // 3:
+            raise Failure(f"a drag of {distance} pixels to the right moved the cells from x {before[0]} to {shifted[0]}")
+        # The last step lands on the drag's own start, a move of nothing, so the view stays one step
+        # short of home.
+        if abs(home[0] - before[0]) > (shifted[0] - before[0]) // 4:
+            raise Failure(f"dragging back left the cells at x {home[0]}, not near {before[0]}")
+        return shifted[0] - before[0]
+
+    def tile_box(self, pic, step=4):
+        tiles = [(x, y) for y in range(0, int(self.h * 0.75), step) for x in range(0, self.w, step)
+                 if near(pixel(pic, x, y), TILE, 6)]
+        if not tiles:
+            raise Failure("no cell tile is drawn")
+        return min(x for x, _ in tiles), min(y for _, y in tiles), max(x for x, _ in tiles), max(y for _, y in tiles)
 
     def end_turns(self):
         """Ends turns with the button, answering its question the way a player does, until round
@@ -584,6 +646,8 @@ def demo_battle(session):
     full, now = battle.strike_enemy_ship()
     print(f"ok: the laser volley on the enemy ship leaves its health bar at {now} pixels of {full}")
     check_computer_turns(battle)
+    shift = battle.drag_view()
+    print(f"ok: a drag moves the cells {shift} pixels with the pointer and dragging back brings them home")
     battle.end_turns()
 
 

@@ -202,6 +202,9 @@ class Session:
     def move(self, at):
         run(["xdotool", "mousemove", "--window", self.window, str(at[0]), str(at[1])], self.env)
 
+    def button(self, button, down):
+        run(["xdotool", "mousedown" if down else "mouseup", str(button)], self.env)
+
     def click(self, at, button=1):
         self.move(at)
         run(["xdotool", "click", str(button)], self.env)

@@ -25,7 +25,16 @@ std::shared_ptr<RandomColor> RandomColor::__Create(const JsonStruct& info) {
     return color;
 }
 
+std::shared_ptr<RandomColor> RandomColor::Get(platform::Color c1, platform::Color c2) {
+    auto color = std::make_shared<RandomColor>();
+    color->Color1 = c1;
+    color->Color2 = c2;
+    return color;
+}
+
 platform::Color RandomColor::GetValue() const {
-    if (Color1 == Color2) return Color1;
+    // Equal within the engine's tolerance, as four-component vectors.
+    platform::Color d = Color1 - Color2;
+    if (d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < 1e-10f) return Color1;
     return platform::Color::Lerp(Color1, Color2, platform::Random::value());
 }

@@ -11,8 +11,11 @@ class RandomColor {
 public:
     REFLECTED(RandomColor);
 
-    platform::Color Color1;
-    platform::Color Color2;
+    platform::Color Color1 = platform::Color::white();
+    platform::Color Color2 = platform::Color::white();
+
+    static std::shared_ptr<RandomColor> Get(platform::Color c1, platform::Color c2);
+    static std::shared_ptr<RandomColor> Get(platform::Color c) { return Get(c, c); }
 
     // [colour, colour] of hexadecimal colour texts; a single non-empty colour gives both colours
     // equal; an empty cell gives none.

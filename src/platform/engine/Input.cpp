@@ -10,6 +10,7 @@ struct State {
     std::bitset<KeyCodeCount> pendDown, pendUp;    // fed since the last frame began
     std::bitset<KeyCodeCount> pendHeld;
     Vector3 mouse;
+    bool mousePresent = false;
     Vector2 lastMouse;
     Vector2 mouseDelta;
     Vector2 scroll, pendScroll;
@@ -81,7 +82,12 @@ void ReleaseKey(KeyCode key) {
 }
 void PressMouse(int button) { PressKey(MouseKey(button)); }
 void ReleaseMouse(int button) { ReleaseKey(MouseKey(button)); }
-void SetMousePosition(Vector2 p) { S().mouse = {p.x, p.y, 0}; }
+void SetMousePosition(Vector2 p) {
+    S().mouse = {p.x, p.y, 0};
+    S().mousePresent = true;
+}
+void MouseLeft() { S().mousePresent = false; }
+bool mousePresent() { return S().mousePresent; }
 void AddScroll(Vector2 d) { S().pendScroll += d; }
 void TypeText(std::string_view text) { S().pendText += text; }
 

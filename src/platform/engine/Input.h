@@ -32,6 +32,8 @@ bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);
 Vector3 mousePosition();  // screen pixels, origin bottom-left
+// The pointer was placed in the window and has not left it since.
+bool mousePresent();
 Vector2 mouseScrollDelta();
 // "Mouse ScrollWheel", "Mouse X", "Mouse Y", "Horizontal", "Vertical"; unknown names throw.
 float GetAxis(std::string_view name);
@@ -46,6 +48,7 @@ void ReleaseKey(KeyCode key);
 void PressMouse(int button);
 void ReleaseMouse(int button);
 void SetMousePosition(Vector2 screenPos);
+void MouseLeft();
 void AddScroll(Vector2 delta);
 void TypeText(std::string_view text);
 

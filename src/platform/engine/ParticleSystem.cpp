@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 
 namespace platform {
 
@@ -48,12 +50,18 @@ void ParticleSystem::PlaySelf() {
     m_emitting = true;
     m_time = 0;
     m_emitCarry = 0;
+    m_distanceCarry = 0;
+    m_sincePlay = 0;
+    bool emits = emissionRate > 0 || rateOverDistance > 0 || !bursts.empty();
+    m_holdFor = loop ? 0 : duration + (emits ? startLifetime : 0);
+    m_hasLastPosition = false;
 }
 
 void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
     m_autoPlayPending = false;
     if (m_state == State::Stopped) return;
     m_emitting = false;
+    m_holdFor = 0;
     if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) m_particles.clear();
     if (m_particles.empty()) Finish();
 }
@@ -91,11 +99,15 @@ void ParticleSystem::Simulate(float dt) {
         p.position += p.velocity * dt;
     }
     std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    m_sincePlay += dt;
     if (m_emitting) {
         float emitTime = dt;
+        float from = m_time;
         m_time += dt;
         if (m_time >= duration) {
             if (loop && duration > 0) {
+                EmitBursts(from, duration);
+                from = 0;
                 m_time = std::fmod(m_time, duration);
             } else {
                 emitTime -= m_time - duration;
@@ -103,12 +115,30 @@ void ParticleSystem::Simulate(float dt) {
                 m_emitting = false;
             }
         }
-        m_emitCarry += emissionRate * std::max(0.0f, emitTime);
-        int whole = static_cast<int>(m_emitCarry);
-        m_emitCarry -= static_cast<float>(whole);
+        EmitBursts(from, m_emitting ? m_time : duration + 1e-6f);
+        m_emitCarry += emissionRate * rateOverTimeMultiplier * std::max(0.0f, emitTime);
+        Vector3 at = transform()->position();
+        if (m_hasLastPosition && rateOverDistance > 0)
+            m_distanceCarry += rateOverDistance * rateOverDistanceMultiplier * (at - m_lastPosition).Magnitude();
+        m_lastPosition = at;
+        m_hasLastPosition = true;
+        int whole = static_cast<int>(m_emitCarry) + static_cast<int>(m_distanceCarry);
+        m_emitCarry -= std::floor(m_emitCarry);
+        m_distanceCarry -= std::floor(m_distanceCarry);
         Spawn(whole);
     }
-    if (!m_emitting && m_particles.empty()) Finish();
+    if (!m_emitting && m_particles.empty() && !IsHeld()) Finish();
+}
+
+void ParticleSystem::EmitBursts(float from, float to) {
+    for (const ParticleBurst& burst : bursts)
+        for (int i = 0; i < std::max(1, burst.cycleCount); ++i) {
+            float at = burst.time + static_cast<float>(i) * burst.repeatInterval;
+            if (at < from || at >= to) continue;
+            int count = burst.maxCount > burst.minCount ? Random::Range(burst.minCount, burst.maxCount + 1)
+                                                        : burst.minCount;
+            Spawn(count);
+        }
 }
 
 int ParticleSystem::GetParticles(std::vector<Particle>& buffer) const {
@@ -133,7 +163,8 @@ void ParticleSystem::Spawn(int count) {
         p.velocity = dir * startSpeed;
         p.lifetime = startLifetime;
         p.size = startSize;
-        p.color = startColor;
+        // Only a gradient draws, so constant colours leave the random sequence alone.
+        p.color = startColor.Evaluate(startColor.mode == ParticleStartColor::Mode::Gradient ? Random::value() : 0);
         m_particles.push_back(p);
     }
 }

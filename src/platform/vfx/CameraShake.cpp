@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
@@ -31,8 +30,14 @@ void CameraShake::Shake(ShakeType type, int numberOfShakes, Vector3 shakeAmount,
 }
 
 void CameraShake::NextSwing(Running& shake) {
-    shake.direction = Random::onUnitSphere();
-    shake.turn = Random::onUnitSphere();
+    // A fixed curve: each swing turns the direction by the golden angle and tips it up and down, so
+    // shakes look alike on every run and draw nothing from the game's random numbers.
+    constexpr float GoldenAngle = 2.39996323f;
+    const float swing = static_cast<float>(shake.settings.numberOfShakes - shake.swingsLeft);
+    const float around = swing * GoldenAngle;
+    const float tip = (static_cast<int>(swing) % 2 == 0 ? 0.35f : -0.35f);
+    shake.direction = Vector3{std::cos(around), tip, std::sin(around)}.Normalized();
+    shake.turn = Vector3{std::sin(around), std::cos(around), tip}.Normalized();
 }
 
 void CameraShake::LateUpdate() {

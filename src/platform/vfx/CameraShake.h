@@ -1,7 +1,8 @@
 #pragma once
 // Shakes a set of cameras: each shake is a number of swings whose size falls by the decay after
-// every swing. Shakes may overlap; their offsets add up. Each shake calls its end callback once,
-// from a later frame, after it has left the active list; a destroyed component calls none.
+// every swing, along a fixed curve of directions. Shakes may overlap; their offsets add up. Each
+// shake calls its end callback once, from a later frame, after it has left the active list; a
+// destroyed component calls none.
 #include <functional>
 #include <vector>
 

@@ -201,6 +201,9 @@ struct SdlBackend::Impl {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         Application::SetFocus(true);
                         break;
+                    case SDL_WINDOWEVENT_LEAVE:
+                        Input::MouseLeft();
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         // Keys let go of in another window would otherwise stay held here.
                         ReleaseAll();

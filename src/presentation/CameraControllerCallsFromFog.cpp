@@ -1,5 +1,0 @@
-#include "presentation/CameraController.h"
-
-void CameraController::RefreshMoveBorder() {
-    ++RefreshMoveBorderCount;
-}
