@@ -5,9 +5,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,19 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::HasLine;
 
-const std::string kShippedData = std::string(GAME_SOURCE_DIR) + "/gamedata/Data";
+using testing_support::kShippedData;
+using testing_support::ReadText;
+using testing_support::WriteText;
 
 fs::path TableFile(const fs::path& data, const std::string& table) {
     return data / "Config" / (table + ".zqf");
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 // Edits the rows of a table file in place.

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,9 @@
 namespace {
 namespace fs = std::filesystem;
 
-const std::string kShippedData = std::string(GAME_SOURCE_DIR) + "/gamedata/Data";
+using testing_support::kShippedData;
+using testing_support::ReadText;
+using testing_support::WriteText;
 
 enum class Spoil { Removed, CutInHalf, WrongTypeCell };
 
@@ -30,15 +31,6 @@ std::string NameOf(const SpoilCase& c) {
 }
 void PrintTo(const SpoilCase& c, std::ostream* os) {
     *os << NameOf(c);
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 // The "ID" cell of the first row made an object (no column reads an object as its one value); a

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <any>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -36,6 +37,11 @@
 namespace battlefield_test {
 
 using platform::hexgrid::AxialCoordinates;
+
+// The six neighbours of the centre cell in ring order.
+inline const std::vector<AxialCoordinates> Ring1 = {{0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}};
+// The cost of a cell that cannot be passed.
+inline constexpr float Inf = std::numeric_limits<float>::infinity();
 
 // A side that notes every world-enhancement event it is asked to raise, with the unit handle it got.
 class RecordingPlayer : public Player {

@@ -10,7 +10,6 @@ namespace battlefield_test {
 namespace {
 
 using V = std::vector<AxialCoordinates>;
-const V Ring1 = {{0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}};
 
 V Concat(std::initializer_list<V> parts) {
     V out;

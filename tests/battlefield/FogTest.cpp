@@ -167,25 +167,25 @@ TEST_P(FogCoordinateLists, StartAtTheCenterAndFollowRingOrder) {
     EXPECT_EQ(GetParam().got, GetParam().expected);
 }
 
-const AxialCoordinates C{2, -1};
+const AxialCoordinates Center{2, -1};
 INSTANTIATE_TEST_SUITE_P(
     Fog, FogCoordinateLists,
     ::testing::Values(
-        CoorListCase{"RadiusZeroIsTheCenter", FogOfWarManager::GetCoorInRadius(C, 0), {C}},
-        CoorListCase{"NegativeRingIsTheCenter", FogOfWarManager::GetCoorInRing(C, -1), {C}},
-        CoorListCase{"RadiusOneIsTheCenterThenItsRing", FogOfWarManager::GetCoorInRadius(C, 1),
+        CoorListCase{"RadiusZeroIsTheCenter", FogOfWarManager::GetCoorInRadius(Center, 0), {Center}},
+        CoorListCase{"NegativeRingIsTheCenter", FogOfWarManager::GetCoorInRing(Center, -1), {Center}},
+        CoorListCase{"RadiusOneIsTheCenterThenItsRing", FogOfWarManager::GetCoorInRadius(Center, 1),
                      [] {
-                         V v{C};
-                         for (AxialCoordinates c : platform::hexgrid::Ring(C, 1)) v.push_back(c);
+                         V v{Center};
+                         for (AxialCoordinates c : platform::hexgrid::Ring(Center, 1)) v.push_back(c);
                          return v;
                      }()},
-        CoorListCase{"RayStartsAtTheCenter", FogOfWarManager::GetRay(C, 0, 3), {C, {2, 0}, {2, 1}}},
+        CoorListCase{"RayStartsAtTheCenter", FogOfWarManager::GetRay(Center, 0, 3), {Center, {2, 0}, {2, 1}}},
         CoorListCase{"RayTurnsWithItsDirection", FogOfWarManager::GetRay({0, 0}, 1, 2),
                      {{0, 0}, CellManager::RotateCoordinate(AxialCoordinates{0, 1}, 1)}},
-        CoorListCase{"EmptyRay", FogOfWarManager::GetRay(C, 0, 0), {}},
-        CoorListCase{"ShapeOffsetsRoundAndTurn", FogOfWarManager::GetCustomShape(C, {{0, 1}, {1.6f, 0}}, 2),
-                     {CellManager::RotateCoordinate(AxialCoordinates{0, 1}, 2) + C,
-                      CellManager::RotateCoordinate(AxialCoordinates{ExtendFunc::ToInt(1.6f), 0}, 2) + C}}),
+        CoorListCase{"EmptyRay", FogOfWarManager::GetRay(Center, 0, 0), {}},
+        CoorListCase{"ShapeOffsetsRoundAndTurn", FogOfWarManager::GetCustomShape(Center, {{0, 1}, {1.6f, 0}}, 2),
+                     {CellManager::RotateCoordinate(AxialCoordinates{0, 1}, 2) + Center,
+                      CellManager::RotateCoordinate(AxialCoordinates{ExtendFunc::ToInt(1.6f), 0}, 2) + Center}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- render layers by fog ----

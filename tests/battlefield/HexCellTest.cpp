@@ -62,7 +62,6 @@ TEST_P(CellPassCost, FollowsTheUnitsOnTheCell) {
               GetParam().expected);
 }
 
-constexpr float Inf = std::numeric_limits<float>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Costs, CellPassCost,
     ::testing::Values(PassCostCase{"PassableUnitOfCostZero", {{.PassCost = 0}}, false, false, 0},

@@ -10,9 +10,7 @@ namespace battlefield_test {
 namespace {
 
 using V = std::vector<AxialCoordinates>;
-constexpr float Inf = std::numeric_limits<float>::infinity();
 constexpr int MaxInt = std::numeric_limits<int>::max();
-const V Ring1 = {{0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}};
 
 class PathFinding : public BattlefieldFixture {
 protected:

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "CostPair.h"
+
 #include "campaign/MoneyManager.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
@@ -25,10 +27,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-auto Pair(const std::string& id, int amount) {
-    return StringIntPair::From(id, amount);
-}
 
 class Money : public testing_support::WorldFixture {
 protected:

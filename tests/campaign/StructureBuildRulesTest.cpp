@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "CostPair.h"
+
 #include "campaign/StrategyManager.h"
 #include "data/ConfigManager.h"
 #include "data/MyBool.h"
@@ -24,10 +26,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-auto Pair(const std::string& id, int amount) {
-    return StringIntPair::From(id, amount);
-}
 
 std::vector<MyStringPtr> Texts(const Strings& texts) {
     std::vector<MyStringPtr> out;

@@ -11,6 +11,7 @@
 #include "platform/json/JsonNode.h"
 #include "support/CellText.h"
 #include "support/ColumnSamples.h"
+#include "data_tables/CoveredTables.h"
 #include "support/TableCases.h"
 #include "support/WorldFixture.h"
 
@@ -18,11 +19,6 @@ namespace data_tables_test {
 namespace {
 
 using namespace testing_support;
-
-// The unit, weapon, effect, global-settings and small tables.
-std::vector<TableCase> Tables() {
-    return TableCasesOf({TableGroup::Small, TableGroup::SettingsAndEffects, TableGroup::UnitsAndWeapons});
-}
 
 class RowColumns : public WorldFixture, public ::testing::WithParamInterface<TableCase> {
 protected:

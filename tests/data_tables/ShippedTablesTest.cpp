@@ -18,6 +18,7 @@
 #include "data/tables/StarMapTables.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Application.h"
+#include "data_tables/CoveredTables.h"
 #include "support/TableCases.h"
 #include "support/WorldFixture.h"
 #include "data/cells/WarheadInfo.h"
@@ -31,13 +32,6 @@ namespace data_tables_test {
 namespace {
 
 using testing_support::TableCase;
-using testing_support::TableGroup;
-
-// The unit, weapon, effect, global-settings and small tables.
-std::vector<TableCase> Tables() {
-    return testing_support::TableCasesOf(
-        {TableGroup::Small, TableGroup::SettingsAndEffects, TableGroup::UnitsAndWeapons});
-}
 
 std::string ShippedData() {
     return std::string(GAME_SOURCE_DIR) + "/gamedata/Data";

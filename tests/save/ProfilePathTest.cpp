@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kProfile = "MyGame/DemoSaves/TestPlayer.sv";
+using save_test::kProfile;
 
 class ProfilePath : public save_test::SaveFixture {};
 

@@ -13,6 +13,9 @@
 
 namespace save_test {
 
+// The player profile's file under the save root.
+constexpr const char* kProfile = "MyGame/DemoSaves/TestPlayer.sv";
+
 class SaveFixture : public testing_support::WorldFixture {
 protected:
     void SetUp() override {

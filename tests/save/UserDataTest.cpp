@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kProfile = "MyGame/DemoSaves/TestPlayer.sv";
+using save_test::kProfile;
 
 class Profile : public save_test::SaveFixture {};
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kCard = "main_card_beacon_1";
+constexpr const char* kBeaconCard = "main_card_beacon_1";
 constexpr const char* kBeacon = "main_buff_beacon";
 
 class ShippedBeaconCard : public startup_test::DemoStageFixture {
@@ -41,7 +41,7 @@ TEST_F(ShippedBeaconCard, OnlyTheHumanStartingDeckHoldsTheCard) {
     };
     for (const Case& c : {Case{"main_profession_1", 1}, Case{"main_profession_2", 0}}) {
         auto deck = professions->GetItem(c.profession)->GetInitCardSet();
-        EXPECT_EQ(std::count(deck.begin(), deck.end(), kCard), c.count) << c.profession;
+        EXPECT_EQ(std::count(deck.begin(), deck.end(), kBeaconCard), c.count) << c.profession;
     }
 }
 
@@ -49,7 +49,7 @@ TEST_F(ShippedBeaconCard, PlayedOnTheSidesShipItPutsTheBeaconOnItsBuffBar) {
     Unit* ship = ShipOf(human);
     ASSERT_NE(ship, nullptr);
     ASSERT_EQ(ship->GetBuffStacks(kBeacon), 0);
-    Card* card = CardManager::Instance().CreateCardInHandUI(human, OneCard::Create(kCard));
+    Card* card = CardManager::Instance().CreateCardInHandUI(human, OneCard::Create(kBeaconCard));
     human->AddCardInHandInstantly(card, nullptr);
     int calls = 0;
     bool played = false;

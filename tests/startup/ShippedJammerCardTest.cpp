@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kCard = "main_card_jammer_1";
+constexpr const char* kJammerCard = "main_card_jammer_1";
 constexpr const char* kJammer = "main_we_jammer";
 
 class ShippedJammerCard : public startup_test::DemoStageFixture {
@@ -31,7 +31,7 @@ protected:
 
     // Plays a fresh jammer card from the side's hand and waits for the play to end.
     Card* PlayJammer(Player* side) {
-        Card* card = CardManager::Instance().CreateCardInHandUI(side, OneCard::Create(kCard));
+        Card* card = CardManager::Instance().CreateCardInHandUI(side, OneCard::Create(kJammerCard));
         side->AddCardInHandInstantly(card, nullptr);
         int calls = 0;
         bool played = false;
@@ -59,7 +59,7 @@ TEST_F(ShippedJammerCard, BothStartingDecksHoldTheCard) {
     auto professions = ConfigManager::Instance().GetConfig<ConfigProfession>();
     for (const char* id : {"main_profession_1", "main_profession_2"}) {
         auto deck = professions->GetItem(id)->GetInitCardSet();
-        EXPECT_EQ(std::count(deck.begin(), deck.end(), kCard), 1) << id;
+        EXPECT_EQ(std::count(deck.begin(), deck.end(), kJammerCard), 1) << id;
     }
 }
 

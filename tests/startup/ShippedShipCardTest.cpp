@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr const char* kCard = "main_card_ship_1";
+constexpr const char* kShipCard = "main_card_ship_1";
 constexpr const char* kShip = "main_unit_ship_1";
 
 class ShippedShipCard : public testing_support::WorldFixture {
@@ -41,8 +41,8 @@ protected:
     // The ship card in the hand; one is dealt for the test when the deal brought none.
     Card* ShipCardInHand() {
         for (Card* card : human->Hand)
-            if (card && card->ConfigLine && card->ConfigLine->ID == kCard) return card;
-        Card* card = CardManager::Instance().CreateCardInHandUI(human, OneCard::Create(kCard));
+            if (card && card->ConfigLine && card->ConfigLine->ID == kShipCard) return card;
+        Card* card = CardManager::Instance().CreateCardInHandUI(human, OneCard::Create(kShipCard));
         human->AddCardInHandInstantly(card, nullptr);
         Frames(30);
         return card;

@@ -21,5 +21,14 @@ bool HasLine(const std::string& output, const std::vector<std::string>& texts);
 
 // A copy of a data folder into `to` (which exists), for a test to spoil.
 void CopyData(const std::filesystem::path& from, const std::filesystem::path& to);
+// A whole file as it is; empty when it cannot be read.
+std::string ReadText(const std::filesystem::path& path);
+// Replaces a file's contents.
+void WriteText(const std::filesystem::path& path, const std::string& text);
+
+#ifdef GAME_SOURCE_DIR
+// The data folder the game ships with.
+inline const std::string kShippedData = std::string(GAME_SOURCE_DIR) + "/gamedata/Data";
+#endif
 
 }  // namespace testing_support
