@@ -145,23 +145,32 @@ void WorldEnhancement::RemoveIconOnly() {
 
 void WorldEnhancement::Destroy() { EventOnWorldEnhancementTrigger.RemoveAllListener(); }
 
-void WorldEnhancement::Trigger(EBuffEventsName eventName, Finish finishCallback, TriggerArgs args) {
-    Trigger(ToString(eventName), std::move(finishCallback), std::move(args));
+void WorldEnhancement::Trigger(EBuffEventsName eventName, Finish finishCallback, const TriggerArgs& args) {
+    Trigger(ToString(eventName), std::move(finishCallback), args);
 }
 
-void WorldEnhancement::RunEntry(const std::string& eventName, int index, std::function<void()> done,
-                                const TriggerArgs& args) {
-    WorldEnhancementEvents::Args list{index, Finish([done](WorldEnhancement*) { done(); }), shared_from_this(),
-                                      ConfigLine->EventTriggerEffects[static_cast<std::size_t>(index)]};
+void WorldEnhancement::RunEntry(const std::string& eventName, int index, Finish done, const TriggerArgs& args) {
+    const auto& entry = ConfigLine->EventTriggerEffects[static_cast<std::size_t>(index)];
+    // An entry with no effect array to run, or more than any form takes, ends at once.
+    if (!entry || entry->Effects.empty() || entry->Effects.size() > 2) {
+        if (done) done(this);
+        return;
+    }
+    WorldEnhancementEvents::Args list;
+    list.reserve(4 + args.size());
+    list.emplace_back(index);
+    list.emplace_back(std::move(done));
+    list.emplace_back(shared_from_this());
+    list.emplace_back(entry);
     list.insert(list.end(), args.begin(), args.end());
     WorldEnhancementEvents::InvokeCallback(eventName, list);
 }
 
-void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallback, TriggerArgs args) {
+void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallback, const TriggerArgs& args) {
     int matching = 0;
     if (ConfigLine)
         for (const auto& entry : ConfigLine->EventTriggerEffects)
-            if (entry && Text(entry->EventName) == eventName) ++matching;
+            if (entry && MyString::TextIs(entry->EventName, eventName)) ++matching;
     const int repeats = ConfigLine && MyBool::IsTrue(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
     if (matching == 0 || repeats * matching <= 0) {
         if (finishCallback) finishCallback(this);
@@ -169,16 +178,16 @@ void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallba
     }
     EventOnWorldEnhancementTrigger.Invoke();
     if (auto sfx = ConfigLine->EventTriggerSFX) sfx->Play(static_cast<platform::GameObject*>(nullptr));
-    auto keep = shared_from_this();
-    if (Text(ConfigLine->EventTriggerEffectsExecuteType) == "Parallel") {
+    if (MyString::TextIs(ConfigLine->EventTriggerEffectsExecuteType, "Parallel")) {
+        auto keep = shared_from_this();
         auto entryDone = Countdown(repeats * matching, [keep, finishCallback] {
             if (finishCallback) finishCallback(keep.get());
         });
         for (int r = 0; r < repeats; ++r)
             for (std::size_t k = 0; k < ConfigLine->EventTriggerEffects.size(); ++k) {
                 const auto& entry = ConfigLine->EventTriggerEffects[k];
-                if (entry && Text(entry->EventName) == eventName)
-                    RunEntry(eventName, static_cast<int>(k), entryDone, args);
+                if (entry && MyString::TextIs(entry->EventName, eventName))
+                    RunEntry(eventName, static_cast<int>(k), [entryDone](WorldEnhancement*) { entryDone(); }, args);
             }
         return;
     }
@@ -189,11 +198,11 @@ void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallba
         total = 999999;
     else if (loops > 0)
         total *= loops + 1;
-    TriggerSequential(eventName, total, std::move(finishCallback), std::move(args));
+    TriggerSequential(eventName, total, std::move(finishCallback), args);
 }
 
 void WorldEnhancement::TriggerSequential(const std::string& eventName, int total, Finish finishCallback,
-                                         TriggerArgs args) {
+                                         const TriggerArgs& args) {
     auto keep = shared_from_this();
     auto ended = std::make_shared<bool>(false);
     RunStepsInOrder(
@@ -204,7 +213,7 @@ void WorldEnhancement::TriggerSequential(const std::string& eventName, int total
             if (noStacks || *ended || step >= static_cast<std::size_t>(total)) return false;
             const int index = static_cast<int>(step % row.EventTriggerEffects.size());
             const auto& entry = row.EventTriggerEffects[static_cast<std::size_t>(index)];
-            if (!entry || Text(entry->EventName) != eventName) {
+            if (!entry || !MyString::TextIs(entry->EventName, eventName)) {
                 next();
                 return true;
             }
@@ -215,10 +224,10 @@ void WorldEnhancement::TriggerSequential(const std::string& eventName, int total
                 next();
                 return true;
             }
-            keep->RunEntry(eventName, index, std::move(next), args);
+            keep->RunEntry(eventName, index, [next = std::move(next)](WorldEnhancement*) { next(); }, args);
             return true;
         },
-        [keep, finishCallback] {
+        [keep, finishCallback = std::move(finishCallback)] {
             if (finishCallback) finishCallback(keep.get());
         });
 }
@@ -227,7 +236,7 @@ void WorldEnhancement::TriggerReduceStacks(const std::string& eventName, Finish 
     std::shared_ptr<EventReduceStacks> entry;
     if (ConfigLine)
         for (const auto& e : ConfigLine->EventReduceStacks)
-            if (e && Text(e->EventName) == eventName) {
+            if (e && MyString::TextIs(e->EventName, eventName)) {
                 entry = e;
                 break;
             }

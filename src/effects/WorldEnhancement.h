@@ -40,8 +40,8 @@ public:
     void Detach(Finish finishCallback);
     void RemoveIconOnly();
     void Destroy();
-    void Trigger(const std::string& eventName, Finish finishCallback, TriggerArgs args = {});
-    void Trigger(EBuffEventsName eventName, Finish finishCallback, TriggerArgs args = {});
+    void Trigger(const std::string& eventName, Finish finishCallback, const TriggerArgs& args = {});
+    void Trigger(EBuffEventsName eventName, Finish finishCallback, const TriggerArgs& args = {});
     // Calls back with no instance when the row has no stack loss for the event.
     void TriggerReduceStacks(const std::string& eventName, Finish finishCallback);
 
@@ -51,8 +51,8 @@ public:
 private:
     bool ShowsIcon() const;
     void ChangeStacks(int count, int sign, Finish finishCallback);
-    void TriggerSequential(const std::string& eventName, int total, Finish finishCallback, TriggerArgs args);
-    void RunEntry(const std::string& eventName, int index, std::function<void()> done, const TriggerArgs& args);
+    void TriggerSequential(const std::string& eventName, int total, Finish finishCallback, const TriggerArgs& args);
+    void RunEntry(const std::string& eventName, int index, Finish done, const TriggerArgs& args);
 };
 
 // Runs one matched event entry of a world enhancement; `args` is [entry index, entry done, the
