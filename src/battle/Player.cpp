@@ -709,10 +709,12 @@ void Player::TriggerWorldEnhancementDirectly(const std::string& eventName, std::
                        callback = std::move(callback)]() mutable {
         container->Trigger(
             n, eventName,
-            [this, container, n, eventName, remembered = std::move(remembered), callback = std::move(callback)]() mutable {
+            [this, container, n, eventName, remembered = std::move(remembered),
+             callback = std::move(callback)]() mutable {
+                std::string worldName = eventName + "|World";
                 container->TriggerReduceStack(
-                    n, eventName + "|World",
-                    [this, container, n, eventName, remembered = std::move(remembered),
+                    n, worldName,
+                    [this, container, n, eventName = std::move(eventName), remembered = std::move(remembered),
                      callback = std::move(callback)]() mutable {
                         container->TriggerReduceStack(
                             n, eventName,
@@ -724,7 +726,7 @@ void Player::TriggerWorldEnhancementDirectly(const std::string& eventName, std::
             },
             std::move(args));
     };
-    TriggerWorldEnhancementWorld(eventName, std::move(afterWorld), args);
+    TriggerWorldEnhancementWorld(eventName, std::move(afterWorld), std::move(args));
 }
 
 void Player::TriggerWorldEnhancementWorld(const std::string& eventName, std::function<void()> callback,

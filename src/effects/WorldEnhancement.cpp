@@ -15,6 +15,7 @@
 #include "effects/EffectManager.h"
 #include "effects/WorldEnhancementBar.h"
 #include "effects/WorldEnhancementContainer.h"
+#include "platform/engine/SmallBlocks.h"
 #include "presentation/AudioManager.h"
 
 namespace {
@@ -201,35 +202,72 @@ void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallba
     TriggerSequential(eventName, total, std::move(finishCallback), args);
 }
 
+namespace {
+
+// The sequential run's step and its done. Steps are called once an entry, so what they read sits in
+// one block, and the callables take theirs from the small-block lists.
+struct SequentialRun {
+    std::shared_ptr<WorldEnhancement> keep;
+    std::string eventName;
+    int total = 0;
+    WorldEnhancement::TriggerArgs args;
+    WorldEnhancement::Finish finish;
+    bool ended = false;
+};
+
+struct SequentialDone : platform::SmallBlockNew<SequentialDone> {
+    std::shared_ptr<SequentialRun> run;
+    void operator()() const {
+        if (run->finish) run->finish(run->keep.get());
+    }
+};
+
+struct ThenCall : platform::SmallBlockNew<ThenCall> {
+    std::function<void()> next;
+    void operator()(WorldEnhancement*) const {
+        if (next) next();
+    }
+};
+
+}  // namespace
+
+WorldEnhancement::Finish WorldEnhancement::Then(std::function<void()> next) { return ThenCall{{}, std::move(next)}; }
+
+struct WorldEnhancement::SequentialStep : platform::SmallBlockNew<SequentialStep> {
+    std::shared_ptr<SequentialRun> run;
+    bool operator()(std::size_t step, std::function<void()> next) const {
+        WorldEnhancement& self = *run->keep;
+        const auto& row = *self.ConfigLine;
+        const bool noStacks =
+            MyBool::IsTrue(row.IsEventTriggerEndIfNoStacks) && self.StackCount.GetValue() <= Int(row.MinStackCount);
+        if (noStacks || run->ended || step >= static_cast<std::size_t>(run->total)) return false;
+        const int index = static_cast<int>(step % row.EventTriggerEffects.size());
+        const auto& entry = row.EventTriggerEffects[static_cast<std::size_t>(index)];
+        if (!entry || !MyString::TextIs(entry->EventName, run->eventName)) {
+            next();
+            return true;
+        }
+        if (!MyString::TextIs(entry->Checker, "") &&
+            !Checker::Check(Text(entry->Checker), self.Owner, nullptr, nullptr, nullptr, self.Owner, nullptr)) {
+            if (MyBool::IsTrue(row.IsEventTriggerEndWhenOneOfEffectIsFail)) run->ended = true;
+            next();
+            return true;
+        }
+        self.RunEntry(run->eventName, index, Then(std::move(next)), run->args);
+        return true;
+    }
+};
+
 void WorldEnhancement::TriggerSequential(const std::string& eventName, int total, Finish finishCallback,
                                          const TriggerArgs& args) {
-    auto keep = shared_from_this();
-    auto ended = std::make_shared<bool>(false);
-    RunStepsInOrder(
-        [keep, ended, eventName, total, args](std::size_t step, std::function<void()> next) {
-            const auto& row = *keep->ConfigLine;
-            const bool noStacks =
-                MyBool::IsTrue(row.IsEventTriggerEndIfNoStacks) && keep->StackCount.GetValue() <= Int(row.MinStackCount);
-            if (noStacks || *ended || step >= static_cast<std::size_t>(total)) return false;
-            const int index = static_cast<int>(step % row.EventTriggerEffects.size());
-            const auto& entry = row.EventTriggerEffects[static_cast<std::size_t>(index)];
-            if (!entry || !MyString::TextIs(entry->EventName, eventName)) {
-                next();
-                return true;
-            }
-            if (std::string checker = Text(entry->Checker);
-                !checker.empty() &&
-                !Checker::Check(checker, keep->Owner, nullptr, nullptr, nullptr, keep->Owner, nullptr)) {
-                if (MyBool::IsTrue(row.IsEventTriggerEndWhenOneOfEffectIsFail)) *ended = true;
-                next();
-                return true;
-            }
-            keep->RunEntry(eventName, index, [next = std::move(next)](WorldEnhancement*) { next(); }, args);
-            return true;
-        },
-        [keep, finishCallback = std::move(finishCallback)] {
-            if (finishCallback) finishCallback(keep.get());
-        });
+    auto run = std::allocate_shared<SequentialRun>(platform::SmallBlockAllocator<SequentialRun>{});
+    run->keep = shared_from_this();
+    run->eventName = eventName;
+    run->total = total;
+    run->args = args;
+    run->finish = std::move(finishCallback);
+    SequentialDone done{{}, run};
+    RunStepsInOrder(SequentialStep{{}, std::move(run)}, std::move(done));
 }
 
 void WorldEnhancement::TriggerReduceStacks(const std::string& eventName, Finish finishCallback) {
