@@ -688,8 +688,9 @@ void Player::TriggerWorldEnhancementToSelfOnly(const std::string& eventName, std
 
 void Player::TryTriggerWorldEnhancementDirectly(const std::string& eventName, std::function<void()> callback,
                                                 TriggerArgs args) {
-    Buff::TryTrigger([this, eventName, callback = std::move(callback), args = std::move(args)] {
-        TriggerWorldEnhancementDirectly(eventName, callback, args);
+    // The queue runs each action once, so the action hands its callback and arguments on.
+    Buff::TryTrigger([this, eventName, callback = std::move(callback), args = std::move(args)]() mutable {
+        TriggerWorldEnhancementDirectly(eventName, std::move(callback), std::move(args));
     });
 }
 
@@ -703,23 +704,29 @@ void Player::TriggerWorldEnhancementDirectly(const std::string& eventName, std::
     // Enhancements added while the trigger runs are not triggered by it.
     int n = WorldEnhancementContainer->Count();
     auto* container = WorldEnhancementContainer.get();
-    TriggerWorldEnhancementWorld(
-        eventName,
-        [this, container, n, eventName, args, remembered, callback] {
-            container->Trigger(
-                n, eventName,
-                [this, container, n, eventName, remembered, callback] {
-                    container->TriggerReduceStack(n, eventName + "|World", [this, container, n, eventName, remembered,
-                                                                             callback] {
-                        container->TriggerReduceStack(n, eventName, [this, remembered, callback] {
-                            ChangePlayerState(remembered);
-                            if (callback) callback();
-                        });
+    // Each pass calls back once, so each hands what it holds on to the next.
+    auto afterWorld = [this, container, n, eventName, args, remembered = std::move(remembered),
+                       callback = std::move(callback)]() mutable {
+        container->Trigger(
+            n, eventName,
+            [this, container, n, eventName, remembered = std::move(remembered),
+             callback = std::move(callback)]() mutable {
+                std::string worldName = eventName + "|World";
+                container->TriggerReduceStack(
+                    n, worldName,
+                    [this, container, n, eventName = std::move(eventName), remembered = std::move(remembered),
+                     callback = std::move(callback)]() mutable {
+                        container->TriggerReduceStack(
+                            n, eventName,
+                            [this, remembered = std::move(remembered), callback = std::move(callback)] {
+                                ChangePlayerState(remembered);
+                                if (callback) callback();
+                            });
                     });
-                },
-                args);
-        },
-        args);
+            },
+            std::move(args));
+    };
+    TriggerWorldEnhancementWorld(eventName, std::move(afterWorld), std::move(args));
 }
 
 void Player::TriggerWorldEnhancementWorld(const std::string& eventName, std::function<void()> callback,

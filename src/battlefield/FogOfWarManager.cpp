@@ -145,9 +145,13 @@ std::vector<AxialCoordinates> FogOfWarManager::GetRay(AxialCoordinates center, i
 
 // ---- tiles ----
 
+const FogOfWarManager::SweeperMap* FogOfWarManager::BoundSweepers() const {
+    return IsBound() ? AllFogSweeper.get() : nullptr;
+}
+
 FogSweeper* FogOfWarManager::GetSweeper(AxialCoordinates coor) const {
-    if (!IsBound()) return nullptr;
-    FogSweeper* const* sweeper = AllFogSweeper->Find(coor);
+    const SweeperMap* sweepers = BoundSweepers();
+    FogSweeper* const* sweeper = sweepers ? sweepers->Find(coor) : nullptr;
     return sweeper ? *sweeper : nullptr;
 }
 

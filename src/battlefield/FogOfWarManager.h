@@ -55,6 +55,9 @@ public:
     static std::vector<AxialCoordinates> GetRay(AxialCoordinates center, int dir, int length);
 
     FogSweeper* GetSweeper(AxialCoordinates coor) const;
+    // The sweepers while the fog is bound to a live grid, else none: what GetSweeper looks in, for
+    // a search over many cells to read once.
+    const SweeperMap* BoundSweepers() const;
     FogSweeper* GetSweeper(platform::Vector3 worldPos) const;
     // None without a fog grid.
     std::optional<AxialCoordinates> GetCoorInWorldPos(platform::Vector3 worldPos) const;

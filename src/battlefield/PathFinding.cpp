@@ -7,6 +7,8 @@
 
 #include "battle/Player.h"
 #include "battlefield/CellManager.h"
+#include "battlefield/FogOfWarManager.h"
+#include "battlefield/FogSweeper.h"
 #include "battlefield/HexCell.h"
 #include "battlefield/PathFindStruct.h"
 #include "core/Util.h"
@@ -53,6 +55,38 @@ struct EnteredCell {
 platform::hexgrid::CoordinateBox BoxOf(const CellManager::CellMap* cells) {
     return cells ? cells->Bounds() : platform::hexgrid::CoordinateBox{};
 }
+
+// The cell at a coordinate, looked up in the map itself rather than through a call per neighbour.
+HexCell* CellAt(const CellManager::CellMap* cells, AxialCoordinates c) {
+    HexCell* const* cell = cells ? cells->Find(c) : nullptr;
+    return cell ? *cell : nullptr;
+}
+
+// What the fog hides from one side during one search: HexCell::IsCoveredByFog with the side and the
+// fog's binding read once, since neither changes while a search runs; only each cell's sweeper is
+// looked up.
+class SearchFog {
+public:
+    explicit SearchFog(const Player* side)
+        : m_seen(side && side->PlayerOwnership == EPlayerOwnership::Player),
+          m_sweepers(m_seen ? FogOfWarManager::Instance().BoundSweepers() : nullptr) {}
+
+    bool Covers(const HexCell& cell) const {
+        if (!m_seen) return false;
+        FogSweeper* const* sweeper = m_sweepers ? m_sweepers->Find(cell.Coordinates) : nullptr;
+        return !sweeper || !*sweeper || !(*sweeper)->IsShow();
+    }
+    // HexCell::GetPassCost for the side: the fog part here, the rest (which does not ask for the
+    // side) in the cell.
+    float PassCost(const HexCell& cell, bool isIgnoreUnit, bool isIgnoreObsolutelyImpassableUnit) const {
+        if (Covers(cell)) return Infinity;
+        return cell.GetPassCost(nullptr, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+    }
+
+private:
+    bool m_seen;
+    const FogOfWarManager::SweeperMap* m_sweepers;
+};
 
 std::unique_ptr<std::vector<HexCell*>> NoneIfEmpty(std::vector<HexCell*> cells) {
     if (cells.empty()) return nullptr;
@@ -113,11 +147,13 @@ std::shared_ptr<PathFindStruct> CellManager::PathFind(Player* player, HexCell* s
     // Only the entered cell matters, so the searches look up that one alone, once for both of them:
     // nothing changes the cells while they run.
     hexgrid::CoordinateScratch<EnteredCell> entered(area);
+    const SearchFog fog(player);
+    const CellMap* cells = AllCells.get();
     auto enter = [&](AxialCoordinates to) {
         if (const EnteredCell* known = entered.Find(to)) return *known;
         EnteredCell cell;
-        if (HexCell* b = GetCell(to)) {
-            cell.Cost = GetHexCost(player, nullptr, b, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+        if (HexCell* b = CellAt(cells, to)) {
+            cell.Cost = fog.PassCost(*b, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
             cell.Empty = b->IsEmpty();
         }
         entered.TryPut(to, cell);
@@ -229,6 +265,8 @@ std::unique_ptr<std::vector<HexCell*>> CellManager::GetPossibleMoveCells(Player*
     // Breadth-first: the listed cells are the queue, in the order they were met. A cell is judged
     // once, when first met: nothing changes the cells during the walk.
     platform::hexgrid::CoordinateScratch<char> met(BoxOf(AllCells.get()));
+    const SearchFog fog(player);
+    const CellMap* all = AllCells.get();
     met.TryPut(hexCell->Coordinates, 1);
     std::vector<int> depths;
     for (size_t head = 0;; ++head) {
@@ -238,8 +276,8 @@ std::unique_ptr<std::vector<HexCell*>> CellManager::GetPossibleMoveCells(Player*
             for (const AxialCoordinates& dir : platform::hexgrid::Directions) {
                 const AxialCoordinates c = at->Coordinates + dir;
                 if (!met.TryPut(c, 1).second) continue;
-                HexCell* next = GetCell(c);
-                if (!next || next == hexCell || !next->IsPassable() || next->IsCoveredByFog(player)) continue;
+                HexCell* next = CellAt(all, c);
+                if (!next || next == hexCell || !next->IsPassable() || fog.Covers(*next)) continue;
                 cells.push_back(next);
                 depths.push_back(depth + 1);
             }

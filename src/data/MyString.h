@@ -39,6 +39,12 @@ public:
     static MyStringPtr From(std::string value) { return std::make_shared<MyString>(std::move(value)); }
     // Empty text for a missing value or an empty one, else the Value.
     static std::string ToText(const MyStringPtr& v);
+    // ToText(v) == text, without copying a stored text.
+    static bool TextIs(const MyStringPtr& v, std::string_view text) {
+        if (!v) return text.empty();
+        if (!v->IsOpe()) return v->m_value == text;
+        return v->Value() == text;
+    }
     // A missing value equals one holding the empty text; present values compare their texts.
     static bool OpEqual(const MyStringPtr& a, const MyStringPtr& b);
     static bool OpNotEqual(const MyStringPtr& a, const MyStringPtr& b) { return !OpEqual(a, b); }

@@ -238,13 +238,13 @@ void Buff::Trigger(unsigned stamp, const std::string& eventName, Finish finishCa
     const auto& entries = ConfigLine->EventTriggerEffects;
     std::vector<std::size_t> matching;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i] && MyString::ToText(entries[i]->EventName) == eventName) matching.push_back(i);
+        if (entries[i] && MyString::TextIs(entries[i]->EventName, eventName)) matching.push_back(i);
     const int repeats = MyBool::IsTrue(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
     if (entries.empty() || repeats * static_cast<int>(matching.size()) <= 0) return end();
     for (const auto& listener : std::vector(EventOnBuffTrigger))
         if (listener) listener(eventName);
     if (ConfigLine->EventTriggerSFX && Target()) ConfigLine->EventTriggerSFX->Play(Target()->gameObject());
-    if (MyString::ToText(ConfigLine->EventTriggerEffectsExecuteType) == "Parallel")
+    if (MyString::TextIs(ConfigLine->EventTriggerEffectsExecuteType, "Parallel"))
         RunParallel(eventName, repeats, matching, std::move(end), args);
     else
         RunSequential(eventName, repeats, std::move(end), std::move(args));
@@ -252,6 +252,12 @@ void Buff::Trigger(unsigned stamp, const std::string& eventName, Finish finishCa
 
 void Buff::RunEntry(const std::string& eventName, std::size_t index, std::function<void(bool)> done,
                     const TriggerArgs& args) {
+    const auto& entry = ConfigLine->EventTriggerEffects[index];
+    // An entry with no effect array to run, or more than any form takes, runs nothing and fails.
+    if (const std::size_t arrays = entry ? entry->Effects.size() : 0; arrays != 1 && arrays != 2) {
+        done(false);
+        return;
+    }
     EffectManager::BatchCallback entryDone = [done = std::move(done)](std::shared_ptr<std::vector<EffectManager::ExePtr>> executions) {
         bool succeeded = false;
         if (executions)
@@ -259,8 +265,12 @@ void Buff::RunEntry(const std::string& eventName, std::size_t index, std::functi
                 if (execution && execution->Result == EEffectExecuteResult::Successful) succeeded = true;
         done(succeeded);
     };
-    std::vector<std::any> list{static_cast<int>(index), entryDone, shared_from_this(),
-                               ConfigLine->EventTriggerEffects[index]};
+    std::vector<std::any> list;
+    list.reserve(4 + args.size());
+    list.emplace_back(static_cast<int>(index));
+    list.emplace_back(std::move(entryDone));
+    list.emplace_back(shared_from_this());
+    list.emplace_back(entry);
     list.insert(list.end(), args.begin(), args.end());
     BuffEvents::InvokeCallback(eventName, std::move(list));
 }
@@ -328,7 +338,7 @@ void Buff::RunSequential(const std::string& eventName, int repeats, std::functio
                 end();
                 return;
             }
-            if (MyString::ToText(entry->EventName) != eventName) {
+            if (!MyString::TextIs(entry->EventName, eventName)) {
                 ++c->t;
                 continue;
             }
@@ -358,7 +368,7 @@ void Buff::TriggerReduceStacks(const std::string& eventName, Finish finishCallba
             if (finishCallback) finishCallback(this);
             return;
         }
-        if (!entry || MyString::ToText(entry->EventName) != eventName) continue;
+        if (!entry || !MyString::TextIs(entry->EventName, eventName)) continue;
         const int count = StackCount.GetValue();
         const int rest = entry->GetRest(count);
         if (rest > StackCount.MinValue()) return ReduceStacks(LastGiver, count - rest, std::move(finishCallback));

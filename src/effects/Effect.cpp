@@ -29,6 +29,7 @@
 #include "effects/EffectActions.h"
 #include "effects/EffectManager.h"
 #include "effects/Filter.h"
+#include "platform/engine/SmallBlocks.h"
 #include "platform/engine/Transform.h"
 #include "platform/text/Format.h"
 #include "presentation/MainScene.h"
@@ -94,14 +95,25 @@ platform::WaitUntil Finished(const platform::RoutineHandle& step) {
     return platform::WaitUntil{[step] { return !step.IsRunning(); }};
 }
 
+// The done of one action: it sets the action's flag. Every action of every pass makes one, so its
+// block is reused.
+struct Arrived : platform::SmallBlockNew<Arrived> {
+    std::shared_ptr<char> flag;
+    void operator()() const { *flag = 1; }
+};
+
 // Each action of the list in order, the next once the last has called back. The flags of the whole
 // list share one allocation; each callback holds its own flag, as small as a plain shared flag.
-platform::Routine RunActions(const std::vector<EffectActions::Action>& actions, EffectActions::ActionContext context) {
+// Most actions call back before they return, and then there is nothing to wait for. The context is
+// the pass's own, which waits for this list; each list takes the hand offset afresh.
+platform::Routine RunActions(const std::vector<EffectActions::Action>& actions,
+                             const EffectActions::ActionContext& context) {
+    context.HandOffset.reset();
     auto flags = std::make_shared<std::vector<char>>(actions.size(), 0);
     for (std::size_t k = 0; k < actions.size(); ++k) {
         std::shared_ptr<char> arrived(flags, &(*flags)[k]);
-        actions[k](context, [arrived] { *arrived = 1; });
-        co_await Called(arrived);
+        actions[k](context, Arrived{{}, arrived});
+        if (!*arrived) co_await Called(arrived);
     }
 }
 }  // namespace

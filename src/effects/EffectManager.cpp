@@ -17,6 +17,7 @@
 #include "effects/Selector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SmallBlocks.h"
 #include "platform/text/Format.h"
 #include "presentation/MainScene.h"
 #include "units/Unit.h"
@@ -167,7 +168,8 @@ platform::Routine EffectManager::Co_StartEffect(Player* caster, ExePtr exe, ExeC
                                                 ExeCallback finishCallback) {
     std::vector<HexCell*> cells;
     std::vector<UnitHandle> units;
-    const std::string targetType = TargetTypeOf(EffectRow(exe->EffectID));
+    const auto row = EffectRow(exe->EffectID);
+    const std::string targetType = TargetTypeOf(row);
     const bool isToPlayer = targetType.starts_with("Player");
     exe->ToPlayerEffectsCount = isToPlayer ? 1 : 0;
     Unit* self = exe->UnitSelf ? HeldUnit(exe->UnitSelf) : exe->Attacker ? HeldUnit(exe->Attacker) : nullptr;
@@ -188,7 +190,9 @@ platform::Routine EffectManager::Co_StartEffect(Player* caster, ExePtr exe, ExeC
         // Each step runs its first part at once and may stop this execution.
         auto start = [&](auto play) {
             if (exe->IsStopped()) return;
-            auto effect = std::make_shared<Effect>(exe->EffectID, exe->OriginalEfficiency);
+            // One step per target: the row is the one read above, and the blocks are reused.
+            auto effect = std::allocate_shared<Effect>(platform::SmallBlockAllocator<Effect>{}, row,
+                                                       exe->OriginalEfficiency);
             steps->push_back(exe->Binder->StartCoroutine(play(*effect)));
         };
         if (exe->ToPlayerEffectsCount > 0 && isToPlayer)

@@ -15,6 +15,7 @@
 #include "effects/EffectManager.h"
 #include "effects/WorldEnhancementBar.h"
 #include "effects/WorldEnhancementContainer.h"
+#include "platform/engine/SmallBlocks.h"
 #include "presentation/AudioManager.h"
 
 namespace {
@@ -145,23 +146,32 @@ void WorldEnhancement::RemoveIconOnly() {
 
 void WorldEnhancement::Destroy() { EventOnWorldEnhancementTrigger.RemoveAllListener(); }
 
-void WorldEnhancement::Trigger(EBuffEventsName eventName, Finish finishCallback, TriggerArgs args) {
-    Trigger(ToString(eventName), std::move(finishCallback), std::move(args));
+void WorldEnhancement::Trigger(EBuffEventsName eventName, Finish finishCallback, const TriggerArgs& args) {
+    Trigger(ToString(eventName), std::move(finishCallback), args);
 }
 
-void WorldEnhancement::RunEntry(const std::string& eventName, int index, std::function<void()> done,
-                                const TriggerArgs& args) {
-    WorldEnhancementEvents::Args list{index, Finish([done](WorldEnhancement*) { done(); }), shared_from_this(),
-                                      ConfigLine->EventTriggerEffects[static_cast<std::size_t>(index)]};
+void WorldEnhancement::RunEntry(const std::string& eventName, int index, Finish done, const TriggerArgs& args) {
+    const auto& entry = ConfigLine->EventTriggerEffects[static_cast<std::size_t>(index)];
+    // An entry with no effect array to run, or more than any form takes, ends at once.
+    if (!entry || entry->Effects.empty() || entry->Effects.size() > 2) {
+        if (done) done(this);
+        return;
+    }
+    WorldEnhancementEvents::Args list;
+    list.reserve(4 + args.size());
+    list.emplace_back(index);
+    list.emplace_back(std::move(done));
+    list.emplace_back(shared_from_this());
+    list.emplace_back(entry);
     list.insert(list.end(), args.begin(), args.end());
     WorldEnhancementEvents::InvokeCallback(eventName, list);
 }
 
-void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallback, TriggerArgs args) {
+void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallback, const TriggerArgs& args) {
     int matching = 0;
     if (ConfigLine)
         for (const auto& entry : ConfigLine->EventTriggerEffects)
-            if (entry && Text(entry->EventName) == eventName) ++matching;
+            if (entry && MyString::TextIs(entry->EventName, eventName)) ++matching;
     const int repeats = ConfigLine && MyBool::IsTrue(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
     if (matching == 0 || repeats * matching <= 0) {
         if (finishCallback) finishCallback(this);
@@ -169,16 +179,16 @@ void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallba
     }
     EventOnWorldEnhancementTrigger.Invoke();
     if (auto sfx = ConfigLine->EventTriggerSFX) sfx->Play(static_cast<platform::GameObject*>(nullptr));
-    auto keep = shared_from_this();
-    if (Text(ConfigLine->EventTriggerEffectsExecuteType) == "Parallel") {
+    if (MyString::TextIs(ConfigLine->EventTriggerEffectsExecuteType, "Parallel")) {
+        auto keep = shared_from_this();
         auto entryDone = Countdown(repeats * matching, [keep, finishCallback] {
             if (finishCallback) finishCallback(keep.get());
         });
         for (int r = 0; r < repeats; ++r)
             for (std::size_t k = 0; k < ConfigLine->EventTriggerEffects.size(); ++k) {
                 const auto& entry = ConfigLine->EventTriggerEffects[k];
-                if (entry && Text(entry->EventName) == eventName)
-                    RunEntry(eventName, static_cast<int>(k), entryDone, args);
+                if (entry && MyString::TextIs(entry->EventName, eventName))
+                    RunEntry(eventName, static_cast<int>(k), [entryDone](WorldEnhancement*) { entryDone(); }, args);
             }
         return;
     }
@@ -189,45 +199,82 @@ void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallba
         total = 999999;
     else if (loops > 0)
         total *= loops + 1;
-    TriggerSequential(eventName, total, std::move(finishCallback), std::move(args));
+    TriggerSequential(eventName, total, std::move(finishCallback), args);
 }
 
-void WorldEnhancement::TriggerSequential(const std::string& eventName, int total, Finish finishCallback,
-                                         TriggerArgs args) {
-    auto keep = shared_from_this();
-    auto ended = std::make_shared<bool>(false);
-    RunStepsInOrder(
-        [keep, ended, eventName, total, args](std::size_t step, std::function<void()> next) {
-            const auto& row = *keep->ConfigLine;
-            const bool noStacks =
-                MyBool::IsTrue(row.IsEventTriggerEndIfNoStacks) && keep->StackCount.GetValue() <= Int(row.MinStackCount);
-            if (noStacks || *ended || step >= static_cast<std::size_t>(total)) return false;
-            const int index = static_cast<int>(step % row.EventTriggerEffects.size());
-            const auto& entry = row.EventTriggerEffects[static_cast<std::size_t>(index)];
-            if (!entry || Text(entry->EventName) != eventName) {
-                next();
-                return true;
-            }
-            if (std::string checker = Text(entry->Checker);
-                !checker.empty() &&
-                !Checker::Check(checker, keep->Owner, nullptr, nullptr, nullptr, keep->Owner, nullptr)) {
-                if (MyBool::IsTrue(row.IsEventTriggerEndWhenOneOfEffectIsFail)) *ended = true;
-                next();
-                return true;
-            }
-            keep->RunEntry(eventName, index, std::move(next), args);
+namespace {
+
+// The sequential run's step and its done. Steps are called once an entry, so what they read sits in
+// one block, and the callables take theirs from the small-block lists.
+struct SequentialRun {
+    std::shared_ptr<WorldEnhancement> keep;
+    std::string eventName;
+    int total = 0;
+    WorldEnhancement::TriggerArgs args;
+    WorldEnhancement::Finish finish;
+    bool ended = false;
+};
+
+struct SequentialDone : platform::SmallBlockNew<SequentialDone> {
+    std::shared_ptr<SequentialRun> run;
+    void operator()() const {
+        if (run->finish) run->finish(run->keep.get());
+    }
+};
+
+struct ThenCall : platform::SmallBlockNew<ThenCall> {
+    std::function<void()> next;
+    void operator()(WorldEnhancement*) const {
+        if (next) next();
+    }
+};
+
+}  // namespace
+
+WorldEnhancement::Finish WorldEnhancement::Then(std::function<void()> next) { return ThenCall{{}, std::move(next)}; }
+
+struct WorldEnhancement::SequentialStep : platform::SmallBlockNew<SequentialStep> {
+    std::shared_ptr<SequentialRun> run;
+    bool operator()(std::size_t step, std::function<void()> next) const {
+        WorldEnhancement& self = *run->keep;
+        const auto& row = *self.ConfigLine;
+        const bool noStacks =
+            MyBool::IsTrue(row.IsEventTriggerEndIfNoStacks) && self.StackCount.GetValue() <= Int(row.MinStackCount);
+        if (noStacks || run->ended || step >= static_cast<std::size_t>(run->total)) return false;
+        const int index = static_cast<int>(step % row.EventTriggerEffects.size());
+        const auto& entry = row.EventTriggerEffects[static_cast<std::size_t>(index)];
+        if (!entry || !MyString::TextIs(entry->EventName, run->eventName)) {
+            next();
             return true;
-        },
-        [keep, finishCallback] {
-            if (finishCallback) finishCallback(keep.get());
-        });
+        }
+        if (!MyString::TextIs(entry->Checker, "") &&
+            !Checker::Check(Text(entry->Checker), self.Owner, nullptr, nullptr, nullptr, self.Owner, nullptr)) {
+            if (MyBool::IsTrue(row.IsEventTriggerEndWhenOneOfEffectIsFail)) run->ended = true;
+            next();
+            return true;
+        }
+        self.RunEntry(run->eventName, index, Then(std::move(next)), run->args);
+        return true;
+    }
+};
+
+void WorldEnhancement::TriggerSequential(const std::string& eventName, int total, Finish finishCallback,
+                                         const TriggerArgs& args) {
+    auto run = std::allocate_shared<SequentialRun>(platform::SmallBlockAllocator<SequentialRun>{});
+    run->keep = shared_from_this();
+    run->eventName = eventName;
+    run->total = total;
+    run->args = args;
+    run->finish = std::move(finishCallback);
+    SequentialDone done{{}, run};
+    RunStepsInOrder(SequentialStep{{}, std::move(run)}, std::move(done));
 }
 
 void WorldEnhancement::TriggerReduceStacks(const std::string& eventName, Finish finishCallback) {
     std::shared_ptr<EventReduceStacks> entry;
     if (ConfigLine)
         for (const auto& e : ConfigLine->EventReduceStacks)
-            if (e && Text(e->EventName) == eventName) {
+            if (e && MyString::TextIs(e->EventName, eventName)) {
                 entry = e;
                 break;
             }

@@ -19,6 +19,8 @@ class WorldEnhancement : public std::enable_shared_from_this<WorldEnhancement> {
 public:
     using Finish = std::function<void(WorldEnhancement*)>;
     using TriggerArgs = std::vector<std::any>;
+    // A finish that calls `next`; its block is reused, since every entry and every pass makes one.
+    static Finish Then(std::function<void()> next);
 
     WorldEnhancement(Player* owner, const std::string& id);
 
@@ -40,8 +42,8 @@ public:
     void Detach(Finish finishCallback);
     void RemoveIconOnly();
     void Destroy();
-    void Trigger(const std::string& eventName, Finish finishCallback, TriggerArgs args = {});
-    void Trigger(EBuffEventsName eventName, Finish finishCallback, TriggerArgs args = {});
+    void Trigger(const std::string& eventName, Finish finishCallback, const TriggerArgs& args = {});
+    void Trigger(EBuffEventsName eventName, Finish finishCallback, const TriggerArgs& args = {});
     // Calls back with no instance when the row has no stack loss for the event.
     void TriggerReduceStacks(const std::string& eventName, Finish finishCallback);
 
@@ -51,8 +53,9 @@ public:
 private:
     bool ShowsIcon() const;
     void ChangeStacks(int count, int sign, Finish finishCallback);
-    void TriggerSequential(const std::string& eventName, int total, Finish finishCallback, TriggerArgs args);
-    void RunEntry(const std::string& eventName, int index, std::function<void()> done, const TriggerArgs& args);
+    void TriggerSequential(const std::string& eventName, int total, Finish finishCallback, const TriggerArgs& args);
+    void RunEntry(const std::string& eventName, int index, Finish done, const TriggerArgs& args);
+    struct SequentialStep;
 };
 
 // Runs one matched event entry of a world enhancement; `args` is [entry index, entry done, the

@@ -9,6 +9,7 @@
 #include "effects/StackPlan.h"
 #include "effects/WorldEnhancement.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SmallBlocks.h"
 #include "platform/text/Format.h"
 
 namespace {
@@ -20,15 +21,25 @@ void Done(const std::function<void()>& call) {
 }
 
 // Calls `done` once, after `total` completions; none to wait for calls at once.
+struct Left {
+    int count;
+    std::function<void()> done;
+};
+
+// Every pass of every side counts down, so the count and the callable reuse blocks.
+struct CountDown : platform::SmallBlockNew<CountDown> {
+    std::shared_ptr<Left> left;
+    void operator()() const {
+        if (--left->count == 0) Done(left->done);
+    }
+};
+
 std::function<void()> Countdown(int total, std::function<void()> done) {
     if (total <= 0) {
         Done(done);
         return [] {};
     }
-    auto left = std::make_shared<int>(total);
-    return [left, done = std::move(done)] {
-        if (--*left == 0) Done(done);
-    };
+    return CountDown{{}, std::allocate_shared<Left>(platform::SmallBlockAllocator<Left>{}, Left{total, std::move(done)})};
 }
 
 bool IsRow(const std::shared_ptr<WorldEnhancement>& we, const std::string& id) {
@@ -76,6 +87,7 @@ void WorldEnhancementContainer::Leave(const std::shared_ptr<WorldEnhancement>& w
 std::vector<std::shared_ptr<WorldEnhancement>> WorldEnhancementContainer::FirstNewestFirst(int startIndex) const {
     // Fixed before any run starts: an instance that leaves during the run still finishes its own.
     std::vector<std::shared_ptr<WorldEnhancement>> runs;
+    runs.reserve(static_cast<std::size_t>(std::max(startIndex, 0)));
     for (int i = startIndex - 1; i >= 0; --i)
         runs.push_back(i < Count() ? WorldEnhancementList[static_cast<std::size_t>(i)] : nullptr);
     return runs;
@@ -166,7 +178,7 @@ void WorldEnhancementContainer::Trigger(int startIndex, const std::string& event
         if (!we)
             done();
         else
-            we->Trigger(eventName, [done](WorldEnhancement*) { done(); }, args);
+            we->Trigger(eventName, WorldEnhancement::Then(done), args);
     }
 }
 
@@ -179,7 +191,7 @@ void WorldEnhancementContainer::TriggerReduceStack(int startIndex, const std::st
         if (!we)
             done();
         else
-            we->TriggerReduceStacks(eventName, [done](WorldEnhancement*) { done(); });
+            we->TriggerReduceStacks(eventName, WorldEnhancement::Then(done));
     }
 }
 

@@ -143,6 +143,38 @@ TEST_F(Routines, StoppedWithTheirHostAndOneByOne) {
     EXPECT_EQ(Engine::Get().LiveRoutineCount(), 0u);
 }
 
+TEST_F(Routines, AHostThatRanManyForgetsTheEndedOnesAndStillStopsEveryLiveOne) {
+    // Enough starts for the host's list to be thinned several times on the way.
+    auto once = []() -> Routine { co_return; };
+    auto forever = [](int& ticks) -> Routine {
+        for (;;) {
+            ++ticks;
+            co_await NextFrame{};
+        }
+    };
+    std::vector<int> ticks(100, 0);
+    RoutineHandle first;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 != 0) {
+            host->StartCoroutine(once());
+            continue;
+        }
+        auto h = host->StartCoroutine(forever(ticks[static_cast<std::size_t>(i / 3)]));
+        if (i == 0) first = h;
+    }
+    EXPECT_EQ(host->RunningRoutineCount(), 100);
+    Frame();
+    host->StopCoroutine(first);
+    EXPECT_FALSE(first.IsRunning());
+    EXPECT_EQ(host->RunningRoutineCount(), 99);
+    host->gameObject()->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(ticks[0], 2);
+    for (std::size_t k = 1; k < ticks.size(); ++k) EXPECT_EQ(ticks[k], 2) << "routine " << k;
+    EXPECT_EQ(host->RunningRoutineCount(), 0);
+    EXPECT_EQ(Engine::Get().LiveRoutineCount(), 0u);
+}
+
 TEST_F(Routines, StartingOnAnInactiveHostFailsWithAnError) {
     host->gameObject()->SetActive(false);
     auto r = []() -> Routine { co_return; };

@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/engine/SmallBlocks.h"
+
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -9,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SmallBlocks.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WorldState.h"
@@ -201,13 +204,22 @@ RoutineHandle Engine::StartRoutine(Component* host, Routine routine) {
                    (host ? host->name() : std::string("null")) + "' is inactive!");
         return {};
     }
-    auto st = std::make_shared<RoutineState>();
+    // States come and go with every step an effect starts, so their blocks are reused.
+    auto st = std::allocate_shared<RoutineState>(SmallBlockAllocator<RoutineState>{});
     st->host = host;
     auto h = routine.Release();
     h.promise().state = st;
     st->root = h;
     st->leaf = h;
-    host->m_routines.push_back(st);
+    // A host that runs routines all battle long would otherwise keep a dead entry, and the state
+    // block it holds, for every routine it ever ran: ended ones go whenever the list doubles.
+    auto& hosted = host->m_routines;
+    if (const std::size_t n = hosted.size(); n >= 64 && (n & (n - 1)) == 0)
+        std::erase_if(hosted, [](const std::weak_ptr<RoutineState>& w) {
+            auto s = w.lock();
+            return !s || s->finished || s->stopped;
+        });
+    hosted.push_back(st);
     m_routines.push_back(st);
     ResumeChain(st);
     return RoutineHandle(st);
