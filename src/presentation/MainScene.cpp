@@ -203,6 +203,7 @@ void MainScene::SwitchScene(int index) {
     for (Node* node : {&BackgroundNode, &MainNode})
         if (platform::GameObject* go = node->Get()) go->SetActive(battle);
     if (platform::GameObject* go = StrategyLayer.Get()) go->SetActive(!battle);
+    if (platform::GameObject* belt = StarMapBelt.Get(); belt && !battle) belt->SetActive(true);
 }
 
 void MainScene::ShowFocusCamera(bool isShow, platform::Vector3 position) {

@@ -45,6 +45,8 @@ public:
     // The star-map half ("__StrategyLayer") and its layers.
     Node StrategyLayer, StarNodeLayer, StarLinkLayer, StrategyVFXLayer, BtnContent;
     Node HorizonPlane, BackgroundRoot;
+    // The asteroid belt round the star map, on from the first time the star-map half shows.
+    Node StarMapBelt;
     static constexpr float HorizonPlaneSize = 2000;
     std::vector<platform::Material> UIDissolveMatList;
     std::vector<platform::Sprite> RedNumbers;

@@ -82,13 +82,13 @@ void MainScene::BuildFocusMarker() {
     scaler->FromScale = Vector3::zero();
     scaler->ToScale = Vector3::one();
     scaler->Time = 0.25f;
-    auto* bob = marker->AddComponent<AutoFloatYoyo>();
+    // The bob sits a level below the scaler, which stops every tween of its own object when hidden.
+    auto* beacon = GameObject::Create("FocusBeacon", marker->transform());
+    auto* bob = beacon->AddComponent<AutoFloatYoyo>();
     bob->Axis = Vector3::up();
     bob->Min = 0.15f;
     bob->Max = 0.45f;
     bob->Period = 2;
-
-    auto* beacon = GameObject::Create("FocusBeacon", marker->transform());
     // The ring turns with the beacon's place but never with its facing.
     auto* ring = GameObject::Create("FocusRing", beacon->transform());
     AddMesh(ring, TexturedRing(0.45f, 0.32f, 32, 6), platform::Color::white(), "battlefield/focus_stripes.png");
@@ -106,8 +106,11 @@ void MainScene::BuildFocusMarker() {
 
 void MainScene::BuildStarMapBelt() {
     // Far out beyond the galaxy's edge; it turns slowly and is laid out anew each time it shows.
+    // It waits, off, for the star-map half to be shown: its random draws then come after whatever
+    // the start-up and a first battle draw.
     auto* belt = GameObject::Create("AsteroidBelt", StrategyLayer->transform());
     belt->SetActive(false);
+    StarMapBelt = Node(belt);
     auto* rocks = belt->AddComponent<platform::AsteroidBelt>();
     rocks->radius = 4400;
     rocks->width = 300;
@@ -136,7 +139,6 @@ void MainScene::BuildStarMapBelt() {
         angle->MaxAngles = {360, 360, 360};
         rock->AddComponent<AutoRandomRotate>()->DegreePerSecond = 6;
     }
-    belt->SetActive(true);
 }
 
 void MainScene::BuildGrabCopy() {

@@ -11,6 +11,7 @@
 #include "PresentationFixture.h"
 #include "platform/engine/AsteroidBelt.h"
 #include "platform/engine/MeshRenderer.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/pool/PoolManager.h"
@@ -214,14 +215,17 @@ TEST_F(Scene, TheFocusMarkerPopsInBobsAndFacesTheCameraWhileItsRingLiesFlat) {
     EXPECT_LT(marker->transform()->localScale().x, 0.2f) << "it starts small";
     Frames(32);
     EXPECT_NEAR(marker->transform()->localScale().x, 1, 1e-4f);
-    float low = 10, high = -10;
-    for (int i = 0; i < 128; ++i) {
-        Frame();
-        float y = marker->transform()->localPosition().y;
-        low = std::min(low, y), high = std::max(high, y);
-    }
-    EXPECT_NEAR(low, 0.15f, 0.01f);
-    EXPECT_NEAR(high, 0.45f, 0.01f);
+    auto bobs = [&] {
+        float low = 10, high = -10;
+        for (int i = 0; i < 128; ++i) {
+            Frame();
+            float y = beacon->localPosition().y;
+            low = std::min(low, y), high = std::max(high, y);
+        }
+        EXPECT_NEAR(low, 0.15f, 0.01f);
+        EXPECT_NEAR(high, 0.45f, 0.01f);
+    };
+    bobs();
     platform::Vector3 towards = (camera->transform()->position() - beacon->position()).Normalized();
     EXPECT_LT(platform::Vector3::Distance(beacon->forward(), towards), 1e-3f);
     EXPECT_LT(platform::Quaternion::Angle(ring->rotation(), platform::Quaternion::identity()), 0.01f);
@@ -232,11 +236,19 @@ TEST_F(Scene, TheFocusMarkerPopsInBobsAndFacesTheCameraWhileItsRingLiesFlat) {
     scene->ShowFocusCamera(false, {});
     scene->ShowFocusCamera(true, {0, 0, 0});
     EXPECT_EQ(marker->transform()->localScale(), platform::Vector3::zero());
+    bobs();
 }
 
 TEST_F(Scene, TheStarMapBeltIsSeededSortedBehindAndCarriesTumblingDebris) {
     platform::Transform* beltTransform = scene->StrategyLayer->transform()->Find("AsteroidBelt");
     ASSERT_NE(beltTransform, nullptr);
+    EXPECT_EQ(scene->StarMapBelt.Get(), beltTransform->gameObject());
+    EXPECT_FALSE(beltTransform->gameObject()->activeSelf()) << "off until the star map shows";
+    const platform::Random::State drawn = platform::Random::GetState();
+    scene->SwitchScene(0);
+    EXPECT_EQ(platform::Random::GetState().s[0], drawn.s[0]) << "a battle draws nothing for it";
+    scene->SwitchScene(1);
+    EXPECT_TRUE(beltTransform->gameObject()->activeInHierarchy());
     auto* belt = beltTransform->gameObject()->GetComponent<platform::AsteroidBelt>();
     ASSERT_NE(belt, nullptr);
     EXPECT_GE(belt->buildCount(), 2) << "laid out again from a random seed when it showed";
