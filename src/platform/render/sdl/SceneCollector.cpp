@@ -133,11 +133,19 @@ void SceneCollector::WrappedTriangle(int texture, const WrapVertex (&corners)[3]
         lo[0] = std::min(lo[0], w.uv.x), hi[0] = std::max(hi[0], w.uv.x);
         lo[1] = std::min(lo[1], w.uv.y), hi[1] = std::max(hi[1], w.uv.y);
     }
+    PartFor(texture);
+    if (lo[0] >= 0 && hi[0] <= 1 && lo[1] >= 0 && hi[1] <= 1) {
+        // Inside one copy of the texture: nothing to cut.
+        int first = Vertex(corners[0].pixel, corners[0].color, corners[0].uv);
+        Vertex(corners[1].pixel, corners[1].color, corners[1].uv);
+        Vertex(corners[2].pixel, corners[2].color, corners[2].uv);
+        Triangle(first, first + 1, first + 2);
+        return;
+    }
     const int u0 = static_cast<int>(std::floor(lo[0])), u1 = static_cast<int>(std::ceil(hi[0]));
     const int v0 = static_cast<int>(std::floor(lo[1])), v1 = static_cast<int>(std::ceil(hi[1]));
     // A degenerate or absurdly tiled triangle is drawn as it is, unwrapped.
     const bool tiled = (u1 - u0) * (v1 - v0) <= 64;
-    PartFor(texture);
     for (int cu = u0; cu < std::max(u1, u0 + 1); ++cu)
         for (int cv = v0; cv < std::max(v1, v0 + 1); ++cv) {
             WrapVertex a[8], b[8];
