@@ -16,11 +16,14 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
+#include "presentation/AutoCrossScenes.h"
+#include "presentation/AutoDontDestroy.h"
 #include "presentation/CameraController.h"
 #include "presentation/LogoSFX.h"
 #include "presentation/MainScene.h"
 #include "presentation/NewStudioAnim.h"
 #include "presentation/PlaySoundOnDriver.h"
+#include "presentation/StudioAnim.h"
 #include "tools/Test.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
@@ -35,8 +38,10 @@ std::string AudioFile(const std::string& name) {
 }
 
 // The ambience under the start-up, with its two accents.
-void BuildBootAmbience(GameObject* rootGo) {
-    auto* go = GameObject::Create("BootAmbience", rootGo->transform());
+// Its own root: the ambience plays on into the main scene.
+void BuildBootAmbience() {
+    auto* go = GameObject::Create("BootAmbience");
+    go->AddComponent<AutoDontDestroy>();
     auto* player = go->AddComponent<PlaySoundOnDriver>();
     auto source = [go](const char* name, const char* file, bool loop) {
         auto* s = GameObject::Create(name, go->transform())->AddComponent<platform::AudioSource>();
@@ -50,6 +55,28 @@ void BuildBootAmbience(GameObject* rootGo) {
     player->DelaySun = 1;
     player->DelayRing = 2.5f;
     player->DelayAmbience = 6;
+}
+// The richer studio show, kept beside the plain one; nothing starts it.
+void BuildStudioShow(platform::Transform* canvas) {
+    auto* rect = UIFactory::CreateObject("StudioShow", canvas);
+    rect->StretchToParent();
+    auto* go = rect->gameObject();
+    go->SetActive(false);
+    auto* show = go->AddComponent<StudioAnim>();
+    show->CanvasGroup = go->AddComponent<platform::CanvasGroup>();
+    UIFactory::CreateImage("Black", go->transform(), {1920, 1080}, platform::Color(0, 0, 0, 1))
+        ->rectTransform()
+        ->StretchToParent();
+    auto* node = UIFactory::CreateObject("Node", go->transform());
+    show->Node = node;
+    show->S1 = UIFactory::CreateImage("S1", node->transform(), {256, 256});
+    show->S2 = UIFactory::CreateImage("S2", node->transform(), {256, 256});
+    show->SS = UIFactory::CreateImage("SS", node->transform(), {320, 320});
+    auto* name = UIFactory::CreateImage("ST", node->transform(), {600, 80});
+    name->rectTransform()->SetAnchoredPosition({0, -200});
+    name->SetType(platform::Image::Type::Filled);
+    name->SetFillMethod(platform::Image::FillMethod::Horizontal);
+    show->ST = name;
 }
 }  // namespace
 
@@ -67,8 +94,9 @@ void GameScenes::BuildFirstScene() {
     rootGo->SetActive(false);
     auto* root = rootGo->AddComponent<Driver>();
 
+    // The loading text, the studio shows, the error panel and the console stay for the whole run.
     auto* canvas = UIFactory::CreateCanvas("StartCanvas", platform::RenderMode::ScreenSpaceOverlay, 1000);
-    canvas->transform()->SetParent(rootGo->transform(), false);
+    canvas->gameObject()->AddComponent<AutoCrossScenes>();
 
     auto* loadingGo = UIFactory::CreateObject("Loading", canvas->transform());
     auto* loading = loadingGo->gameObject()->AddComponent<UILoading>();
@@ -79,7 +107,7 @@ void GameScenes::BuildFirstScene() {
     auto* logo = rootGo->AddComponent<LogoSFX>();
     logo->AL = rootGo->AddComponent<platform::AudioListener>();
     logo->AC = platform::AudioClip::Load(AudioFile("logo_jingle"));
-    BuildBootAmbience(rootGo);
+    BuildBootAmbience();
 
     auto* animRect = UIFactory::CreateObject("StudioAnim", canvas->transform());
     animRect->StretchToParent();
@@ -94,6 +122,7 @@ void GameScenes::BuildFirstScene() {
     anim->Name = UIFactory::CreateLabel("Name", animGo->transform(), "", 36, {600, 50})->gameObject();
     anim->HealthyGameTip = UIFactory::CreateLabel("HealthyGameTip", animGo->transform(), "", 20, {1200, 120});
     root->StudioAnim = anim;
+    BuildStudioShow(canvas->transform());
 
     // The error panel covers the window, whatever its size, less a margin; its text fits inside.
     auto* panelRect = UIFactory::CreateObject("ExceptionDialogPanel", canvas->transform());

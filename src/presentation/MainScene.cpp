@@ -10,6 +10,7 @@
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/PrimitiveColliders.h"
 #include "platform/engine/Transform.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/vfx/CameraShake.h"
@@ -62,6 +63,10 @@ void MainScene::BuildNodes() {
         *field = node(name, root);
     HorizonPlane = node("HorizonPlane", BackgroundNode->transform());
     HorizonPlane->SetLayer(CommonValue::Layer_HorizonPlane);
+    // A thin slab whose top face is the ground, wider than any battlefield.
+    auto* ground = HorizonPlane->AddComponent<platform::BoxCollider>();
+    ground->SetSize({HorizonPlaneSize, 1, HorizonPlaneSize});
+    ground->SetCenter({0, -0.5f, 0});
     BackgroundRoot = node("BackgroundRoot", BackgroundNode->transform());
     platform::Transform* strategy = StrategyLayer->transform();
     // Outside the star-map half until the star map's set-up switches the halves itself: a battle
@@ -131,6 +136,9 @@ void MainScene::Awake() {
     WhiteHoleLayer = Node(platform::GameObject::Create("WhiteHoleLayer", main));
     AILayer = Node(platform::GameObject::Create("__AILayer", RootNode->transform()));
     BuildFogOfWar();
+    BuildFocusMarker();
+    BuildStarMapBelt();
+    BuildGrabCopy();
     for (auto [name, title] : {std::pair{"EnemyTurnTitle", &EnemyTurnTitle}, std::pair{"PlayerTurnTitle", &PlayerTurnTitle}}) {
         auto* go = platform::GameObject::Create(name, transform());
         go->SetActive(false);
@@ -195,6 +203,7 @@ void MainScene::SwitchScene(int index) {
     for (Node* node : {&BackgroundNode, &MainNode})
         if (platform::GameObject* go = node->Get()) go->SetActive(battle);
     if (platform::GameObject* go = StrategyLayer.Get()) go->SetActive(!battle);
+    if (platform::GameObject* belt = StarMapBelt.Get(); belt && !battle) belt->SetActive(true);
 }
 
 void MainScene::ShowFocusCamera(bool isShow, platform::Vector3 position) {

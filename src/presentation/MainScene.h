@@ -45,6 +45,9 @@ public:
     // The star-map half ("__StrategyLayer") and its layers.
     Node StrategyLayer, StarNodeLayer, StarLinkLayer, StrategyVFXLayer, BtnContent;
     Node HorizonPlane, BackgroundRoot;
+    // The asteroid belt round the star map, on from the first time the star-map half shows.
+    Node StarMapBelt;
+    static constexpr float HorizonPlaneSize = 2000;
     std::vector<platform::Material> UIDissolveMatList;
     std::vector<platform::Sprite> RedNumbers;
     // The camera rigs and their cameras; the interface camera is the interface's own.
@@ -119,7 +122,8 @@ public:
     // 0 the battle half, anything else the star-map half.
     void SwitchScene(int index);
     void ShowFocusCamera(bool isShow, platform::Vector3 position);
-    // Where the screen point meets the horizon plane; the origin when it misses.
+    // Where the screen point meets the horizon plane (the ground of the battle half, y = 0); the
+    // origin when it misses.
     platform::Vector3 ScreenToHorizonPlane(platform::Vector3 screenPosition) const;
     // The unit information panel calls them; the scene has nothing to show for them.
     void FocusCameraToUnit(const void*) {}
@@ -141,6 +145,9 @@ private:
     void BuildNodes();
     void BuildCameraRigs();
     void BuildFogOfWar();
+    void BuildFocusMarker();
+    void BuildStarMapBelt();
+    void BuildGrabCopy();
     void SetFOWFactor(float factor);
     void FadeFOW(float from, float to, float duration);
 };

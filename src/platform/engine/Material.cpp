@@ -65,11 +65,20 @@ void Material::DisableKeyword(std::string_view keyword) {
     if (it != m_keywords.end()) m_keywords.erase(it);
 }
 
+Vector2 Material::GetTextureOffset(std::string_view p) const {
+    return Find(m_textureOffsets, p, Vector2{});
+}
+
+void Material::SetTextureOffset(std::string_view p, Vector2 offset) {
+    Put(m_textureOffsets, p, offset);
+}
+
 void Material::CopyPropertiesFrom(const Material& other) {
     m_colors = other.m_colors;
     m_floats = other.m_floats;
     m_vectors = other.m_vectors;
     m_textures = other.m_textures;
+    m_textureOffsets = other.m_textureOffsets;
     m_keywords = other.m_keywords;
     m_renderQueue = other.m_renderQueue;
 }

@@ -36,6 +36,10 @@ public:
     // Textures are named by their image path.
     std::string GetTexture(std::string_view property) const;
     void SetTexture(std::string_view property, std::string texture);
+    // Where a texture starts on the surface, in whole textures: it repeats, so 0.25 shifts it a
+    // quarter of its size.
+    Vector2 GetTextureOffset(std::string_view property) const;
+    void SetTextureOffset(std::string_view property, Vector2 offset);
 
     // The main colour and texture, under the property names shaders commonly use for them.
     static constexpr std::string_view ColorProperty = "_Color";
@@ -44,6 +48,8 @@ public:
     void SetColor(Color value) { SetColor(ColorProperty, value); }
     std::string mainTexture() const { return GetTexture(MainTextureProperty); }
     void SetMainTexture(std::string texture) { SetTexture(MainTextureProperty, std::move(texture)); }
+    Vector2 mainTextureOffset() const { return GetTextureOffset(MainTextureProperty); }
+    void SetMainTextureOffset(Vector2 offset) { SetTextureOffset(MainTextureProperty, offset); }
 
     void EnableKeyword(std::string_view keyword) { m_keywords.emplace(keyword); }
     void DisableKeyword(std::string_view keyword);
@@ -64,6 +70,7 @@ private:
     Table<float> m_floats;
     Table<Vector4> m_vectors;
     Table<std::string> m_textures;
+    Table<Vector2> m_textureOffsets;
     std::set<std::string, std::less<>> m_keywords;
 };
 

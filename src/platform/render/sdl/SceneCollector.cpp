@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <typeinfo>
 
 #include "platform/engine/Camera.h"
@@ -95,6 +97,73 @@ void SceneCollector::Triangle(int a, int b, int c) {
     m_indices.push_back(b);
     m_indices.push_back(c);
     m_parts.back().indexCount += 3;
+}
+
+namespace {
+SceneCollector::WrapVertex Between(const SceneCollector::WrapVertex& a, const SceneCollector::WrapVertex& b,
+                                   float t) {
+    auto mix = [t](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+    };
+    return {a.pixel + (b.pixel - a.pixel) * t,
+            Color32{mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+                    mix(a.color.a, b.color.a)},
+            a.uv + (b.uv - a.uv) * t};
+}
+
+// Keeps the part of the polygon where sign * (uv[axis] - edge) >= 0.
+int ClipUv(const SceneCollector::WrapVertex* in, int count, int axis, float edge, float sign,
+           SceneCollector::WrapVertex* out) {
+    int n = 0;
+    for (int k = 0; k < count; ++k) {
+        const auto& a = in[k];
+        const auto& b = in[(k + 1) % count];
+        float da = sign * ((axis == 0 ? a.uv.x : a.uv.y) - edge);
+        float db = sign * ((axis == 0 ? b.uv.x : b.uv.y) - edge);
+        if (da >= 0) out[n++] = a;
+        if ((da >= 0) != (db >= 0)) out[n++] = Between(a, b, da / (da - db));
+    }
+    return n;
+}
+}  // namespace
+
+void SceneCollector::WrappedTriangle(int texture, const WrapVertex (&corners)[3]) {
+    float lo[2] = {corners[0].uv.x, corners[0].uv.y}, hi[2] = {lo[0], lo[1]};
+    for (const WrapVertex& w : corners) {
+        lo[0] = std::min(lo[0], w.uv.x), hi[0] = std::max(hi[0], w.uv.x);
+        lo[1] = std::min(lo[1], w.uv.y), hi[1] = std::max(hi[1], w.uv.y);
+    }
+    PartFor(texture);
+    if (lo[0] >= 0 && hi[0] <= 1 && lo[1] >= 0 && hi[1] <= 1) {
+        // Inside one copy of the texture: nothing to cut.
+        int first = Vertex(corners[0].pixel, corners[0].color, corners[0].uv);
+        Vertex(corners[1].pixel, corners[1].color, corners[1].uv);
+        Vertex(corners[2].pixel, corners[2].color, corners[2].uv);
+        Triangle(first, first + 1, first + 2);
+        return;
+    }
+    const int u0 = static_cast<int>(std::floor(lo[0])), u1 = static_cast<int>(std::ceil(hi[0]));
+    const int v0 = static_cast<int>(std::floor(lo[1])), v1 = static_cast<int>(std::ceil(hi[1]));
+    // A degenerate or absurdly tiled triangle is drawn as it is, unwrapped.
+    const bool tiled = (u1 - u0) * (v1 - v0) <= 64;
+    for (int cu = u0; cu < std::max(u1, u0 + 1); ++cu)
+        for (int cv = v0; cv < std::max(v1, v0 + 1); ++cv) {
+            WrapVertex a[8], b[8];
+            int n = 3;
+            std::copy(std::begin(corners), std::end(corners), a);
+            if (tiled) {
+                n = ClipUv(a, n, 0, static_cast<float>(cu), 1, b);
+                n = ClipUv(b, n, 0, static_cast<float>(cu + 1), -1, a);
+                n = ClipUv(a, n, 1, static_cast<float>(cv), 1, b);
+                n = ClipUv(b, n, 1, static_cast<float>(cv + 1), -1, a);
+            }
+            if (n < 3) continue;
+            const Vector2 shift = tiled ? Vector2{static_cast<float>(cu), static_cast<float>(cv)} : Vector2{};
+            int first = Vertex(a[0].pixel, a[0].color, a[0].uv - shift);
+            for (int k = 1; k < n; ++k) Vertex(a[k].pixel, a[k].color, a[k].uv - shift);
+            for (int k = 1; k + 1 < n; ++k) Triangle(first, first + k, first + k + 1);
+            if (!tiled) return;
+        }
 }
 
 void SceneCollector::Convex(const Vector2* points, int count, Color32 color) {
@@ -303,6 +372,7 @@ void SceneCollector::AddMesh(const MeshRenderer& r, const ViewProjection& view) 
     int texture = 0;
     if (material && !material->mainTexture().empty() && uvs.size() == verts.size())
         texture = m_resources.Picture(material->mainTexture());
+    const Vector2 offset = material ? material->mainTextureOffset() : Vector2{};
 
     Matrix4x4 m = r.transform()->localToWorldMatrix();
     m_cameraPoints.resize(verts.size());
@@ -337,14 +407,19 @@ void SceneCollector::AddMesh(const MeshRenderer& r, const ViewProjection& view) 
             inFront &= view.InFront(m_cameraPoints[i[k]].z);
             c[k] = ToColor32(perVertexColor ? base * colors[i[k]] : base);
         }
-        if (inFront) {
-            PartFor(texture);
-            int first = -1;
+        if (inFront && texture) {
+            // The texture repeats: shifted by the material's offset, then cut where it wraps.
+            WrapVertex w[3];
             for (int k = 0; k < 3; ++k) {
-                Vector2 uv = texture ? Vector2{uvs[i[k]].x, 1.0f - uvs[i[k]].y} : Vector2{};
-                int v = Vertex(m_pixels[i[k]], c[k], uv);
-                if (k == 0) first = v;
+                Vector2 uv = uvs[i[k]] + offset;
+                w[k] = {m_pixels[i[k]], c[k], {uv.x, 1.0f - uv.y}};
             }
+            WrappedTriangle(texture, w);
+        } else if (inFront) {
+            PartFor(0);
+            int first = Vertex(m_pixels[i[0]], c[0]);
+            Vertex(m_pixels[i[1]], c[1]);
+            Vertex(m_pixels[i[2]], c[2]);
             Triangle(first, first + 1, first + 2);
         } else {
             const Vector3 cam[3] = {m_cameraPoints[i[0]], m_cameraPoints[i[1]], m_cameraPoints[i[2]]};

@@ -36,6 +36,12 @@ public:
     // A bare hex collider's colour.
     static constexpr Color DefaultHexColor{0.32f, 0.42f, 0.50f, 1};
 
+    struct WrapVertex {
+        Vector2 pixel;
+        Color32 color;
+        Vector2 uv;
+    };
+
 private:
     struct Part {
         int texture = 0;
@@ -68,6 +74,9 @@ private:
     int Vertex(Vector2 p, Color32 c, Vector2 uv = {});
     void Triangle(int a, int b, int c);
     void Convex(const Vector2* points, int count, Color32 color);
+    // A textured triangle whose texture repeats: cut along the lines where it wraps, each piece
+    // drawn with the texture coordinates brought back into [0, 1].
+    void WrappedTriangle(int texture, const WrapVertex (&corners)[3]);
     void Band(Vector2 a, Vector2 b, float width, Color32 colorA, Color32 colorB);
     void Glow(Vector2 centre, float radius, Color32 color);
     void EndItem();
