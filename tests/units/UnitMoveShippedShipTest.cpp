@@ -7,6 +7,7 @@
 #include "data/tables/PresentationTables.h"
 #include "presentation/AudioManager.h"
 #include "units/MoveFixture.h"
+#include "support/SoundRecord.h"
 
 namespace units_test {
 namespace {
@@ -27,8 +28,8 @@ TEST_F(UnitMoveShippedShipTest, ShipGlidesAtItsVelocityWithItsMoveSounds) {
     SetDelta(0.05f);
     Order order;
     ship->Move(Cell(1, 0), Noting(order));
-    const auto& playing = AudioManager::Instance().SoundsOnObjects;
     auto isPlaying = [&](const std::string& id) {
+        auto playing = testing_support::SoundsOnObjects();
         return std::any_of(playing.begin(), playing.end(), [&](const auto& s) { return s.ID == id; });
     };
     EXPECT_TRUE(isPlaying(ValueOr(row->StartMoveSFX->SFXID)));
