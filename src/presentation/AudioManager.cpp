@@ -69,7 +69,7 @@ ConfigSFX* AudioManager::SoundTable() {
         return ConfigManager::Instance().GetConfig<ConfigSFX>();
     } catch (const DataError& e) {
         static auto& warned = platform::WorldState::Static(false);
-        if (!warned) platform::Log::Warning(fmt::format("audio: {}; sounds are played without their rows", e.what()));
+        if (!warned) platform::Log::Info(fmt::format("audio: {}; sounds are played without their rows", e.what()));
         warned = true;
         return nullptr;
     }

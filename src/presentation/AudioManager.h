@@ -87,7 +87,7 @@ public:
     // The end-of-frame step: the per-frame counts start again.
     void LateUpdate();
 
-    // The sound table, or none (with one warning) when it cannot be read: sounds then are decided
+    // The sound table, or none (with one log line) when it cannot be read: sounds then are decided
     // without their rows instead of stopping the game.
     static ConfigSFX* SoundTable();
     // The row of the id (the default row for an id the table lacks); none without a table.

@@ -219,11 +219,12 @@ TEST_F(ProjectileFlight, ImpactSoundsOnTheUnitOfTheCellElseWhereTheShotIs) {
     EXPECT_EQ(testing_support::SoundsOnObjects()[0].Target, ship->gameObject());
 
     testing_support::ClearSoundRecords();
+    AudioManager::Instance().LateUpdate();  // the root's end-of-frame step: this fixture has no root
     Fire("proj_timed", {0, 0, 0}, Cell(0, 1)->Position(), Cell(0, 1));
     Frames(2);
-    EXPECT_EQ(testing_support::SoundsOnObjects().size(), 1u);
-    EXPECT_NE(std::find(testing_support::PlayedSounds().begin(), testing_support::PlayedSounds().end(), "sfx_impact"),
-              testing_support::PlayedSounds().end());
+    EXPECT_TRUE(testing_support::SoundsOn(ship->gameObject()).empty()) << "no unit on the cell";
+    const auto played = testing_support::PlayedSounds();
+    EXPECT_NE(std::find(played.begin(), played.end(), "sfx_impact"), played.end());
 }
 
 TEST_F(ProjectileFlight, MainColourTintsItsRenderersAndParticles) {

@@ -99,7 +99,7 @@ void SoundPackage::Start(const std::string& groupName, bool is2D, Vector3 positi
     if (it == m_groups.end()) {
         if (m_reportedUnknown.insert(groupName).second) {
             Record("UnknownGroup", groupName);
-            Log::Warning(fmt::format("audio: there is no sound group \"{}\"; it plays nothing", groupName));
+            Log::Info(fmt::format("audio: there is no sound group \"{}\"; it plays nothing", groupName));
         }
         return;
     }
