@@ -114,6 +114,7 @@ TEST_F(StageObjectives, FinishingTwicePlaysTheSoundAndRunsTheEffectOnce) {
     EXPECT_EQ(EffectsRun("eff_objective_done"), 1);
     // A finished execution is listed until the next frame.
     ui.Frames(1);
+    testing_support::ClearSoundRecords();
     row->SetFinish(true, [&] { ++done; });
     EXPECT_EQ(done, 2) << "each call completes once";
     EXPECT_TRUE(testing_support::PlayedSounds().empty());
