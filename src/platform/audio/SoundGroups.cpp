@@ -47,13 +47,10 @@ void DynamicSoundGroupCreator::CreateItems() {
             if (!v->gameObject()->activeSelf()) continue;
             auto* variation = v->gameObject()->GetComponent<SoundVariation>();
             if (!variation) continue;
-            made.variations.push_back({v->gameObject()->name(), variation->clip, variation->probabilityToPlay,
-                                       variation->volume, variation->pitch, variation->weight, variation->loop,
-                                       variation->dopplerLevel, variation->useCustomLooping,
-                                       variation->minCustomLoops, variation->maxCustomLoops,
-                                       variation->useIntroSilence, variation->introSilenceMin,
-                                       variation->introSilenceMax, variation->useFades, variation->fadeInTime,
-                                       variation->fadeOutTime});
+            VariationSetting setting;
+            static_cast<VariationFields&>(setting) = *variation;
+            setting.name = v->gameObject()->name();
+            made.variations.push_back(std::move(setting));
         }
         m_madeGroups.push_back(made.name);
         package.CreateGroup(std::move(made));

@@ -22,9 +22,8 @@ namespace platform::audio {
 
 enum class SpatialMode { TwoD, ThreeD };
 
-// One way a group can sound: its clip and how it is played.
-class SoundVariation : public Component {
-public:
+// How a variation is played: its clip, chance, level, pitch, weight, loops, silence and fades.
+struct VariationFields {
     std::shared_ptr<AudioClip> clip;
     int probabilityToPlay = 100;  // percent
     float volume = 1;
@@ -41,7 +40,10 @@ public:
     bool useFades = false;
     float fadeInTime = 0;
     float fadeOutTime = 0;
+};
 
+// One way a group can sound, as an object under its group template.
+class SoundVariation : public Component, public VariationFields {
 protected:
     bool WantsFrameCalls() const override { return false; }
 };

@@ -18,24 +18,9 @@ namespace platform::audio {
 
 class PlaylistController;
 
-struct VariationSetting {
+// A variation as the package keeps it once its group is made.
+struct VariationSetting : VariationFields {
     std::string name;
-    std::shared_ptr<AudioClip> clip;
-    int probabilityToPlay = 100;
-    float volume = 1;
-    float pitch = 1;
-    int weight = 1;
-    bool loop = false;
-    float dopplerLevel = 1;
-    bool useCustomLooping = false;
-    int minCustomLoops = 1;
-    int maxCustomLoops = 1;
-    bool useIntroSilence = false;
-    float introSilenceMin = 0;
-    float introSilenceMax = 0;
-    bool useFades = false;
-    float fadeInTime = 0;
-    float fadeOutTime = 0;
 };
 
 struct GroupSetting {
