@@ -96,9 +96,11 @@ void AudioManager::PlaySoundFollowTarget(const std::string& id, platform::Transf
 
 void AudioManager::PlayOneOff(const std::string& id, int placement, platform::Vector3 position,
                               platform::Transform* target) {
-    CheckAndAddSoundGroup(id);
+    // One row lookup serves the group check, the route and the cap.
     auto row = Row(id);
-    if (row && row->IsUseEventAudio()) {
+    const bool isEvent = row && row->IsUseEventAudio();
+    CheckAndAddSoundGroup(id, row.get(), isEvent);
+    if (isEvent) {
         auto& wrapper = EventAudioManager::Instance();
         const std::string name = ValueOr(row->AudioEventName);
         const bool loop = ValueOr(row->IsAudioEventLoop);
@@ -107,20 +109,27 @@ void AudioManager::PlayOneOff(const std::string& id, int placement, platform::Ve
         else if (target) loop ? wrapper.PlaySoundLoop(name, target->gameObject()) : wrapper.PlaySound(name, target->gameObject());
         return;
     }
-    if (!CanPlayAtThisFrameAndForbidIfTrue(id)) return;
+    if (!CanPlayAtThisFrameAndForbidIfTrue(id, row.get())) return;
     if (placement == In2D) Package().PlaySound(id, 1);
     else if (placement == AtPosition) Package().PlaySoundAtPosition(id, position, 1);
     else Package().PlaySoundFollowTransform(id, target, 1);
 }
 
 bool AudioManager::CanPlayAtThisFrameAndForbidIfTrue(const std::string& id) {
-    auto row = Row(id);
+    return CanPlayAtThisFrameAndForbidIfTrue(id, Row(id).get());
+}
+
+bool AudioManager::CanPlayAtThisFrameAndForbidIfTrue(const std::string& id, const ItemConfigSFX* row) {
     if (row && ValueOr(row->IsPlayUnlimitTimesInOneFrame)) return true;
-    auto settings = Settings();
-    const int max = settings ? ValueOr(settings->MaxCountOfPlayingTheSameSFXAtOneFrame) : 0;
     auto it = SoundInOneFrameDict.find(id);
-    if (it != SoundInOneFrameDict.end() && it->second >= max) return false;
-    ++SoundInOneFrameDict[id];
+    if (it != SoundInOneFrameDict.end()) {
+        auto settings = Settings();
+        const int max = settings ? ValueOr(settings->MaxCountOfPlayingTheSameSFXAtOneFrame) : 0;
+        if (it->second >= max) return false;
+        ++it->second;
+        return true;
+    }
+    SoundInOneFrameDict.emplace(id, 1);  // the first start of a frame is always allowed
     return true;
 }
 
@@ -130,7 +139,11 @@ void AudioManager::LateUpdate() {
 
 bool AudioManager::CheckAndAddSoundGroup(const std::string& id) {
     auto row = Row(id);
-    if (!row || row->IsUseEventAudio() || !row->Audio) return false;
+    return CheckAndAddSoundGroup(id, row.get(), row && row->IsUseEventAudio());
+}
+
+bool AudioManager::CheckAndAddSoundGroup(const std::string& id, const ItemConfigSFX* row, bool isEvent) {
+    if (!row || isEvent || !row->Audio) return false;
     if (!ValueOr(row->IsBGM)) {
         if (Package().HasGroup(id)) return true;
         AddSoundGroup(id);

@@ -99,4 +99,6 @@ private:
     platform::audio::PlaylistController* Controller(const std::string& name) const;
     void RegisterController(const std::string& name);
     void PlayOneOff(const std::string& id, int placement, platform::Vector3 position, platform::Transform* target);
+    bool CanPlayAtThisFrameAndForbidIfTrue(const std::string& id, const ItemConfigSFX* row);
+    bool CheckAndAddSoundGroup(const std::string& id, const ItemConfigSFX* row, bool isEvent);
 };
