@@ -59,8 +59,8 @@ std::shared_ptr<platform::AudioClip> ClipOf(AudioPath& audio) {
     return audio.Clip;
 }
 
-const std::shared_ptr<ItemConfigGlobalSetting> Settings() {
-    return ConfigGlobalSetting::GetConfig();
+std::shared_ptr<ItemConfigGlobalSetting> Settings() {
+    return AudioManager::GlobalSettings();
 }
 }  // namespace
 
@@ -72,6 +72,22 @@ ConfigSFX* AudioManager::SoundTable() {
         if (!warned) platform::Log::Info(fmt::format("audio: {}; sounds are played without their rows", e.what()));
         warned = true;
         return nullptr;
+    }
+}
+
+std::shared_ptr<ItemConfigGlobalSetting> AudioManager::GlobalSettings() {
+    try {
+        return ConfigGlobalSetting::GetConfig();
+    } catch (const DataError&) {
+        return nullptr;  // no settings: every row goes to the package, with no defaults
+    }
+}
+
+bool AudioManager::IsEventRow(const ItemConfigSFX& row) {
+    try {
+        return row.IsUseEventAudio();
+    } catch (const DataError&) {
+        return false;
     }
 }
 
@@ -98,7 +114,7 @@ void AudioManager::PlayOneOff(const std::string& id, int placement, platform::Ve
                               platform::Transform* target) {
     // One row lookup serves the group check, the route and the cap.
     auto row = Row(id);
-    const bool isEvent = row && row->IsUseEventAudio();
+    const bool isEvent = row && IsEventRow(*row);
     CheckAndAddSoundGroup(id, row.get(), isEvent);
     if (isEvent) {
         auto& wrapper = EventAudioManager::Instance();
@@ -139,7 +155,7 @@ void AudioManager::LateUpdate() {
 
 bool AudioManager::CheckAndAddSoundGroup(const std::string& id) {
     auto row = Row(id);
-    return CheckAndAddSoundGroup(id, row.get(), row && row->IsUseEventAudio());
+    return CheckAndAddSoundGroup(id, row.get(), row && IsEventRow(*row));
 }
 
 bool AudioManager::CheckAndAddSoundGroup(const std::string& id, const ItemConfigSFX* row, bool isEvent) {
@@ -156,7 +172,7 @@ bool AudioManager::CheckAndAddSoundGroup(const std::string& id, const ItemConfig
 
 void AudioManager::StopSound(const std::string& id, platform::GameObject* target) {
     auto row = Row(id);
-    if (row && row->IsUseEventAudio()) {
+    if (row && IsEventRow(*row)) {
         EventAudioManager::Instance().StopSound(ValueOr(row->AudioEventName), target);
         return;
     }
@@ -192,7 +208,7 @@ platform::audio::DynamicSoundGroupCreator* AudioManager::GetSoundCreator() {
 
 void AudioManager::AddSoundGroup(const std::string& id) {
     auto row = Row(id);
-    if (!row || row->IsUseEventAudio() || !row->Audio) return;
+    if (!row || IsEventRow(*row) || !row->Audio) return;
     platform::audio::DynamicSoundGroupCreator* creator = GetSoundCreator();
     platform::audio::SoundGroupTemplate* group = SoundGroup.Get();
     if (!creator || !group) return;
@@ -337,7 +353,7 @@ void AudioManager::AddPlayListFirst() {
     if (!table) return;
     std::vector<std::string> lists;
     for (const auto& [id, row] : table->GetAllItems()) {
-        if (!row || !ValueOr(row->IsBGM) || row->IsUseEventAudio()) continue;
+        if (!row || !ValueOr(row->IsBGM) || IsEventRow(*row)) continue;
         const std::string bus = ValueOr(row->Bus);
         if (!bus.empty() && std::ranges::find(lists, bus) == lists.end()) lists.push_back(bus);
     }
@@ -359,7 +375,7 @@ void AudioManager::PlayBGM(const std::string& listName, bool isContinue, bool is
     }
     auto pick = rows[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(rows.size())))];
     auto& wrapper = EventAudioManager::Instance();
-    if (pick->IsUseEventAudio()) {
+    if (IsEventRow(*pick)) {
         PausePlaylistBGM(PlayingPlayListName);
         IsNowPlayingEventBGM = true;
         wrapper.PlayMusic(ValueOr(pick->AudioEventName), isStrategyToBattle, isBattleToStrategy, isMainMenuToStrategy);

@@ -13,6 +13,7 @@
 #include "platform/engine/Object.h"
 
 class ConfigSFX;
+class ItemConfigGlobalSetting;
 class ItemConfigSFX;
 namespace platform {
 class GameObject;
@@ -90,6 +91,10 @@ public:
     // The sound table, or none (with one log line) when it cannot be read: sounds then are decided
     // without their rows instead of stopping the game.
     static ConfigSFX* SoundTable();
+    // The settings row, or none when the settings table cannot be read.
+    static std::shared_ptr<ItemConfigGlobalSetting> GlobalSettings();
+    // The row goes to the middleware (ItemConfigSFX::IsUseEventAudio); false without settings.
+    static bool IsEventRow(const ItemConfigSFX& row);
     // The row of the id (the default row for an id the table lacks); none without a table.
     static std::shared_ptr<ItemConfigSFX> Row(const std::string& id);
 

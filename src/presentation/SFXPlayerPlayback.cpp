@@ -22,7 +22,7 @@ Looked Look(const SFXPlayer& sfx) {
     Looked l;
     l.id = ValueOr(sfx.SFXID);
     l.row = AudioManager::Row(l.id);
-    l.packageIn2D = l.row && !l.row->IsUseEventAudio() && ValueOr(sfx.PlayMethod) == "2D";
+    l.packageIn2D = l.row && !AudioManager::IsEventRow(*l.row) && ValueOr(sfx.PlayMethod) == "2D";
     return l;
 }
 

@@ -3,6 +3,7 @@
 #include "data/cells/SFXPlayer.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "platform/widgets/Button.h"
+#include "presentation/AudioManager.h"
 
 namespace {
 void PlayId(const std::string& id) {
@@ -10,7 +11,7 @@ void PlayId(const std::string& id) {
 }
 
 void PlaySetting(std::shared_ptr<SFXPlayer> ItemConfigGlobalSetting::* column) {
-    auto settings = ConfigGlobalSetting::GetConfig();
+    auto settings = AudioManager::GlobalSettings();
     if (settings && (*settings).*column) ((*settings).*column)->Play(nullptr);
 }
 
