@@ -118,7 +118,7 @@ TEST_F(CampaignLoop, NewRunWinsANodeAndComesBackOneStepFurtherThenContinueRestor
     EXPECT_EQ(strategy.ActiveStructureTier, 1);
     EXPECT_EQ(AudioManager::Instance().PlayingPlayListName, "Strategy");
     EXPECT_EQ(testing_support::LastState("shop"), "no");
-    EXPECT_EQ(AudioManager::Instance().States["progress"], "progress_1");
+    EXPECT_EQ(testing_support::LastState("progress"), "progress_1");
     EXPECT_GE(strategy.DialogCountdown, 20);
     const auto startMoney = SaveData::Data->Money;
 
