@@ -62,7 +62,7 @@ void ApplyAudioState(const std::vector<MyStringPtr>& pair) {
 }
 
 void PlayIfSet(const std::shared_ptr<SFXPlayer>& sfx) {
-    if (sfx && Util::IsValid(sfx->SFXID)) AudioManager::Instance().PlaySFX(*sfx);
+    if (sfx && Util::IsValid(sfx->SFXID)) sfx->Play(nullptr);
 }
 
 void CheckStageAchievements(const std::string& stageID) {

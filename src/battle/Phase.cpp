@@ -56,7 +56,7 @@ namespace {
 // An unset switch does nothing.
 
 void PlaySound(const std::shared_ptr<SFXPlayer>& sfx) {
-    if (sfx) AudioManager::Instance().PlaySFX(*sfx);
+    if (sfx) sfx->Play(nullptr);
 }
 
 // A list holding a negative entry draws every round; otherwise only the rounds it lists.
@@ -326,7 +326,7 @@ void Phase::TriggerNoShipMode(Action finishCall) {
             VFXManager::Instance().PlayVFXAtPosOneShot(settings->NoShipPylonDamageVFX->Value(),
                                                        pylon->transform()->position());
         if (settings && settings->NoShipPylonDamageSFX)
-            AudioManager::Instance().PlaySFXOn(*settings->NoShipPylonDamageSFX, pylon->gameObject());
+            settings->NoShipPylonDamageSFX->Play(pylon->transform()->position());
         auto info = settings ? settings->NoShipPylonDamagePerTurn : nullptr;
         auto warhead = Warhead::Get(info, static_cast<float>(pylon->Health ? pylon->Health->GetValue() : 0));
         if (!warhead) {

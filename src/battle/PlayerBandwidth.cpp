@@ -26,7 +26,7 @@ void PlayAddSFX(const Player& side) {
     if (!profession || !profession->ConfigLine) return;
     auto row = ConfigManager::Instance().GetConfig<ConfigBandwidth>()->GetItem(
         ValueOr(profession->ConfigLine->Bandwidth));
-    if (row && row->AddSFX) AudioManager::Instance().PlaySFX(*row->AddSFX);
+    if (row && row->AddSFX) row->AddSFX->Play(nullptr);
 }
 }  // namespace
 

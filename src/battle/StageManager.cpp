@@ -200,7 +200,7 @@ void StageManager::ChooseTheme() {
 }
 
 void StageManager::OnBattlefieldReady(std::function<void()> callback) {
-    if (auto sfx = StageAmbience(); sfx && Util::IsValid(sfx->SFXID)) AudioManager::Instance().PlaySFX(*sfx);
+    if (auto sfx = StageAmbience(); sfx && Util::IsValid(sfx->SFXID)) sfx->Play(nullptr);
     if (StageMapPackConfigLine && !StageMapPackConfigLine->StartStageDialog.empty()) {
         auto dialogs = ThemeEntry(StageMapPackConfigLine->StartStageDialog, StageThemeIndex);
         if (!dialogs.empty()) DialogManager::Instance().StartDialog(ExtendFunc::GetRandom(dialogs), nullptr, false, "", 10);
@@ -243,7 +243,7 @@ void StageManager::EndStage(bool isWin) {
 
 void StageManager::ExitStage() {
     IsInStage = false;
-    if (auto sfx = StageAmbience(); sfx && Util::IsValid(sfx->SFXID)) AudioManager::Instance().StopSFXOn(*sfx, nullptr);
+    if (auto sfx = StageAmbience(); sfx && Util::IsValid(sfx->SFXID)) sfx->Stop(nullptr);
     DBTTempClamp.reset();
     DBTTempTierOffset = 0;
 }

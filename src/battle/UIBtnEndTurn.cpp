@@ -171,5 +171,5 @@ void UIBtnEndTurn::AskBeforeEndTurn(Player* side, const std::string& message, bo
         });
     auto settings = ConfigGlobalSetting::GetConfig();
     if (settings && settings->PopPanelToCheckIfEndTurnSFX)
-        AudioManager::Instance().PlaySFX(*settings->PopPanelToCheckIfEndTurnSFX);
+        settings->PopPanelToCheckIfEndTurnSFX->Play(nullptr);
 }

@@ -34,6 +34,7 @@
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/VerticalLayoutGroup.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
+#include "data/cells/SFXPlayer.h"
 #include "presentation/AudioManager.h"
 #include "presentation/CameraController.h"
 #include "ui/UIPointerClick.h"
@@ -297,7 +298,7 @@ void UIPanelUnitInfo::OnShowViewStart() {
     UIPanelBaseCore::OnShowViewStart();
     if (auto* camera = CameraController::Instance()) camera->CanControl(false);
     auto settings = ConfigGlobalSetting::GetConfig();
-    if (settings && settings->CheckUnitInfoSFX) AudioManager::Instance().PlaySFX(*settings->CheckUnitInfoSFX);
+    if (settings && settings->CheckUnitInfoSFX) settings->CheckUnitInfoSFX->Play(nullptr);
 }
 
 void UIPanelUnitInfo::OnHideViewFinished() {

@@ -155,7 +155,7 @@ void UIItemStageObjective::SetFinish(bool isFinished, std::function<void()> call
         return;
     }
     if (ConfigLine->CompleteSFX && Util::IsValid(ConfigLine->CompleteSFX->SFXID))
-        AudioManager::Instance().PlaySFX(*ConfigLine->CompleteSFX);
+        ConfigLine->CompleteSFX->Play(nullptr);
     AchievementManager::Instance().CheckAchievements(EAchievement::FinishStageObjective, {ID});
     RunObjectiveEffect(ConfigLine->CreateSFEWhenCompleted, std::move(callback));
 }

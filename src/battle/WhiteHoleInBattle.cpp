@@ -87,7 +87,7 @@ void WhiteHoleInBattle::Explode(std::function<void()> callback) {
     auto settings = ConfigGlobalSetting::GetConfig();
     if (MainScene* scene = MainScene::Instance())
         scene->HideFOW(settings ? ValueOr(settings->HideFOWFadeTimeWhenWhiteHoleExplode, 0.0f) : 0.0f);
-    if (settings && settings->WhiteHoleExplosionSFX) AudioManager::Instance().PlaySFX(*settings->WhiteHoleExplosionSFX);
+    if (settings && settings->WhiteHoleExplosionSFX) settings->WhiteHoleExplosionSFX->Play(nullptr);
     const float delay = settings ? ValueOr(settings->WhiteHoleExplosionDelay, 0.0f) : 0.0f;
     // Nothing of the hole is needed after the delay: a stage ended meanwhile still gets its call.
     TimerManager::Instance().SetTimerAndForget(delay, [callback = std::move(callback)] {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/Reflected.h"
-#include "data/WWWManager.h"
+#include "platform/engine/AudioClip.h"
 
 struct JsonStruct;
 
@@ -18,7 +18,7 @@ public:
     virtual ~AudioPath() = default;
 
     std::string RelativePath;
-    std::shared_ptr<AudioClip> Clip;
+    std::shared_ptr<platform::AudioClip> Clip;
 
     // None for an empty cell; `id` (the row id) is not used.
     static std::shared_ptr<AudioPath> __Create(const JsonStruct& info, const std::string& id);

@@ -15,6 +15,8 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
+#include "presentation/AudioManager.h"
+#include "presentation/UISoundButton.h"
 #include "save/SaveData.h"
 #include "starmap/StarNodeManager.h"
 #include "ui/UIManager.h"
@@ -66,13 +68,16 @@ void UIPanelMainMenu::BuildUI() {
     BtnNewGame = platform::UIViewButton::Create("General", "BtnNewGame", transform(), "New run");
     BtnNewGame->onClick.AddListener([this] { NewGame(); });
     Place(BtnNewGame, 110);
+    BtnNewGame->gameObject()->AddComponent<UISoundButton>();
     BtnContinue = platform::UIViewButton::Create("General", "BtnContinue", transform(), "Continue");
     BtnContinue->onClick.AddListener([this] { Continue(); });
     Place(BtnContinue, 55);
+    BtnContinue->gameObject()->AddComponent<UISoundButton>();
     auto* quit = platform::UIViewButton::Create("General", "BtnQuit", transform(), "Quit");
     quit->onClick.AddListener([] {
         if (AppRoot* app = AppRoot::Get()) app->QuitGame();
     });
+    quit->gameObject()->AddComponent<UISoundButton>();
 }
 
 void UIPanelMainMenu::OnShowViewStart() {
@@ -87,6 +92,7 @@ void UIPanelMainMenu::OnShowViewStart() {
         if (auto* button = quit->gameObject()->GetComponent<platform::UIViewButton>())
             button->SetText(Text("Menu|Quit_Game"));
     Refresh();
+    AudioManager::Instance().PlayBGM("MainMenu", false, false, false, false);
     // Every side exists before a run starts.
     PlayerManager::Instance().PrecreatePlayers();
 }

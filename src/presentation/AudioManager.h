@@ -1,68 +1,109 @@
 #pragma once
-// The sound service. Only its after-frame step is here so far: the per-frame record of played
-// sounds, which keeps one sound from starting twice in a frame, is emptied every frame by the root.
+// The one service through which the game plays sound. Each sound is a row of ConfigSFX: the router
+// sends it to the event audio middleware or to the sound-group package (building the package's
+// groups and playlists from the rows on first use), caps how often one package sound starts in a
+// frame, switches and cross-fades the music, and passes volumes, states, switches and parameters on.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
 
-class SFXPlayer;
+class ConfigSFX;
+class ItemConfigGlobalSetting;
+class ItemConfigSFX;
 namespace platform {
 class GameObject;
-}
+class Transform;
+namespace audio {
+class DynamicSoundGroupCreator;
+class PlaylistController;
+class SoundGroupTemplate;
+class SoundVariation;
+}  // namespace audio
+}  // namespace platform
 
 class AudioManager : public Singleton<AudioManager> {
 public:
-    // Sound ids started during the current frame.
-    std::vector<std::string> SoundsPlayedInFrame;
+    platform::Weak<platform::audio::DynamicSoundGroupCreator> SoundCreator;
+    platform::Weak<platform::audio::SoundGroupTemplate> SoundGroup;
+    std::vector<platform::Weak<platform::audio::SoundVariation>> Variations;
+    // Package starts of each row id in the current frame.
+    std::map<std::string, int> SoundInOneFrameDict;
+    std::map<std::string, platform::Weak<platform::audio::PlaylistController>> PlayListControllerDict;
+    std::string PlayingPlayListName;
+    bool IsNowPlayingEventBGM = true;
 
-    void LateUpdate();
-    // Plays a sound row; a row already started this frame is not started again.
-    void PlaySFX(const SFXPlayer& sfx);
-    // A sound kept on a scene object (an emitter) until stopped there.
-    struct SoundOnObject {
-        std::string ID;
-        const platform::GameObject* Target = nullptr;
-    };
-    std::vector<SoundOnObject> SoundsOnObjects;
-    void PlaySFXOn(const SFXPlayer& sfx, const platform::GameObject* target);
-    // Stops the row's sound on the object; the stops are noted by sound id.
-    void StopSFXOn(const SFXPlayer& sfx, const platform::GameObject* target);
-    std::vector<std::string> StoppedSFX;
-    // Sets a sound switch on the object's emitter; the last value of each group is kept per object.
-    void SetSwitch(const std::string& group, const std::string& value, platform::GameObject* target);
-    std::map<const platform::GameObject*, std::map<std::string, std::string>> Switches;
-    // Stops the story-prologue voices; counts the calls until the voices are played.
-    void StopAllGuidePrologues() { ++GuidePrologueStops; }
-    int GuidePrologueStops = 0;
-    // Sets a middleware state group to a state; the last state of each group is kept.
-    void SetState(const std::string& group, const std::string& state);
-    std::map<std::string, std::string> States;
-    // Sets a middleware global parameter; the last value of each is kept.
-    void SetRTPC(const std::string& name, float value);
-    std::map<std::string, float> RTPCs;
-    // Starts a random music row of the list; the list last asked for is kept.
+    // ---- one-off sounds ----
+    void PlaySound2D(const std::string& id);
+    void PlaySoundAtPos(const std::string& id, platform::Vector3 position);
+    void PlaySoundFollowTarget(const std::string& id, platform::Transform* target);
+    void StopSound(const std::string& id, platform::GameObject* target);
+    void StopAllSoundsOfTarget(platform::GameObject* target);
+    // Whether a package start of the id is allowed now; an allowed start is counted.
+    bool CanPlayAtThisFrameAndForbidIfTrue(const std::string& id);
+    // True when the package already had the row's group (or song); false for a middleware row, a
+    // row without a clip, or one just added.
+    bool CheckAndAddSoundGroup(const std::string& id);
+
+    // ---- package building ----
+    void AddSoundGroup(const std::string& id);
+    platform::audio::DynamicSoundGroupCreator* GetSoundCreator();
+    void CreateVariation();
+    void GetVariations(int count);
+    void SetVariation(platform::audio::SoundVariation* variation, const ItemConfigSFX& row);
+    void PoolInVariation(platform::GameObject* object);
+    platform::GameObject* PoolOutVariation(platform::Transform* parent);
+    bool IsSongExist(const ItemConfigSFX& row);
+    void AddPlayList(const ItemConfigSFX& row);
+    bool IsPlayListExist(const std::string& name);
+
+    // ---- music ----
+    void AddPlayListFirst();
     void PlayBGM(const std::string& listName, bool isContinue, bool isStrategyToBattle, bool isBattleToStrategy,
-                 bool isMainMenuToStrategy, float crossFadeTime) {
-        (void)isContinue, (void)isStrategyToBattle, (void)isBattleToStrategy, (void)isMainMenuToStrategy,
-            (void)crossFadeTime;
-        CurrentBGMList = listName;
-    }
-    std::string CurrentBGMList;
-    // Volumes 0 to 1; each also sets its middleware parameters to the volume times 100.
+                 bool isMainMenuToStrategy, float crossFadeTime = -1);
+    void FadeBGM(float volume, float time, const std::string& playListName);
+    void PausePlaylistBGM(const std::string& name);
+    void ResumePlaylistBGM(const std::string& name);
+    void StopBGM(const std::string& name);
+    // The given name when set, else the playing list's, else empty.
+    std::string GetPlayListName(const std::string& name) const;
+    void PauseBGM();
+    void ResumeBGM();
+    void PauseEventBGM();
+    void ResumeEventBGM();
+
+    // ---- volumes (0 to 1) and middleware controls ----
     void SetMainVolume(float volume);
     void SetSoundVolume(float volume);
     void SetMusicVolume(float volume);
-    float ListenerVolume = 1;
-    float SoundGroupMasterVolume = 1;
-    float PlaylistMasterVolume = 1;
-    // Builds the music playlists once the sound banks are there. There is no playlist package in
-    // this build, so it only records that the step ran.
-    void AddPlayListFirst() { IsPlayListBuilt = true; }
-    bool IsPlayListBuilt = false;
+    void SetRTPC(const std::string& name, float value);
+    void SetState(const std::string& group, const std::string& state);
+    void SetSwitch(const std::string& group, const std::string& state, platform::GameObject* target);
+    void StopAllGuidePrologues();
+
+    // The end-of-frame step: the per-frame counts start again.
+    void LateUpdate();
+
+    // The sound table, or none (with one log line) when it cannot be read: sounds then are decided
+    // without their rows instead of stopping the game.
+    static ConfigSFX* SoundTable();
+    // The settings row, or none when the settings table cannot be read.
+    static std::shared_ptr<ItemConfigGlobalSetting> GlobalSettings();
+    // The row goes to the middleware (ItemConfigSFX::IsUseEventAudio); false without settings.
+    static bool IsEventRow(const ItemConfigSFX& row);
+    // The row of the id (the default row for an id the table lacks); none without a table.
+    static std::shared_ptr<ItemConfigSFX> Row(const std::string& id);
 
 private:
     friend class Singleton<AudioManager>;
     AudioManager() = default;
+    platform::audio::PlaylistController* Controller(const std::string& name) const;
+    void RegisterController(const std::string& name);
+    void PlayOneOff(const std::string& id, int placement, platform::Vector3 position, platform::Transform* target);
+    bool CanPlayAtThisFrameAndForbidIfTrue(const std::string& id, const ItemConfigSFX* row);
+    bool CheckAndAddSoundGroup(const std::string& id, const ItemConfigSFX* row, bool isEvent);
 };

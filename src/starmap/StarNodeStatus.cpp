@@ -18,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/text/Format.h"
+#include "data/cells/SFXPlayer.h"
 #include "presentation/AudioManager.h"
 #include "presentation/VFXManager.h"
 #include "save/SaveData.h"
@@ -93,7 +94,7 @@ void StarNode::OnPointerClick() {
     SetNotify(false);
     if (SaveData::Data) SaveData::Data->StarNodeSelected = Index;
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_ClickStarNode, this);
-    if (ConfigLine && ConfigLine->ClickSFX) AudioManager::Instance().PlaySFX(*ConfigLine->ClickSFX);
+    if (ConfigLine && ConfigLine->ClickSFX) ConfigLine->ClickSFX->Play(nullptr);
 }
 
 void StarNode::OnEventFinish(ItemConfigEvent*) {
@@ -174,7 +175,7 @@ void StarNodeManager::ExposeCenterAreaNodes(float delay) {
                                                      ? galaxy->VFXWhenCenterAreaExposedInsaneMode
                                                      : galaxy->VFXWhenCenterAreaExposed);
         if (!vfx.empty()) VFXManager::Instance().PlayVFXAtPosOneShot(vfx, platform::Vector3::zero());
-        if (galaxy->SFXWhenCenterAreaExposed) AudioManager::Instance().PlaySFX(*galaxy->SFXWhenCenterAreaExposed);
+        if (galaxy->SFXWhenCenterAreaExposed) galaxy->SFXWhenCenterAreaExposed->Play(nullptr);
         auto& manager = StarNodeManager::Instance();
         // Only nodes still on the map: it may have been cleared while the delay ran.
         manager.Foreach([&](StarNode* n) {

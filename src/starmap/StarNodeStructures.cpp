@@ -76,7 +76,7 @@ void StarNode::BuildStructure(const std::string& id, bool isTriggerCompleteEffec
         if (!UITransition::IsTransition && row) {
             const std::string vfx = MyString::ToText(row->BuildVFX);
             if (!vfx.empty()) VFXManager::Instance().PlayVFXAtPosOneShot(vfx, transform()->position());
-            if (isPlayBuildSFX && row->BuildSFX) AudioManager::Instance().PlaySFX(*row->BuildSFX);
+            if (isPlayBuildSFX && row->BuildSFX) row->BuildSFX->Play(nullptr);
         }
         if (Structure) Structure->TriggerEffect(CommonValue::StarNodeStructure_PowerChange, GetElectricPower(), 1.0f);
         RefreshElectricPower();
@@ -113,7 +113,7 @@ void StarNode::RemoveStructure(bool isNoRefund, bool isSilent) {
     if (!isSilent && row) {
         const std::string vfx = MyString::ToText(row->DemolishVFX);
         if (!vfx.empty()) VFXManager::Instance().PlayVFXAtPosOneShot(vfx, transform()->position());
-        if (row->DemolishSFX) AudioManager::Instance().PlaySFXOn(*row->DemolishSFX, gameObject());
+        if (row->DemolishSFX) row->DemolishSFX->Play(gameObject());
     }
     Structure->Destroy();
     Structure.reset();

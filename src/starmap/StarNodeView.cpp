@@ -20,7 +20,6 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
-#include "presentation/AudioManager.h"
 #include "presentation/VFXManager.h"
 #include "starmap/StarLink.h"
 #include "starmap/StarMapUIText.h"
@@ -115,7 +114,7 @@ void StarNode::OnPointerEnter() {
     if (!IsOK) return;
     if (DescBox) OnPointerExit();
     DescBox = UIManager::Instance().PopDescBoxAtPosForStarNode(this);
-    if (ConfigLine && ConfigLine->MouseHoveringSFX) AudioManager::Instance().PlaySFX(*ConfigLine->MouseHoveringSFX);
+    if (ConfigLine && ConfigLine->MouseHoveringSFX) ConfigLine->MouseHoveringSFX->Play(nullptr);
 }
 
 void StarNode::OnPointerExit() {

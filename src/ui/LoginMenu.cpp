@@ -8,6 +8,8 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Toggle.h"
+#include "presentation/AutoPlaySFXWhenToggleIsOnAndOff.h"
+#include "presentation/UISoundButton.h"
 #include "platform/widgets/UIFactory.h"
 #include "save/UserData.h"
 #include "ui/LoginPolicyPanel.h"
@@ -21,6 +23,10 @@ void LoginMenu::Awake() {
     NeedAgreeToggleTips->SetActive(false);
     BtnLogin = platform::UIFactory::CreateButton("BtnLogin", transform(), "Login");
     BtnLogin->onClick.AddListener([this] { OnClickBtnLogin(); });
+    BtnLogin->gameObject()->AddComponent<UISoundButton>();
+    auto* toggleSound = PolicyToggle->gameObject()->AddComponent<AutoPlaySFXWhenToggleIsOnAndOff>();
+    toggleSound->OnSFX = "main_sfx_ui_button_click";
+    toggleSound->OffSFX = "main_sfx_ui_button_exit";
     platform::RectTransform::Of(PolicyToggle->gameObject())->SetAnchoredPosition({0, -100});
     platform::RectTransform::Of(NeedAgreeToggleTips)->SetAnchoredPosition({0, -150});
     platform::RectTransform::Of(BtnLogin->gameObject())->SetAnchoredPosition({0, -200});

@@ -153,7 +153,7 @@ void Unit::OnDespawned() {
         UnitMaterialController->RestoreMaterial();
         UnitMaterialController->RestoreMainColor();
     }
-    if (ConfigLine && ConfigLine->MovingSFX) AudioManager::Instance().StopSFXOn(*ConfigLine->MovingSFX, gameObject());
+    if (ConfigLine && ConfigLine->MovingSFX) ConfigLine->MovingSFX->Stop(gameObject());
     BindOneCard.reset();
     CreatedByOneCard.reset();
     BaseGO<Unit>::OnDespawned();
@@ -253,12 +253,12 @@ void Unit::Init(std::function<void()> callback, Card* createUnitCard, bool isPla
         ResetMaterialColor();
         std::string createVFX = MyString::ToText(row.CreateVFX);
         if (!createVFX.empty()) VFXManager::Instance().PlayVFXAtPosOneShot(createVFX, transform()->position());
-        if (row.CreateSFX) audio.PlaySFXOn(*row.CreateSFX, gameObject());
+        if (row.CreateSFX) row.CreateSFX->Play(gameObject());
     } else {
         ResetMaterialColor();
     }
 
-    if (row.PersistentSFX) audio.PlaySFXOn(*row.PersistentSFX, gameObject());
+    if (row.PersistentSFX) row.PersistentSFX->Play(gameObject());
     std::string state = MyString::ToText(row.AudioState);
     if (!state.empty()) audio.SetState(CommonValue::AudioState::node, state);
     if (row.AudioStateWhenCreated.size() >= 2)

@@ -51,7 +51,7 @@ bool IsGone(const Unit::UnitHandle& handle) { return !handle || !handle->Target 
 bool IsNoWarhead(const std::string& id) { return id.empty() || id == "-"; }
 
 void PlayOn(const std::shared_ptr<SFXPlayer>& sfx, Unit* unit) {
-    if (sfx) AudioManager::Instance().PlaySFXOn(*sfx, unit->gameObject());
+    if (sfx) sfx->Play(unit->gameObject());
 }
 
 // A threshold written as the text of a pair; one that is no number counts as 0.

@@ -101,7 +101,7 @@ void ConfirmedDeath(const DeathPtr& run) {
         const ItemConfigUnit& row = *run->Row;
         if (std::string vfx = MyString::ToText(row.DestroyVFX); Util::IsValid(vfx))
             VFXManager::Instance().PlayVFXAtPosOneShot(vfx, unit->transform()->position());
-        if (row.DestroySFX) AudioManager::Instance().PlaySFXOn(*row.DestroySFX, unit->gameObject());
+        if (row.DestroySFX) row.DestroySFX->Play(unit->gameObject());
         if (unit->Owner && unit->Owner->IsMainPlayer()) BattleManager::Instance().MainPlayerLoseUnit();
         if (unit->OriginalOwner) unit->OriginalOwner->ReclaimCardFromUnitToDiscardPile(unit, true);
         unit->ActionContainer.Clear();

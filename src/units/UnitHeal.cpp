@@ -176,7 +176,7 @@ void Unit::ShieldChain(int delta, std::function<void()> callback, bool isPopShie
                 std::string vfx = MyString::ToText(row.ShieldFadeInVFX);
                 if (!vfx.empty() && vfx != "-")
                     VFXManager::Instance().PlayVFXAtPosOneShot(vfx, transform()->position());
-                if (row.ShieldFadeInSFX) AudioManager::Instance().PlaySFXOn(*row.ShieldFadeInSFX, gameObject());
+                if (row.ShieldFadeInSFX) row.ShieldFadeInSFX->Play(gameObject());
             }
             bool isSeen = IsSeenByHuman(this);
             if (isSeen && isPopShieldNumber && !IsHideDamageNumber) {

@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "presentation/AudioManager.h"
 #include "save/SaveData.h"
+#include "support/SoundRecord.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
     }
 
     static BattleManager& Battle() { return BattleManager::Instance(); }
-    static std::string MusicState() { return AudioManager::Instance().States["situation"]; }
+    static std::string MusicState() { return testing_support::LastState("situation"); }
 
     Unit* Ship(Player* owner, int x, int y) {
         Unit* unit = AddUnit("ship", owner, Cell(x, y));
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattleSituation, OnlyAForcedSameSituationIsSentToTheMusicAgain) {
-    AudioManager::Instance().States["situation"] = "";
+    testing_support::ClearSoundRecords();
     Battle().SetBattleSituation(EBattleSituation::lv1, false);
     EXPECT_EQ(MusicState(), "");
     Battle().SetBattleSituation(EBattleSituation::lv1, true);

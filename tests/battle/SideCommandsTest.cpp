@@ -31,6 +31,7 @@
 #include "battlefield/PathFindStruct.h"
 #include "units/MoveAction.h"
 #include "units/Speed.h"
+#include "support/SoundRecord.h"
 
 namespace {
 
@@ -127,9 +128,8 @@ public:
 
     std::string BeAttackAt(float seconds) const { return std::to_string(seconds) + ": " + BeAttack(); }
     static std::string BeAttack() {
-        auto& states = AudioManager::Instance().States;
-        auto it = states.find(CommonValue::AudioState::beattack);
-        return it == states.end() ? "unset" : it->second;
+        std::string state = testing_support::LastState(CommonValue::AudioState::beattack);
+        return state.empty() ? "unset" : state;
     }
 
     static std::vector<std::string> Messages() {

@@ -26,6 +26,7 @@
 #include "save/SaveData.h"
 #include "units/Unit.h"
 #include "support/WorldFixture.h"
+#include "support/SoundRecord.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_P(SetUpOnScreen, ShowsTheBattleCamerasAndOverlayHidesTheBannersAndReadiesTh
     EXPECT_EQ(scene->FOWMapCamera->activeSelf(), GetParam().isGuideGalaxy);
     // The filters are cleared before the first round shows the human side's turn.
     EXPECT_EQ(VFXManager::Instance().CameraFilterRequests, (Strings{"ClearAll", "Remove EnemyTurn"}));
-    EXPECT_EQ(AudioManager::Instance().States["situation"], "lv1");
+    EXPECT_EQ(testing_support::LastState("situation"), "lv1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stage, SetUpOnScreen,

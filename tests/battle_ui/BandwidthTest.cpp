@@ -14,6 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/Image.h"
 #include "presentation/AudioManager.h"
+#include "support/SoundRecord.h"
 
 using testing_support::BattleUiFixture;
 
@@ -146,16 +147,15 @@ TEST_F(BandwidthPools, EveryChangeOfAPoolAnnouncesTheSideAndItsTotal) {
     side->ClearAllShortNLongBandwidth();
     using Event = std::pair<Player*, int>;
     EXPECT_EQ(events, (std::vector<Event>{{side, 2}, {side, 5}, {side, 3}, {side, 1}, {side, 1}, {side, 0}}));
-    auto& sounds = AudioManager::Instance().SoundsPlayedInFrame;
-    EXPECT_EQ(sounds, (std::vector<std::string>{"sfx_bandwidth_add"}));
+    EXPECT_EQ(testing_support::PlayedSounds(), (std::vector<std::string>{"sfx_bandwidth_add"}));
     events.clear();
-    sounds.clear();
+    testing_support::ClearSoundRecords();
     side->AddLongBandwidth(0, true);
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(testing_support::PlayedSounds().empty());
     side->FillLongBandwidth();
     EXPECT_EQ(events, (std::vector<Event>{{side, 5}}));
-    EXPECT_TRUE(sounds.empty()) << "filling the pool plays no sound";
+    EXPECT_TRUE(testing_support::PlayedSounds().empty()) << "filling the pool plays no sound";
 }
 
 TEST_F(BandwidthPools, OtherSidesUseTheOpponentsPanelAndLists) {

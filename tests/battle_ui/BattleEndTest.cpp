@@ -22,6 +22,7 @@
 #include "data/tables/StarMapTables.h"
 #include "ui/UITransition.h"
 #include "BattleUiFixture.h"
+#include "support/SoundRecord.h"
 
 using testing_support::BattleUiFixture;
 
@@ -104,11 +105,11 @@ TEST_P(BattleEnd, TheLoserAndThePlaceDecideWhatFollows) {
         EXPECT_EQ(ShownResult(), c.result);
     }
     if (c.loser == Loser::Opponent && !c.isGuideGalaxyNode2 && !c.isCentreNode) {
-        EXPECT_EQ(AudioManager::Instance().States["battle_end"], "victory");
+        EXPECT_EQ(testing_support::LastState("battle_end"), "victory");
         EXPECT_EQ(camera->FadeOutBattleCameraCount, 1);
     }
     if (c.loser == Loser::Human && !c.isGuideGalaxyNode2) {
-        EXPECT_EQ(AudioManager::Instance().States["battle_end"], "lose");
+        EXPECT_EQ(testing_support::LastState("battle_end"), "lose");
     }
     if (c.isGuideGalaxyNode2) {
         ASSERT_TRUE(RunUntil([] { return UI().GetPanel("PanelTransition")->gameObject()->GetComponent<UITransition>()->IsWaitingAnyKey; }));

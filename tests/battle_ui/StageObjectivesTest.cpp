@@ -19,6 +19,7 @@
 #include "platform/widgets/Label.h"
 #include "presentation/AudioManager.h"
 #include "BattleUiFixture.h"
+#include "support/SoundRecord.h"
 
 using testing_support::BattleUiFixture;
 
@@ -109,13 +110,14 @@ TEST_F(StageObjectives, FinishingTwicePlaysTheSoundAndRunsTheEffectOnce) {
     ASSERT_NE(row, nullptr);
     int done = 0;
     row->SetFinish(true, [&] { ++done; });
-    EXPECT_EQ(AudioManager::Instance().SoundsPlayedInFrame, std::vector<std::string>{"sfx_objective_done"});
+    EXPECT_EQ(testing_support::PlayedSounds(), std::vector<std::string>{"sfx_objective_done"});
     EXPECT_EQ(EffectsRun("eff_objective_done"), 1);
     // A finished execution is listed until the next frame.
     ui.Frames(1);
+    testing_support::ClearSoundRecords();
     row->SetFinish(true, [&] { ++done; });
     EXPECT_EQ(done, 2) << "each call completes once";
-    EXPECT_TRUE(AudioManager::Instance().SoundsPlayedInFrame.empty());
+    EXPECT_TRUE(testing_support::PlayedSounds().empty());
     EXPECT_EQ(EffectsRun("eff_objective_done"), 0) << "the second finish runs no effect";
 }
 

@@ -23,6 +23,7 @@
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
 #include "support/UiFixture.h"
+#include "support/SoundRecord.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST_F(WhiteHole, TheCallerGoesOnAfterTheDelayAsTheShakeStarts) {
     EXPECT_TRUE(hole->Explosion->isPlaying());
     EXPECT_TRUE(hole->Distortion->isPlaying());
     EXPECT_EQ(events, std::vector<std::string>{"will explode"});
-    EXPECT_EQ(AudioManager::Instance().SoundsPlayedInFrame, std::vector<std::string>{"sfx_white_hole_explode"});
+    EXPECT_EQ(testing_support::PlayedSounds(), std::vector<std::string>{"sfx_white_hole_explode"});
     Frames(2);
     EXPECT_TRUE(MovieBarsShown());
     EXPECT_FLOAT_EQ(scene->FOWFactor, 1) << "the fog overlay fades out over 0.2 s";

@@ -25,6 +25,7 @@
 #include "support/HostRoot.h"
 #include "support/UiDriver.h"
 #include "units/Weapon.h"
+#include "support/SoundRecord.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ protected:
     // The sounds played on a cell, in order.
     static std::vector<std::string> SoundsOn(HexCell* cell) {
         std::vector<std::string> ids;
-        for (const auto& sound : AudioManager::Instance().SoundsOnObjects)
+        for (const auto& sound : testing_support::SoundsOnObjects())
             if (sound.Target == cell->gameObject()) ids.push_back(sound.ID);
         return ids;
     }

@@ -29,6 +29,7 @@
 #include "presentation/MainScene.h"
 #include "support/HostRoot.h"
 #include "support/WorldFixture.h"
+#include "support/SoundRecord.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST_P(CardEventEffects, RunTheCardsOwnEffectsAndEventsInOrderThenFinishOnce) {
 
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(log, c.Log);
-    EXPECT_EQ(AudioManager::Instance().SoundsPlayedInFrame, c.Sounds);
+    EXPECT_EQ(testing_support::PlayedSounds(), c.Sounds);
     EXPECT_EQ(human.PlayerStateID, "s_turn");
 }
 
@@ -165,7 +166,7 @@ TEST_F(CardEventEffects, EmptyListsFinishAtOnceWithoutTheSideWaiting) {
 
     EXPECT_EQ(finished, 3);
     EXPECT_TRUE(log.empty()) << log.front();
-    EXPECT_TRUE(AudioManager::Instance().SoundsPlayedInFrame.empty());
+    EXPECT_TRUE(testing_support::PlayedSounds().empty());
 }
 
 TEST_F(CardEventEffects, AnUnknownCardEffectStillLetsTheOthersRunAndFinishes) {
@@ -175,7 +176,7 @@ TEST_F(CardEventEffects, AnUnknownCardEffectStillLetsTheOthersRunAndFinishes) {
     card->TriggerCustomCardEffects({"ce_missing", "ce_draw"}, 1, [&] { ++finished; });
     Frames(2);
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(AudioManager::Instance().SoundsPlayedInFrame, std::vector<std::string>{"sfx_e_draw"});
+    EXPECT_EQ(testing_support::PlayedSounds(), std::vector<std::string>{"sfx_e_draw"});
     EXPECT_EQ(human.PlayerStateID, "s_turn");
 }
 

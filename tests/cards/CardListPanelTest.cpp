@@ -26,6 +26,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "presentation/AudioManager.h"
 #include "save/UserData.h"
+#include "support/SoundRecord.h"
 
 using namespace testing_support;
 
@@ -156,7 +157,7 @@ TEST_F(CardLists, TheCancelKeyClosesOnlyAViewAndWorksAgainOnceAChoiceHides) {
         int hides = 0;
         Open({"abc", "xyz"}, c.canHide, c.withCallback ? UIManager::CardsHideCall([&](auto*) { ++hides; }) : nullptr);
         ASSERT_TRUE(Shown()) << c.what;
-        EXPECT_EQ(AudioManager::Instance().States["deck"], "yes") << c.what;
+        EXPECT_EQ(testing_support::LastState("deck"), "yes") << c.what;
         EXPECT_EQ(ui.IsVisible(std::string(Panel) + "/CloseFrame/BtnClosePanel"), c.canHide) << c.what;
         ui.PressKey(platform::KeyCode::Escape);
         ui.Frames(5);
@@ -168,7 +169,7 @@ TEST_F(CardLists, TheCancelKeyClosesOnlyAViewAndWorksAgainOnceAChoiceHides) {
         EXPECT_EQ(hides, c.withCallback ? 1 : 0) << c.what;
         EXPECT_EQ(CancelKeyManager::Instance().Blocks, 0) << c.what;
         EXPECT_TRUE(CancelKeyManager::Instance().CancelStack.empty()) << c.what;
-        EXPECT_EQ(AudioManager::Instance().States["deck"], "no") << c.what;
+        EXPECT_EQ(testing_support::LastState("deck"), "no") << c.what;
         EXPECT_TRUE(Listed().empty()) << c.what;
     }
     // After a choice the key closes the next view again.

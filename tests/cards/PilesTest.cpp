@@ -16,6 +16,7 @@
 #include "core/Util.h"
 #include "platform/engine/Random.h"
 #include "presentation/AudioManager.h"
+#include "support/SoundRecord.h"
 
 namespace cards_test {
 namespace {
@@ -172,7 +173,7 @@ TEST_F(Piles, ACardEnteringTheHandBelongsToTheSideAndTellsWhetherTheHandIsTooBig
         EXPECT_EQ(card->InPosition, ECardInPosition::Hand);
     }
     // The ship type switches the deck sound state when drawn.
-    EXPECT_EQ(AudioManager::Instance().States["deck"], "yes");
+    EXPECT_EQ(testing_support::LastState("deck"), "yes");
 
     int none = 0;
     human->AddCardsToHand(Player::OneCardList{}, [&] { ++none; });

@@ -30,9 +30,9 @@ TEST_F(RootDriver, ManagersRunOnlyAfterTheStudioAnimationAndOutsideTheEditor) {
 
     root->PlayStudioAnim();
     for (int i = 0; i < 5; ++i) {
-        audio.SoundsPlayedInFrame.push_back("sfx");
+        audio.SoundInOneFrameDict["sfx"] = 1;
         Frame();
-        EXPECT_TRUE(audio.SoundsPlayedInFrame.empty()) << "the audio after-frame step runs every frame";
+        EXPECT_TRUE(audio.SoundInOneFrameDict.empty()) << "the audio after-frame step runs every frame";
     }
     EXPECT_FALSE(root->m_isStudioAnimPlayed);
     EXPECT_FLOAT_EQ(battle.SLTimeTimer, 100) << "no manager frame step while the animation plays";
@@ -44,10 +44,10 @@ TEST_F(RootDriver, ManagersRunOnlyAfterTheStudioAnimationAndOutsideTheEditor) {
 
     InGameEditorManager::Instance().IsEditorShowing = true;
     before = battle.SLTimeTimer;
-    audio.SoundsPlayedInFrame.push_back("sfx");
+    audio.SoundInOneFrameDict["sfx"] = 1;
     Frames(3);
     EXPECT_FLOAT_EQ(battle.SLTimeTimer, before);
-    EXPECT_TRUE(audio.SoundsPlayedInFrame.empty());
+    EXPECT_TRUE(audio.SoundInOneFrameDict.empty());
 }
 
 TEST_F(RootDriver, StatusChangesAnnounceOldAndNewAlsoWhenEqual) {

@@ -6,6 +6,7 @@
 #include "effects/EffectFlowFixture.h"
 #include "platform/engine/Transform.h"
 #include "presentation/AudioManager.h"
+#include "support/SoundRecord.h"
 
 namespace effects_test {
 namespace {
@@ -155,24 +156,22 @@ TEST_F(EffectFlowSubEffects, ADeadUnitsSubEffectsOnCellsUseTheCellOfThePass) {
 }
 
 TEST_F(EffectFlowSubEffects, EachFamilyPresentsItsPassWhereItActs) {
-    auto& audio = AudioManager::Instance();
-    audio.SoundsPlayedInFrame.clear();
-    audio.SoundsOnObjects.clear();
+    testing_support::ClearSoundRecords();
     auto side = Row("side_fx", "PlayerWorld");
     side->SFX = SFXPlayer::__Create(JsonStruct::Parse(R"(["snd_world"])"));
     side->ChangeAudioState = {MyString::From("battle"), MyString::From("calm")};
     ToPlayer("side_fx");
     ASSERT_EQ(Played(), (Strings{"side_fx"}));
     EXPECT_EQ(VFXManager::Instance().PlayedOneShotVFXs[0].Position, platform::Vector3{});
-    EXPECT_EQ(audio.SoundsPlayedInFrame, (Strings{"snd_world"}));
-    EXPECT_EQ(audio.States["battle"], "calm");
+    EXPECT_EQ(testing_support::PlayedSounds(), (Strings{"snd_world"}));
+    EXPECT_EQ(testing_support::LastState("battle"), "calm");
 
     auto cellRow = Row("cell_fx", "Location");
     cellRow->SFX = SFXPlayer::__Create(JsonStruct::Parse(R"(["snd_cell"])"));
     OnLocation("cell_fx", Cell(0, 1));
-    ASSERT_EQ(audio.SoundsOnObjects.size(), 1u);
-    EXPECT_EQ(audio.SoundsOnObjects[0].ID, "snd_cell");
-    EXPECT_EQ(audio.SoundsOnObjects[0].Target, Cell(0, 1)->gameObject());
+    ASSERT_EQ(testing_support::SoundsOnObjects().size(), 1u);
+    EXPECT_EQ(testing_support::SoundsOnObjects()[0].ID, "snd_cell");
+    EXPECT_EQ(testing_support::SoundsOnObjects()[0].Target, Cell(0, 1)->gameObject());
 
     // A hidden enemy shows no effect, but its sound still plays on it.
     VFXManager::Instance().PlayedOneShotVFXs.clear();
@@ -182,8 +181,8 @@ TEST_F(EffectFlowSubEffects, EachFamilyPresentsItsPassWhereItActs) {
     unitRow->SFX = SFXPlayer::__Create(JsonStruct::Parse(R"(["snd_unit"])"));
     OnUnit("unit_fx", hidden);
     EXPECT_TRUE(Played().empty());
-    ASSERT_EQ(audio.SoundsOnObjects.size(), 2u);
-    EXPECT_EQ(audio.SoundsOnObjects[1].Target, hidden->gameObject());
+    ASSERT_EQ(testing_support::SoundsOnObjects().size(), 2u);
+    EXPECT_EQ(testing_support::SoundsOnObjects()[1].Target, hidden->gameObject());
 }
 
 TEST_F(EffectFlowSubEffects, AStoppedStepNeverCounts) {

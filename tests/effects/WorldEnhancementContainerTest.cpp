@@ -11,6 +11,7 @@
 #include "presentation/AudioManager.h"
 
 #include "effects/WorldEnhancementFixture.h"
+#include "support/SoundRecord.h"
 
 namespace effects_test {
 namespace {
@@ -75,9 +76,9 @@ TEST_F(WorldEnhancementStacking, PerStackEffectsRunForEveryStackAndAttachOnce) {
 TEST_F(WorldEnhancementStacking, TheSoundParameterFollowsTheCount) {
     WE("we")->AudioRTPC = MyString::From("we_level");
     Add(human, "we", 3);
-    EXPECT_EQ(AudioManager::Instance().RTPCs["we_level"], 3.0f);
+    EXPECT_EQ(testing_support::LastRTPC("we_level").value(), 3.0f);
     Remove(human, "we", 1);
-    EXPECT_EQ(AudioManager::Instance().RTPCs["we_level"], 2.0f);
+    EXPECT_EQ(testing_support::LastRTPC("we_level").value(), 2.0f);
 }
 
 TEST_F(WorldEnhancementStacking, RemoveableListLeavesOutHiddenAndFixedRows) {

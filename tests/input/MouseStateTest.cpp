@@ -25,6 +25,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/CameraController.h"
 #include "support/CaseName.h"
+#include "support/SoundRecord.h"
 
 using platform::GameObject;
 using platform::Vector2;
@@ -250,18 +251,17 @@ TEST_F(MouseFixture, EnteringAndLeavingTheInterfaceRaiseOneEventEach) {
 TEST_F(MouseFixture, GoesIdleAfterThirtySecondsStillAndWakesOnTheFirstMove) {
     SetDelta(0.25f);
     auto& mouse = MouseManager::Instance();
-    auto& states = AudioManager::Instance().States;
     platform::Input::SetMousePosition({100, 100});
     Frames(120);  // the first frame stores the position; 119 x 0.25 s still
     EXPECT_FALSE(mouse.IsFreeze);
-    EXPECT_EQ(states.count(CommonValue::AudioState::nomove), 0u);
+    EXPECT_EQ(testing_support::LastState(CommonValue::AudioState::nomove), "");
     Frame();
     EXPECT_TRUE(mouse.IsFreeze);
-    EXPECT_EQ(states[CommonValue::AudioState::nomove], "yes");
+    EXPECT_EQ(testing_support::LastState(CommonValue::AudioState::nomove), "yes");
     platform::Input::SetMousePosition({101, 100});
     Frame();
     EXPECT_FALSE(mouse.IsFreeze);
-    EXPECT_EQ(states[CommonValue::AudioState::nomove], "no");
+    EXPECT_EQ(testing_support::LastState(CommonValue::AudioState::nomove), "no");
     EXPECT_EQ(mouse.FreezeMouseTimer, 0);
 }
 

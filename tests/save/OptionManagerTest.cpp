@@ -13,6 +13,8 @@
 #include "save/OptionManager.h"
 #include "save/UserData.h"
 #include "support/CaseName.h"
+#include "platform/engine/AudioSource.h"
+#include "support/SoundRecord.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ TEST_F(Options, GameSpeedGoesToBattleAndAudio) {
     for (auto [value, speed] : cases) {
         options->SetGameSpeed(value);
         EXPECT_FLOAT_EQ(BattleManager::Instance().BattleSpeed, speed) << value;
-        EXPECT_FLOAT_EQ(AudioManager::Instance().RTPCs.at(CommonValue::RTPC::battle_speed), speed) << value;
+        EXPECT_FLOAT_EQ(testing_support::LastRTPC(CommonValue::RTPC::battle_speed).value(), speed) << value;
     }
 }
 
@@ -45,12 +47,11 @@ TEST_F(Options, VolumesSetTheirParametersTimesAHundred) {
     options->SetMainVolume(0.5f);
     options->SetSoundVolume(0.25f);
     options->SetMusicVolume(1.0f);
-    const auto& rtpc = AudioManager::Instance().RTPCs;
-    EXPECT_FLOAT_EQ(rtpc.at("volume_main"), 50);
-    EXPECT_FLOAT_EQ(rtpc.at("volume_sfx"), 25);
-    EXPECT_FLOAT_EQ(rtpc.at("volume_voice"), 25);
-    EXPECT_FLOAT_EQ(rtpc.at("volume_music"), 100);
-    EXPECT_FLOAT_EQ(AudioManager::Instance().ListenerVolume, 0.5f);
+    EXPECT_FLOAT_EQ(testing_support::LastRTPC("volume_main").value(), 50);
+    EXPECT_FLOAT_EQ(testing_support::LastRTPC("volume_sfx").value(), 25);
+    EXPECT_FLOAT_EQ(testing_support::LastRTPC("volume_voice").value(), 25);
+    EXPECT_FLOAT_EQ(testing_support::LastRTPC("volume_music").value(), 100);
+    EXPECT_FLOAT_EQ(platform::AudioListener::volume(), 0.5f);
 }
 
 struct Scene {
@@ -161,10 +162,10 @@ TEST_F(Options, StartUpAppliesTheProfileInThreeSteps) {
     EXPECT_TRUE(s.camera->IsBloomOn);  // screen effects wait for the main scene
 
     options->StartAfterPreload();
-    EXPECT_FLOAT_EQ(AudioManager::Instance().RTPCs.at("volume_main"), 30);
+    EXPECT_FLOAT_EQ(testing_support::LastRTPC("volume_main").value(), 30);
     d.MainVolume = 0.9f;
     options->StartAfterPreload();
-    EXPECT_FLOAT_EQ(AudioManager::Instance().RTPCs.at("volume_main"), 30);
+    EXPECT_FLOAT_EQ(testing_support::LastRTPC("volume_main").value(), 30);
 
     options->StartAfterMainScene();
     EXPECT_FALSE(s.camera->IsBloomOn);

@@ -12,6 +12,7 @@
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/SmallTables.h"
 #include "presentation/AudioManager.h"
+#include "support/SoundRecord.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ protected:
             Map().StarNodes.back().push_back(node);
         }
     }
-    static AudioManager& Audio() { return AudioManager::Instance(); }
     static StrategyManager& Strategy() { return StrategyManager::Instance(); }
 };
 
@@ -45,8 +45,8 @@ TEST_P(Exploration, SetsTheParameterAndTheProgressState) {
     const ExplorationCase& c = GetParam();
     MakeMap(c.total, c.explored);
     Strategy().CheckExplorationRTPC();
-    EXPECT_NEAR(Audio().RTPCs["exploration"], c.percentage, 0.01f);
-    EXPECT_EQ(Audio().States["progress"], c.state);
+    EXPECT_NEAR(testing_support::LastRTPC("exploration").value_or(-1), c.percentage, 0.01f);
+    EXPECT_EQ(testing_support::LastState("progress"), c.state);
     EXPECT_EQ(Strategy().GetMusicProgressValue(), c.state);
 }
 
@@ -62,7 +62,7 @@ TEST_F(StrategyAmbience, GuideGalaxyPlaysTheLastProgressWhateverIsExplored) {
     MakeMap(30, 1);
     Map().IsInGuideGalaxy = true;
     Strategy().CheckExplorationRTPC();
-    EXPECT_EQ(Audio().States["progress"], "progress_3");
+    EXPECT_EQ(testing_support::LastState("progress"), "progress_3");
     EXPECT_EQ(Strategy().GetMusicProgressValue(), "progress_1") << "the value kept after a battle has no guide rule";
 }
 
@@ -85,23 +85,23 @@ TEST_F(StrategyAmbience, StructureParameterIsItsTypesShareOfTheNodes) {
     for (int i = 0; i < 3; ++i) Map().GetNode(i)->BuildStructure("test_structure", false, false, true);
     Map().GetNode(5)->BuildStructure("test_quiet", false, false, true);
     Strategy().CheckStructureRTPC();
-    EXPECT_FLOAT_EQ(Audio().RTPCs["structure_test"], 15);
-    EXPECT_EQ(Audio().RTPCs.count(""), 0u) << "a type without a parameter name sets nothing";
+    EXPECT_FLOAT_EQ(testing_support::LastRTPC("structure_test").value_or(-1), 15);
+    EXPECT_FALSE(testing_support::LastRTPC("").has_value()) << "a type without a parameter name sets nothing";
 
     // The last structure of a type gone, its parameter keeps its last value.
     for (int i = 0; i < 3; ++i) Map().GetNode(i)->RemoveStructure(true, true);
-    Audio().RTPCs["structure_test"] = 15;
+    testing_support::ClearSoundRecords();
     Strategy().CheckStructureRTPC();
-    EXPECT_FLOAT_EQ(Audio().RTPCs["structure_test"], 15);
+    EXPECT_FLOAT_EQ(testing_support::LastRTPC("structure_test").value_or(15), 15);
 }
 
 TEST_F(StrategyAmbience, AwakenStateTellsWhetherAnyNodeCarriesAnAwakeEvent) {
     MakeMap(5, 0);
     Strategy().CheckAwakenState();
-    EXPECT_EQ(Audio().States["awaken"], "no");
+    EXPECT_EQ(testing_support::LastState("awaken"), "no");
     Map().GetNode(3)->TriggerAwakeEvent("test_awake");
     Strategy().CheckAwakenState();
-    EXPECT_EQ(Audio().States["awaken"], "yes");
+    EXPECT_EQ(testing_support::LastState("awaken"), "yes");
 }
 
 TEST_F(StrategyAmbience, SkyFollowsTheInsaneModeAndTheLayersHideWithTheNodePanel) {

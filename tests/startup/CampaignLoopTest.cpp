@@ -31,6 +31,7 @@
 #include "platform/widgets/Button.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
+#include "support/SoundRecord.h"
 
 namespace {
 
@@ -115,9 +116,9 @@ TEST_F(CampaignLoop, NewRunWinsANodeAndComesBackOneStepFurtherThenContinueRestor
     // ambient lines are on their way.
     auto& strategy = StrategyManager::Instance();
     EXPECT_EQ(strategy.ActiveStructureTier, 1);
-    EXPECT_EQ(AudioManager::Instance().CurrentBGMList, "Strategy");
-    EXPECT_EQ(AudioManager::Instance().States["shop"], "no");
-    EXPECT_EQ(AudioManager::Instance().States["progress"], "progress_1");
+    EXPECT_EQ(AudioManager::Instance().PlayingPlayListName, "Strategy");
+    EXPECT_EQ(testing_support::LastState("shop"), "no");
+    EXPECT_EQ(testing_support::LastState("progress"), "progress_1");
     EXPECT_GE(strategy.DialogCountdown, 20);
     const auto startMoney = SaveData::Data->Money;
 

@@ -13,6 +13,7 @@
 #include "ui/DialogManager.h"
 #include "ui/UIItemCharacter.h"
 #include "ui/UIItemCommunicationSelect.h"
+#include "support/SoundRecord.h"
 
 namespace {
 std::string LineID(const UIPanelDialog* d) {
@@ -102,7 +103,7 @@ TEST_F(StoryFixture, SkippingALoopOfLinesWithoutChoicesEndsTheScene) {
     PressCancel();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(LineID(dialog), "<none>");
-    EXPECT_EQ(AudioManager::Instance().GuidePrologueStops, 1);
+    EXPECT_EQ(testing_support::PostedCount("Play_skip_story_prologue"), 1);
 }
 
 TEST_F(StoryFixture, ForcedLineIgnoresClicksAndCancelAndAdvancesOnItsTimer) {

@@ -10,6 +10,7 @@
 #include "starmap/StarNodeManager.h"
 #include "story/StoryFixture.h"
 #include "ui/DialogManager.h"
+#include "support/SoundRecord.h"
 
 TEST_F(StoryFixture, LineLastsDelayScrollAndWaitAndCallsBackOnce) {
     int calls = 0;
@@ -104,20 +105,19 @@ TEST_F(StoryFixture, BossStageMusicStepFollowsTheLaterOfSixSecondsAndTheSceneEnd
     auto& stage = StageManager::Instance();
     stage.IsInStage = true;
     stage.ConfigLine = ConfigManager::Instance().GetConfig<ConfigStage>()->GetItem("boss");
-    auto& states = AudioManager::Instance().States;
     struct Case {
         int endFrame;
         float transitionAt, battleAt;
     };
     for (const Case& c : {Case{20, 6.0f, 10.58f}, Case{80, 8.0f, 12.58f}}) {
         SCOPED_TRACE(c.endFrame);
-        states.clear();
+        testing_support::ClearSoundRecords();
         DialogManager::Instance().StartCommunication("c_after", nullptr);
         float transition = -1, battle = -1;
         for (int frame = 1; frame <= 140; ++frame) {
             Frame();
             if (frame == c.endFrame) dialog->StopCommunication();
-            const std::string state = states.count("brain_speed") ? states.at("brain_speed") : "";
+            const std::string state = testing_support::LastState("brain_speed");
             if (transition < 0 && state == "transition") transition = frame * 0.1f;
             if (battle < 0 && state == "battle_1") battle = frame * 0.1f;
         }

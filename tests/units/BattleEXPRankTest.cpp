@@ -17,6 +17,7 @@
 #include "presentation/AudioManager.h"
 #include "units/BattleEXPContainer.h"
 #include "units/DamageFixture.h"
+#include "support/SoundRecord.h"
 
 namespace units_test {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(BattleEXPRank, AJumpOverTwoRanksRunsBothRanksInOrderBeforeCallingBack) {
     EXPECT_THAT(steps, ElementsAre("hp:19", "human(U):OnUnitPromote", "hp:17", "human(U):OnUnitPromote", "done"));
     EXPECT_EQ(Current(u), "r2");
     EXPECT_EQ(u->NextEXPConfig ? u->NextEXPConfig->ID : "none", "r3");
-    EXPECT_EQ(AudioManager::Instance().Switches[u->gameObject()]["shiplevel"], "two");
+    EXPECT_EQ(testing_support::LastSwitch(u->gameObject(), "shiplevel"), "two");
     EXPECT_EQ(u->GetEXPNeededToPromote(), 5);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/widgets/Image.h"
 #include "units/CommandPoint.h"
 #include "units/UnitBuffsFixture.h"
+#include "support/SoundRecord.h"
 
 namespace {
 
@@ -68,16 +69,16 @@ TEST_F(CommandPoints, TheRowsGainSoundPlaysOnTheUnitOnlyForTheHumanSide) {
     auto row = ConfigManager::Instance().GetConfig<ConfigCommandPoint>()->GetItem("cp_move");
     ASSERT_TRUE(row);
     row->AddSFX = SFXPlayer::__Create(JsonStruct::Parse("sfx_cp_gain"));
-    auto& sounds = AudioManager::Instance().SoundsOnObjects;
-    sounds.clear();
+    testing_support::ClearSoundRecords();
     unit->AddCommandPoint("cp_move", 2, nullptr);
+    auto sounds = testing_support::SoundsOnObjects();
     ASSERT_EQ(sounds.size(), 1u) << "once for the gain, not once a point";
     EXPECT_EQ(sounds[0].ID, "sfx_cp_gain");
     EXPECT_EQ(sounds[0].Target, unit->gameObject());
-    sounds.clear();
+    testing_support::ClearSoundRecords();
     unit->Owner = &opponent;
     unit->AddCommandPoint("cp_move", 1, nullptr);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(testing_support::SoundsOnObjects().empty());
 }
 
 TEST_F(CommandPoints, AddingThreeCallsBackOnceAfterEveryPointsFourSteps) {

@@ -23,6 +23,7 @@
 #include "units/Projectile.h"
 #include "units/Weapon.h"
 #include "units/UnitManagerFixture.h"
+#include "support/SoundRecord.h"
 
 using platform::Vector3;
 
@@ -210,20 +211,20 @@ TEST_F(ProjectileFlight, ReturnedEarlyItStopsAndNeverArrives) {
 TEST_F(ProjectileFlight, ImpactSoundsOnTheUnitOfTheCellElseWhereTheShotIs) {
     Unit* ship = Create("unit_ship", Cell(1, 0), &human);
     ASSERT_NE(ship, nullptr);
-    auto& audio = AudioManager::Instance();
-    audio.SoundsOnObjects.clear();
+    testing_support::ClearSoundRecords();
     Fire("proj_timed", {0, 0, 0}, Cell(1, 0)->Position(), Cell(1, 0));
     Frames(2);
-    ASSERT_EQ(audio.SoundsOnObjects.size(), 1u);
-    EXPECT_EQ(audio.SoundsOnObjects[0].ID, "sfx_impact");
-    EXPECT_EQ(audio.SoundsOnObjects[0].Target, ship->gameObject());
+    ASSERT_EQ(testing_support::SoundsOnObjects().size(), 1u);
+    EXPECT_EQ(testing_support::SoundsOnObjects()[0].ID, "sfx_impact");
+    EXPECT_EQ(testing_support::SoundsOnObjects()[0].Target, ship->gameObject());
 
-    audio.SoundsPlayedInFrame.clear();
+    testing_support::ClearSoundRecords();
+    AudioManager::Instance().LateUpdate();  // the root's end-of-frame step: this fixture has no root
     Fire("proj_timed", {0, 0, 0}, Cell(0, 1)->Position(), Cell(0, 1));
     Frames(2);
-    EXPECT_EQ(audio.SoundsOnObjects.size(), 1u);
-    EXPECT_NE(std::find(audio.SoundsPlayedInFrame.begin(), audio.SoundsPlayedInFrame.end(), "sfx_impact"),
-              audio.SoundsPlayedInFrame.end());
+    EXPECT_TRUE(testing_support::SoundsOn(ship->gameObject()).empty()) << "no unit on the cell";
+    const auto played = testing_support::PlayedSounds();
+    EXPECT_NE(std::find(played.begin(), played.end(), "sfx_impact"), played.end());
 }
 
 TEST_F(ProjectileFlight, MainColourTintsItsRenderersAndParticles) {

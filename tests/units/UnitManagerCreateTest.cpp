@@ -8,6 +8,7 @@
 #include "units/Unit.h"
 #include "units/UnitManagerFixture.h"
 #include "presentation/AudioManager.h"
+#include "support/SoundRecord.h"
 
 namespace units_test {
 namespace {
@@ -186,12 +187,12 @@ TEST_F(UnitManagerFixture, CreatingCardsBuffsDoNotHoldTheCreationBack) {
 
 TEST_F(UnitManagerFixture, AmbientSoundStartsOnTheNewUnit) {
     Unit* ship = Create("unit_ship", Cell(0, 0), &human);
-    auto& sounds = AudioManager::Instance().SoundsOnObjects;
+    auto sounds = testing_support::SoundsOnObjects();
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_EQ(sounds[0].ID, "sfx_engine_hum");
     EXPECT_EQ(sounds[0].Target, ship->gameObject());
     UnitManager::Instance().RemoveUnit(ship, true, nullptr);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(testing_support::SoundsOnObjects().empty());
 }
 
 // Ten of the nineteen cells are empty when the carrier arrives: 0.1 of them is 1, below the

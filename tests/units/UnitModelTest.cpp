@@ -33,6 +33,7 @@
 #include "units/Speed.h"
 #include "units/ViewRadius.h"
 #include "units/Weapon.h"
+#include "support/SoundRecord.h"
 
 namespace units_test {
 namespace {
@@ -402,7 +403,7 @@ TEST_F(Units, AUnitBackInItsPoolLetsGoAndIsSetUpFreshWhenTakenAgain) {
     glow->SetColor(platform::Color::white());
     unit->UnitMaterialController->ChangeMaterial(glow);
     unit->UnitMaterialController->ChangeMainColor(platform::Color::red(), 0);
-    AudioManager::Instance().StoppedSFX.clear();  // the creation's finish-move stops it too
+    testing_support::ClearSoundRecords();  // the creation's finish-move stops it too
     Factory::Instance().Destroy(unit->transform());
     EXPECT_EQ(weapon->Owner, nullptr);
     EXPECT_TRUE(unit->WeaponList.empty());
@@ -410,7 +411,7 @@ TEST_F(Units, AUnitBackInItsPoolLetsGoAndIsSetUpFreshWhenTakenAgain) {
     EXPECT_EQ(unit->BindOneCard, nullptr);
     EXPECT_EQ(model->sharedMaterial()->shaderName(), "Hull");
     EXPECT_EQ(model->sharedMaterial()->color(), platform::Color::white());
-    EXPECT_EQ(AudioManager::Instance().StoppedSFX, std::vector<std::string>{"sfx_engine"});
+    EXPECT_EQ(testing_support::StoppedSounds(), std::vector<std::string>{"sfx_engine"});
 
     Unit* again = Made(&opponent, Cell(1, 0), row);
     ASSERT_EQ(again, unit);
@@ -460,11 +461,10 @@ TEST_F(Units, CreatedWithEffectsAUnitDissolvesInAndPlaysItsRowsSoundsAndStates) 
     EXPECT_TRUE(DissolveManager::Instance().Dissolves[0].IsIn);
     ASSERT_EQ(VFXManager::Instance().PlayedOneShotVFXs.size(), 1u);
     EXPECT_EQ(VFXManager::Instance().PlayedOneShotVFXs[0].ID, "vfx_warp");
-    auto& audio = AudioManager::Instance();
-    EXPECT_EQ(audio.Switches[unit->gameObject()]["explolevel"], "big");
-    EXPECT_EQ(audio.Switches[unit->gameObject()]["shiplevel"], "lv1");
-    EXPECT_EQ(audio.States["node"], "battle");
-    EXPECT_EQ(audio.States["boss"], "awake");
+    EXPECT_EQ(testing_support::LastSwitch(unit->gameObject(), "explolevel"), "big");
+    EXPECT_EQ(testing_support::LastSwitch(unit->gameObject(), "shiplevel"), "lv1");
+    EXPECT_EQ(testing_support::LastState("node"), "battle");
+    EXPECT_EQ(testing_support::LastState("boss"), "awake");
 
     unit->Init(nullptr, nullptr, false);
     EXPECT_EQ(DissolveManager::Instance().Dissolves.size(), 1u);

@@ -5,7 +5,9 @@
 
 #include "data/cells/SFXPlayer.h"
 #include "data/tables/PresentationTables.h"
+#include "platform/audio/Middleware.h"
 #include "presentation/AudioManager.h"
+#include "presentation/EventAudioManager.h"
 #include "units/MoveFixture.h"
 
 namespace units_test {
@@ -27,15 +29,28 @@ TEST_F(UnitMoveShippedShipTest, ShipGlidesAtItsVelocityWithItsMoveSounds) {
     SetDelta(0.05f);
     Order order;
     ship->Move(Cell(1, 0), Noting(order));
-    const auto& playing = AudioManager::Instance().SoundsOnObjects;
-    auto isPlaying = [&](const std::string& id) {
-        return std::any_of(playing.begin(), playing.end(), [&](const auto& s) { return s.ID == id; });
+    // The shipped move sounds are middleware events: the start and finish post on the ship, the
+    // moving sound loops on it until the move ends.
+    auto eventOf = [&](const std::shared_ptr<SFXPlayer>& sfx) {
+        return ValueOr(sounds->GetItem(ValueOr(sfx->SFXID))->AudioEventName);
     };
-    EXPECT_TRUE(isPlaying(ValueOr(row->StartMoveSFX->SFXID)));
-    EXPECT_TRUE(isPlaying(ValueOr(row->MovingSFX->SFXID)));
+    auto postedOnShip = [&](const std::shared_ptr<SFXPlayer>& sfx) {
+        for (const auto& c : platform::audio::Middleware::Get().CallsOf("PostEvent"))
+            if (c.name == "Play_" + eventOf(sfx) && c.target == ship->gameObject()) return true;
+        return false;
+    };
+    auto loopsOnShip = [&] {
+        int n = 0;
+        for (const auto& loop : EventAudioManager::Instance().TempLoopSounds[eventOf(row->MovingSFX)])
+            n += loop.Target.Get() == ship->gameObject();
+        return n;
+    };
+    EXPECT_TRUE(postedOnShip(row->StartMoveSFX));
+    EXPECT_TRUE(postedOnShip(row->MovingSFX));
+    EXPECT_EQ(loopsOnShip(), 1);
     ASSERT_TRUE(Await(order));
-    EXPECT_FALSE(isPlaying(ValueOr(row->MovingSFX->SFXID))) << "the moving sound ends with the move";
-    EXPECT_TRUE(isPlaying(ValueOr(row->FinishMoveSFX->SFXID)));
+    EXPECT_EQ(loopsOnShip(), 0) << "the moving sound ends with the move";
+    EXPECT_TRUE(postedOnShip(row->FinishMoveSFX));
     EXPECT_EQ(At(ship), "1,0");
 }
 

@@ -17,6 +17,8 @@ constexpr int Channels = 32;
 class MixerOutput : public SoundOutput {
 public:
     ~MixerOutput() override {
+        Mix_HaltMusic();
+        if (m_music) Mix_FreeMusic(m_music);
         Mix_HaltChannel(-1);
         for (auto& [path, chunk] : m_chunks)
             if (chunk) Mix_FreeChunk(chunk);
@@ -39,14 +41,58 @@ public:
         return handle;
     }
 
+    // One stream at a time: a second song while one streams (a cross-fade) plays as a plain sound.
+    int PlayStream(const std::string& path, float volume, SoundGroup group, bool loop) override {
+        if (m_streamHandle && Mix_PlayingMusic()) return Play(path, volume, group, loop);
+        if (m_music) {
+            Mix_HaltMusic();
+            Mix_FreeMusic(m_music);
+            m_music = nullptr;
+        }
+        m_music = Mix_LoadMUS(path.c_str());
+        if (!m_music) {
+            Log::Warning("audio: " + path + " cannot be streamed: " + Mix_GetError());
+            return 0;
+        }
+        if (Mix_PlayMusic(m_music, loop ? -1 : 1) != 0) return 0;
+        m_streamHandle = m_next++;
+        m_streamGroup = group;
+        m_streamVolume = volume;
+        ApplyStream();
+        return m_streamHandle;
+    }
+
+    void Pause(int handle) override {
+        if (handle == m_streamHandle && m_streamHandle) Mix_PauseMusic();
+        else if (int channel = ChannelOf(handle); channel >= 0) Mix_Pause(channel);
+    }
+
+    void Resume(int handle) override {
+        if (handle == m_streamHandle && m_streamHandle) Mix_ResumeMusic();
+        else if (int channel = ChannelOf(handle); channel >= 0) Mix_Resume(channel);
+    }
+
     void Stop(int handle) override {
+        if (handle && handle == m_streamHandle) {
+            Mix_HaltMusic();
+            m_streamHandle = 0;
+            return;
+        }
         if (int channel = ChannelOf(handle); channel >= 0) Mix_HaltChannel(channel);
         m_playing.erase(handle);
     }
 
-    bool IsPlaying(int handle) const override { return ChannelOf(handle) >= 0; }
+    bool IsPlaying(int handle) const override {
+        if (handle && handle == m_streamHandle) return Mix_PlayingMusic() != 0;
+        return ChannelOf(handle) >= 0;
+    }
 
     void SetVolume(int handle, float volume) override {
+        if (handle && handle == m_streamHandle) {
+            m_streamVolume = volume;
+            ApplyStream();
+            return;
+        }
         auto it = m_playing.find(handle);
         if (it == m_playing.end()) return;
         it->second.volume = volume;
@@ -57,6 +103,7 @@ public:
         m_groups[group] = volume;
         for (auto& [handle, sound] : m_playing)
             if (sound.group == group) Apply(handle);
+        if (m_streamHandle && m_streamGroup == group) ApplyStream();
     }
 
 private:
@@ -97,6 +144,17 @@ private:
         Mix_Volume(channel, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
     }
 
+    void ApplyStream() {
+        auto g = m_groups.find(m_streamGroup);
+        float v = m_streamVolume * (g == m_groups.end() ? 1.0f : g->second);
+        v = v < 0 ? 0 : (v > 1 ? 1 : v);
+        Mix_VolumeMusic(static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
+    }
+
+    Mix_Music* m_music = nullptr;
+    int m_streamHandle = 0;
+    SoundGroup m_streamGroup = SoundGroup::Music;
+    float m_streamVolume = 1;
     std::map<std::string, Mix_Chunk*> m_chunks;
     std::map<int, Sound> m_playing;
     std::map<int, int> m_byChannel;

@@ -18,6 +18,13 @@ public:
     virtual void SetVolume(int handle, float volume) = 0;
     // 0 to 1; multiplies every sound of the group.
     virtual void SetGroupVolume(SoundGroup group, float volume) = 0;
+    // Music read from the file while it plays, rather than loaded whole; the output may fall back
+    // to a plain sound when it cannot stream another one at the same time.
+    virtual int PlayStream(const std::string& path, float volume, SoundGroup group, bool loop) {
+        return Play(path, volume, group, loop);
+    }
+    virtual void Pause(int handle) { (void)handle; }
+    virtual void Resume(int handle) { (void)handle; }
 };
 
 // The output of the process; none by default. Not owned.
