@@ -43,14 +43,13 @@
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "ui/UIManager.h"
+#include "support/WindowSizes.h"
 
 using namespace platform;
 
 namespace {
 
-struct WindowSize {
-    int width, height;
-};
+using testing_support::WindowSize;
 
 struct Drawn {
     GraphicVisit visit;

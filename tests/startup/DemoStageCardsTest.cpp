@@ -43,6 +43,7 @@
 #include "units/Speed.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -465,9 +466,7 @@ TEST_F(DemoStageHand, TheRightButtonOnASelectedCardCancelsAndASecondClickKeepsOn
     EXPECT_EQ(card->ConfigLine->ID, "main_card_105");
 }
 
-struct WindowSize {
-    int width, height;
-};
+using testing_support::WindowSize;
 
 class DemoStageCardCost : public DemoStageHand, public ::testing::WithParamInterface<WindowSize> {};
 

@@ -35,6 +35,7 @@
 #include "support/UiDriver.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
+#include "support/WindowSizes.h"
 
 using platform::Color;
 using platform::Color32;
@@ -45,9 +46,7 @@ using platform::Vector3;
 namespace startup_test {
 namespace {
 
-struct WindowSize {
-    int width, height;
-};
+using testing_support::WindowSize;
 
 int Distance(Color32 a, Color32 b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});

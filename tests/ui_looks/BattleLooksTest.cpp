@@ -41,14 +41,13 @@
 #include "units/HealthBar.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
+#include "support/WindowSizes.h"
 
 using namespace platform;
 
 namespace {
 
-struct WindowSize {
-    int width, height;
-};
+using testing_support::WindowSize;
 
 struct Drawn {
     const GraphicVisit* visit;

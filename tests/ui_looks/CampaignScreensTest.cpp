@@ -38,14 +38,13 @@
 #include "support/CaseName.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
+#include "support/WindowSizes.h"
 
 using namespace platform;
 
 namespace {
 
-struct WindowSize {
-    int width, height;
-};
+using testing_support::WindowSize;
 
 // Relative luminance and contrast ratio of two colours, as screen readability is usually judged.
 float Luminance(Color32 c) {
