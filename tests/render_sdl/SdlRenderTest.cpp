@@ -34,6 +34,7 @@
 #include "platform/widgets/UIMaterials.h"
 #include "support/CaseName.h"
 #include "support/WorldFixture.h"
+#include "support/OffscreenWindow.h"
 
 using namespace platform;
 
@@ -87,15 +88,8 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         // Always the offscreen driver: the same pixels with or without a desktop.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        SdlBackendOptions o;
-        o.width = Width;
-        o.height = Height;
-        o.hidden = true;
-        o.limitFrameRate = false;
-        o.fixedDelta = 1.0f / 60.0f;
         std::string error;
-        m_window = SdlBackend::Create(o, &error);
+        m_window = testing_support::OpenOffscreenWindow(Width, Height, &error);
         if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
         Engine::Get().SetBackend(m_window.get());
     }

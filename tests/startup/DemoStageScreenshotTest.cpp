@@ -36,6 +36,7 @@
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 #include "support/WindowSizes.h"
+#include "support/OffscreenWindow.h"
 
 using platform::Color;
 using platform::Color32;
@@ -67,19 +68,12 @@ Color32 SideTint(const std::shared_ptr<HDRColor>& hdr) {
 class DemoStageScreenshot : public DemoStageFixture, public ::testing::WithParamInterface<WindowSize> {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         // The window opens its font from the data folder the game will use.
         platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
         // The game's own options set the window size too; the fixture's backend comes first.
         WindowSize size = GetParam();
-        platform::SdlBackendOptions o;
-        o.width = size.width;
-        o.height = size.height;
-        o.hidden = true;
-        o.limitFrameRate = false;
-        o.fixedDelta = 1.0f / 60.0f;
         std::string error;
-        m_window = platform::SdlBackend::Create(o, &error);
+        m_window = testing_support::OpenOffscreenWindow(size.width, size.height, &error);
         if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
         DemoStageFixture::SetUp();
         platform::Engine::Get().SetBackend(m_window.get());

@@ -25,6 +25,7 @@
 #include "support/WorldFixture.h"
 #include "ui/FrostedGlass.h"
 #include "ui/UIManager.h"
+#include "support/OffscreenWindow.h"
 
 namespace {
 
@@ -127,15 +128,8 @@ class WindowGlass : public Glass {
 protected:
     void SetUp() override {
         Glass::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        platform::SdlBackendOptions o;
-        o.width = 320;
-        o.height = 192;
-        o.hidden = true;
-        o.limitFrameRate = false;
-        o.fixedDelta = 1.0f / 60.0f;
         std::string error;
-        m_window = platform::SdlBackend::Create(o, &error);
+        m_window = testing_support::OpenOffscreenWindow(320, 192, &error);
         if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
         platform::Engine::Get().SetBackend(m_window.get());
     }

@@ -42,6 +42,7 @@
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 #include "support/WindowSizes.h"
+#include "support/OffscreenWindow.h"
 
 using namespace platform;
 
@@ -69,15 +70,8 @@ protected:
         WorldFixture::SetUp();
         // The window reads its fonts from the data folder it starts with.
         Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        SdlBackendOptions o;
-        o.width = GetParam().width;
-        o.height = GetParam().height;
-        o.hidden = true;
-        o.limitFrameRate = false;
-        o.fixedDelta = 1.0f / 60.0f;
         std::string error;
-        m_window = SdlBackend::Create(o, &error);
+        m_window = testing_support::OpenOffscreenWindow(GetParam().width, GetParam().height, &error);
         if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
         Engine::Get().SetBackend(m_window.get());
         Log::AddHandler([this](const std::string& line, const std::string&, LogType) {

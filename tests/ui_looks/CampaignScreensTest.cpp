@@ -39,6 +39,7 @@
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "support/WindowSizes.h"
+#include "support/OffscreenWindow.h"
 
 using namespace platform;
 
@@ -63,17 +64,10 @@ class CampaignScreens : public testing_support::WorldFixture, public ::testing::
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
         const WindowSize size = GetParam();
-        SdlBackendOptions o;
-        o.width = size.width;
-        o.height = size.height;
-        o.hidden = true;
-        o.limitFrameRate = false;
-        o.fixedDelta = 1.0f / 60.0f;
         std::string error;
-        m_window = SdlBackend::Create(o, &error);
+        m_window = testing_support::OpenOffscreenWindow(size.width, size.height, &error);
         if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
         Engine::Get().SetBackend(m_window.get());
         m_log = Log::AddHandler([this](const std::string& line, const std::string&, LogType) {

@@ -25,6 +25,7 @@
 #include "starmap/StarNodeManager.h"
 #include "starmap/UIStarNodeIcon.h"
 #include "support/WorldFixture.h"
+#include "support/OffscreenWindow.h"
 
 using namespace platform;
 
@@ -35,15 +36,8 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        SdlBackendOptions o;
-        o.width = 800;
-        o.height = 800;
-        o.hidden = true;
-        o.limitFrameRate = false;
-        o.fixedDelta = 1.0f / 60.0f;
         std::string error;
-        m_window = SdlBackend::Create(o, &error);
+        m_window = testing_support::OpenOffscreenWindow(800, 800, &error);
         if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
         Engine::Get().SetBackend(m_window.get());
         SaveData::Data = std::make_unique<SaveDataStruct>();
