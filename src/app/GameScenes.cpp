@@ -24,6 +24,7 @@
 #include "presentation/NewStudioAnim.h"
 #include "presentation/PlaySoundOnDriver.h"
 #include "presentation/StudioAnim.h"
+#include "tools/InGameEditorScene.h"
 #include "tools/Test.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
@@ -172,6 +173,5 @@ void GameScenes::BuildMainScene() {
 }
 
 void GameScenes::BuildEditorScene() {
-    auto* canvas = UIFactory::CreateCanvas("EditorCanvas");
-    UIFactory::CreateLabel("Title", canvas->transform(), "Table editor", 32, {600, 50});
+    InGameEditorScene::Build();
 }

@@ -6,15 +6,14 @@
 
 void InGameEditorManager::Enter() {
     if (AppRoot* app = AppRoot::Get()) app->ChangeGameStatus(EGameStatus::Editor);
-    if (!IsInitialised) {
-        IsInitialised = true;
-        AppRoot* app = AppRoot::Get();
-        if (!app) return;
-        app->LoadEditorScene([this] {
-            IsEditorShowing = true;
-            GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_InGameEditor_Init);
-        });
+    if (IsEditorInited) {
+        GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_InGameEditor_SetActive);
         return;
     }
-    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_InGameEditor_SetActive);
+    IsEditorInited = true;
+    if (AppRoot* app = AppRoot::Get()) app->LoadEditorScene([this] { LoadSceneCompleted(); });
+}
+
+void InGameEditorManager::LoadSceneCompleted() {
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_InGameEditor_Init);
 }
