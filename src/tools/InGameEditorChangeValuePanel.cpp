@@ -42,8 +42,8 @@ void InGameEditorChangeValuePanel::OnEditKeyValue(InGameEditorItemKeyValueLine* 
         c->SetText(comment);
         if (!comment.empty()) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
     }
+    SetShown(true);  // before the items, so that they wake under a shown parent
     RootItem = InGameEditorItemEditorChangeValue::CreateItems(*line, Content.Get());
-    SetShown(true);
     if (auto* panel = Panel.Get())
         if (auto* rect = platform::RectTransform::Of(panel)) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     InitValue = GetValue();

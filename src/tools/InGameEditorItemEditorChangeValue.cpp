@@ -92,12 +92,15 @@ InGameEditorItemEditorChangeValue* InGameEditorItemEditorChangeValue::CreateItem
     return item;
 }
 
-void InGameEditorItemEditorChangeValue::Awake() {
+void InGameEditorItemEditorChangeValue::FindBlocks() {
     m_blocks.clear();
     if (auto* content = BlockContent.Get())
         for (int i = 0; i < content->childCount(); ++i)
             if (auto* block = content->GetChild(i)->gameObject()->GetComponent<InGameEditorBlockBase>())
                 m_blocks.push_back(block);
+}
+
+void InGameEditorItemEditorChangeValue::Awake() {
     if (auto* b = BtnSwitch.Get()) b->onClick.AddListener([this] { OnClickSwitch(); });
     if (auto* b = BtnCE.Get()) b->onClick.AddListener([this] { OnClickCE(); });
     if (auto* b = BtnRemove.Get()) b->onClick.AddListener([this] { OnClickRemove(); });
@@ -138,6 +141,8 @@ void InGameEditorItemEditorChangeValue::AddChild(const TypeDesc* type, const std
 
 void InGameEditorItemEditorChangeValue::Init(const TypeDesc* elementType, const std::string& currentValue,
                                              const std::string& id, bool isCanRemoveNode) {
+    // An item spawned under a hidden parent has not woken yet.
+    if (m_blocks.empty()) FindBlocks();
     ElementType = elementType;
     ID = id;
     CurrentValue = currentValue;

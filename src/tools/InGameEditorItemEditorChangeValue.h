@@ -74,6 +74,7 @@ protected:
     void Awake() override;
 
 private:
+    void FindBlocks();
     void ClearBlocks();
     void AddChild(const TypeDesc* type, const std::string& value, bool removable);
     void ShowNotice(const std::string& text);

@@ -46,6 +46,10 @@ void InGameEditorItemKeyValueLine::ChangeValue(const std::string& text, bool isC
     }
     Value = text;
     SetDirty(dirty);
+    // The row's item in the tree takes the row's new colour at once.
+    if (isCreateWorkFlow && ParentOdi)
+        GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_InGameEditor_SetODIDirty, ParentOdi.get(),
+                                                 flows.DirtyCount(TableName(), RowID()) > 0);
 }
 
 void InGameEditorItemKeyValueLine::Reread() {

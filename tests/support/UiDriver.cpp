@@ -281,9 +281,16 @@ bool UiDriver::ClickText(std::string_view text, int button) {
 }
 
 bool UiDriver::DoubleClick(std::string_view path) {
-    GameObject* go = Find(path);
+    return DoubleClick(Find(path), fmt::format("DoubleClick(\"{}\")", path));
+}
+
+bool UiDriver::DoubleClick(GameObject* go) {
+    return DoubleClick(go, fmt::format("DoubleClick({})", PathOf(go)));
+}
+
+bool UiDriver::DoubleClick(GameObject* go, const std::string& what) {
     Vector2 at;
-    if (!Pointable(go, fmt::format("DoubleClick(\"{}\")", path), at)) return false;
+    if (!Pointable(go, what, at)) return false;
     MoveTo(at);
     for (int i = 0; i < 2; ++i) {
         Input::PressMouse(0);

@@ -58,6 +58,7 @@ public:
     bool Click(platform::GameObject* go, int button = 0);
     bool ClickText(std::string_view text, int button = 0);
     bool DoubleClick(std::string_view path);
+    bool DoubleClick(platform::GameObject* go);
     bool Drag(std::string_view fromPath, std::string_view toPath, int steps = 8, int button = 0);
     bool DragBy(std::string_view path, platform::Vector2 delta, int steps = 8, int button = 0);
     bool Scroll(std::string_view path, platform::Vector2 delta);
@@ -89,6 +90,7 @@ public:
 
 private:
     bool Pointable(platform::GameObject* go, std::string_view what, platform::Vector2& at) const;
+    bool DoubleClick(platform::GameObject* go, const std::string& what);
     int Budget(int frames) const { return frames < 0 ? m_budget : frames; }
     int m_budget;
 };
