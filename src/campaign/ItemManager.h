@@ -39,6 +39,10 @@ public:
     std::vector<AcquiredItem> AcquiredItems;
     void AcquireItem(const std::string& id, bool isNewGet, bool isPlayUnlockSFX);
 
+    // ---- experience (ItemManagerCallsFromTools.cpp) ----
+    void GiveItemEXP(const std::string& id, int delta, bool isSaveUserData);
+    void UpgradeItem(const std::string& id, bool isSaveUserData);
+
 private:
     friend class Singleton<ItemManager>;
     ItemManager() = default;
