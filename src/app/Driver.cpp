@@ -59,6 +59,7 @@ platform::Routine Driver::Co_Start() {
     if (auto* console = Debugger.Get()) {
         console->gameObject()->transform()->root()->gameObject()->SetDontDestroyOnLoad(true);
         if (auto* text = console->Text.Get()) text->gameObject()->SetActive(DebugMode);
+        if (auto* back = console->Background.Get()) back->SetActive(DebugMode);
         if (auto* input = console->Input.Get()) input->SetActive(DebugMode);
     }
     PlayStudioAnim();

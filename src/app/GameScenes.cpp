@@ -11,6 +11,7 @@
 #include "platform/vfx/CameraShake.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
@@ -24,7 +25,10 @@
 #include "presentation/NewStudioAnim.h"
 #include "presentation/PlaySoundOnDriver.h"
 #include "presentation/StudioAnim.h"
+#include "frontend/UIPanelMainMenu.h"
+#include "tools/GMScreens.h"
 #include "tools/InGameEditorScene.h"
+#include "tools/PanelGM.h"
 #include "tools/Test.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
@@ -141,11 +145,43 @@ void GameScenes::BuildFirstScene() {
     messageRect->SetOffsetMax({-24, -24});
     root->ExceptionDialogPanel = panel;
 
+    // The console along the bottom of the window: the log above its input line, on a dark band.
     auto* consoleRect = UIFactory::CreateObject("Debugger", canvas->transform());
+    consoleRect->SetAnchors({0, 0}, {1, 0.4f});
+    consoleRect->SetOffsetMin({8, 8});
+    consoleRect->SetOffsetMax({-8, 0});
     auto* console = consoleRect->gameObject()->AddComponent<Test>();
-    console->Text = UIFactory::CreateLabel("Text", consoleRect->transform(), "", 16, {900, 400});
-    console->Input = UIFactory::CreateInputField("Input", consoleRect->transform())->gameObject();
+    auto* back = UIFactory::CreateImage("Background", consoleRect->transform(), {900, 400},
+                                        platform::Color(0.02f, 0.03f, 0.05f, 0.85f));
+    back->rectTransform()->StretchToParent();
+    back->SetRaycastTarget(false);
+    console->Background = back->gameObject();
+    auto* log = UIFactory::CreateLabel("Text", consoleRect->transform(), "", 16, {900, 400});
+    log->rectTransform()->StretchToParent();
+    log->rectTransform()->SetOffsetMin({8, 48});
+    log->rectTransform()->SetOffsetMax({-8, -6});
+    log->SetAlignment(platform::TextAlignment::BottomLeft);
+    log->SetOverflow(platform::TextOverflow::Truncate);
+    log->SetColor(platform::Color(0.9f, 0.95f, 0.9f, 1));
+    console->Text = log;
+    auto* input = UIFactory::CreateInputField("Input", consoleRect->transform(), "Command", {900, 34});
+    auto* inputRect = platform::RectTransform::Of(input->gameObject());
+    inputRect->SetAnchors({0, 0}, {1, 0});
+    inputRect->SetPivot({0.5f, 0});
+    inputRect->SetOffsetMin({0, 6});
+    inputRect->SetOffsetMax({0, 40});
+    console->Input = input->gameObject();
     root->Debugger = console;
+
+    // The GM overlay and its button, which shows in debug mode only.
+    root->PanelGM = GMScreens::BuildPanelGM(canvas->transform())->gameObject();
+    auto* gm = UIFactory::CreateButton("BtnGM", canvas->transform(), "GM", {60, 32});
+    auto* gmRect = platform::RectTransform::Of(gm->gameObject());
+    gmRect->SetAnchors({1, 1}, {1, 1});
+    gmRect->SetPivot({1, 1});
+    gmRect->SetAnchoredPosition({-8, -8});
+    gm->gameObject()->SetActive(root->DebugMode);
+    root->BtnGM = gm;
 
     rootGo->SetActive(true);
 }
@@ -169,6 +205,8 @@ void GameScenes::BuildMainScene() {
     }
     scene->CameraController = CameraController::Instance();
     scene->SwitchCamera(scene->CameraIndex);
+    // The content-preset sub-menu lives on the main menu, hidden until its button shows it.
+    if (UIPanelMainMenu* menu = UIPanelMainMenu::Get()) GMScreens::BuildSavesLevelMenu(menu->transform());
     UIManager::Instance().ShowMainMenu();
 }
 

@@ -24,6 +24,10 @@ public:
     // that cannot be continued is told on the screen and left on disk.
     void LoadRun(bool isReload, std::function<void()> next);
     void Refresh();
+    // The content-preset sub-menu closes and the menu's buttons come back
+    // (UIPanelMainMenuCallsFromTools.cpp).
+    void ShowMainMenu();
+    void HideSavesLevelMenu();
 
     void OnShowViewStart() override;
     void OnHideViewStart() override;

@@ -141,6 +141,7 @@ void Test::Update() {
     if (keys.IsConsoleKeyDown()) {
         bool show = !IsInputShown();
         if (auto* label = Text.Get()) label->gameObject()->SetActive(show);
+        if (auto* back = Background.Get()) back->SetActive(show);
         if (auto* input = Input.Get()) input->SetActive(show);
     }
     if (!IsInputShown()) return;

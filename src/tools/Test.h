@@ -17,6 +17,8 @@ class Test : public platform::Component {
 public:
     platform::Weak<platform::Label> Text;
     platform::Weak<platform::GameObject> Input;
+    // Drawn behind the log; shown and hidden with it.
+    platform::Weak<platform::GameObject> Background;
     // The time scale to restore; -1 while not paused.
     float PauseTimeScale = -1;
 
