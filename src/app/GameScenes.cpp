@@ -165,6 +165,7 @@ void GameScenes::BuildFirstScene() {
     log->SetColor(platform::Color(0.9f, 0.95f, 0.9f, 1));
     console->Text = log;
     auto* input = UIFactory::CreateInputField("Input", consoleRect->transform(), "Command", {900, 34});
+    if (auto* hint = input->placeholder()) hint->SetColor(platform::Color(0.38f, 0.38f, 0.4f, 1));
     auto* inputRect = platform::RectTransform::Of(input->gameObject());
     inputRect->SetAnchors({0, 0}, {1, 0});
     inputRect->SetPivot({0.5f, 0});

@@ -55,7 +55,7 @@ PanelGM* GMScreens::BuildPanelGM(Transform* parent) {
     RectTransform* root = UIFactory::CreateObject("PanelGM", parent);
     GameObject* go = root->gameObject();
     go->SetActive(false);
-    RectTransform* grid = Box(go, "GM", {900, 600}, 4);
+    RectTransform* grid = Box(go, "GM", {900, 360}, 4);
     auto* panel = go->AddComponent<PanelGM>();
     std::pair<Weak<Button>*, const char*> buttons[] = {
         {&panel->Btn30, "30%"},           {&panel->Btn70, "70%"},

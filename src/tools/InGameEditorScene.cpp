@@ -66,7 +66,14 @@ Label* TextLabel(const std::string& name, Transform* parent, const std::string& 
     l->SetRaycastTarget(false);
     l->SetAlignment(TextAlignment::Left);
     l->SetOverflow(TextOverflow::Ellipsis);
+    l->SetWrapping(false);
     return l;
+}
+
+// The toolkit's placeholder grey is too faint on the white field.
+InputField* Readable(InputField* f) {
+    if (auto* ph = f->placeholder()) ph->SetColor({0.38f, 0.38f, 0.4f, 1});
+    return f;
 }
 
 VerticalLayoutGroup* Column(GameObject* go, float spacing, RectOffset padding = {}) {
@@ -91,7 +98,7 @@ HorizontalLayoutGroup* Row(GameObject* go, float spacing) {
 }
 
 InputField* Input(const std::string& name, Transform* parent, const std::string& placeholder, float width) {
-    InputField* f = UIFactory::CreateInputField(name, parent, placeholder, {width, 32});
+    InputField* f = Readable(UIFactory::CreateInputField(name, parent, placeholder, {width, 32}));
     Width(f, width);
     Height(f, 32);
     return f;
@@ -292,7 +299,7 @@ RectTransform* Area(const std::string& name, Transform* parent, Vector2 anchorMi
 }
 
 InputField* SearchInput(const std::string& name, Transform* parent, const std::string& placeholder) {
-    InputField* f = UIFactory::CreateInputField(name, parent, placeholder, {200, 34});
+    InputField* f = Readable(UIFactory::CreateInputField(name, parent, placeholder, {200, 34}));
     Place(RectTransform::Of(f->gameObject()), {0, 1}, {1, 1}, {6, -40}, {-6, -6});
     return f;
 }

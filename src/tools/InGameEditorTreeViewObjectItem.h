@@ -20,8 +20,8 @@ public:
     platform::Color CloseFold{0.8f, 0.55f, 0.2f, 1};
     platform::Color NotFold{0.6f, 0.75f, 0.9f, 1};
     platform::Weak<platform::Image> Hover;
-    platform::Color NormalColor{0.16f, 0.18f, 0.22f, 1};
-    platform::Color HoveringColor{0.28f, 0.32f, 0.4f, 1};
+    platform::Color NormalColor{0.12f, 0.13f, 0.16f, 1};
+    platform::Color HoveringColor{0.2f, 0.22f, 0.28f, 1};
     platform::Color SelectingColor{0.2f, 0.35f, 0.55f, 1};
     platform::Weak<platform::Toggle> Expander;
     bool IsFold = false;
