@@ -1,5 +1,7 @@
 #include "tools/PanelGM.h"
 
+#include "tools/ProgressCheats.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -27,6 +29,8 @@
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
 
+using namespace progress_cheats;
+
 namespace {
 template <class TConfig>
 TConfig* Table() {
@@ -50,25 +54,8 @@ bool TypeIn(const std::shared_ptr<ItemConfigItem>& row, std::initializer_list<co
     return std::any_of(types.begin(), types.end(), [&](const char* t) { return type == t; });
 }
 
-void AddStrangelets(int count) {
-    if (!UserData::Data) return;
-    UserData::Data->AddStrangelet(count);
-    UserData::Save();
-}
 
-void ClearChapters() {
-    if (!UserData::Data) return;
-    for (const auto& [id, row] : Table<ConfigChapter>()->GetAllItems()) UserData::Data->FinishChapter(id);
-    UserData::Save();
-}
 
-void ClearDifficulties() {
-    if (!UserData::Data) return;
-    auto& done = UserData::Data->FinishDifficultyList;
-    for (const auto& [id, row] : Table<ConfigDifficulty>()->GetAllItems())
-        if (std::find(done.begin(), done.end(), id) == done.end()) done.push_back(id);
-    UserData::Save();
-}
 
 void AllItems() {
     for (const auto& [id, row] : Table<ConfigItem>()->GetAllItems())
@@ -78,14 +65,6 @@ void AllItems() {
         }
 }
 
-void SetAllNodes(EStarNodeStatus status, bool skipCentre) {
-    auto& map = StarNodeManager::Instance();
-    auto centre = map.GetCenterAreaNodes();
-    map.Foreach([&](StarNode* node) {
-        if (skipCentre && centre && std::find(centre->begin(), centre->end(), node) != centre->end()) return;
-        node->SetStatus(status, true, false, false, false);
-    });
-}
 }  // namespace
 
 void PanelGM::Awake() {
@@ -130,7 +109,7 @@ void PanelGM::OnClickBtnClose() {
 void PanelGM::Preset100() {
     if (UserData::Data) UserData::Data->IsGuidePlayed = true;
     ClearChapters();
-    ClearDifficulties();
+    UnlockDifficulties();
     AllItems();
     AddStrangelets(10000);
 }
@@ -140,7 +119,7 @@ void PanelGM::PartialPreset(const std::vector<std::string>& chapters, float chan
     UserData::Data->IsGuidePlayed = true;
     for (const auto& id : chapters) UserData::Data->FinishChapter(id);
     UserData::Save();
-    ClearDifficulties();
+    UnlockDifficulties();
     for (const auto& [id, row] : Table<ConfigItem>()->GetAllItems())
         if (TypeIn(row, {"ChronoWeapon", "Biography", "Relic"}) && platform::Random::value() <= chance)
             ItemManager::Instance().AcquireItem(id, true, false);
@@ -178,7 +157,7 @@ void PanelGM::OnClickBtnClearChapters() {
     Close();
 }
 void PanelGM::OnClickBtnClearDiff() {
-    ClearDifficulties();
+    UnlockDifficulties();
     Close();
 }
 void PanelGM::OnClickBtnAllItems() {
@@ -186,8 +165,7 @@ void PanelGM::OnClickBtnAllItems() {
     Close();
 }
 void PanelGM::OnClickBtnSeeAllCards() {
-    if (UserData::Data)
-        for (const auto& [id, row] : Table<ConfigCard>()->GetAllItems()) UserData::Data->PlayerSeeCard(id);
+    SeeAllCards();
     Close();
 }
 void PanelGM::OnClickBtnLevelUpWeapon() {
@@ -199,9 +177,7 @@ void PanelGM::OnClickBtnLevelUpWeapon() {
     Close();
 }
 void PanelGM::OnClickBtnMoney() {
-    if (InStarMap() || InStage())
-        for (const auto& [id, row] : Table<ConfigMoney>()->GetAllItems())
-            if (row->IsShowInUI && row->IsShowInUI->Value()) MoneyManager::Instance().AddMoney(id, 10000);
+    if (InStarMap() || InStage()) MoneyOfShownCurrencies();
     Close();
 }
 void PanelGM::OnClickBtnExpose() {
@@ -213,22 +189,15 @@ void PanelGM::OnClickBtnExplore() {
     Close();
 }
 void PanelGM::OnClickBtnAllTech() {
-    if (InStarMap())
-        for (const auto& [id, row] : Table<ConfigTech>()->GetAllItems())
-            if (row->Type && row->Type->Value() == "Tech") StrategyManager::Instance().AcquireTech(id);
+    if (InStarMap()) AcquireAllTechs();
     Close();
 }
 void PanelGM::OnClickBtnAllAwake() {
-    if (InStarMap())
-        for (const auto& [id, row] : Table<ConfigTech>()->GetAllItems())
-            if (row->Type && row->Type->Value() == "Awakeness")
-                StrategyManager::Instance().CompleteAwakeEvent(id, true, false, false);
+    if (InStarMap()) CompleteAllAwakenings();
     Close();
 }
 void PanelGM::OnClickBtnAllAttachment() {
-    if (InStarMap() && SaveData::Data)
-        for (const auto& [id, row] : Table<ConfigAttachment>()->GetAllItems())
-            if (!(row->IsCannotObtain && row->IsCannotObtain->Value())) SaveData::Data->AddAttachment(id);
+    if (InStarMap()) AddAllAttachments();
     Close();
 }
 void PanelGM::OnClickBtnWin() {

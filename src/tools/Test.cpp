@@ -1,5 +1,7 @@
 #include "tools/Test.h"
 
+#include "tools/ProgressCheats.h"
+
 #include <charconv>
 #include <functional>
 #include <stdexcept>
@@ -93,19 +95,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-void SaveProfile() {
-    UserData::Save();
-}
-
-void SetAllNodes(EStarNodeStatus status, bool skipCentre) {
-    auto& map = StarNodeManager::Instance();
-    auto centre = map.GetCenterAreaNodes();
-    map.Foreach([&](StarNode* node) {
-        if (skipCentre && centre && std::find(centre->begin(), centre->end(), node) != centre->end()) return;
-        node->SetStatus(status, true, false, false, false);
-    });
-}
-
 }  // namespace
 
 void Test::AddString(const std::string& str) {
@@ -191,70 +180,49 @@ void Test::RunCommands(const std::string& text) {
     auto is = [&](const char* command) { return lower.starts_with(command); };
     UserDataStruct* profile = UserData::Data.get();
 
-    if (is("show me the strangelet") && profile) {
-        profile->AddStrangelet(10000);
-        SaveProfile();
-    }
-    if (is("show me the money"))
-        for (const auto& [id, row] : Table<ConfigMoney>()->GetAllItems())
-            if (row->IsShowInUI && row->IsShowInUI->Value()) MoneyManager::Instance().AddMoney(id, 10000);
+    if (is("show me the strangelet")) progress_cheats::AddStrangelets(10000);
+    if (is("show me the money")) progress_cheats::MoneyOfShownCurrencies();
     if (is("give money,")) MoneyManager::Instance().AddMoney(Arg(args, 1, "give money"), IntArg(args, 2, "give money"));
     if (is("save game,")) {
         SaveData::SyncFrom(IntArg(args, 1, "save game"));
         SaveData::Save();
     }
-    if (is("expose all")) SetAllNodes(EStarNodeStatus::Exposed, false);
-    if (is("explore all")) SetAllNodes(EStarNodeStatus::Explored, true);
-    if (is("clear chapters") && profile) {
-        for (const auto& [id, row] : Table<ConfigChapter>()->GetAllItems()) profile->FinishChapter(id);
-        SaveProfile();
-    }
-    if (is("unlock diff") && profile) {
-        auto& done = profile->FinishDifficultyList;
-        for (const auto& [id, row] : Table<ConfigDifficulty>()->GetAllItems())
-            if (std::find(done.begin(), done.end(), id) == done.end()) done.push_back(id);
-        SaveProfile();
-    }
+    if (is("expose all")) progress_cheats::SetAllNodes(EStarNodeStatus::Exposed, false);
+    if (is("explore all")) progress_cheats::SetAllNodes(EStarNodeStatus::Explored, true);
+    if (is("clear chapters")) progress_cheats::ClearChapters();
+    if (is("unlock diff")) progress_cheats::UnlockDifficulties();
     if (is("unlock items"))
         for (const auto& [id, row] : Table<ConfigItem>()->GetAllItems()) ItemManager::Instance().AcquireItem(id, true, true);
     if (is("give tech,")) StrategyManager::Instance().AcquireTech(Arg(args, 1, "give tech"));
-    if (is("unlock teches"))
-        for (const auto& [id, row] : Table<ConfigTech>()->GetAllItems())
-            if (row->Type && row->Type->Value() == "Tech") StrategyManager::Instance().AcquireTech(id);
-    if (is("unlock awake events"))
-        for (const auto& [id, row] : Table<ConfigTech>()->GetAllItems())
-            if (row->Type && row->Type->Value() == "Awakeness")
-                StrategyManager::Instance().CompleteAwakeEvent(id, true, false, false);
+    if (is("unlock teches")) progress_cheats::AcquireAllTechs();
+    if (is("unlock awake events")) progress_cheats::CompleteAllAwakenings();
     if (is("set encounter") && args.size() >= 2) {
         const std::string& eventId = args[1];
         StarNodeManager::Instance().Foreach([&](StarNode* node) {
             if (node->IsHaveEvent()) node->EventID = eventId;
         });
     }
-    if (is("see all cards") && profile)
-        for (const auto& [id, row] : Table<ConfigCard>()->GetAllItems()) profile->PlayerSeeCard(id);
+    if (is("see all cards")) progress_cheats::SeeAllCards();
     if (is("give items exp,") && profile) {
         int amount = IntArg(args, 1, "give items exp");
         for (const auto& item : std::vector(profile->Items))
             if (item) ItemManager::Instance().GiveItemEXP(item->ID, amount, false);
-        SaveProfile();
+        UserData::Save();
     }
     if (is("give item exp,")) {
         const std::string& id = Arg(args, 1, "give item exp");
         ItemManager::Instance().GiveItemEXP(id, IntArg(args, 2, "give item exp"), false);
-        SaveProfile();
+        UserData::Save();
     }
     if (is("attachment,") && SaveData::Data) SaveData::Data->AddAttachment(Arg(args, 1, "attachment"));
-    if (is("all attachments") && SaveData::Data)
-        for (const auto& [id, row] : Table<ConfigAttachment>()->GetAllItems())
-            if (!(row->IsCannotObtain && row->IsCannotObtain->Value())) SaveData::Data->AddAttachment(id);
+    if (is("all attachments")) progress_cheats::AddAllAttachments();
     if (is("sfx,")) {
         AudioManager::Instance().PlaySoundAtPos(Arg(args, 1, "sfx"), {0, 0, 0});
-        SaveProfile();
+        UserData::Save();
     }
     if (is("audioevent,")) {
         EventAudioManager::Instance().PlaySound(Arg(args, 1, "audioevent"), platform::Vector3{0, 0, 0});
-        SaveProfile();
+        UserData::Save();
     }
     if (is("timescale,")) TimeUtil::SetTimeScale(FloatArg(args, 1, "timescale"));
     if (lower == "show culture") {

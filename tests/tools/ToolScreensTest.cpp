@@ -30,6 +30,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "support/GameProgram.h"
 #include "support/OffscreenWindow.h"
+#include "support/Readability.h"
 #include "support/UiDriver.h"
 #include "support/WindowSizes.h"
 #include "support/WorldFixture.h"
@@ -46,18 +47,6 @@ using namespace platform;
 namespace {
 
 using testing_support::WindowSize;
-
-float ToolLuminance(Color32 c) {
-    auto channel = [](uint8_t v) {
-        float s = v / 255.0f;
-        return s <= 0.03928f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-}
-float ToolContrast(Color32 a, Color32 b) {
-    float la = ToolLuminance(a), lb = ToolLuminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
 
 class ToolScreens : public testing_support::WorldFixture, public ::testing::WithParamInterface<WindowSize> {
 protected:
@@ -145,7 +134,7 @@ protected:
                                          [](const auto& a, const auto& b) { return a.second < b.second; });
             Color32 back{uint8_t(most->first >> 16), uint8_t(most->first >> 8), uint8_t(most->first), 255};
             float best = 1;
-            for (Color32 p : pixels) best = std::max(best, ToolContrast(p, back));
+            for (Color32 p : pixels) best = std::max(best, testing_support::Contrast(p, back));
             EXPECT_GE(best, 3.0f) << what << " does not stand out from its background";
             ++checked;
         }
