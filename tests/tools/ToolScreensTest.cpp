@@ -121,20 +121,8 @@ protected:
             if (!label->wrapping()) {
                 EXPECT_LE(label->preferredHeight(), box.height + 1) << what << " is taller than its box";
             }
-            std::map<uint32_t, int> counts;
-            std::vector<Color32> pixels;
-            for (int y = std::max(0, int(r.yMin())); y < std::min(h, int(r.yMax())); ++y)
-                for (int x = std::max(0, int(r.xMin())); x < std::min(w, int(r.xMax())); ++x) {
-                    Color32 c = image.At(x, h - 1 - y);
-                    pixels.push_back(c);
-                    ++counts[(uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b];
-                }
-            ASSERT_FALSE(pixels.empty()) << what;
-            auto most = std::max_element(counts.begin(), counts.end(),
-                                         [](const auto& a, const auto& b) { return a.second < b.second; });
-            Color32 back{uint8_t(most->first >> 16), uint8_t(most->first >> 8), uint8_t(most->first), 255};
-            float best = 1;
-            for (Color32 p : pixels) best = std::max(best, testing_support::Contrast(p, back));
+            const float best = testing_support::BestContrastIn(image, r);
+            ASSERT_GT(best, 0.0f) << what << " lies outside the picture";
             EXPECT_GE(best, 3.0f) << what << " does not stand out from its background";
             ++checked;
         }
