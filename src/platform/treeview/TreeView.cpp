@@ -142,8 +142,12 @@ void TreeView::Refresh() {
         c->m_data = row.item;
         c->m_depth = row.depth;
         c->m_hasChildren = !row.item->Children.empty();
-        if (auto* rect = RectTransform::Of(c->gameObject()))
+        if (auto* rect = RectTransform::Of(c->gameObject())) {
             rect->SetAnchoredPosition({row.depth * Indent, -i * RowHeight});
+            // Rows reach the right edge of the tree whatever their depth.
+            if (auto* area = RectTransform::Of(parent->gameObject()); area && area->rect().width > 0)
+                rect->SetSizeDelta({area->rect().width - row.depth * Indent, rect->sizeDelta().y});
+        }
         c->gameObject()->SetActive(true);
         if (BindItem) BindItem(*c, *row.item);
     }
