@@ -144,6 +144,11 @@ void BuildChangeValueItem(GameObject& go) {
     Button* ce = SmallButton("BtnCE", header->transform(), "C", 44);
     Button* remove = SmallButton("BtnRemove", header->transform(), "-", 44);
     Button* add = SmallButton("BtnAdd", header->transform(), "+", 44);
+    // Dark buttons: the fold button's gold letter must stand out.
+    for (Button* b : {sw, ce, remove, add}) {
+        if (auto* img = b->gameObject()->GetComponent<Image>()) img->SetColor({0.08f, 0.09f, 0.12f, 1});
+        if (auto* label = b->gameObject()->GetComponentInChildren<Label>(true)) label->SetColor(kText);
+    }
     RectTransform* blocks = UIFactory::CreateObject("BlockContent", go.transform());
     Column(blocks->gameObject(), 2);
 

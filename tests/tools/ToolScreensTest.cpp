@@ -28,6 +28,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectMask2D.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/ScrollRect.h"
 #include "support/GameProgram.h"
 #include "support/OffscreenWindow.h"
 #include "support/Readability.h"
@@ -190,6 +191,22 @@ TEST_P(ToolScreens, EditorPanelConsoleAndGMAreReadableAndInsideTheWindow) {
     PixelImage change = Capture("change_value");
     CheckInside(change, "ChangeValuePanel/Panel");
     CheckTexts(change, "ChangeValuePanel/Panel");
+    ASSERT_TRUE(ui.Click(panel->BtnClose.Get()->gameObject()));
+
+    // An array cell: one editor per element under the array's own.
+    InGameEditorItemKeyValueLine* effects = nullptr;
+    for (auto* l : FindInEditor<InGameEditorKeyValueContent>()->Lines())
+        if (l->Key == "Cost") effects = l;
+    ASSERT_NE(effects, nullptr);
+    // Below the list's fold in a small window: the list scrolls to its end first.
+    ui.Find("KeyValueContent/Lines")->GetComponent<ScrollRect>()->ScrollToBottom();
+    Frames(2);
+    ASSERT_TRUE(ui.DoubleClick(effects->gameObject()));
+    ASSERT_TRUE(panel->IsShown());
+    PixelImage array = Capture("change_value_array");
+    CheckInside(array, "ChangeValuePanel/Panel");
+    CheckTexts(array, "ChangeValuePanel/Panel");
+    EXPECT_EQ(panel->GetValue(), panel->InitValue);
     ASSERT_TRUE(ui.Click(panel->BtnClose.Get()->gameObject()));
 
     // The console, opened with its keys, with a few lines in the log.
