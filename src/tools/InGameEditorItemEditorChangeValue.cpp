@@ -312,6 +312,9 @@ std::string InGameEditorItemEditorChangeValue::GetValue() const {
     if (IsBoolType(ElementType) && Lower(v) == "false") v.clear();
     if (!Parent && v == "\"\"") v.clear();
     if (Parent && v.empty()) v = "\"\"";
+    // An element that was a JSON string shows its content; it goes back as a string, so that the
+    // composed array stays JSON the loader reads.
+    if (Parent && CurrentValue.starts_with('"') && !v.starts_with('"')) v = platform::JsonNode(v).ToJson();
     return v;
 }
 

@@ -10,6 +10,7 @@
 #include "data/ImagePath.h"
 #include "data/MyBool.h"
 #include "data/MyInt.h"
+#include "data/MyString.h"
 #include "data/TernaryBool.h"
 #include "data/cells/SFXPlayer.h"
 #include "platform/engine/GameObject.h"
@@ -30,6 +31,7 @@ const TypeDesc* MyIntType() { return FieldRegistry::Get().ValueDesc<std::shared_
 const TypeDesc* MyBoolType() { return FieldRegistry::Get().ValueDesc<std::shared_ptr<MyBool>>(); }
 const TypeDesc* ImageType() { return FieldRegistry::Get().ValueDesc<std::shared_ptr<ImagePath>>(); }
 const TypeDesc* TernaryType() { return FieldRegistry::Get().ValueDesc<std::shared_ptr<TernaryBool>>(); }
+const TypeDesc* MyTextArray() { return FieldRegistry::Get().ValueDesc<std::vector<std::shared_ptr<MyString>>>(); }
 const TypeDesc* SoundType() { return FieldRegistry::Get().ValueDesc<std::shared_ptr<SFXPlayer>>(); }
 
 // What the maker does in the panel before it is read: nothing, a button, or typing into a block.
@@ -72,6 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](InGameEditorItemEditorChangeValue& i) { i.Children[0]->OnClickRemove(); }, "[\"b\"]"},
         ComposeCase{"an added empty element is an empty string", TextArray, "[\"a\"]",
                     [](InGameEditorItemEditorChangeValue& i) { i.OnClickAdd(); }, "[\"a\",\"\"]"},
+        ComposeCase{"config text elements stay strings", MyTextArray, "[\"a\", \"b c\"]", nullptr, "[\"a\",\"b c\"]"},
+        ComposeCase{"a replaced config text element stays a string", MyTextArray, "[\"a\"]",
+                    [](InGameEditorItemEditorChangeValue& i) { TypeInto(i, "Value", "z"); }, "[\"z\"]"},
         ComposeCase{"collapsing keeps the value", IntArray, "[3, 4]",
                     [](InGameEditorItemEditorChangeValue& i) { i.OnClickCE(); }, "[3,4]"},
         ComposeCase{"MyInt switched to the reference form", MyIntType, "7",
