@@ -9,10 +9,12 @@
 #include "core/GameEvent.h"
 #include "core/Singleton.h"
 
+class ItemConfigBlackMarket;
 class OneCard;
 class StarNode;
 class StringIntPair;
 class StringStringArray;
+class Tech;
 
 // A world enhancement granted on the star map for the next battle, to the human side or the opponent.
 struct WorldEnhancementInStrategy {
@@ -97,9 +99,19 @@ public:
     // Adds `count` copies of the card record to the run deck.
     void AddCardsToPlayerDeck(const std::shared_ptr<OneCard>& card, int count);
 
-    // ---- techs; the techs come with a later step of the campaign, until then the gains are noted ----
-    void AcquireTech(const std::string& id) { AcquiredTechs.push_back(id); }
-    std::vector<std::string> AcquiredTechs;
+    // Techs
+    // ---- techs, professions and the run's deck and health edits (StrategyManagerTech.cpp) ----
+    // Appends the row id to the run's techs, runs its effects and announces it; an owned tech is
+    // acquired again.
+    void AcquireTech(Tech& tech);
+    void AcquireTech(const std::string& id);
+    bool PlayerOwnTech(const std::string& id) const;
+    // Up to `count` techs the run does not own yet; none when nothing was acquired.
+    std::shared_ptr<std::vector<std::string>> AcquireRandomTech(int count, bool isPopPanelToShow);
+    // The run's unowned techs: weighted by the market row's rank weights, else lowest ranks first.
+    std::vector<std::string> GetUnboughtTechIDs(const ItemConfigBlackMarket* marketRow, int count) const;
+    // A profession joins the running game with its initial techs, cards and attachments.
+    void AcquireProfession(const std::string& id);
 
     // ---- awake events and opportunities (the step's rolls come with a later step of the campaign) ----
     void ClearOpportunities();
