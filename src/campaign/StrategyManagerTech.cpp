@@ -1,5 +1,6 @@
 // Techs the run acquires, the roll of techs it does not own yet, and professions joining a run.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,14 +9,18 @@
 #include "battle/PlayerManager.h"
 #include "campaign/StrategyManager.h"
 #include "campaign/Tech.h"
+#include "cards/CardManager.h"
 #include "core/CommonValue.h"
 #include "core/ExtendFunc.h"
 #include "core/GameEventDispatcher.h"
+#include "core/Util.h"
 #include "data/ConfigManager.h"
 #include "data/MyInt.h"
 #include "data/MyString.h"
 #include "data/StringIntPair.h"
+#include "data/StringStringArray.h"
 #include "data/records/OneCard.h"
+#include "data/tables/CardTables.h"
 #include "data/tables/PresentationTables.h"
 #include "data/tables/StarMapTables.h"
 #include "platform/engine/Random.h"
@@ -180,4 +185,109 @@ void StrategyManager::AcquireProfession(const std::string& id) {
     if (human)
         for (const auto& attachment : row->InitialAttachments)
             if (const std::string text = MyString::ToText(attachment); !text.empty()) human->AddAttachment(text, 1);
+}
+
+// ---- the run deck, the opponent's extra cards and the health ----
+
+namespace {
+
+void AddEachOnce(StrategyManager& strategy, const std::vector<std::string>& pool, int count) {
+    if (pool.empty()) return;
+    for (int i = 0; i < count; ++i) strategy.AddCardsToPlayerDeck(OneCard::Create(ExtendFunc::GetRandom(pool)), 1);
+}
+
+void ShowExhaust(const std::shared_ptr<OneCard>& record) {
+    if (Player* human = PlayerManager::Instance().GetMainPlayer())
+        CardManager::Instance().CreateCardInCenterOfScreenAndExhaust(human, record);
+}
+
+}  // namespace
+
+void StrategyManager::AddCardsToPlayerDeck(const std::vector<std::shared_ptr<StringIntPair>>& pairs) {
+    for (const auto& pair : pairs)
+        if (pair) AddCardsToPlayerDeck(OneCard::Create(MyString::ToText(pair->Str)), MyInt::ToIntOrZero(pair->Int));
+}
+
+void StrategyManager::AddRandomCardsWithinPlayerProfessionsToDeck(int count) {
+    if (!SaveData::Data) return;
+    std::vector<std::string> pool;
+    auto* professions = ConfigManager::Instance().GetConfig<ConfigProfession>();
+    auto* cards = ConfigManager::Instance().GetConfig<ConfigCard>();
+    for (const auto& professionID : SaveData::Data->ProfessionsList) {
+        auto row = professions->GetItem(professionID);
+        if (!row) continue;
+        for (const auto& cardID : row->PrimaryCardSet) {
+            const std::string id = MyString::ToText(cardID);
+            auto card = cards->GetItem(id);
+            if (card && !card->IsCannotGet()) pool.push_back(id);
+        }
+    }
+    AddEachOnce(*this, pool, count);
+}
+
+void StrategyManager::AddRandomCardsWithinRanksToPlayerDeck(int count, const std::vector<std::string>& ranks) {
+    AddEachOnce(*this, ConfigCard::GetCardsWithinRanks(ranks, false), count);
+}
+
+void StrategyManager::AddRandomCardsWithinTypesToPlayerDeck(int count, const std::vector<std::string>& types) {
+    AddEachOnce(*this, ConfigCard::GetCardsWithinTypes(types, false), count);
+}
+
+void StrategyManager::RemoveCardsInPlayerDeck(const std::string& id, int count) {
+    if (!SaveData::Data) return;
+    for (int i = 0; i < count; ++i)
+        if (auto removed = SaveData::Data->RemoveFirstCardInDeckWithID(id)) ShowExhaust(removed);
+}
+
+void StrategyManager::RemoveCardsInPlayerDeck(const std::function<bool(const ItemConfigCard&)>& test) {
+    if (!SaveData::Data) return;
+    auto* cards = ConfigManager::Instance().GetConfig<ConfigCard>();
+    auto& deck = SaveData::Data->PlayerDeck;
+    for (std::size_t i = deck.size(); i-- > 0;) {
+        if (!deck[i]) continue;
+        auto row = cards->GetItem(deck[i]->ID);
+        if (!row || !test(*row)) continue;
+        if (auto removed = SaveData::Data->RemoveCardInDeck(static_cast<int>(i))) ShowExhaust(removed);
+    }
+}
+
+void StrategyManager::AddCardsToOpponentDeck(const std::vector<std::shared_ptr<StringIntPair>>& pairs) {
+    for (const auto& pair : pairs)
+        if (pair) AddCardsToOpponentDeck(MyString::ToText(pair->Str), MyInt::ToIntOrZero(pair->Int));
+}
+
+void StrategyManager::AddBonusCardsKeysForPlayer(const std::vector<std::string>& keys) {
+    if (!SaveData::Data) return;
+    auto* professions = ConfigManager::Instance().GetConfig<ConfigProfession>();
+    std::vector<std::string> ids;
+    for (const auto& key : keys)
+        for (const auto& professionID : SaveData::Data->ProfessionsList) {
+            auto row = professions->GetItem(professionID);
+            if (!row) continue;
+            for (const auto& entry : row->BonusCardsSet)
+                if (entry && MyString::ToText(entry->Str) == key)
+                    for (const auto& id : entry->Array) ids.push_back(MyString::ToText(id));
+        }
+    for (const auto& id : ids) AddCardsToPlayerDeck(OneCard::Create(id), 1);
+}
+
+int StrategyManager::AddPlayerHealth(const std::string& heal, float efficiency) {
+    if (!SaveData::Data) return 0;
+    auto& run = *SaveData::Data;
+    int change = Util::GetDeltaNumber(heal, run.PlayerHealth);
+    if (efficiency != 1.0f) change = Util::Float2Int(static_cast<float>(change) * efficiency);
+    run.PlayerHealth = std::clamp(run.PlayerHealth + change, 0, std::max(0, run.PlayerMaxHealth));
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_RefreshPlayerInfo);
+    return change;
+}
+
+int StrategyManager::AddPlayerMaxHeath(const std::string& max, float efficiency) {
+    if (!SaveData::Data) return 0;
+    auto& run = *SaveData::Data;
+    int change = Util::GetDeltaNumber(max, run.PlayerMaxHealth);
+    if (efficiency != 1.0f) change = Util::Float2Int(static_cast<float>(change) * efficiency);
+    run.PlayerMaxHealth += change;
+    run.PlayerHealth = std::clamp(run.PlayerHealth, 0, std::max(0, run.PlayerMaxHealth));
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_RefreshPlayerInfo);
+    return change;
 }
