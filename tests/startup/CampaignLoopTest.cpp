@@ -161,6 +161,34 @@ TEST_F(CampaignLoop, NewRunWinsANodeAndComesBackOneStepFurtherThenContinueRestor
     EXPECT_EQ(SaveData::Data->ExploredStarNodeCount, 1);
 }
 
+// What the black market and a battle reward do with a shipped tech: the banner shows the money it
+// pays, and Continue keeps the tech without paying it again.
+TEST_F(CampaignLoop, AShippedTechAcquiredOnTheMapPaysOnceAndContinueKeepsIt) {
+    Launch();
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
+    const char* counters = "PanelBanner/Bar/MoneyContent/Content/GlobalMoneyIcon/Count";
+    auto shows = [&](int amount) {
+        for (platform::GameObject* count : ui.FindAll(counters))
+            if (UiDriver::IsVisible(count) && ui.Text(UiDriver::PathOf(count)) == std::to_string(amount)) return true;
+        return false;
+    };
+    const int before = SaveData::Data->Money["main_money_1"];
+    ASSERT_TRUE(ui.WaitUntil([&] { return shows(before); }, "the banner's credits"));
+    StrategyManager::Instance().AcquireTech("main_tech_1");
+    EXPECT_EQ(SaveData::Data->Money["main_money_1"], before + 40);
+    EXPECT_TRUE(ui.WaitUntil([&] { return shows(before + 40); }, "the banner showing the tech's credits"));
+    SaveData::SyncFrom(1);
+    SaveData::Save();
+
+    Restart();
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnContinue"));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the continued run's star map"));
+    EXPECT_EQ(SaveData::Data->PlayerTeches, (std::vector<std::string>{"main_tech_1"}));
+    EXPECT_EQ(SaveData::Data->Money["main_money_1"], before + 40) << "the tech pays once";
+    EXPECT_TRUE(ui.WaitUntil([&] { return shows(before + 40); }, "the continued banner's credits"));
+}
+
 TEST_F(CampaignLoop, TwoWonBattlesInARowCountTwoSteps) {
     Launch();
     ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
