@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CostPair.h"
+#include "TechRunRecord.h"
 
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
@@ -70,13 +71,7 @@ protected:
                                  std::pair{"Dont_Select_Same_Type_Card_Twice", "Not the same card twice"}})
             menu.texts.Set(key, text);
         texts.TextDict.push_back(std::move(menu));
-        SaveData::Data = std::make_unique<SaveDataStruct>();
-        SaveData::Data->Money["gold"] = 0;
-        SaveData::Data->ProfessionsList = {"pro_a"};
-        UserData::Data = std::make_unique<UserDataStruct>();
-        human = std::make_unique<Player>("side_human");
-        human->PlayerOwnership = EPlayerOwnership::Player;
-        PlayerManager::Instance().PlayerList.push_back(human.get());
+        run.Open();
         auto profession = std::make_shared<ItemConfigProfession>();
         profession->ID = "pro_a";
         profession->PrimaryCardSet = {MyString::From("hull"), MyString::From("drone")};
@@ -88,10 +83,7 @@ protected:
     }
     void TearDown() override {
         for (int id : m_hooks) platform::Engine::Get().RemoveFrameHook(id);
-        PlayerManager::Instance().PlayerList.clear();
-        human.reset();
-        SaveData::Data.reset();
-        UserData::Data.reset();
+        run.Close();
         AppRoot::Register(nullptr);
         WorldFixture::TearDown();
     }
@@ -128,7 +120,8 @@ protected:
         return ui.Click(Listed(id)->gameObject());
     }
 
-    std::unique_ptr<Player> human;
+    campaign_test::TechRunRecord run;
+    std::unique_ptr<Player>& human = run.human;
     testing_support::UiDriver ui{600};
 
 private:

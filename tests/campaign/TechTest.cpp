@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CostPair.h"
+#include "TechRunRecord.h"
 
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
@@ -75,21 +76,12 @@ protected:
         auto* host = platform::GameObject::Create("Host");
         m_root.Host = host->AddComponent<platform::Component>();
         AppRoot::Register(&m_root);
-        SaveData::Data = std::make_unique<SaveDataStruct>();
-        SaveData::Data->Money["gold"] = 0;
-        SaveData::Data->ProfessionsList = {"pro_a"};
-        UserData::Data = std::make_unique<UserDataStruct>();
-        human = std::make_unique<Player>("side_human");
-        human->PlayerOwnership = EPlayerOwnership::Player;
-        PlayerManager::Instance().PlayerList.push_back(human.get());
+        run.Open();
         GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_Strategy_AcquireTech, this,
                                                     [this](Tech* tech) { announced.push_back(tech->ID); });
     }
     void TearDown() override {
-        PlayerManager::Instance().PlayerList.clear();
-        human.reset();
-        SaveData::Data.reset();
-        UserData::Data.reset();
+        run.Close();
         platform::Log::RemoveHandler(m_logHook);
         AppRoot::Register(nullptr);
         WorldFixture::TearDown();
@@ -134,7 +126,8 @@ protected:
         return node;
     }
 
-    std::unique_ptr<Player> human;
+    campaign_test::TechRunRecord run;
+    std::unique_ptr<Player>& human = run.human;
     Strings announced;
     Strings errorLines;
 
