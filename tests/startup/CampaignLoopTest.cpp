@@ -17,6 +17,8 @@
 #include "battle/TurnManager.h"
 #include "campaign/StrategyManager.h"
 #include "presentation/AudioManager.h"
+#include "core/CommonValue.h"
+#include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
 #include "data/tables/PresentationTables.h"
 #include "frontend/UIPanelMainMenu.h"
@@ -187,6 +189,37 @@ TEST_F(CampaignLoop, AShippedTechAcquiredOnTheMapPaysOnceAndContinueKeepsIt) {
     EXPECT_EQ(SaveData::Data->PlayerTeches, (std::vector<std::string>{"main_tech_1"}));
     EXPECT_EQ(SaveData::Data->Money["main_money_1"], before + 40) << "the tech pays once";
     EXPECT_TRUE(ui.WaitUntil([&] { return shows(before + 40); }, "the continued banner's credits"));
+}
+
+// A shipped event's choice teaches the run a shipped tech of its profession, whose effect the run
+// then carries: the credits on the banner or a stronger hull.
+TEST_F(CampaignLoop, AnEventChoiceTeachesAShippedTechThatChangesTheRun) {
+    Launch();
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
+    ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
+    StarNode* node = ExposedBattleNode();
+    ASSERT_NE(node, nullptr);
+    node->EventID = "main_event_vanilla_1";
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_ClickStarNodeWithEvent, node);
+    const std::string choice = "Decode its greeting";
+    ASSERT_TRUE(ui.WaitUntil([&] { return ui.FindByText(choice) && UiDriver::IsSettled(ui.FindByText(choice)); },
+                             "the beacon's choices"));
+    const int credits = SaveData::Data->Money["main_money_1"];
+    const int maxHealth = SaveData::Data->PlayerMaxHealth;
+    ASSERT_TRUE(ui.ClickText(choice));
+    ASSERT_TRUE(ui.WaitUntil([] { return !SaveData::Data->PlayerTeches.empty(); }, "a tech learnt"));
+    ASSERT_EQ(SaveData::Data->PlayerTeches.size(), 1u);
+    const std::string tech = SaveData::Data->PlayerTeches[0];
+    EXPECT_EQ(SaveData::Data->EventEffects, (std::vector<std::string>{"main_techeffect_event_3"}));
+    if (tech == "main_tech_1") {
+        EXPECT_EQ(SaveData::Data->Money["main_money_1"], credits + 40);
+        EXPECT_TRUE(ui.WaitUntil([&] { return ui.FindByText(std::to_string(credits + 40)) != nullptr; },
+                                 "the banner showing the tech's credits"));
+    } else {
+        EXPECT_EQ(tech, "main_tech_2") << "a rank-1 tech of the run's profession";
+        EXPECT_EQ(SaveData::Data->PlayerMaxHealth, maxHealth + 10);
+    }
 }
 
 TEST_F(CampaignLoop, TwoWonBattlesInARowCountTwoSteps) {
