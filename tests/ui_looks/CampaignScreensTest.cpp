@@ -80,7 +80,10 @@ protected:
         Screen::SetResolution(size.width, size.height, false);
         ASSERT_TRUE(ui.WaitVisible("PanelMainMenu/BtnNewGame", 1500));
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+        // The start-up applies the profile's saved resolution; the window size under test comes after.
+        Screen::SetResolution(size.width, size.height, false);
         Frames(30);
+        ASSERT_EQ(m_window->CaptureFrame().width(), size.width);
     }
     void TearDown() override {
         Log::RemoveHandler(m_log);
@@ -238,8 +241,6 @@ TEST_P(CampaignScreens, TheCardPickOfAShippedTechIsReadableAndTakesTheCardClicke
                                           StarNodeManager::Instance().GetNodesCount() > 0; },
                              "the star map"));
     ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
-    Screen::SetResolution(GetParam().width, GetParam().height, false);
-    Frames(5);
     const std::size_t deckSize = SaveData::Data->PlayerDeck.size();
     ASSERT_GT(deckSize, 1u);
     StrategyManager::Instance().AcquireTech("main_tech_5");
