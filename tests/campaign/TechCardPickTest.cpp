@@ -137,6 +137,7 @@ struct PickCase {
     bool canClose;
     Strings deckAfter, boxAfter;
     int goldAfter;
+    int listed;
 };
 class TechCardPickCases : public TechCardPick, public testing::WithParamInterface<PickCase> {};
 
@@ -150,6 +151,8 @@ TEST_P(TechCardPickCases, ThePopUpTakesTheOneCardPickedAndCloses) {
     ui.Frames(10);
     EXPECT_EQ(ui.Text(std::string(kPickPanel) + "/Title"), c.title);
     EXPECT_EQ(ui.IsVisible(std::string(kPickPanel) + "/CloseFrame/BtnClosePanel"), c.canClose);
+    ASSERT_TRUE(ui.WaitUntil([&] { return !UIPanelShowCards::Get()->CoroutineCreateCard.IsRunning(); }, "the list"));
+    EXPECT_EQ(UIPanelShowCards::Get()->Content->transform()->childCount(), c.listed);
     const int counter = effect->Counter;
     ASSERT_TRUE(Pick("drone"));
     ASSERT_TRUE(ui.WaitUntil([&] { return !PanelShown(); }, "the card panel to close"));
@@ -163,20 +166,21 @@ INSTANTIATE_TEST_SUITE_P(
     TechEffect, TechCardPickCases,
     testing::Values(
         PickCase{"FromTheProfessions", [](ItemConfigTechEffect& r) { r.SelectCardsFromPlayerProfessions = MyInt::From(2); },
-                 "Choose a card to add", {"hull"}, {}, true, {"hull", "drone"}, {}, 0},
+                 "Choose a card to add", {"hull"}, {}, true, {"hull", "drone"}, {}, 0, 2},
+        // Five shown from a pool of two: three are drawn from it again.
         PickCase{"FromXRandomCards",
                  [](ItemConfigTechEffect& r) {
-                     r.SelectCardsFromPlayerProfessionsInXRandomCards = {MyInt::From(2), MyInt::From(1)};
+                     r.SelectCardsFromPlayerProfessionsInXRandomCards = {MyInt::From(5), MyInt::From(1)};
                  },
-                 "Choose a card to add", {"hull"}, {}, true, {"hull", "drone"}, {}, 0},
+                 "Choose a card to add", {"hull"}, {}, true, {"hull", "drone"}, {}, 0, 5},
         PickCase{"Remove", [](ItemConfigTechEffect& r) { r.RemoveCards = MyInt::From(1); }, "Choose a card to remove",
-                 {"hull", "drone", "hull"}, {}, true, {"hull", "hull"}, {}, 0},
+                 {"hull", "drone", "hull"}, {}, true, {"hull", "hull"}, {}, 0, 3},
         PickCase{"Sell", [](ItemConfigTechEffect& r) { r.SellCards = MyInt::From(1); }, "Choose a card to sell",
-                 {"drone", "hull"}, {}, true, {"hull"}, {}, 7},
+                 {"drone", "hull"}, {}, true, {"hull"}, {}, 7, 2},
         PickCase{"PutInBox", [](ItemConfigTechEffect& r) { r.PutCardInBox = MyInt::From(3); }, "Choose a card for the box",
-                 {"hull", "drone"}, {"hull"}, false, {"hull"}, {"hull", "drone"}, 0},
+                 {"hull", "drone"}, {"hull"}, false, {"hull"}, {"hull", "drone"}, 0, 2},
         PickCase{"TakeFromBox", [](ItemConfigTechEffect& r) { r.TakeCardFromBox = MyInt::From(1); },
-                 "Choose a card from the box", {"hull"}, {"drone"}, false, {"hull", "drone"}, {}, 0}),
+                 "Choose a card from the box", {"hull"}, {"drone"}, false, {"hull", "drone"}, {}, 0, 1}),
     [](const testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TechCardPick, TheNextRunCardRefusesTheSameIdTwiceWhileAnotherIsInTheDeckAndKeepsACopy) {

@@ -30,7 +30,10 @@
 #include "data/StringIntPair.h"
 #include "data/StringStringArray.h"
 #include "data/TernaryBool.h"
+#include "data/JsonStruct.h"
+#include "data/cells/SFXPlayer.h"
 #include "data/tables/CardTables.h"
+#include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/PresentationTables.h"
 #include "data/tables/StarMapTables.h"
 #include "platform/engine/GameObject.h"
@@ -41,6 +44,7 @@
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
 #include "support/HostRoot.h"
+#include "support/SoundRecord.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -405,6 +409,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MalformedCase>& info) {
         return std::string(info.param.field) + std::to_string(info.index);
     });
+
+TEST_F(TechRun, AttachmentsGainedTogetherPlayTheSoundOfTheirHighestRankOnce) {
+    for (auto [id, rank] : {std::pair{"plate", 2}, std::pair{"core", 3}}) {
+        auto row = std::make_shared<ItemConfigAttachment>();
+        row->ID = id;
+        row->Rank = MyInt::From(rank);
+        ConfigManager::Instance().GetConfig<ConfigAttachment>()->AddItemConfig(id, row);
+    }
+    auto settings = ConfigGlobalSetting::GetConfig();
+    ASSERT_TRUE(settings);
+    settings->Rank2AttachmentAcquiredSFX = SFXPlayer::__Create(JsonStruct::Parse(R"(["snd_rank2"])"));
+    settings->Rank3AttachmentAcquiredSFX = SFXPlayer::__Create(JsonStruct::Parse(R"(["snd_rank3"])"));
+    Strings announcedAttachments;
+    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_GamePlay_AttachmentAcquired, this,
+                                                [&](std::string id) { announcedAttachments.push_back(id); });
+    AddEffect("arsenal", [](ItemConfigTechEffect& r) { r.SpecificAttachmentsAcquired = {Pair("plate", 2), Pair("core", 1)}; });
+    testing_support::ClearSoundRecords();
+    TechEffect::Trigger("arsenal", false);
+    EXPECT_EQ(SaveData::Data->Attachments, (Strings{"plate", "plate", "core"}));
+    EXPECT_EQ(announcedAttachments, (Strings{"plate", "plate", "core"}));
+    EXPECT_EQ(testing_support::PlayedSounds(), (Strings{"snd_rank3"}));
+}
 
 TEST_F(TechRun, AWellFormedSetValChangesTheConstant) {
     AddEffect("bonus", [](ItemConfigTechEffect& r) { r.SetVal = TechTexts({"val_bonus", "Int", "+3"}); });
