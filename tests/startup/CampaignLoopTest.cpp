@@ -20,6 +20,7 @@
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
+#include "effects/WorldEnhancementBarStrategy.h"
 #include "data/tables/PresentationTables.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "platform/engine/Application.h"
@@ -220,6 +221,31 @@ TEST_F(CampaignLoop, AnEventChoiceTeachesAShippedTechThatChangesTheRun) {
         EXPECT_EQ(tech, "main_tech_2") << "a rank-1 tech of the run's profession";
         EXPECT_EQ(SaveData::Data->PlayerMaxHealth, maxHealth + 10);
     }
+}
+
+// A shipped tech's world enhancement waits on the star map's bar and joins the human side in the next
+// battle, and once more (not twice) in a battle after a Continue.
+TEST_F(CampaignLoop, AShippedTechsRelayJoinsEveryBattleOfTheRun) {
+    Launch();
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
+    StrategyManager::Instance().AcquireTech("main_tech_4");
+    StarNode* node = ExposedBattleNode();
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(Explore(node));
+    ASSERT_TRUE(ui.WaitUntil([] { return StageManager::Instance().IsInStage && TurnManager::Instance().CurrentRound; },
+                             "the node's stage"));
+    ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
+    // The profession's own relay and the tech's.
+    EXPECT_EQ(PlayerManager::Instance().GetMainPlayer()->GetWorldEnhancementStacks("main_we_relay"), 2);
+
+    Restart();
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnContinue"));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the continued run's star map"));
+    EXPECT_EQ(WorldEnhancementBarStrategy::Instance().GetWorldEnhancementStacks("main_we_relay", true), 1);
+    FightNextNode(true);
+    EXPECT_EQ(PlayerManager::Instance().GetMainPlayer()->GetWorldEnhancementStacks("main_we_relay"), 2)
+        << "the continued run rebuilt its strategy bar once";
 }
 
 TEST_F(CampaignLoop, TwoWonBattlesInARowCountTwoSteps) {
