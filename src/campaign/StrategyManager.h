@@ -9,10 +9,13 @@
 #include "core/GameEvent.h"
 #include "core/Singleton.h"
 
+class ItemConfigBlackMarket;
+class ItemConfigCard;
 class OneCard;
 class StarNode;
 class StringIntPair;
 class StringStringArray;
+class Tech;
 
 // A world enhancement granted on the star map for the next battle, to the human side or the opponent.
 struct WorldEnhancementInStrategy {
@@ -97,9 +100,38 @@ public:
     // Adds `count` copies of the card record to the run deck.
     void AddCardsToPlayerDeck(const std::shared_ptr<OneCard>& card, int count);
 
-    // ---- techs; the techs come with a later step of the campaign, until then the gains are noted ----
-    void AcquireTech(const std::string& id) { AcquiredTechs.push_back(id); }
-    std::vector<std::string> AcquiredTechs;
+    // Techs
+    // ---- techs, professions and the run's deck and health edits (StrategyManagerTech.cpp) ----
+    // Appends the row id to the run's techs, runs its effects and announces it; an owned tech is
+    // acquired again.
+    void AcquireTech(Tech& tech);
+    void AcquireTech(const std::string& id);
+    bool PlayerOwnTech(const std::string& id) const;
+    // Up to `count` techs the run does not own yet; none when nothing was acquired.
+    std::shared_ptr<std::vector<std::string>> AcquireRandomTech(int count, bool isPopPanelToShow);
+    // The run's unowned techs: weighted by the market row's rank weights, else lowest ranks first.
+    std::vector<std::string> GetUnboughtTechIDs(const ItemConfigBlackMarket* marketRow, int count) const;
+    // A profession joins the running game with its initial techs, cards and attachments.
+    void AcquireProfession(const std::string& id);
+    // The run deck, the opponent's extra cards and the human side's health, between battles. Each
+    // card added to the run deck is a record of its own and flies in to the deck button.
+    void AddCardsToPlayerDeck(const std::vector<std::shared_ptr<StringIntPair>>& pairs);
+    // Drawn with repeats from the run's professions' primary sets (an id of two professions twice).
+    void AddRandomCardsWithinPlayerProfessionsToDeck(int count);
+    void AddRandomCardsWithinRanksToPlayerDeck(int count, const std::vector<std::string>& ranks);
+    void AddRandomCardsWithinTypesToPlayerDeck(int count, const std::vector<std::string>& types);
+    // Up to `count` cards of the id, each shown with its exhaust.
+    void RemoveCardsInPlayerDeck(const std::string& id, int count);
+    // Every card whose row passes the test, from the last card to the first.
+    void RemoveCardsInPlayerDeck(const std::function<bool(const ItemConfigCard&)>& test);
+    void AddCardsToOpponentDeck(const std::vector<std::shared_ptr<StringIntPair>>& pairs);
+    // The cards of those bonus keys of every profession of the run, one new card per id.
+    void AddBonusCardsKeysForPlayer(const std::vector<std::string>& keys);
+    // The change an operator text makes to the health (scaled unless the efficiency is 1), the health
+    // then kept within 0 and the maximum; returns the change before that clamp.
+    int AddPlayerHealth(const std::string& heal, float efficiency);
+    // The same for the maximum, which is not clamped; the health then stays within the new maximum.
+    int AddPlayerMaxHeath(const std::string& max, float efficiency);
 
     // ---- awake events and opportunities (the step's rolls come with a later step of the campaign) ----
     void ClearOpportunities();

@@ -1,5 +1,7 @@
 #include "cards/UIPanelShowCards.h"
 
+#include <algorithm>
+
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "cards/Card.h"
@@ -105,8 +107,24 @@ void UIPanelShowCards::ShowCards(const CardList* oneCards, bool isCanHidePanelMa
     BtnChangeExhaust->gameObject()->SetActive(false);
     BtnChangeDiscard->gameObject()->SetActive(false);
     ShowBtnClose(isCanHidePanelManully);
+    FitCardArea(CardAreaDispandSize);
     SetTitle(title.empty() ? Text("Menu|Show_Cards") : title);
     RefreshCards();
+}
+
+// Laid out for a 16:9 screen: on a narrower one the card area and the close button move in so that
+// both stay on the screen.
+void UIPanelShowCards::FitCardArea(platform::Vector2 size) {
+    float half = 960;
+    platform::Transform* parent = transform()->parent();
+    if (auto* rect = parent ? platform::RectTransform::Of(parent->gameObject()) : nullptr)
+        if (rect->rect().width > 0) half = std::min(half, rect->rect().width / 2);
+    const float right = std::min(900.0f, half - 20);
+    CardArea->SetAnchoredPosition({right, -60});
+    CardArea->SetSizeDelta({std::min(size.x, right + half - 20), size.y});
+    m_closeFrame->GetComponent<platform::RectTransform>()->SetAnchoredPosition({std::min(900.0f, half - 40), 490});
+    // The filter bar keeps its place above the cards' right edge.
+    if (auto* filter = platform::RectTransform::Of(CardFilter->gameObject())) filter->SetAnchoredPosition({right - 900, 0});
 }
 
 void UIPanelShowCards::RefreshCards() {
@@ -180,11 +198,11 @@ void UIPanelShowCards::OnClickBtnChangeDiscard() {
 }
 
 void UIPanelShowCards::OnFilterExpand() {
-    CardArea->SetSizeDelta(CardAreaExpandSize);
+    FitCardArea(CardAreaExpandSize);
 }
 
 void UIPanelShowCards::OnFilterDispand() {
-    CardArea->SetSizeDelta(CardAreaDispandSize);
+    FitCardArea(CardAreaDispandSize);
 }
 
 void UIPanelShowCards::OnClickMask() {

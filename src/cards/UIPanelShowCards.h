@@ -93,6 +93,7 @@ private:
     void StartCreating();
     void ShowPileOfHumanSide(bool isExhaust);
     // The frame holding the close button; shown only when closing by hand is allowed.
+    void FitCardArea(platform::Vector2 size);
     platform::GameObject* m_closeFrame = nullptr;
     // Whether the show start took the panel into the cancel stack (else it raised the block).
     bool m_isOpen = false;

@@ -12,6 +12,7 @@
 #include "battle/PlayerManager.h"
 #include "battle/StageManager.h"
 #include "battle/TurnManager.h"
+#include "campaign/StrategyManager.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
@@ -168,8 +169,10 @@ TEST_F(Stage, TheNodesOpportunityTechWorksForThisBattleOnly) {
     SaveData::Data->StarNodeSelected = 7;
     Start({"st_demo"});
     EXPECT_EQ(BattleManager::Instance().TempTeches, std::vector<std::string>{"tech_salvage"});
+    EXPECT_EQ(StrategyManager::Instance().IsOpenTechTrading, 1) << "its effects ran at set-up";
     StageManager::Instance().EndStage(false);
     EXPECT_TRUE(BattleManager::Instance().TempTeches.empty());
+    EXPECT_EQ(StrategyManager::Instance().IsOpenTechTrading, 0) << "its off-effects ran at the clearing";
 }
 
 TEST_F(Stage, AHybridStageGivesTheOpponentItsExtraBandwidthLimitAndASingleOneTakesItAway) {

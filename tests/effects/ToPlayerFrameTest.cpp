@@ -110,7 +110,7 @@ TEST_F(ToPlayerFrame, EveryPassActsOnEverySideWithOneEfficiency) {
 TEST_F(ToPlayerFrame, OneFieldOfEveryGroupRunsInTheTablesOrder) {
     SaveData::Data = std::make_unique<SaveDataStruct>();
     SaveData::Data->Money["gold"] = 0;
-    StrategyManager::Instance().AcquiredTechs.clear();
+    SaveData::Data->PlayerTeches.clear();
     ItemManager::Instance().AcquiredItems.clear();
     StageManager::Instance().InsertedRewardsList.clear();
     bool highlighted = false;
@@ -138,7 +138,7 @@ TEST_F(ToPlayerFrame, OneFieldOfEveryGroupRunsInTheTablesOrder) {
          [] { return SaveData::Data->Money["gold"] == 3; }},
         {"GainTeches",
          [](ItemConfigEffect& r) { r.GainTeches = {StringIntPair::__Create(JsonStruct::Parse("[\"t\", 1]"))}; },
-         [] { return !StrategyManager::Instance().AcquiredTechs.empty(); }},
+         [] { return !SaveData::Data->PlayerTeches.empty(); }},
         // once per pass
         {"VFX", [](ItemConfigEffect&) {}, [] { return !VFXManager::Instance().PlayedOneShotVFXs.empty(); }},
         {"AcquireItems", [](ItemConfigEffect& r) { r.AcquireItems = {MyString::From("item")}; },

@@ -274,7 +274,7 @@ TEST_F(ToPlayerMoney, BadMoneyListsAreReportedAndTheStepGoesOn) {
         for (const char* e : c.steal) row->StealMoney.push_back(MyString::From(e));
         for (const char* e : c.add) row->AddMoney.push_back(MyString::From(e));
         row->GainTeches = {StringIntPair::__Create(JsonStruct::Parse("[\"t\", 1]"))};
-        StrategyManager::Instance().AcquiredTechs.clear();
+        SaveData::Data->PlayerTeches.clear();
         errors.clear();
         exe->FinishedEffectsCount = 0;
         EXPECT_NO_THROW(ToPlayer(c.name));
@@ -283,7 +283,7 @@ TEST_F(ToPlayerMoney, BadMoneyListsAreReportedAndTheStepGoesOn) {
         EXPECT_NE(errors[0].find(c.field), std::string::npos) << errors[0];
         EXPECT_EQ(raider.Money["gold"], 5);
         EXPECT_EQ(SaveData::Data->Money["gold"], 1);
-        EXPECT_EQ(StrategyManager::Instance().AcquiredTechs, (std::vector<std::string>{"t"})) << "a later field";
+        EXPECT_EQ(SaveData::Data->PlayerTeches, (std::vector<std::string>{"t"})) << "a later field";
         EXPECT_EQ(exe->FinishedEffectsCount, 1);
     }
 }
@@ -295,16 +295,17 @@ TEST_F(ToPlayerResources, RunRewardsAndTheForcedEndOfTurnGoOnlyWhereTheyBelong) 
     row->AddEXPToChronoWeapon = RandomInt::__Create(JsonStruct::Parse("[3, 3]"));
     row->AddStrangelet = RandomInt::__Create(JsonStruct::Parse("[2, 2]"));
     UserData::Data = std::make_unique<UserDataStruct>();
+    SaveData::Data = std::make_unique<SaveDataStruct>();
     BattleManager::Instance().TempChronoWeaponsEXP = 0;
-    StrategyManager::Instance().AcquiredTechs.clear();
     TurnManager::Instance().IsForcePushNonAutoPushPhase.clear();
     ToPlayer("rewards");
     ToPlayer("rewards");
-    EXPECT_EQ(StrategyManager::Instance().AcquiredTechs, (std::vector<std::string>{"t", "t", "t", "t"}))
+    EXPECT_EQ(SaveData::Data->PlayerTeches, (std::vector<std::string>{"t", "t", "t", "t"}))
         << "the opponent gains none";
     EXPECT_EQ(BattleManager::Instance().TempChronoWeaponsEXP, 6) << "the opponent adds none";
     EXPECT_EQ(UserData::Data->Strangelet, 4) << "nor strangelets";
     UserData::Data.reset();
+    SaveData::Data.reset();
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(TurnManager::Instance().IsForcePushNonAutoPushPhase, (std::vector<Player*>{&human, &opponent}))
         << "each side once";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,12 +13,15 @@
 #include "data/ItemConfigBase.h"
 #include "data/LocalizationManager.h"
 #include "data/TranslatedString.h"
+#include "data/tables/CardTables.h"
 #include "data/tables/ConfigLocalization.h"
+#include "data/tables/PresentationTables.h"
 #include "data/tables/SmallTables.h"
 #include "data/tables/StarMapTables.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "data/MyValue.h"
 #include "data/StringIntPair.h"
+#include "data/cells/BuffAndStacks.h"
 #include "platform/engine/Application.h"
 #include "support/WorldFixture.h"
 
@@ -34,6 +38,10 @@ const char* const kCodeKeys[] = {
     "Battle|Opponent",         "Battle|Neutral",
     "Punctuation|Colon",       "BattleEXP|Max_Military_Rank_Reached",
     "BattleEXP|Need_X_EXP_To_Promote_To_Y", "BattleEXP|How_To_Require_Battle_EXP",
+    "Menu|Select_One_Card",    "Menu|Remove_One_Card",
+    "Menu|Sell_One_Card",      "Menu|Put_One_Card_Into_Box",
+    "Menu|Put_One_Card_Out_Box", "Menu|Select_One_Card_To_Bring_To_Next_Game",
+    "Menu|Dont_Select_Same_Type_Card_Twice",
 };
 
 class ShippedData : public testing_support::WorldFixture {
@@ -129,6 +137,59 @@ TEST_F(ShippedData, EveryChaptersGalaxyNamesRowsThatExist) {
         for (const auto& stage : galaxy->FinalBossStage)
             EXPECT_TRUE(configs.GetConfig<ConfigStage>()->IsIDExist(MyString::ToText(stage))) << MyString::ToText(stage);
     }
+    EXPECT_EQ(Errors(), 0);
+}
+
+// Every shipped profession has techs of ranks 1 to 3, and every id a tech, a tech effect, an event
+// or an event choice names is a row of its table.
+TEST_F(ShippedData, TechsOfEveryProfessionSpanThreeRanksAndNameRowsThatExist) {
+    auto& configs = ConfigManager::Instance();
+    auto* techs = configs.GetConfig<ConfigTech>();
+    auto* effects = configs.GetConfig<ConfigTechEffect>();
+    auto* professions = configs.GetConfig<ConfigProfession>();
+    auto* cards = configs.GetConfig<ConfigCard>();
+    auto* money = configs.GetConfig<ConfigMoney>();
+    auto* enhancements = configs.GetConfig<ConfigWorldEnhancement>();
+    auto* choices = configs.GetConfig<ConfigEventSelection>();
+    std::map<std::string, std::set<int>> ranks;
+    for (const auto& [id, tech] : techs->GetAllItems()) {
+        SCOPED_TRACE(id);
+        if (id == "default" || MyString::ToText(tech->Type) != "Tech") continue;
+        ASSERT_FALSE(tech->BelongToProfessions.empty());
+        for (const auto& profession : tech->BelongToProfessions) {
+            EXPECT_TRUE(professions->IsIDExist(MyString::ToText(profession)));
+            ranks[MyString::ToText(profession)].insert(ValueOr(tech->Rank));
+        }
+        for (const auto& need : tech->PrerequisiteTeches) EXPECT_TRUE(techs->IsIDExist(MyString::ToText(need)));
+        EXPECT_FALSE(tech->Effects.empty());
+        for (const auto* list : {&tech->Effects, &tech->OffEffects})
+            for (const auto& effect : *list) EXPECT_TRUE(effects->IsIDExist(MyString::ToText(effect)));
+    }
+    for (const auto& [id, profession] : professions->GetAllItems()) {
+        if (id == "default") continue;
+        for (int rank : {1, 2, 3}) EXPECT_TRUE(ranks[id].count(rank)) << id << " has no tech of rank " << rank;
+    }
+    for (const auto& [id, effect] : effects->GetAllItems()) {
+        SCOPED_TRACE(id);
+        for (const auto& sub : effect->SubEffects) EXPECT_TRUE(effects->IsIDExist(MyString::ToText(sub)));
+        for (const auto* list : {&effect->AddCardsToDeck, &effect->AddCardsToDeckForOpponent})
+            for (const auto& pair : *list) EXPECT_TRUE(cards->IsIDExist(MyString::ToText(pair->Str)));
+        for (const auto* list : {&effect->AddMoney, &effect->AddMoneyInNextGame})
+            for (const auto& pair : *list) EXPECT_TRUE(money->IsIDExist(MyString::ToText(pair->Str)));
+        for (const auto* list : {&effect->AddWorldEnhancementInStrategyAndAddToBattle,
+                                 &effect->AddWorldEnhancementInStrategyAndAddToBattleForOpponent})
+            for (const auto& entry : *list) EXPECT_TRUE(enhancements->IsIDExist(MyString::ToText(entry->BuffID)));
+    }
+    int choicesWithEffects = 0;
+    for (const auto& [id, choice] : choices->GetAllItems()) {
+        SCOPED_TRACE(id);
+        choicesWithEffects += choice->Effects.empty() ? 0 : 1;
+        for (const auto& effect : choice->Effects) EXPECT_TRUE(effects->IsIDExist(MyString::ToText(effect)));
+    }
+    EXPECT_GT(choicesWithEffects, 0) << "some event choice runs a tech effect";
+    for (const auto& [id, event] : configs.GetConfig<ConfigEvent>()->GetAllItems())
+        for (const auto& choice : event->EventSelections)
+            EXPECT_TRUE(choices->IsIDExist(MyString::ToText(choice))) << id;
     EXPECT_EQ(Errors(), 0);
 }
 

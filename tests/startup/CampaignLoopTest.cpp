@@ -17,7 +17,10 @@
 #include "battle/TurnManager.h"
 #include "campaign/StrategyManager.h"
 #include "presentation/AudioManager.h"
+#include "core/CommonValue.h"
+#include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
+#include "effects/WorldEnhancementBarStrategy.h"
 #include "data/tables/PresentationTables.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "platform/engine/Application.h"
@@ -159,6 +162,90 @@ TEST_F(CampaignLoop, NewRunWinsANodeAndComesBackOneStepFurtherThenContinueRestor
     EXPECT_EQ(Statuses(), statuses);
     EXPECT_EQ(SaveData::Data->Money, money);
     EXPECT_EQ(SaveData::Data->ExploredStarNodeCount, 1);
+}
+
+// What the black market and a battle reward do with a shipped tech: the banner shows the money it
+// pays, and Continue keeps the tech without paying it again.
+TEST_F(CampaignLoop, AShippedTechAcquiredOnTheMapPaysOnceAndContinueKeepsIt) {
+    Launch();
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
+    const char* counters = "PanelBanner/Bar/MoneyContent/Content/GlobalMoneyIcon/Count";
+    auto shows = [&](int amount) {
+        for (platform::GameObject* count : ui.FindAll(counters))
+            if (UiDriver::IsVisible(count) && ui.Text(UiDriver::PathOf(count)) == std::to_string(amount)) return true;
+        return false;
+    };
+    const int before = SaveData::Data->Money["main_money_1"];
+    ASSERT_TRUE(ui.WaitUntil([&] { return shows(before); }, "the banner's credits"));
+    StrategyManager::Instance().AcquireTech("main_tech_1");
+    EXPECT_EQ(SaveData::Data->Money["main_money_1"], before + 40);
+    EXPECT_TRUE(ui.WaitUntil([&] { return shows(before + 40); }, "the banner showing the tech's credits"));
+    SaveData::SyncFrom(1);
+    SaveData::Save();
+
+    Restart();
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnContinue"));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the continued run's star map"));
+    EXPECT_EQ(SaveData::Data->PlayerTeches, (std::vector<std::string>{"main_tech_1"}));
+    EXPECT_EQ(SaveData::Data->Money["main_money_1"], before + 40) << "the tech pays once";
+    EXPECT_TRUE(ui.WaitUntil([&] { return shows(before + 40); }, "the continued banner's credits"));
+}
+
+// A shipped event's choice teaches the run a shipped tech of its profession, whose effect the run
+// then carries: the credits on the banner or a stronger hull.
+TEST_F(CampaignLoop, AnEventChoiceTeachesAShippedTechThatChangesTheRun) {
+    Launch();
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
+    ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
+    StarNode* node = ExposedBattleNode();
+    ASSERT_NE(node, nullptr);
+    node->EventID = "main_event_vanilla_1";
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_ClickStarNodeWithEvent, node);
+    const std::string choice = "Decode its greeting";
+    ASSERT_TRUE(ui.WaitUntil([&] { return ui.FindByText(choice) && UiDriver::IsSettled(ui.FindByText(choice)); },
+                             "the beacon's choices"));
+    const int credits = SaveData::Data->Money["main_money_1"];
+    const int maxHealth = SaveData::Data->PlayerMaxHealth;
+    ASSERT_TRUE(ui.ClickText(choice));
+    ASSERT_TRUE(ui.WaitUntil([] { return !SaveData::Data->PlayerTeches.empty(); }, "a tech learnt"));
+    ASSERT_EQ(SaveData::Data->PlayerTeches.size(), 1u);
+    const std::string tech = SaveData::Data->PlayerTeches[0];
+    EXPECT_EQ(SaveData::Data->EventEffects, (std::vector<std::string>{"main_techeffect_event_3"}));
+    if (tech == "main_tech_1") {
+        EXPECT_EQ(SaveData::Data->Money["main_money_1"], credits + 40);
+        EXPECT_TRUE(ui.WaitUntil([&] { return ui.FindByText(std::to_string(credits + 40)) != nullptr; },
+                                 "the banner showing the tech's credits"));
+    } else {
+        EXPECT_EQ(tech, "main_tech_2") << "a rank-1 tech of the run's profession";
+        EXPECT_EQ(SaveData::Data->PlayerMaxHealth, maxHealth + 10);
+    }
+}
+
+// A shipped tech's world enhancement waits on the star map's bar and joins the human side in the next
+// battle, and once more (not twice) in a battle after a Continue.
+TEST_F(CampaignLoop, AShippedTechsRelayJoinsEveryBattleOfTheRun) {
+    Launch();
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
+    StrategyManager::Instance().AcquireTech("main_tech_4");
+    StarNode* node = ExposedBattleNode();
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(Explore(node));
+    ASSERT_TRUE(ui.WaitUntil([] { return StageManager::Instance().IsInStage && TurnManager::Instance().CurrentRound; },
+                             "the node's stage"));
+    ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
+    // The profession's own relay and the tech's.
+    EXPECT_EQ(PlayerManager::Instance().GetMainPlayer()->GetWorldEnhancementStacks("main_we_relay"), 2);
+
+    Restart();
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnContinue"));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the continued run's star map"));
+    EXPECT_EQ(WorldEnhancementBarStrategy::Instance().GetWorldEnhancementStacks("main_we_relay", true), 1);
+    FightNextNode(true);
+    EXPECT_EQ(PlayerManager::Instance().GetMainPlayer()->GetWorldEnhancementStacks("main_we_relay"), 2)
+        << "the continued run rebuilt its strategy bar once";
 }
 
 TEST_F(CampaignLoop, TwoWonBattlesInARowCountTwoSteps) {

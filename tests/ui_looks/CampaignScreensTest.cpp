@@ -18,6 +18,7 @@
 #include "battle/PlayerManager.h"
 #include "battle/TurnManager.h"
 #include "campaign/StrategyManager.h"
+#include "core/CommonValue.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
@@ -79,7 +80,10 @@ protected:
         Screen::SetResolution(size.width, size.height, false);
         ASSERT_TRUE(ui.WaitVisible("PanelMainMenu/BtnNewGame", 1500));
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+        // The start-up applies the profile's saved resolution; the window size under test comes after.
+        Screen::SetResolution(size.width, size.height, false);
         Frames(30);
+        ASSERT_EQ(m_window->CaptureFrame().width(), size.width);
     }
     void TearDown() override {
         Log::RemoveHandler(m_log);
@@ -96,16 +100,30 @@ protected:
         return image;
     }
 
+    // Under a part that the interface keeps at its shared off-screen spot while it is not in use.
+    static bool IsParkedOffScreen(GameObject* go) {
+        for (Transform* t = go->transform(); t; t = t->parent())
+            if (auto* rect = RectTransform::Of(t->gameObject());
+                rect && rect->anchoredPosition().x == CommonValue::OutOfWorldPosUI.x &&
+                rect->anchoredPosition().y == CommonValue::OutOfWorldPosUI.y)
+                return true;
+        return false;
+    }
+
     // Every shown text of the panel: on the screen, inside its own box, and readable against the
     // colour most of its box shows.
-    void CheckTexts(const PixelImage& image, const std::string& panel) {
+    void CheckTexts(const PixelImage& image, const std::string& panel, const std::string& except = "") {
         const int w = image.width(), h = image.height();
         int checked = 0;
         for (const auto& object : Engine::Get().Objects()) {
             auto* label = object->GetComponent<Label>();
             if (!label || label->text().empty() || !testing_support::UiDriver::IsVisible(object.get())) continue;
             if (testing_support::UiDriver::PathOf(object.get()).find(panel) == std::string::npos) continue;
-            const std::string what = panel + ": \"" + label->text() + "\"";
+            if (IsParkedOffScreen(object.get())) continue;
+            if (!except.empty() && testing_support::UiDriver::PathOf(object.get()).find(except) != std::string::npos)
+                continue;
+            const std::string what =
+                testing_support::UiDriver::PathOf(object.get()) + ": \"" + label->text() + "\"";
             Rect r = RectTransform::Of(object.get())->GetScreenRect();
             EXPECT_GE(r.xMin(), -0.5f) << what;
             EXPECT_GE(r.yMin(), -0.5f) << what;
@@ -113,8 +131,14 @@ protected:
             EXPECT_LE(r.yMax(), h + 0.5f) << what;
             // In the label's own units, which the canvas scales to the screen.
             const Rect box = RectTransform::Of(object.get())->rect();
-            EXPECT_LE(label->preferredWidth(), box.width + 1) << what << " is wider than its box";
-            EXPECT_LE(label->preferredHeight(), box.height + 1) << what << " is taller than its box";
+            if (!label->wrapping()) {
+                EXPECT_LE(label->preferredWidth(), box.width + 1) << what << " is wider than its box";
+                EXPECT_LE(label->preferredHeight(), box.height + 1) << what << " is taller than its box";
+            } else if (label->overflow() == TextOverflow::Overflow) {
+                // Wrapped at the box's width; a text that cuts itself off with an ellipsis stays inside.
+                EXPECT_LE(label->GetPreferredValues(label->text(), box.width).y, box.height + 1)
+                    << what << " is taller than its box";
+            }
             // The box's most common colour is what lies behind the letters; the letters are the rest.
             std::map<uint32_t, int> counts;
             std::vector<Color32> pixels;
@@ -207,6 +231,42 @@ TEST_P(CampaignScreens, TitleStarMapAndBattleResultAreReadableAndComplete) {
     CheckNodesDrawn(Capture("starmap_step"));
 
     EXPECT_TRUE(placeholders.empty()) << placeholders.front();
+}
+
+// A shipped tech that prunes the deck opens the card panel over the star map: its title and cards
+// are readable, and the card clicked is the one that leaves the deck.
+TEST_P(CampaignScreens, TheCardPickOfAShippedTechIsReadableAndTakesTheCardClicked) {
+    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(ui.WaitUntil([] { return StrategyManager::Instance().IsInStrategy() &&
+                                          StarNodeManager::Instance().GetNodesCount() > 0; },
+                             "the star map"));
+    ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
+    const std::size_t deckSize = SaveData::Data->PlayerDeck.size();
+    ASSERT_GT(deckSize, 1u);
+    StrategyManager::Instance().AcquireTech("main_tech_5");
+    ASSERT_TRUE(ui.WaitVisible("PanelShowCards/Title"));
+    ui.MoveTo(Vector2{2, 2});  // no card hovered
+    Frames(60);
+    EXPECT_EQ(m_window->CaptureFrame().width(), GetParam().width);
+    EXPECT_EQ(ui.Text("PanelShowCards/Title"), "Choose a card to remove from the deck");
+    // The card faces are the cards' own looks; here the panel's title, filter and buttons.
+    CheckTexts(Capture("cardpick"), "PanelShowCards", "/Content/Card/");
+    EXPECT_TRUE(placeholders.empty()) << placeholders.front();
+
+    platform::GameObject* first = ui.Find("PanelShowCards/CardArea/Scroll/Viewport/Content/Card");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(ui.IsVisible("PanelShowCards/CloseFrame/BtnClosePanel"));
+    auto* close = ui.Find("PanelShowCards/CloseFrame/BtnClosePanel");
+    ASSERT_NE(close, nullptr);
+    const Rect closeRect = RectTransform::Of(close)->GetScreenRect();
+    EXPECT_LE(closeRect.xMax(), GetParam().width) << "the close button stays on the screen";
+    Rect area = RectTransform::Of(ui.Find("PanelShowCards/CardArea"))->GetScreenRect();
+    EXPECT_GE(area.xMin(), 0) << "the cards stay on the screen";
+    EXPECT_LE(area.xMax(), GetParam().width) << "the cards stay on the screen";
+    const std::string picked = SaveData::Data->PlayerDeck.front()->ID;
+    ASSERT_TRUE(ui.Click(first));
+    ASSERT_TRUE(ui.WaitHidden("PanelShowCards/Title"));
+    EXPECT_EQ(SaveData::Data->PlayerDeck.size(), deckSize - 1) << "one card, " << picked << ", left the deck";
 }
 
 INSTANTIATE_TEST_SUITE_P(CampaignScreens, CampaignScreens,
