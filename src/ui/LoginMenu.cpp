@@ -69,6 +69,13 @@ void LoginMenu::OnClickBtnLogin() {
         return;
     }
     QorviManager::Instance().InitFcmSDK();
+    // The store's login does nothing for a user it already has, so nothing would end the wait: a
+    // user reported after this screen started goes straight on.
+    if (QorviManager::Instance().IsLogin()) {
+        m_isTryCheckLogin = false;
+        RunLoginDone();
+        return;
+    }
     QorviManager::Instance().Login([this](bool ok) {
         if (ok) m_isTryCheckLogin = true;
     });
