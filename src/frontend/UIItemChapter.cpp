@@ -78,6 +78,7 @@ platform::Image* Badge(const std::string& name, platform::Transform* parent, Col
     auto* text = UIFactory::CreateLabel("Text", badge->transform(), "", 20, {150, 40});
     text->rectTransform()->StretchToParent();
     text->SetColor(Color(1, 1, 1, 1));
+    text->SetAlignment(platform::TextAlignment::Center);
     text->SetRaycastTarget(false);
     return badge;
 }

@@ -26,6 +26,7 @@ void UIPanelChapters::BuildUI() {
     auto* title = UIFactory::CreateLabel("Title", box->transform(), "", 36, {800, 56});
     title->rectTransform()->SetAnchoredPosition({0, 360});
     title->SetColor(Color(0.92f, 0.95f, 1, 1));
+    title->SetAlignment(platform::TextAlignment::Center);
     Content = UIFactory::CreateObject("Content", box->transform());
     Content->SetSizeDelta({1100, 620});
     Content->SetAnchoredPosition({0, 0});

@@ -2,6 +2,8 @@
 // the last lines, then the ticker.
 #include "frontend/UIPanelMainMenu.h"
 
+#include <cmath>
+
 #include "core/TimerManager.h"
 #include "core/TimeUtil.h"
 #include "data/LocalizationManager.h"
@@ -120,21 +122,24 @@ void UIPanelMainMenu::BuildBackground() {
     auto* t = galaxy->transform();
     PrevGalaxy = Backdrop("PrevGalaxy", t, Color(0.03f, 0.03f, 0.07f, 1))->gameObject();
     StrangeletFog = Backdrop("StrangeletFog", t, Color(0.35f, 0.12f, 0.45f, 0.25f))->gameObject();
-    AfterGalaxy = Backdrop("AfterGalaxy", t, Color(0.02f, 0.04f, 0.1f, 1))->gameObject();
-    auto* stars = UIFactory::CreateObject("StarBackground", t);
-    stars->StretchToParent();
-    StarBackground = stars->gameObject();
-    // A fixed sky: the same stars at every start.
-    for (int i = 0; i < 60; ++i) {
-        const float x = static_cast<float>((i * 373) % 1400) - 700, y = static_cast<float>((i * 197) % 1000) - 500;
-        Dot("Star" + std::to_string(i), stars->transform(), {x, y}, i % 5 == 0 ? 4.0f : 2.0f, Color(0.8f, 0.85f, 1, 0.8f));
-    }
+    // The white hole lies under the galaxy after it, which covers it once the flash has passed.
     auto* hole = Dot("AnimGalaxy", t, {260, 40}, 360, Color(0.85f, 0.9f, 1, 0.35f));
     AnimGalaxy = hole->gameObject();
     auto* particles = platform::GameObject::Create("AnimGalaxyParticle", hole->transform());
     AnimGalaxyParticle = particles->AddComponent<platform::ParticleSystem>();
     // Only the white hole starts it.
     AnimGalaxyParticle->playOnAwake = false;
+    AfterGalaxy = Backdrop("AfterGalaxy", t, Color(0.02f, 0.04f, 0.1f, 1))->gameObject();
+    auto* stars = UIFactory::CreateObject("StarBackground", t);
+    stars->StretchToParent();
+    StarBackground = stars->gameObject();
+    // A fixed sky, the same at every start: an evenly spread sequence of points.
+    for (int i = 0; i < 60; ++i) {
+        const float fx = std::fmod(0.5f + 0.7548777f * static_cast<float>(i), 1.0f);
+        const float fy = std::fmod(0.5f + 0.5698403f * static_cast<float>(i), 1.0f);
+        const float x = fx * 1400 - 700, y = fy * 1000 - 500;
+        Dot("Star" + std::to_string(i), stars->transform(), {x, y}, i % 5 == 0 ? 4.0f : 2.0f, Color(0.8f, 0.85f, 1, 0.8f));
+    }
 
     // The title galaxy's star nodes, in the order they appear.
     auto* nodes = UIFactory::CreateObject("Nodes", transform());
@@ -188,9 +193,11 @@ void UIPanelMainMenu::BuildLines(platform::Transform* content) {
     auto* title = UIFactory::CreateLabel("Title", Logo->transform(), "", 72, {1000, 110});
     title->rectTransform()->SetAnchoredPosition({0, 420});
     title->SetColor(Color(0.9f, 0.95f, 1, 1));
+    title->SetAlignment(platform::TextAlignment::Center);
     auto* subtitle = UIFactory::CreateLabel("Subtitle", Logo->transform(), "", 26, {1000, 40});
     subtitle->rectTransform()->SetAnchoredPosition({0, 350});
     subtitle->SetColor(Color(0.6f, 0.75f, 0.95f, 1));
+    subtitle->SetAlignment(platform::TextAlignment::Center);
 
     ScrollText = Group("ScrollText", content);
     ScrollingTextBG = UIFactory::CreateImage("ScrollingTextBG", ScrollText->transform(), {1920, 44},
@@ -208,7 +215,8 @@ void UIPanelMainMenu::BuildLines(platform::Transform* content) {
     auto* line = ScrollingText->rectTransform();
     line->SetAnchors({0, 0.5f}, {0, 0.5f});
     line->SetPivot({0, 0.5f});
-    line->SetAnchoredPosition({10000, 0});
+    // Off the strip's left end: no line is showing.
+    line->SetAnchoredPosition({-10000, 0});
     auto* hover = UIPointerEnterExit::Get(ScrollingTextBG->gameObject());
     hover->EventOnPointerEnter.AddListener([this](platform::GameObject*, platform::PointerEventData*) {
         IsPointerHoveringScrollingText = true;

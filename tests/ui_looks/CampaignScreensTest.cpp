@@ -194,7 +194,8 @@ protected:
 
 TEST_P(CampaignScreens, TitleStarMapAndBattleResultAreReadableAndComplete) {
     PixelImage title = Capture("title");
-    CheckTexts(title, "PanelMainMenu");
+    // The ticker's line runs through its strip, clipped by it; the title's own looks test checks it.
+    CheckTexts(title, "PanelMainMenu", "ScrollingText");
     EXPECT_EQ(ui.Text(testing_support::MainMenuButton("BtnNewGame")), "New run");
     EXPECT_EQ(ui.Text(testing_support::MainMenuButton("BtnContinue")), "Continue");
 
@@ -237,7 +238,7 @@ TEST_P(CampaignScreens, TitleStarMapAndBattleResultAreReadableAndComplete) {
 // A shipped tech that prunes the deck opens the card panel over the star map: its title and cards
 // are readable, and the card clicked is the one that leaves the deck.
 TEST_P(CampaignScreens, TheCardPickOfAShippedTechIsReadableAndTakesTheCardClicked) {
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(testing_support::StartNewRun(ui, "Skip training"));
     ASSERT_TRUE(ui.WaitUntil([] { return StrategyManager::Instance().IsInStrategy() &&
                                           StarNodeManager::Instance().GetNodesCount() > 0; },
                              "the star map"));
