@@ -195,10 +195,6 @@ void UIPanelMainMenu::PlayMainMenuBGMInstantly() {
     AudioManager::Instance().PlayBGM("MainMenu", false, false, false, false, -1);
 }
 
-void UIPanelMainMenu::OnFirstMoveMouse() {
-    if (loginMenu) loginMenu->Show();
-}
-
 // ---------------------------------------------------------------- new-unlock strip
 
 void UIPanelMainMenu::ShowNewUnlockItem(const std::string& id) {

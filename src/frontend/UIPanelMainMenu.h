@@ -117,7 +117,6 @@ public:
     static bool IsPanelMainMenuOpen();
     void PlayMainMenuBGM();
     void PlayMainMenuBGMInstantly();
-    void OnFirstMoveMouse();
 
     // ---- title sequence ----
     // Hides the login screen and plays the white hole, then the rest of the title.

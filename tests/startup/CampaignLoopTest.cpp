@@ -32,6 +32,7 @@
 #include "starmap/StarNodeManager.h"
 #include "starmap/UIStarNodeIcon.h"
 #include "platform/widgets/Button.h"
+#include "startup/ShippedGameStart.h"
 #include "support/TitleScreen.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
@@ -44,10 +45,7 @@ using testing_support::UiDriver;
 class CampaignLoop : public testing_support::WorldFixture {
 protected:
     void Launch() {
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
-        GameScenes::Register();
-        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
+        startup_test::StartShippedGame();
         ASSERT_TRUE(testing_support::PassTitle(ui, m_isFirstLaunch ? "Cancel" : "")) << "the title never offered a new run";
         m_isFirstLaunch = false;
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
@@ -58,10 +56,7 @@ protected:
         testing_support::ResetWorldForTest(&m_backend, m_saveRoot.str());
         Launch();
     }
-    static bool OnStarMap() {
-        return StrategyManager::Instance().IsInStrategy() && StarNodeManager::Instance().GetNodesCount() > 0 &&
-               !UIPanelMainMenu::Get()->IsVisible();
-    }
+    static bool OnStarMap() { return startup_test::IsOnRunStarMap(); }
     // Statuses by node index, and the run's money, as the player sees the map.
     static std::map<int, EStarNodeStatus> Statuses() {
         std::map<int, EStarNodeStatus> out;

@@ -15,6 +15,7 @@
 #include "save/SaveData.h"
 #include "save/UserData.h"
 #include "starmap/StarNodeManager.h"
+#include "startup/ShippedGameStart.h"
 #include "support/TitleScreen.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
@@ -25,21 +26,13 @@ using testing_support::MainMenuButton;
 
 class TitleScreen : public testing_support::WorldFixture {
 protected:
-    void Launch() {
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
-        GameScenes::Register();
-        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
-    }
+    void Launch() { startup_test::StartShippedGame(); }
     void Restart() {
         testing_support::TearDownWorldForTest();
         testing_support::ResetWorldForTest(&m_backend, m_saveRoot.str());
         Launch();
     }
-    static bool OnStarMap() {
-        return StrategyManager::Instance().IsInStrategy() && StarNodeManager::Instance().GetNodesCount() > 0 &&
-               !UIPanelMainMenu::Get()->IsVisible();
-    }
+    static bool OnStarMap() { return startup_test::IsOnRunStarMap(); }
     testing_support::UiDriver ui{3000};
 };
 
