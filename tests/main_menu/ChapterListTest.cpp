@@ -96,7 +96,9 @@ TEST_P(ChapterStates, LockClearAndTipsFollowTheProfile) {
         EXPECT_EQ(e->Tips->gameObject()->activeSelf(), s.locked);
         EXPECT_EQ(e->Title->gameObject()->activeSelf(), !s.locked);
         EXPECT_TRUE(e->Btn->interactable()) << "every entry takes a click";
-        if (s.locked) EXPECT_EQ(e->Tips->text(), s.tips);
+        if (s.locked) {
+            EXPECT_EQ(e->Tips->text(), s.tips);
+        }
     }
 }
 
