@@ -161,18 +161,18 @@ void UIPanelMainMenu::BuildButtons(platform::Transform* content) {
     MainMenu = UIFactory::CreateObject("MainMenu", content);
     MainMenu->StretchToParent();
     BtnContent = UIFactory::CreateObject("BtnContent", MainMenu->transform());
-    BtnContent->SetSizeDelta({340, 700});
+    BtnContent->SetSizeDelta({340, 760});
     BtnContent->SetAnchoredPosition({-480, -20});
     float y = 300;
-    auto make = [&](platform::UIViewButton*& field, const std::string& name, bool shown = true) {
+    auto make = [&](platform::UIViewButton*& field, const std::string& name) {
         field = platform::UIViewButton::Create("General", name, BtnContent->transform(), "", {320, 48});
         if (auto* image = field->gameObject()->GetComponent<platform::Image>())
             image->SetColor(Color(0.08f, 0.11f, 0.2f, 0.85f));
         if (platform::Label* label = field->label()) label->SetFontSize(24);
         field->gameObject()->AddComponent<UISoundButton>();
         auto* widget = field->gameObject()->AddComponent<UIMainMenuButton>();
-        platform::RectTransform::Of(field->gameObject())->SetAnchoredPosition({0, shown ? y : 0});
-        if (shown) y -= 56;
+        platform::RectTransform::Of(field->gameObject())->SetAnchoredPosition({0, y});
+        y -= 56;
         return widget;
     };
     // Groups fade in one after the other: the ways into a run, the chapters, the collection, the
@@ -181,11 +181,8 @@ void UIPanelMainMenu::BuildButtons(platform::Transform* content) {
                           {{make(BtnGuide, "BtnGuide"), make(BtnScenario, "BtnScenario")}},
                           {{make(BtnItems, "BtnItems"), make(BtnKaoGu, "BtnKaoGu"), make(BtnWeapon, "BtnWeapon"),
                             make(BtnAllCards, "BtnAllCards")}},
-                          {{make(BtnOption, "BtnOption"), make(BtnMods, "BtnMods")}},
+                          {{make(BtnOption, "BtnOption"), make(BtnMods, "BtnMods"), make(BtnSavesLevel, "BtnSavesLevel")}},
                           {{make(BtnQuit, "BtnQuit")}}};
-    // The content presets are a developer's menu: built, but in no group, so the title never shows it.
-    make(BtnSavesLevel, "BtnSavesLevel", false);
-    BtnSavesLevel->gameObject()->SetActive(false);
 }
 
 void UIPanelMainMenu::BuildLines(platform::Transform* content) {

@@ -10,6 +10,9 @@
 #include "main_menu/MainMenuFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/store/StoreJournal.h"
+#include "platform/widgets/Button.h"
+#include "tools/GMScreens.h"
+#include "tools/UISavesLevelMenu.h"
 #include "ui/LoginAgeMenu.h"
 
 using platform::store::StoreJournal;
@@ -80,6 +83,24 @@ TEST_F(MainMenuFixture, HoldsThePausePanelsBlockWhileItIsUp) {
     ASSERT_TRUE(Menu()->Show());
     ui.Frames(10);
     EXPECT_EQ(UIPanelESC::Blocks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using main_menu_test::MainMenuFixture;
+
+TEST_F(MainMenuFixture, ContentPresetsTakeTheButtonAreaUntilClosed) {
+    UISavesLevelMenu* presets = GMScreens::BuildSavesLevelMenu(Menu()->transform());
+    ASSERT_TRUE(PassTitle());
+    ASSERT_FALSE(presets->gameObject()->activeSelf());
+    ASSERT_TRUE(ui.Click(Button("BtnSavesLevel")));
+    EXPECT_TRUE(presets->gameObject()->activeSelf());
+    EXPECT_FALSE(Menu()->MainMenu->gameObject()->activeSelf());
+    ASSERT_TRUE(ui.Click(presets->BtnClose.Get()->gameObject()));
+    EXPECT_FALSE(presets->gameObject()->activeSelf());
+    EXPECT_TRUE(Menu()->MainMenu->gameObject()->activeSelf());
 }
 
 }  // namespace

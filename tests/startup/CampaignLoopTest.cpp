@@ -168,7 +168,7 @@ TEST_F(CampaignLoop, NewRunWinsANodeAndComesBackOneStepFurtherThenContinueRestor
 // pays, and Continue keeps the tech without paying it again.
 TEST_F(CampaignLoop, AShippedTechAcquiredOnTheMapPaysOnceAndContinueKeepsIt) {
     Launch();
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(NewRun());
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
     const char* counters = "PanelBanner/Bar/MoneyContent/Content/GlobalMoneyIcon/Count";
     auto shows = [&](int amount) {
@@ -185,7 +185,7 @@ TEST_F(CampaignLoop, AShippedTechAcquiredOnTheMapPaysOnceAndContinueKeepsIt) {
     SaveData::Save();
 
     Restart();
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnContinue"));
+    ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnContinue")));
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the continued run's star map"));
     EXPECT_EQ(SaveData::Data->PlayerTeches, (std::vector<std::string>{"main_tech_1"}));
     EXPECT_EQ(SaveData::Data->Money["main_money_1"], before + 40) << "the tech pays once";
@@ -196,7 +196,7 @@ TEST_F(CampaignLoop, AShippedTechAcquiredOnTheMapPaysOnceAndContinueKeepsIt) {
 // then carries: the credits on the banner or a stronger hull.
 TEST_F(CampaignLoop, AnEventChoiceTeachesAShippedTechThatChangesTheRun) {
     Launch();
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(NewRun());
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
     ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
     StarNode* node = ExposedBattleNode();
@@ -227,7 +227,7 @@ TEST_F(CampaignLoop, AnEventChoiceTeachesAShippedTechThatChangesTheRun) {
 // battle, and once more (not twice) in a battle after a Continue.
 TEST_F(CampaignLoop, AShippedTechsRelayJoinsEveryBattleOfTheRun) {
     Launch();
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(NewRun());
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
     StrategyManager::Instance().AcquireTech("main_tech_4");
     StarNode* node = ExposedBattleNode();
@@ -240,7 +240,7 @@ TEST_F(CampaignLoop, AShippedTechsRelayJoinsEveryBattleOfTheRun) {
     EXPECT_EQ(PlayerManager::Instance().GetMainPlayer()->GetWorldEnhancementStacks("main_we_relay"), 2);
 
     Restart();
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnContinue"));
+    ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnContinue")));
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the continued run's star map"));
     EXPECT_EQ(WorldEnhancementBarStrategy::Instance().GetWorldEnhancementStacks("main_we_relay", true), 1);
     FightNextNode(true);

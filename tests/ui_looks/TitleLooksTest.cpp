@@ -105,7 +105,7 @@ TEST_P(TitleLooks, LoginMenuAndChaptersAreReadableInsideTheScreen) {
     const int texts = testing_support::CheckTextsReadable(menu, "PanelMainMenu/Content", "ScrollingText");
     EXPECT_GE(texts, 12) << "the buttons, the logo, the version, the credits line and the links";
     for (const char* name : {"BtnNewGame", "BtnContinue", "BtnGuide", "BtnScenario", "BtnItems", "BtnKaoGu", "BtnWeapon",
-                             "BtnAllCards", "BtnOption", "BtnMods", "BtnQuit"}) {
+                             "BtnAllCards", "BtnOption", "BtnMods", "BtnSavesLevel", "BtnQuit"}) {
         ExpectInsideScreen(testing_support::MainMenuButton(name), menu);
         EXPECT_TRUE(ui.IsVisible(testing_support::MainMenuButton(name))) << name;
     }
