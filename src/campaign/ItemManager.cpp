@@ -33,6 +33,13 @@ void ItemManager::SendNewUnlockItemEvent() {
                                                   : CommonValue::GameEvent_UI_IsNotHaveRestOfNewUnlockItem);
 }
 
+void ItemManager::AcquireGuideItems() {
+    auto* items = ConfigManager::Instance().GetConfig<ConfigItem>();
+    if (!items) return;
+    for (const auto& [id, row] : items->GetAllItems())
+        if (row && id != "default" && MyString::ToText(row->Type) == "Guide") AcquireItem(row->ID, true, false);
+}
+
 void ItemManager::AcquireInitItems() {
     if (!UserData::Data) return;
     bool acquired = false;

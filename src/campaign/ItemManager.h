@@ -27,7 +27,8 @@ public:
     // again on a continue; the guide galaxy's items at its end. They come with the items' effects.
     void FirstTriggerItemEffects() {}
     void LoadItemsEffects() {}
-    void AcquireGuideItems() {}
+    // Every item of type "Guide", as newly got (the player declined the guide that teaches them).
+    void AcquireGuideItems();
 
     // ---- items got by effects (ItemManagerAcquireItem.cpp) ----
     struct AcquiredItem {

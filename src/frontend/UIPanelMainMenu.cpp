@@ -2,24 +2,44 @@
 
 #include "battle/BattleManager.h"
 #include "battle/PlayerManager.h"
+#include "campaign/ItemManager.h"
 #include "campaign/StrategyManager.h"
 #include "core/AppRoot.h"
+#include "core/Factory.h"
 #include "data/ConfigManager.h"
 #include "data/MyValue.h"
 #include "data/TranslatedString.h"
+#include "data/cells/SFXPlayer.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/PresentationTables.h"
 #include "data/tables/StarMapTables.h"
+#include "frontend/UIItemNewItemIcon.h"
+#include "frontend/UIPanelCreateRole.h"
+#include "frontend/UIPanelESC.h"
+#include "frontend/UIPanelQuestion.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
+#include "platform/store/TavoAuxsSDK.h"
 #include "platform/views/UIViewButton.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
-#include "platform/widgets/UIFactory.h"
 #include "presentation/AudioManager.h"
-#include "presentation/UISoundButton.h"
+#include "presentation/MainScene.h"
+#include "rewards/UIPanelItems.h"
 #include "save/SaveData.h"
+#include "save/UserData.h"
 #include "starmap/StarNodeManager.h"
+#include "ui/LoginAgeMenu.h"
+#include "ui/LoginMenu.h"
+#include "ui/RedDotManager.h"
+#include "ui/UILoading.h"
 #include "ui/UIManager.h"
+#include "core/GameEventDispatcher.h"
+#include "core/TimerManager.h"
 
 namespace {
 
@@ -35,12 +55,34 @@ std::string FirstRow() {
     return {};
 }
 
-void Place(platform::UIViewButton* button, float y) {
-    platform::RectTransform::Of(button->gameObject())->SetAnchoredPosition({0, y});
-}
-
 std::string Text(const std::string& key) {
     return TranslatedString::Get(key)->ToString();
+}
+
+std::string TextOf(const TranslatedStringPtr& text) {
+    return text ? text->ToString() : std::string();
+}
+
+void PlaySound(const std::shared_ptr<SFXPlayer>& sound) {
+    if (sound) sound->Play(nullptr);
+}
+
+std::shared_ptr<ItemConfigGlobalSetting> Settings() {
+    return ConfigGlobalSetting::GetConfig();
+}
+
+void SetActive(platform::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+// A panel of another screen by its view name; its own class answers Show.
+void ShowPanel(const std::string& viewName) {
+    platform::UIView* view = UIManager::Instance().GetPanel(viewName);
+    auto* panel = view ? view->gameObject()->GetComponent<UIPanelBaseCore>() : nullptr;
+    if (panel)
+        panel->Show();
+    else
+        platform::Log::Warning("the main menu cannot open " + viewName + ": the screen is not loaded");
 }
 
 }  // namespace
@@ -53,60 +95,253 @@ std::string UIPanelMainMenu::DefaultDifficulty() {
     return FirstRow<ConfigDifficulty>();
 }
 
-std::string UIPanelMainMenu::DefaultGalaxy() {
-    // The shipped chapter's galaxy; a data folder without chapters plays its first galaxy.
-    auto* chapters = ConfigManager::Instance().GetConfig<ConfigChapter>();
-    const std::string chapter = FirstRow<ConfigChapter>();
-    auto row = chapters && !chapter.empty() ? chapters->GetItem(chapter) : nullptr;
-    const std::string galaxy = row ? MyString::ToText(row->Galaxy) : std::string();
-    return galaxy.empty() ? FirstRow<ConfigGalaxy>() : galaxy;
+bool UIPanelMainMenu::IsPanelMainMenuOpen() {
+    UIPanelMainMenu* panel = Get();
+    return panel && panel->IsVisible();
 }
 
-void UIPanelMainMenu::BuildUI() {
-    platform::UIFactory::CreateLabel("Title", transform(), "", 48, {800, 80});
-    // Quit keeps the middle of the screen; the ways into a run stand above it.
-    BtnNewGame = platform::UIViewButton::Create("General", "BtnNewGame", transform(), "New run");
-    BtnNewGame->onClick.AddListener([this] { NewGame(); });
-    Place(BtnNewGame, 110);
-    BtnNewGame->gameObject()->AddComponent<UISoundButton>();
-    BtnContinue = platform::UIViewButton::Create("General", "BtnContinue", transform(), "Continue");
-    BtnContinue->onClick.AddListener([this] { Continue(); });
-    Place(BtnContinue, 55);
-    BtnContinue->gameObject()->AddComponent<UISoundButton>();
-    auto* quit = platform::UIViewButton::Create("General", "BtnQuit", transform(), "Quit");
-    quit->onClick.AddListener([] {
-        if (AppRoot* app = AppRoot::Get()) app->QuitGame();
-    });
-    quit->gameObject()->AddComponent<UISoundButton>();
+// ---------------------------------------------------------------- showing and hiding
+
+bool UIPanelMainMenu::Show() {
+    if (AppRoot* app = AppRoot::Get()) app->ChangeGameStatus(EGameStatus::MainMenu);
+    if (!IsFirstOpen) PlayMainMenuBGM();
+    Refresh();
+    if (MainScene* scene = MainScene::Instance()) {
+        scene->SwitchCamera(2);
+        scene->SwitchScene(1);
+    }
+    return UIPanelBaseCore::Show();
+}
+
+bool UIPanelMainMenu::Hide() {
+    const bool hidden = UIPanelBaseCore::Hide();
+    ClearNewUnlockItems();
+    return hidden;
 }
 
 void UIPanelMainMenu::OnShowViewStart() {
-    // Not the base hook: the title screen is never on the cancel stack, so escape cannot close it and
-    // leave an empty screen; it opens the pause panel instead.
-    if (AppRoot* app = AppRoot::Get()) app->ChangeGameStatus(EGameStatus::MainMenu);
+    // Not the base hook: the main menu is never on the cancel stack, so escape cannot close it.
+    UIPanelESC::AddBlock();
+    SetActive(StrategyGalaxy, false);
+    SetActive(MainMenuGalaxy, true);
+    SetActive(MainMenuGalaxyCamera, true);
+    if (ChaptersContent) ChaptersContent->gameObject()->SetActive(false);
+    if (auto settings = Settings()) PlaySound(settings->MainMenuAmbSFX);
+    AudioManager::Instance().SetState("end", "no");
     UIManager::Instance().SwitchPanels(2);
-    // The title screen's own buttons in the language chosen now.
-    BtnNewGame->SetText(Text("Menu|New_Game"));
-    BtnContinue->SetText(Text("Menu|Continue_Game"));
-    if (platform::Transform* quit = transform()->Find("BtnQuit"))
-        if (auto* button = quit->gameObject()->GetComponent<platform::UIViewButton>())
-            button->SetText(Text("Menu|Quit_Game"));
-    Refresh();
-    AudioManager::Instance().PlayBGM("MainMenu", false, false, false, false);
+    UIManager::Instance().ClearItemIconTips();
+    SetButtonTexts();
     // Every side exists before a run starts.
     PlayerManager::Instance().PrecreatePlayers();
 }
 
+void UIPanelMainMenu::OnShowViewFinished() {
+    if (UILoading* loading = UILoading::Instance()) loading->gameObject()->SetActive(false);
+}
+
 void UIPanelMainMenu::OnHideViewStart() {
-    UIPanelBase<UIPanelMainMenu>::OnHideViewStart();
     if (AppRoot* app = AppRoot::Get()) app->ChangeGameStatus(EGameStatus::Play);
+    SetActive(StrategyGalaxy, true);
+    SetActive(MainMenuGalaxy, false);
+    SetActive(MainMenuGalaxyCamera, false);
+    if (auto settings = Settings(); settings && settings->MainMenuAmbSFX) settings->MainMenuAmbSFX->Stop(nullptr);
+}
+
+void UIPanelMainMenu::OnHideViewFinished() {
+    UIPanelESC::ReduceBlock();
+}
+
+platform::GameObject* UIPanelMainMenu::FindSavesLevelMenu() {
+    // The developer tools put their sub-menu on this panel once the interface is built.
+    if (!SavesLevelMenu)
+        if (platform::Transform* t = transform()->Find("UISavesLevelMenu")) SavesLevelMenu = t->gameObject();
+    return SavesLevelMenu;
+}
+
+void UIPanelMainMenu::ShowMainMenu() {
+    if (MainMenu) MainMenu->gameObject()->SetActive(true);
+    SetActive(DifficultyMenu, false);
+    SetActive(FindSavesLevelMenu(), false);
 }
 
 void UIPanelMainMenu::Refresh() {
     if (BtnContinue) BtnContinue->SetInteractable(SaveData::IsSaveFileExist());
+    ItemManager::Instance().SendNewUnlockItemEvent();
+    ShowMainMenu();
 }
 
-void UIPanelMainMenu::NewGame() {
+void UIPanelMainMenu::HideDifficulty() {
+    ShowMainMenu();
+    CancelKeyManager::Instance().RemoveCancelAction(
+        CancelAction{this, "HideDifficulty", [this] { HideDifficulty(); }});
+}
+
+void UIPanelMainMenu::ShowSavesLevelMenu() {
+    if (MainMenu) MainMenu->gameObject()->SetActive(false);
+    SetActive(FindSavesLevelMenu(), true);
+}
+
+void UIPanelMainMenu::HideSavesLevelMenu() {
+    Refresh();
+}
+
+void UIPanelMainMenu::PlayMainMenuBGM() {
+    TimerManager::Instance().SetTimerAndForget(0.01f, [] {
+        if (UIPanelMainMenu* panel = Get()) panel->PlayMainMenuBGMInstantly();
+    });
+}
+
+void UIPanelMainMenu::PlayMainMenuBGMInstantly() {
+    AudioManager::Instance().PlayBGM("MainMenu", false, false, false, false, -1);
+}
+
+// ---------------------------------------------------------------- new-unlock strip
+
+void UIPanelMainMenu::ShowNewUnlockItem(const std::string& id) {
+    if (!NewUnlockItemsTransform || !NewUnlockItemsContent) return;
+    NewUnlockItemsTransform->gameObject()->SetActive(true);
+    platform::Transform* t = Factory::Instance().Create("UIItemNewItemIcon", NewUnlockItemsContent->transform());
+    if (auto* icon = t ? t->gameObject()->GetComponent<UIItemNewItemIcon>() : nullptr) icon->Init(id);
+}
+
+void UIPanelMainMenu::ClearNewUnlockItems() {
+    if (!NewUnlockItemsTransform || !NewUnlockItemsContent) return;
+    Factory::Instance().DestroyChildren(NewUnlockItemsContent->transform());
+    NewUnlockItemsTransform->gameObject()->SetActive(false);
+}
+
+// ---------------------------------------------------------------- buttons
+
+void UIPanelMainMenu::BindButtons() {
+    BtnNewGame->onClick.AddListener([this] { OnClickBtnNewGame(); });
+    BtnContinue->onClick.AddListener([this] { OnClickBtnContinue(); });
+    BtnGuide->onClick.AddListener([this] { OnClickBtnGuide(); });
+    BtnScenario->onClick.AddListener([this] { OnClickBtnScenario(); });
+    BtnItems->onClick.AddListener([] {
+        if (UIPanelItems* codex = UIPanelItems::Get()) {
+            codex->IsShowNormalItems = true;
+            codex->Show();
+        }
+    });
+    BtnKaoGu->onClick.AddListener([] {
+        if (UIPanelItems* codex = UIPanelItems::Get()) codex->ShowKaoGu();
+    });
+    BtnWeapon->onClick.AddListener([] {
+        if (UIPanelItems* codex = UIPanelItems::Get()) codex->ShowWeapon();
+    });
+    BtnAllCards->onClick.AddListener([] { UIManager::Instance().ShowAllCards(); });
+    BtnOption->onClick.AddListener([] { ShowPanel("PanelOption"); });
+    BtnMods->onClick.AddListener([] { ShowPanel("PanelMods"); });
+    BtnSavesLevel->onClick.AddListener([this] { ShowSavesLevelMenu(); });
+    BtnQuit->onClick.AddListener([] {
+        if (AppRoot* app = AppRoot::Get()) app->QuitGame();
+    });
+    BtnAge->onClick.AddListener([this] { AgeMenu->Show(); });
+    BtnAgeAtMainMenu->onClick.AddListener([this] { AgeMenuAtMainMenu->Show(); });
+    BtnYuYue->onClick.AddListener([] { platform::store::TavoAuxsSDK::openPageDetail(1); });
+    BtnLunTan->onClick.AddListener([] { platform::store::TavoAuxsSDK::openPageDetail(2); });
+    BtnPingJia->onClick.AddListener([] { platform::store::TavoAuxsSDK::openPageDetail(3); });
+    BtnChatGroup->onClick.AddListener([this] { OnClickBtnChatGroup(); });
+    GameEventDispatcher::Instance().AddListener("GameEvent_UI_IsHaveRestOfNewUnlockItem", this, [this] {
+        if (UserData::Data && UserData::Data->IsGuidePlayed && BtnItems)
+            RedDotManager::Instance().CreateRedDot(BtnItems->transform());
+    });
+    GameEventDispatcher::Instance().AddListener("GameEvent_UI_IsNotHaveRestOfNewUnlockItem", this, [this] {
+        if (BtnItems) RedDotManager::Instance().RemoveRedDot(BtnItems->transform());
+    });
+}
+
+void UIPanelMainMenu::OnClickBtnChatGroup() {
+    platform::store::TavoAuxsSDK::openChatGroup();
+}
+
+void UIPanelMainMenu::OnClickBtnScenario() {
+    ShowPanel("PanelChapters");
+}
+
+void UIPanelMainMenu::OnClickBtnNewGame() {
+    if (!UserData::Data || UserData::Data->IsGuidePlayed) {
+        StartNewGame();
+        return;
+    }
+    // Asked once: declining the guide here counts as having seen it.
+    UserData::Data->IsGuidePlayed = true;
+    UserData::Save();
+    UIPanelQuestion::Question("", Text("Menu|Guide_Is_Not_Played"), "",
+                              {Text("Menu|Skip_Guide"), Text("Menu|Play_Guide")},
+                              {[this] { ShowGuideQuestion([this] { StartNewGame(); }); }, [this] { StartGuide(); }},
+                              "", false, nullptr);
+}
+
+void UIPanelMainMenu::OnClickBtnGuide() {
+    UIPanelQuestion::Question("", Text("Menu|Are_You_Sure_To_Start_Guide"), "",
+                              {Text("Menu|Cancel"), Text("Menu|Sure")}, {nullptr, [this] { StartGuide(); }}, "",
+                              false, nullptr);
+}
+
+void UIPanelMainMenu::ShowGuideQuestion(Action finishCall) {
+    ItemManager::Instance().AcquireGuideItems();
+    if (finishCall) finishCall();
+}
+
+void UIPanelMainMenu::StartNewGame() {
+    ItemManager::Instance().SendNewUnlockItemEvent();
+    if (DifficultyMenu) {
+        if (MainMenu) MainMenu->gameObject()->SetActive(false);
+        DifficultyMenu->SetActive(true);
+        CancelKeyManager::Instance().AddCancelAction(CancelAction{this, "HideDifficulty", [this] { HideDifficulty(); }});
+        return;
+    }
+    // Until the difficulty ladder exists, a new game is the custom game of the first rung.
+    UIPanelCreateRole::SelectedDifficultyList.clear();
+    UIPanelCreateRole::ChapterGalaxy.clear();
+    StartRunFromHandOver();
+}
+
+void UIPanelMainMenu::StartChapter(const std::string& galaxy) {
+    UIPanelCreateRole::SelectedDifficultyList.clear();
+    UIPanelCreateRole::ChapterGalaxy = galaxy;
+    auto* galaxies = ConfigManager::Instance().GetConfig<ConfigGalaxy>();
+    auto* difficulties = ConfigManager::Instance().GetConfig<ConfigDifficulty>();
+    auto row = galaxies ? galaxies->GetItem(galaxy) : nullptr;
+    if (row && difficulties)
+        for (const auto& id : row->ForceUseDiffs)
+            UIPanelCreateRole::SelectedDifficultyList.push_back(difficulties->GetItem(MyString::ToText(id)));
+    StartRunFromHandOver();
+}
+
+void UIPanelMainMenu::StartGuide() {
+    if (UserData::Data) {
+        UserData::Data->IsGuidePlayed = true;
+        UserData::Save();
+    }
+    UIManager::Instance().StartTransition(
+        "", Text("Menu|Guide_Chapter"),
+        [](UIManager::Action next) {
+            auto settings = Settings();
+            if (settings) PlaySound(settings->FadeInGuideStrategySFX);
+            UIManager::Instance().HideMainMenuPanels();
+            const std::string profession = settings ? MyString::ToText(settings->NoobProfession) : std::string();
+            SaveData::Create({profession}, settings ? MyString::ToText(settings->NoobPortrait) : std::string(),
+                             settings ? TextOf(settings->NoobName) : std::string(),
+                             settings ? TextOf(settings->NoobTitle) : std::string(), [settings, next] {
+                                 if (SaveDataStruct* run = SaveData::Data.get()) {
+                                     run->ExtraPlayerBandwidthLimit = 0;
+                                     run->GalaxyID = settings ? MyString::ToText(settings->GuideGalaxy) : std::string();
+                                     run->GalaxyOverlordID = "";
+                                 }
+                                 if (next) next();
+                             });
+        },
+        [](UIManager::Action next) {
+            const std::string galaxy = SaveData::Data ? SaveData::Data->GalaxyID : std::string();
+            StrategyManager::Instance().InitStrategy(true, [next] {
+                if (next) next();
+            }, false, true, galaxy);
+        });
+}
+
+void UIPanelMainMenu::StartRunFromHandOver() {
     UIManager::Instance().StartTransition(
         "",
         [](UIManager::Action next) {
@@ -115,7 +350,7 @@ void UIPanelMainMenu::NewGame() {
         [this](UIManager::Action next) { CreateRun(std::move(next)); }, true);
 }
 
-void UIPanelMainMenu::CreateRun(std::function<void()> next) {
+void UIPanelMainMenu::CreateRun(Action next) {
     const std::string profession = DefaultProfession();
     SaveData::Create({profession}, "", "", "", [this, next] {
         SaveDataStruct* run = SaveData::Data.get();
@@ -123,9 +358,15 @@ void UIPanelMainMenu::CreateRun(std::function<void()> next) {
             if (next) next();
             return;
         }
-        // What role creation writes for its default choice.
-        run->GalaxyID = DefaultGalaxy();
-        if (const std::string difficulty = DefaultDifficulty(); !difficulty.empty()) run->DifficultyList = {difficulty};
+        std::string galaxy = UIPanelCreateRole::ChapterGalaxy;
+        if (galaxy.empty()) galaxy = ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::Chapter1Galaxy);
+        if (galaxy.empty()) galaxy = FirstRow<ConfigGalaxy>();
+        run->GalaxyID = galaxy;
+        run->DifficultyList.clear();
+        for (const auto& row : UIPanelCreateRole::SelectedDifficultyList)
+            if (row) run->DifficultyList.push_back(row->ID);
+        if (run->DifficultyList.empty())
+            if (const std::string difficulty = DefaultDifficulty(); !difficulty.empty()) run->DifficultyList = {difficulty};
         StrategyManager::Instance().InitStrategy(true, [this, next] {
             Hide();
             if (next) next();
@@ -133,22 +374,30 @@ void UIPanelMainMenu::CreateRun(std::function<void()> next) {
     });
 }
 
-void UIPanelMainMenu::Continue() {
+void UIPanelMainMenu::OnClickBtnContinue() {
+    if (auto settings = Settings()) PlaySound(settings->StartJourneySFX);
     // The window is read at the click: the transition and the load take their own time.
     const bool isReload = BattleManager::Instance().IsInSLTime();
     UIManager::Instance().StartTransition(
         "",
         [](UIManager::Action next) {
+            if (auto settings = Settings()) PlaySound(settings->FadeInStrategySFX);
             if (next) next();
         },
-        [this, isReload](UIManager::Action next) { LoadRun(isReload, std::move(next)); }, true);
+        [this, isReload](UIManager::Action next) {
+            if (auto settings = Settings()) PlaySound(settings->FadeOutStrategySFX);
+            LoadRun(isReload, std::move(next));
+        },
+        true);
 }
 
-void UIPanelMainMenu::LoadRun(bool isReload, std::function<void()> next) {
+void UIPanelMainMenu::LoadRun(bool isReload, Action next) {
     const bool hadFile = SaveData::IsSaveFileExist();
     SaveData::Load([this, isReload, next, hadFile](bool isLoaded) {
         if (!isLoaded || !SaveData::Data) {
-            if (hadFile) UIManager::Instance().ShowMessage(Text("Menu|Save_Damaged"), kMessageSeconds);
+            // The transition ends over this menu; a damaged file was kept aside by the load.
+            UIManager::Instance().ShowMessage(Text(hadFile ? "Menu|Save_Damaged" : "Menu|Run_Not_Loaded"),
+                                              kMessageSeconds);
             Refresh();
             if (next) next();
             return;
@@ -158,6 +407,7 @@ void UIPanelMainMenu::LoadRun(bool isReload, std::function<void()> next) {
             SaveData::Data.reset();
             SaveData::IsLoaded = false;
             UIManager::Instance().ShowMessage(Text("Menu|Save_Damaged"), kMessageSeconds);
+            Refresh();
             if (next) next();
             return;
         }

@@ -7,3 +7,15 @@ void UIPanelItems::ShowWithSelectItem(const std::string& type, const std::string
     IsShowCannotSelectProfessionItem = isShowCannotSelectProfessionItem;
     Show();
 }
+
+void UIPanelItems::ShowWithCertainTab(const std::string& tab, bool isShowCannotSelectProfessionItem) {
+    ShowWithSelectItem(tab, "", isShowCannotSelectProfessionItem);
+}
+
+void UIPanelItems::ShowKaoGu() {
+    ShowWithCertainTab("__ShowRelics", false);
+}
+
+void UIPanelItems::ShowWeapon() {
+    ShowWithCertainTab("ChronoWeapon", false);
+}

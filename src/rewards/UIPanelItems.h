@@ -9,8 +9,14 @@ public:
     std::string SelectedType;
     std::string SelectedID;
     bool IsShowCannotSelectProfessionItem = false;
+    // True: the chrono-weapon and relic tabs stay hidden (the main menu's collection button).
+    bool IsShowNormalItems = false;
 
     // Opens the codex on item `id` of tab `type`.
     void ShowWithSelectItem(const std::string& type, const std::string& id,
                             bool isShowCannotSelectProfessionItem);
+    // Opens the codex on one tab: "__ShowRelics" or "ChronoWeapon".
+    void ShowWithCertainTab(const std::string& tab, bool isShowCannotSelectProfessionItem);
+    void ShowKaoGu();
+    void ShowWeapon();
 };

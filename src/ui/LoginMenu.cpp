@@ -16,12 +16,12 @@
 
 void LoginMenu::Awake() {
     PolicyToggle =
-        platform::UIFactory::CreateToggle("PolicyToggle", transform(), "I agree to the privacy policy");
+        platform::UIFactory::CreateToggle("PolicyToggle", transform(), "I agree to the privacy policy", {420, 36});
     NeedAgreeToggleTips = platform::UIFactory::CreateLabel("NeedAgreeToggleTips", transform(),
-                                                           "Please agree to the policy first")
+                                                           "Please agree to the policy first", 24, {480, 36})
                               ->gameObject();
     NeedAgreeToggleTips->SetActive(false);
-    BtnLogin = platform::UIFactory::CreateButton("BtnLogin", transform(), "Login");
+    BtnLogin = platform::UIFactory::CreateButton("BtnLogin", transform(), "Login", {200, 44});
     BtnLogin->onClick.AddListener([this] { OnClickBtnLogin(); });
     BtnLogin->gameObject()->AddComponent<UISoundButton>();
     auto* toggleSound = PolicyToggle->gameObject()->AddComponent<AutoPlaySFXWhenToggleIsOnAndOff>();
@@ -69,6 +69,13 @@ void LoginMenu::OnClickBtnLogin() {
         return;
     }
     QorviManager::Instance().InitFcmSDK();
+    // The store's login does nothing for a user it already has, so nothing would end the wait: a
+    // user reported after this screen started goes straight on.
+    if (QorviManager::Instance().IsLogin()) {
+        m_isTryCheckLogin = false;
+        RunLoginDone();
+        return;
+    }
     QorviManager::Instance().Login([this](bool ok) {
         if (ok) m_isTryCheckLogin = true;
     });

@@ -28,6 +28,8 @@
 #include "cards/UIOpponentIntention.h"
 #include "cards/UIPanelCardCost.h"
 #include "frontend/UIPanelESC.h"
+#include "frontend/UIPanelChapters.h"
+#include "frontend/UIPanelCreateRole.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "frontend/UIPanelQuestion.h"
 #include "platform/engine/GameObject.h"
@@ -278,7 +280,8 @@ platform::Canvas* UITemplates::BuildInterface() {
     auto* fore = Layer("ForeLayer");
     auto* top = Layer("TopLayer");
     UIPanelMainMenu::Create(pop);
-    HostPanel("PanelCreateRole", pop);
+    UIPanelCreateRole::Create(pop);
+    UIPanelChapters::Create(pop);
     HostPanel("PanelOption", pop);
     HostPanel("PanelPopSimpleMessage", fore)->ResetTo(platform::ViewState::Visible);
     // A question asked from the pause menu shows above it.

@@ -8,6 +8,7 @@
 #include "frontend/UIPanelMainMenu.h"
 #include "save/SaveData.h"
 #include "campaign/StrategyManager.h"
+#include "support/TitleScreen.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST_P(SaveAndLoad, ContinueInsideTheWindowCountsOneReload) {
     EXPECT_TRUE(BattleManager::Instance().IsInSLTime());
 
     ui.Frames(static_cast<int>(c.secondsInMenu / 0.05f));
-    EXPECT_TRUE(ui.IsInteractable("PanelMainMenu/BtnContinue")) << "the run's save file is there";
+    EXPECT_TRUE(ui.IsInteractable(testing_support::MainMenuButton("BtnContinue"))) << "the run's save file is there";
     // What Continue's transition does once the screen is covered, with the window read at the click.
     bool isReady = false;
     UIPanelMainMenu::Get()->LoadRun(BattleManager::Instance().IsInSLTime(), [&] { isReady = true; });

@@ -1,5 +1,5 @@
-// The campaign loop of the shipped game, played through the interface: a new run from the title
-// screen reaches the star map, a node's stage starts, a won battle goes on into a campaign one step
+// The campaign loop of the shipped game, played through the interface: past the login, a new run
+// from the main menu reaches the star map, a node's stage starts, a won battle goes on into a campaign one step
 // further with the run saved, and Continue after a restart puts the same map and money back.
 #include <gtest/gtest.h>
 
@@ -32,6 +32,8 @@
 #include "starmap/StarNodeManager.h"
 #include "starmap/UIStarNodeIcon.h"
 #include "platform/widgets/Button.h"
+#include "startup/ShippedGameStart.h"
+#include "support/TitleScreen.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "support/SoundRecord.h"
@@ -43,11 +45,9 @@ using testing_support::UiDriver;
 class CampaignLoop : public testing_support::WorldFixture {
 protected:
     void Launch() {
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
-        GameScenes::Register();
-        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
-        ASSERT_TRUE(ui.WaitVisible("PanelMainMenu/BtnNewGame", 1500)) << "the title never offered a new run";
+        startup_test::StartShippedGame();
+        ASSERT_TRUE(testing_support::PassTitle(ui, m_isFirstLaunch ? "Cancel" : "")) << "the title never offered a new run";
+        m_isFirstLaunch = false;
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
     }
     // A second start of the game on the same save folder, as after quitting.
@@ -56,10 +56,7 @@ protected:
         testing_support::ResetWorldForTest(&m_backend, m_saveRoot.str());
         Launch();
     }
-    static bool OnStarMap() {
-        return StrategyManager::Instance().IsInStrategy() && StarNodeManager::Instance().GetNodesCount() > 0 &&
-               !UIPanelMainMenu::Get()->IsVisible();
-    }
+    static bool OnStarMap() { return startup_test::IsOnRunStarMap(); }
     // Statuses by node index, and the run's money, as the player sees the map.
     static std::map<int, EStarNodeStatus> Statuses() {
         std::map<int, EStarNodeStatus> out;
@@ -105,13 +102,16 @@ protected:
         return std::filesystem::path(m_saveRoot.str()) / platform::KvStore::kDefaultFile;
     }
 
+    bool NewRun() { return testing_support::StartNewRun(ui, "Skip training"); }
+
     UiDriver ui{3000};
+    bool m_isFirstLaunch = true;
 };
 
 TEST_F(CampaignLoop, NewRunWinsANodeAndComesBackOneStepFurtherThenContinueRestoresTheMap) {
     Launch();
-    EXPECT_FALSE(ui.IsInteractable("PanelMainMenu/BtnContinue")) << "nothing to continue on a fresh profile";
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    EXPECT_FALSE(ui.IsInteractable(testing_support::MainMenuButton("BtnContinue"))) << "nothing to continue on a fresh profile";
+    ASSERT_TRUE(NewRun());
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
     ASSERT_TRUE(SaveData::Data);
     EXPECT_EQ(SaveData::Data->ExploredStarNodeCount, 0);
@@ -156,8 +156,8 @@ TEST_F(CampaignLoop, NewRunWinsANodeAndComesBackOneStepFurtherThenContinueRestor
     const auto money = SaveData::Data->Money;
 
     Restart();
-    ASSERT_TRUE(ui.IsInteractable("PanelMainMenu/BtnContinue"));
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnContinue"));
+    ASSERT_TRUE(ui.IsInteractable(testing_support::MainMenuButton("BtnContinue")));
+    ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnContinue")));
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the continued run's star map"));
     EXPECT_EQ(Statuses(), statuses);
     EXPECT_EQ(SaveData::Data->Money, money);
@@ -168,7 +168,7 @@ TEST_F(CampaignLoop, NewRunWinsANodeAndComesBackOneStepFurtherThenContinueRestor
 // pays, and Continue keeps the tech without paying it again.
 TEST_F(CampaignLoop, AShippedTechAcquiredOnTheMapPaysOnceAndContinueKeepsIt) {
     Launch();
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(NewRun());
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
     const char* counters = "PanelBanner/Bar/MoneyContent/Content/GlobalMoneyIcon/Count";
     auto shows = [&](int amount) {
@@ -185,7 +185,7 @@ TEST_F(CampaignLoop, AShippedTechAcquiredOnTheMapPaysOnceAndContinueKeepsIt) {
     SaveData::Save();
 
     Restart();
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnContinue"));
+    ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnContinue")));
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the continued run's star map"));
     EXPECT_EQ(SaveData::Data->PlayerTeches, (std::vector<std::string>{"main_tech_1"}));
     EXPECT_EQ(SaveData::Data->Money["main_money_1"], before + 40) << "the tech pays once";
@@ -196,7 +196,7 @@ TEST_F(CampaignLoop, AShippedTechAcquiredOnTheMapPaysOnceAndContinueKeepsIt) {
 // then carries: the credits on the banner or a stronger hull.
 TEST_F(CampaignLoop, AnEventChoiceTeachesAShippedTechThatChangesTheRun) {
     Launch();
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(NewRun());
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
     ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
     StarNode* node = ExposedBattleNode();
@@ -227,7 +227,7 @@ TEST_F(CampaignLoop, AnEventChoiceTeachesAShippedTechThatChangesTheRun) {
 // battle, and once more (not twice) in a battle after a Continue.
 TEST_F(CampaignLoop, AShippedTechsRelayJoinsEveryBattleOfTheRun) {
     Launch();
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(NewRun());
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
     StrategyManager::Instance().AcquireTech("main_tech_4");
     StarNode* node = ExposedBattleNode();
@@ -240,7 +240,7 @@ TEST_F(CampaignLoop, AShippedTechsRelayJoinsEveryBattleOfTheRun) {
     EXPECT_EQ(PlayerManager::Instance().GetMainPlayer()->GetWorldEnhancementStacks("main_we_relay"), 2);
 
     Restart();
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnContinue"));
+    ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnContinue")));
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the continued run's star map"));
     EXPECT_EQ(WorldEnhancementBarStrategy::Instance().GetWorldEnhancementStacks("main_we_relay", true), 1);
     FightNextNode(true);
@@ -250,7 +250,7 @@ TEST_F(CampaignLoop, AShippedTechsRelayJoinsEveryBattleOfTheRun) {
 
 TEST_F(CampaignLoop, TwoWonBattlesInARowCountTwoSteps) {
     Launch();
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(NewRun());
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
     for (int step = 1; step <= 2; ++step) {
         StarNode* node = FightNextNode(true);
@@ -265,16 +265,16 @@ TEST_F(CampaignLoop, TwoWonBattlesInARowCountTwoSteps) {
 
 TEST_F(CampaignLoop, LeavingALostBattleForTheMenuEndsTheRun) {
     Launch();
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(NewRun());
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
     ASSERT_NE(FightNextNode(false), nullptr);
     EXPECT_FALSE(ui.IsVisible("PanelBattleResult/BtnContinue")) << "a lost battle does not go on";
     ASSERT_TRUE(ui.Click("PanelBattleResult/BtnMainMenu"));
-    ASSERT_TRUE(ui.WaitVisible("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(ui.WaitVisible(testing_support::MainMenuButton("BtnNewGame")));
     EXPECT_EQ(StarNodeManager::Instance().GetNodesCount(), 0) << "the run's map is gone";
     EXPECT_FALSE(StrategyManager::Instance().IsLoadTeches);
     EXPECT_FALSE(std::filesystem::exists(SaveFile())) << "a lost run leaves nothing to continue";
-    EXPECT_FALSE(ui.IsInteractable("PanelMainMenu/BtnContinue"));
+    EXPECT_FALSE(ui.IsInteractable(testing_support::MainMenuButton("BtnContinue")));
 }
 
 TEST_F(CampaignLoop, ContinueOnADamagedSaveSaysSoAndKeepsTheFile) {
@@ -282,12 +282,12 @@ TEST_F(CampaignLoop, ContinueOnADamagedSaveSaysSoAndKeepsTheFile) {
     const std::string garbage = "{ this is not a saved run";
     std::ofstream(SaveFile()) << garbage;
     Launch();
-    ASSERT_TRUE(ui.IsInteractable("PanelMainMenu/BtnContinue"));
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnContinue"));
+    ASSERT_TRUE(ui.IsInteractable(testing_support::MainMenuButton("BtnContinue")));
+    ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnContinue")));
     const std::string message = "The saved run could not be continued: its save is damaged.";
     ASSERT_TRUE(ui.WaitUntil([&] { return ui.FindByText(message + " It was kept aside and nothing was overwritten.") != nullptr; },
                              "the damaged-save message"));
-    EXPECT_TRUE(ui.IsVisible("PanelMainMenu/BtnNewGame")) << "the player stays on the title";
+    EXPECT_TRUE(ui.IsVisible(testing_support::MainMenuButton("BtnNewGame"))) << "the player stays on the title";
     EXPECT_FALSE(StrategyManager::Instance().IsInStrategy());
     // The bytes are kept beside the save, and nothing wrote a run over them.
     bool kept = false;
@@ -298,7 +298,7 @@ TEST_F(CampaignLoop, ContinueOnADamagedSaveSaysSoAndKeepsTheFile) {
         kept = kept || text == garbage;
     }
     EXPECT_TRUE(kept);
-    EXPECT_FALSE(ui.IsInteractable("PanelMainMenu/BtnContinue")) << "no save is left to continue";
+    EXPECT_FALSE(ui.IsInteractable(testing_support::MainMenuButton("BtnContinue"))) << "no save is left to continue";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // nothing over its centre (the same frame without the interface has the same pixel there).
 #include <gtest/gtest.h>
 
+#include "platform/engine/Random.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -83,6 +85,12 @@ protected:
     void TearDown() override {
         DemoStageFixture::TearDown();
         m_window.reset();
+    }
+    // The stage's layout comes from the shared random source; a seed of its own keeps the field the
+    // same whatever the start-up screens draw before it.
+    void Start() override {
+        platform::Random::InitState(1);
+        StartDemoStage();
     }
 
     // The frame as drawn, and the same frame with every canvas off.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameScenes.h"
+#include "data/TranslatedString.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "platform/audio/Playlists.h"
 #include "platform/audio/SoundPackage.h"
@@ -17,6 +18,7 @@
 #include "platform/widgets/Button.h"
 #include "presentation/AudioManager.h"
 #include "support/SoundRecord.h"
+#include "support/TitleScreen.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 
@@ -33,6 +35,7 @@ protected:
         GameScenes::Register();
         platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
         ASSERT_TRUE(RunUntil([] { return UIPanelMainMenu::Get() && UIPanelMainMenu::Get()->IsShow(); }, 900));
+        ASSERT_TRUE(testing_support::PassTitle(ui, TranslatedString::Get("Menu|Cancel")->ToString()));
         // The studio show fades out over the menu first.
         ASSERT_TRUE(RunUntil(
             [this] {

@@ -1,5 +1,5 @@
-// The screens of the campaign loop drawn offscreen at two window sizes: the title with New run and
-// Continue, the star map of a new run, and the battle result that goes on into the campaign. Every
+// The screens of the campaign loop drawn offscreen at two window sizes: the main menu with New run
+// and Continue, the star map of a new run, and the battle result that goes on into the campaign. Every
 // shown text lies on the screen and inside its box and stands out from what is drawn behind it; the
 // star map shows its nodes; no picture is missing.
 #include <gtest/gtest.h>
@@ -37,6 +37,7 @@
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
 #include "support/CaseName.h"
+#include "support/TitleScreen.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "support/WindowSizes.h"
@@ -78,7 +79,7 @@ protected:
         GameScenes::Register();
         SceneManager::Get().LoadScene(GameScenes::FirstScene);
         Screen::SetResolution(size.width, size.height, false);
-        ASSERT_TRUE(ui.WaitVisible("PanelMainMenu/BtnNewGame", 1500));
+        ASSERT_TRUE(testing_support::PassTitle(ui, "Cancel"));
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
         // The start-up applies the profile's saved resolution; the window size under test comes after.
         Screen::SetResolution(size.width, size.height, false);
@@ -193,11 +194,12 @@ protected:
 
 TEST_P(CampaignScreens, TitleStarMapAndBattleResultAreReadableAndComplete) {
     PixelImage title = Capture("title");
-    CheckTexts(title, "PanelMainMenu");
-    EXPECT_EQ(ui.Text("PanelMainMenu/BtnNewGame"), "New run");
-    EXPECT_EQ(ui.Text("PanelMainMenu/BtnContinue"), "Continue");
+    // The ticker's line runs through its strip, clipped by it; the title's own looks test checks it.
+    CheckTexts(title, "PanelMainMenu", "ScrollingText");
+    EXPECT_EQ(ui.Text(testing_support::MainMenuButton("BtnNewGame")), "New run");
+    EXPECT_EQ(ui.Text(testing_support::MainMenuButton("BtnContinue")), "Continue");
 
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(testing_support::StartNewRun(ui, "Skip training"));
     ASSERT_TRUE(ui.WaitUntil([] { return StrategyManager::Instance().IsInStrategy() &&
                                           StarNodeManager::Instance().GetNodesCount() > 0; },
                              "the star map"));
@@ -236,7 +238,7 @@ TEST_P(CampaignScreens, TitleStarMapAndBattleResultAreReadableAndComplete) {
 // A shipped tech that prunes the deck opens the card panel over the star map: its title and cards
 // are readable, and the card clicked is the one that leaves the deck.
 TEST_P(CampaignScreens, TheCardPickOfAShippedTechIsReadableAndTakesTheCardClicked) {
-    ASSERT_TRUE(ui.Click("PanelMainMenu/BtnNewGame"));
+    ASSERT_TRUE(testing_support::StartNewRun(ui, "Skip training"));
     ASSERT_TRUE(ui.WaitUntil([] { return StrategyManager::Instance().IsInStrategy() &&
                                           StarNodeManager::Instance().GetNodesCount() > 0; },
                              "the star map"));

@@ -1,0 +1,149 @@
+// The title screens drawn offscreen at two window sizes: the login screen, the main menu once its
+// title sequence has played (with the ticker running) and the chapter list. Each panel lies inside
+// the screen, every shown text lies inside its box and stands out from what is drawn behind it, and
+// no picture is missing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "app/GameScenes.h"
+#include "frontend/UIPanelChapters.h"
+#include "frontend/UIPanelMainMenu.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
+#include "platform/render/sdl/PixelImage.h"
+#include "platform/render/sdl/SdlBackend.h"
+#include "platform/text/Format.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
+#include "support/DrawnWidgets.h"
+#include "support/OffscreenWindow.h"
+#include "support/ReadableTexts.h"
+#include "support/TitleScreen.h"
+#include "support/UiDriver.h"
+#include "support/WindowSizes.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using testing_support::WindowSize;
+
+class TitleLooks : public testing_support::WorldFixture, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+        const WindowSize size = GetParam();
+        std::string error;
+        m_window = testing_support::OpenOffscreenWindow(size.width, size.height, &error);
+        if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
+        platform::Engine::Get().SetBackend(m_window.get());
+        m_log = platform::Log::AddHandler([this](const std::string& line, const std::string&, platform::LogType) {
+            if (line.find("placeholder") != std::string::npos) placeholders.push_back(line);
+        });
+        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
+        GameScenes::Register();
+        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
+        platform::Screen::SetResolution(size.width, size.height, false);
+    }
+    void TearDown() override {
+        platform::Log::RemoveHandler(m_log);
+        WorldFixture::TearDown();
+        m_window.reset();
+    }
+
+    platform::PixelImage Capture(const std::string& screen) {
+        platform::PixelImage image = m_window->CaptureFrame();
+        const char* keep = std::getenv("RENDER_TEST_OUT");
+        const std::string name = fmt::format("{}_{}x{}", screen, GetParam().width, GetParam().height);
+        image.SavePng((keep ? std::string(keep) : m_saveRoot.str()) + "/" + name + ".png");
+        return image;
+    }
+    // The rectangle of a widget lies inside the window.
+    void ExpectInsideScreen(const std::string& path, const platform::PixelImage& image) {
+        platform::GameObject* go = ui.Find(path);
+        ASSERT_NE(go, nullptr) << path;
+        const platform::Rect r = platform::RectTransform::Of(go)->GetScreenRect();
+        const platform::Rect screen(0, 0, static_cast<float>(image.width()), static_cast<float>(image.height()));
+        EXPECT_TRUE(testing_support::Inside(r, screen)) << path << " leaves the screen";
+    }
+
+    testing_support::UiDriver ui{3000};
+    std::unique_ptr<platform::SdlBackend> m_window;
+    std::vector<std::string> placeholders;
+    int m_log = 0;
+};
+
+TEST_P(TitleLooks, LoginMenuAndChaptersAreReadableInsideTheScreen) {
+    ASSERT_TRUE(ui.WaitUntil([this] { return testing_support::IsReachable(ui, testing_support::kLoginPolicyOK); },
+                             "the policy panel"));
+    // The saved options have set the window by now; the case's size comes last.
+    platform::Screen::SetResolution(GetParam().width, GetParam().height, false);
+    ui.Frames(2);
+    ASSERT_TRUE(ui.Click(testing_support::kLoginPolicyOK));
+    ASSERT_TRUE(ui.Click(testing_support::kPolicyToggle));
+    ui.Frames(5);
+    platform::PixelImage login = Capture("title_login");
+    testing_support::CheckTextsReadable(login, "PanelMainMenu/LoginMenu");
+    for (const char* path : {testing_support::kBtnLogin, testing_support::kPolicyToggle, "PanelMainMenu/LoginMenu/BtnAge"})
+        ExpectInsideScreen(path, login);
+
+    ASSERT_TRUE(ui.Click(testing_support::kBtnLogin));
+    ASSERT_TRUE(ui.WaitUntil([this] { return ui.FindByText(testing_support::kGuideQuestion) != nullptr; }, "the guide question"));
+    ASSERT_TRUE(ui.ClickText("Cancel"));
+    // The ticker's first line has come in from the right.
+    ui.Frames(240);
+    platform::PixelImage menu = Capture("title_menu");
+    EXPECT_EQ(menu.width(), GetParam().width);
+    const int texts = testing_support::CheckTextsReadable(menu, "PanelMainMenu/Content", "ScrollingText");
+    EXPECT_GE(texts, 12) << "the buttons, the logo, the version, the credits line and the links";
+    for (const char* name : {"BtnNewGame", "BtnContinue", "BtnGuide", "BtnScenario", "BtnItems", "BtnKaoGu", "BtnWeapon",
+                             "BtnAllCards", "BtnOption", "BtnMods", "BtnSavesLevel", "BtnQuit"}) {
+        ExpectInsideScreen(testing_support::MainMenuButton(name), menu);
+        EXPECT_TRUE(ui.IsVisible(testing_support::MainMenuButton(name))) << name;
+    }
+    for (const char* path : {"PanelMainMenu/Content/InfoPanel/Links/BtnYuYue", "PanelMainMenu/Content/InfoPanel/Links/BtnAgeAtMainMenu",
+                             "PanelMainMenu/Content/Version/Text", "PanelMainMenu/Content/Logo/Title"})
+        ExpectInsideScreen(path, menu);
+    EXPECT_EQ(ui.Text("PanelMainMenu/Content/Version/Text"), "1.0");
+    // The ticker's line comes in from the right through its strip, which clips it.
+    const char* line = "PanelMainMenu/Content/ScrollText/ScrollingTextBG/ScrollingText";
+    EXPECT_FALSE(ui.Text(line).empty()) << "the ticker runs";
+    ExpectInsideScreen("PanelMainMenu/Content/ScrollText/ScrollingTextBG", menu);
+    const platform::Rect strip = platform::RectTransform::Of(ui.Find("PanelMainMenu/Content/ScrollText/ScrollingTextBG"))->GetScreenRect();
+    const platform::Rect text = platform::RectTransform::Of(ui.Find(line))->GetScreenRect();
+    EXPECT_GE(text.yMin(), strip.yMin() - 1);
+    EXPECT_LE(text.yMax(), strip.yMax() + 1);
+    const platform::Rect shown = platform::Rect::MinMaxRect(std::max(text.xMin(), strip.xMin()), text.yMin(),
+                                                            std::min(text.xMax(), strip.xMax()), text.yMax());
+    ASSERT_GT(shown.width, 20) << "some of the line has come in";
+    EXPECT_GE(testing_support::BestContrastIn(menu, shown), 3.0f) << "the ticker's letters stand out";
+
+    ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnScenario")));
+    ASSERT_TRUE(ui.WaitVisible("PanelChapters/Box/Content"));
+    ui.Frames(30);
+    platform::PixelImage chapters = Capture("title_chapters");
+    testing_support::CheckTextsReadable(chapters, "PanelChapters");
+    ExpectInsideScreen("PanelChapters/Box", chapters);
+    platform::Transform* content = UIPanelChapters::Get()->Content->transform();
+    EXPECT_EQ(content->childCount(), 4) << "the guide and the three shipped chapters";
+    for (int i = 0; i < content->childCount(); ++i)
+        EXPECT_TRUE(testing_support::Inside(platform::RectTransform::Of(content->GetChild(i)->gameObject())->GetScreenRect(),
+                                            platform::RectTransform::Of(ui.Find("PanelChapters/Box"))->GetScreenRect()))
+            << "entry " << i << " lies inside the list's box";
+    EXPECT_TRUE(placeholders.empty()) << placeholders.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(TitleLooks, TitleLooks, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
