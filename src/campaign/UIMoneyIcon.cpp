@@ -45,6 +45,15 @@ void UIMoneyIcon::RegisterTemplates() {
     auto& pools = platform::PoolManager::Get();
     if (!pools.HasTemplate("MoneyIcon"))
         pools.RegisterTemplate(std::string("MoneyIcon"), platform::PoolFiller(UIMoneyIcon::BuildTemplate));
+    // The larger tag of card prices and run summaries: a 32-pixel icon over a 28-pixel count.
+    if (!pools.HasTemplate("MoneyIcon32"))
+        pools.RegisterTemplate(std::string("MoneyIcon32"), platform::PoolFiller([](platform::GameObject& go) {
+            UIMoneyIcon::BuildTemplate(go);
+            auto* money = go.GetComponent<UIMoneyIcon>();
+            platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({110, 40});
+            if (money && money->Icon) money->Icon->rectTransform()->SetSizeDelta({32, 32});
+            if (money && money->Count) money->Count->SetFontSize(28);
+        }));
     if (!pools.HasTemplate("GlobalMoneyIcon"))
         pools.RegisterTemplate(std::string("GlobalMoneyIcon"), platform::PoolFiller(UIGlobalMoneyIcon::BuildTemplate));
     if (!pools.HasTemplate("MoneyExchange"))

@@ -227,9 +227,9 @@ void AddCameraFilter(const Card& card) {
         float duration = 0;
         if (entry->Array.size() > 1) duration = Util::GetDeltaNumber(MyString::ToText(entry->Array[1]), 0.0f);
         auto& vfx = VFXManager::Instance();
-        vfx.AddCameraFilterVFX(ECameraFilter::WorldEnhancement, {colour});
-        TimerManager::Instance().SetTimerAndForget(duration + kCameraFilterTail, [] {
-            VFXManager::Instance().RemoveCameraFilterVFX(ECameraFilter::WorldEnhancement);
+        CameraFilterVFX* filter = vfx.AddCameraFilterVFX(ECameraFilter::WorldEnhancement, {colour});
+        TimerManager::Instance().SetTimerAndForget(duration + kCameraFilterTail, [filter] {
+            VFXManager::Instance().RemoveCameraFilterVFX(filter);
         });
         return;
     }

@@ -15,6 +15,7 @@
 #include "platform/pool/PoolManager.h"
 #include "platform/vfx/CameraShake.h"
 #include "presentation/AutoFollowTarget.h"
+#include "presentation/FollowCamera.h"
 #include "ui/UIManager.h"
 #include "battlefield/FOWMap.h"
 #include "battlefield/FOWViewMask.h"
@@ -116,6 +117,9 @@ void MainScene::BuildCameraRigs() {
     MainStrategyCamera->SetBackgroundColor(platform::Color(0.02f, 0.02f, 0.06f, 1));
     StrategyCameraGO->SetActive(false);
     CameraFilterCamera = MainBattleCamera;
+    // The quality option sets these once the scene has loaded.
+    for (platform::Camera* camera : {MainBattleCamera, MainStrategyCamera})
+        PostEffectCameras.push_back(camera->gameObject()->AddComponent<PostEffectCamera>());
 }
 
 void MainScene::Awake() {
@@ -237,6 +241,8 @@ void MainScene::BuildFogOfWar() {
         camera->SetClearFlags(platform::CameraClearFlags::SolidColor);
         camera->SetTargetTexture(FOWMask.get());
         FOWBlurCamera = go->AddComponent<::FOWBlurCamera>();
+        // The mask must cover what the battle view sees, whatever its field of view.
+        go->AddComponent<FollowCamera>()->CameraComponent = camera;
     }
     // Drawn after the battle camera; it draws nothing of its own, its overlay takes the view so far.
     auto* mapGo = platform::GameObject::Create("FOWMapCamera", CameraNode->transform());

@@ -66,9 +66,9 @@ void OptionManager::ApplyPostEffects(int level) {
     if (!scene) return;
     for (PostEffectCamera* camera : scene->PostEffectCameras) {
         if (!camera) continue;
-        camera->QualityPreset = level == 0 ? PostEffectCamera::EQualityPreset::BestPerformance
-                                           : PostEffectCamera::EQualityPreset::BestQuality;
-        camera->IsBloomOn = level != 0;
+        camera->qualityPreset = level == 0 ? PostEffectCamera::QualityPreset::BestPerformance
+                                           : PostEffectCamera::QualityPreset::BestQuality;
+        camera->bloom = level != 0;
     }
 }
 

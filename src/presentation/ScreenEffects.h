@@ -4,14 +4,10 @@
 // settings here are what the options change.
 #include "battlefield/FOWBlurCamera.h"
 #include "platform/engine/Component.h"
+#include "platform/vfx/PostProcessing.h"
 
-// A camera's post-processing: quality preset and bloom.
-class PostEffectCamera : public platform::Component {
-public:
-    enum class EQualityPreset { BestPerformance, BestQuality };
-    EQualityPreset QualityPreset = EQualityPreset::BestQuality;
-    bool IsBloomOn = true;
-};
+// The post-processing of one of the main scene's cameras.
+class PostEffectCamera : public platform::PostProcessingCamera {};
 
 
 // A nebula's star field; changing the star count takes a mesh rebuild.

@@ -166,18 +166,3 @@ void VFXManager::RemoveLoopVFX(LoopVFX* effect, bool isInstantly) {
     }
     PlayingLoopVFXs.erase(it);
 }
-
-CameraFilterVFX* VFXManager::AddCameraFilterVFX(ECameraFilter filter, std::vector<std::any>) {
-    CameraFilterRequests.push_back(std::string("Add ") + ToString(filter));
-    return nullptr;
-}
-
-void VFXManager::RemoveCameraFilterVFX(ECameraFilter filter) {
-    CameraFilterRequests.push_back(std::string("Remove ") + ToString(filter));
-}
-
-void VFXManager::RemoveCameraFilterVFX(CameraFilterVFX*) {}
-
-void VFXManager::ClearAllCameraFilterVFX() {
-    CameraFilterRequests.push_back("ClearAll");
-}

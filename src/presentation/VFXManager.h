@@ -13,10 +13,10 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/TweenHandle.h"
+#include "presentation/CameraFilterVFX.h"
 #include "presentation/ECameraFilter.h"
 
 class Player;
-class CameraFilterVFX;
 class ItemConfigVFX;
 
 namespace platform {
@@ -71,11 +71,14 @@ public:
     // `count` icons of the attachment fly from the screen centre to the commander portrait.
     void PlayAddAttachmentVFX(Player* player, const std::string& id, int count);
 
-    // Filters are never applied: adding gives none and removing changes nothing.
+    // A filter on the main scene's filter camera, applied at once; none without that camera. Removing
+    // fades a filter out; a filter already removed, or none, is ignored.
     CameraFilterVFX* AddCameraFilterVFX(ECameraFilter filter, std::vector<std::any> args = {});
     void RemoveCameraFilterVFX(ECameraFilter filter);
     void RemoveCameraFilterVFX(CameraFilterVFX* filter);
     void ClearAllCameraFilterVFX();
+    // The filters applied and not yet removed, oldest first.
+    std::vector<std::unique_ptr<CameraFilterVFX>> CameraFilters;
 
     // Applies a row's options to a spawned effect.
     void SetVFX(const ItemConfigVFX& row, platform::ParticleSystem& effect);

@@ -18,11 +18,15 @@ public:
     UIStrangelet* Strangelet = nullptr;
 
     static void RefreshHealthBar(int now, int max);
+    // The commander's portrait from the run record; the banner follows entering the star map and
+    // changes of the player's information.
+    void RefreshStrategy();
     // Shown over the star map by the strategy phase and hidden by the guide; what they change comes
     // with the banner's full screen.
     static void ShowNode() {}
     static void HideNode() {}
-    // The commander portrait that attachment icons fly to; none while the banner has none.
+    // The commander portrait that attachment icons fly to, made with the banner; none before. Its
+    // picture shows on the star map only, but icons put under it show everywhere.
     static inline platform::Weak<platform::RectTransform>& Portrait =
         platform::WorldState::Static(platform::Weak<platform::RectTransform>{});
 

@@ -92,8 +92,8 @@ TEST_P(OptionsQuality, LevelSetsEngineAndScreenEffects) {
     EXPECT_EQ(platform::QualitySettings::GetQualityLevel(), c.engine);
     EXPECT_EQ(s.nebula->StarCount, 10);  // the engine level only
     options->SetQuality(c.level, true);
-    EXPECT_EQ(s.camera->QualityPreset == PostEffectCamera::EQualityPreset::BestQuality, c.bestQuality);
-    EXPECT_EQ(s.camera->IsBloomOn, c.bestQuality);
+    EXPECT_EQ(s.camera->qualityPreset == PostEffectCamera::QualityPreset::BestQuality, c.bestQuality);
+    EXPECT_EQ(s.camera->bloom, c.bestQuality);
     EXPECT_FLOAT_EQ(s.blur->BlurRadius, c.radius);
     EXPECT_EQ(s.blur->downSample, c.downSample);
     EXPECT_EQ(s.blur->iteration, c.iteration);
@@ -159,7 +159,7 @@ TEST_F(Options, StartUpAppliesTheProfileInThreeSteps) {
     EXPECT_FALSE(platform::Application::runInBackground());
     EXPECT_FALSE(VFXManager::Instance().IsOpenCameraShake);
     EXPECT_FLOAT_EQ(BattleManager::Instance().BattleSpeed, 1.5f);
-    EXPECT_TRUE(s.camera->IsBloomOn);  // screen effects wait for the main scene
+    EXPECT_TRUE(s.camera->bloom);  // screen effects wait for the main scene
 
     options->StartAfterPreload();
     EXPECT_FLOAT_EQ(testing_support::LastRTPC("volume_main").value(), 30);
@@ -168,12 +168,12 @@ TEST_F(Options, StartUpAppliesTheProfileInThreeSteps) {
     EXPECT_FLOAT_EQ(testing_support::LastRTPC("volume_main").value(), 30);
 
     options->StartAfterMainScene();
-    EXPECT_FALSE(s.camera->IsBloomOn);
+    EXPECT_FALSE(s.camera->bloom);
     EXPECT_EQ(s.blur->iteration, 0);
     d.Quality = 2;
     platform::QualitySettings::SetQualityLevel(1);
     options->StartAfterMainScene();
-    EXPECT_FALSE(s.camera->IsBloomOn);
+    EXPECT_FALSE(s.camera->bloom);
     EXPECT_EQ(platform::QualitySettings::GetQualityLevel(), 1);
 }
 

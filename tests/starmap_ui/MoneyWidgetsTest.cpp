@@ -10,6 +10,8 @@
 #include "data/MyString.h"
 #include "data/StringIntPair.h"
 #include "starmap_ui/StarMapUiFixture.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "starmap/UIPanelBanner.h"
 #include "ui/UIBtn.h"
 
@@ -40,6 +42,18 @@ TEST_F(MoneyWidgets, TheBannerHoldsOneCounterPerCurrencyShownInTheInterface) {
             ids.push_back(c->MoneyID());
     EXPECT_EQ(ids, (std::vector<std::string>{"main_money_1", "main_money_2", "main_money_3"}));
     EXPECT_EQ(Counter("main_money_5"), nullptr) << "a currency the interface does not show has no counter";
+}
+
+TEST_F(MoneyWidgets, TheBannerMakesTheCommanderPortraitThatAttachmentIconsFlyTo) {
+    UIPanelBanner* banner = UIPanelBanner::Get();
+    ASSERT_NE(banner, nullptr);
+    platform::RectTransform* portrait = UIPanelBanner::Portrait.Get();
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->transform()->parent(), banner->transform()) << "beside the bar, which hides in battle";
+    EXPECT_TRUE(portrait->gameObject()->activeInHierarchy());
+    auto* picture = portrait->gameObject()->GetComponent<platform::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->enabled()) << "a run without a chosen portrait shows none";
 }
 
 TEST_F(MoneyWidgets, ACounterChangedAgainMidCountEndsOnTheTrueAmountInItsNormalColour) {

@@ -27,6 +27,8 @@ TEST_F(DemoStageAI, TheOpponentGradesTheFieldAndItsHandThenHandsTheTurnBack) {
     ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000));
     // The human's phase finishes its own steps before the player can end it.
     ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+    testing_support::UiDriver opening;
+    ASSERT_TRUE(startup_test::WaitForTheOpening(opening));
     Player* opponent = PlayerManager::Instance().GetOpponentPlayer();
     ASSERT_NE(opponent, nullptr);
     ASSERT_EQ(opponent->AIList.size(), 1u);
@@ -57,7 +59,9 @@ bool OpponentPlaysIn(int round) {
 
 TEST_F(DemoStageAI, AHumanPhasePushedWhileItsOwnStepsStillRunLeadsToTheComputerTurnOfTheSameRound) {
     startup_test::StartDemoStage();
-    ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000));
+    // The opening camera move ends inside the phase's start, which holds a push block for a moment;
+    // a push is taken only once no block is held.
+    ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase() && TurnManager::Instance().Blocks == 0; }, 3000));
     const int round = TurnManager::Instance().RoundIndex();
     // At once, while the phase's own steps (the objectives among them) are still under way.
     PlayerManager::Instance().GetMainPlayer()->PushPhase();
@@ -73,6 +77,8 @@ TEST_F(DemoStageAI, AComputerSideWithoutAnAgentStillHandsItsTurnBack) {
     startup_test::StartDemoStage();
     ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000));
     ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+    testing_support::UiDriver opening;
+    ASSERT_TRUE(startup_test::WaitForTheOpening(opening));
     Player* opponent = PlayerManager::Instance().GetOpponentPlayer();
     AIManager::Instance().RemoveAllAI(opponent);
     ASSERT_TRUE(opponent->AIList.empty());

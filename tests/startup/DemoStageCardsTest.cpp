@@ -70,6 +70,8 @@ protected:
         startup_test::StartDemoStage();
         ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000)) << "no human phase";
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+        testing_support::UiDriver opening;
+        ASSERT_TRUE(startup_test::WaitForTheOpening(opening));
         human = PlayerManager::Instance().GetMainPlayer();
         startup_test::FindShipAndEnemy(human, ship, enemy);
         ASSERT_NE(ship, nullptr);

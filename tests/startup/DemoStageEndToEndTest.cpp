@@ -54,6 +54,8 @@ protected:
         ASSERT_TRUE(RunUntil([] { return IsHumanPhase(1); }, 3000)) << "the demo stage never reached the human phase";
         // The player can reach the field once the studio animation has gone.
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+        testing_support::UiDriver opening;
+        ASSERT_TRUE(startup_test::WaitForTheOpening(opening));
         human = PlayerManager::Instance().GetMainPlayer();
         for (Unit* unit : UnitManager::Instance().AllUnits) {
             if (!unit || unit->IsDead() || !unit->ConfigLine || MyBool::ToBool(unit->ConfigLine->IsPylon)) continue;

@@ -26,6 +26,8 @@ protected:
         Start();
         ASSERT_TRUE(RunUntil([] { return IsHumanPhase(); }, 3000)) << "the demo stage never reached the human phase";
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+        testing_support::UiDriver opening;
+        ASSERT_TRUE(startup_test::WaitForTheOpening(opening));
         human = PlayerManager::Instance().GetMainPlayer();
         ASSERT_NE(human, nullptr);
         for (Player* side : TurnManager::Instance().CurrentRound->ParticipantList)

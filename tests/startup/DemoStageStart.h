@@ -12,9 +12,12 @@
 #include "battle/Round.h"
 #include "battle/Turn.h"
 #include "battle/TurnManager.h"
+#include "cards/Card.h"
 #include "data/MyBool.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Scene.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
@@ -34,6 +37,23 @@ inline bool IsHumanPhase() {
     auto& turns = TurnManager::Instance();
     Player* side = turns.CurrentRound ? turns.CurrentRound->GetCurrentParticipant() : nullptr;
     return side && side->IsMainPlayer() && side->PlayerTurn && side->PlayerTurn->CurrentPhase;
+}
+
+// The battle opens with the camera's intro and then the human phase's own steps (the draw); a player
+// can act once the end-turn button takes clicks and every card in the hand has landed in its place,
+// taking the pointer at its middle, which is what a test waits for before it acts.
+inline bool IsBattleOpenForTheHuman(const testing_support::UiDriver& ui) {
+    if (!IsHumanPhase() || !ui.IsInteractable("PanelBattleInfo/BtnEndTurn")) return false;
+    Player* human = TurnManager::Instance().CurrentRound->GetCurrentParticipant();
+    for (Card* card : human->Hand) {
+        platform::GameObject* top = ui.ObjectAt(ui.ScreenCenter(card->gameObject()));
+        if (!top || !top->transform()->IsChildOf(card->transform())) return false;
+    }
+    return true;
+}
+inline bool WaitForTheOpening(testing_support::UiDriver& ui, int frames = 3000) {
+    return ui.WaitUntil([&ui] { return IsBattleOpenForTheHuman(ui); }, "the end-turn button after the opening",
+                        frames);
 }
 
 // A living ship of the human side and one of another side, wherever the placement put them.

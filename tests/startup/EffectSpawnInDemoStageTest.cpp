@@ -5,7 +5,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/RectTransform.h"
 #include "presentation/VFXManager.h"
+#include "starmap/UIPanelBanner.h"
 #include "startup/DemoStageFixture.h"
 
 namespace startup_test {
@@ -39,6 +41,26 @@ TEST_F(EffectSpawnInDemoStage, AFollowingLoopStaysOnItsTarget) {
     Frames(1);
     EXPECT_EQ(loop->Effect->transform()->position(), moved);
     VFXManager::Instance().RemoveLoopVFX(loop, true);
+}
+
+// Attachments gained in battle fly to the banner's commander portrait, whose picture the battle
+// hides: the icons themselves show over the field and go once they have arrived.
+TEST_F(EffectSpawnInDemoStage, AttachmentIconsFlyToTheCommanderPortraitInBattleAndShow) {
+    platform::RectTransform* portrait = UIPanelBanner::Portrait.Get();
+    ASSERT_NE(portrait, nullptr);
+    VFXManager::Instance().PlayAddAttachmentVFX(human, "main_attachment_demo", 3);
+    int shown = 0;
+    for (int i = 0; i < portrait->transform()->childCount(); ++i)
+        shown += portrait->transform()->GetChild(i)->gameObject()->activeInHierarchy();
+    EXPECT_EQ(shown, 3);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            for (int i = 0; i < portrait->transform()->childCount(); ++i)
+                if (portrait->transform()->GetChild(i)->gameObject()->activeSelf()) return false;
+            return true;
+        },
+        600))
+        << "the icons stay after their flight";
 }
 
 }  // namespace

@@ -156,10 +156,11 @@ TEST(DeveloperStart, TheDemoStageBuildsItsFieldAndWaitsForTheHumanInRoundOne) {
     EXPECT_TRUE(HasLine(run.output, {"stage main_stage_demo in combat: round 1, 37 cells, 2 pylons, 2 other units, "
                                      "the human side in phase main_turnphase_1"}))
         << run.output;
-    // Both sides checked in with their draw piles built from their decks (22 human cards, one of them
-    // drawn); the ship card drew itself into the human hand in round 1 and the opponent holds its
-    // forced card.
-    EXPECT_TRUE(HasLine(run.output, {"cards in round 1: the human side draws from 21 cards and holds main_card_ship_1; "
+    // Both sides checked in with their draw piles built from their decks (22 human cards, two of them
+    // drawn once the opening camera move is over): the ship card drew itself into the human hand in
+    // round 1, the phase's draw brought the laser, and the opponent holds its forced card.
+    EXPECT_TRUE(HasLine(run.output, {"cards in round 1: the human side draws from 20 cards and holds main_card_ship_1, "
+                                     "main_card_laser_1; "
                                      "the opponent draws from 7 cards and holds main_card_laser_1"}))
         << run.output;
     EXPECT_FALSE(Has(run.output, "[Error]")) << run.output;

@@ -1,6 +1,7 @@
 // Every look a shipped row names exists: each "PrefabName" is a registered template, and each effect
 // id in a text column whose name holds "VFX" is a row of the effect table whose template is
-// registered. Checked once the demo stage runs, when every template the game registers is in.
+// registered, and so are the templates the game names itself. Checked once the demo stage runs,
+// when every template the game registers is in.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -77,6 +78,10 @@ TEST_F(ShippedLooks, EveryTemplateAndEffectARowNamesHasALook) {
     ASSERT_FALSE(templates.empty());
     ASSERT_FALSE(effects.empty());
     auto& pools = platform::PoolManager::Get();
+    // Named by the game itself rather than by a row: the shockwave ring, the flying attachment
+    // icon and the larger money tag.
+    for (const char* fixed : {"ShockDistortion", "NonRaycastTargetImage", "MoneyIcon32"})
+        templates.push_back({"the game", fixed});
     for (const Use& use : templates)
         EXPECT_TRUE(pools.HasTemplate(use.name)) << use.where << " names the template \"" << use.name
                                                  << "\", which no look registers";

@@ -80,6 +80,8 @@ protected:
         startup_test::StartDemoStage();
         ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000));
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+        testing_support::UiDriver opening;
+        ASSERT_TRUE(startup_test::WaitForTheOpening(opening));
         // A new profile takes the desktop's size; the player picks another in the options.
         OptionManager::Instance().SetScreenResolution(GetParam().width, GetParam().height, false);
         Frames(120);  // the hand is dealt and the banners have gone

@@ -6,6 +6,7 @@
 
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/PathTween.h"
@@ -274,6 +275,47 @@ TweenHandle Tween::GraphicColor(Graphic* g, Color end, float duration) {
     tween->target = TargetKey(g);
     tween->link = g->Life();
     return Register(std::move(tween));
+}
+
+namespace {
+// The tween holds the material only weakly, so a tween never keeps a material alive.
+template <class T, class Get, class Set>
+TweenHandle OnMaterial(const std::shared_ptr<Material>& material, T end, float duration, Get get, Set set) {
+    if (!material) {
+        Log::Error("Tween of a material property needs a material");
+        return {};
+    }
+    std::weak_ptr<Material> weak = material;
+    // Dead once the material is gone: the manager then kills the tween at its next step.
+    auto life = std::make_shared<LifeToken>();
+    auto tween = MakeValue<T>(
+        [weak, get]() -> T {
+            auto m = weak.lock();
+            return m ? get(*m) : T{};
+        },
+        [weak, set, life](T v) {
+            if (auto m = weak.lock()) set(*m, v);
+            else life->alive = false;
+        },
+        end, duration);
+    tween->target = material.get();
+    tween->link = life;
+    return Register(std::move(tween));
+}
+}  // namespace
+
+TweenHandle Tween::MaterialColor(const std::shared_ptr<Material>& material, std::string property, Color end,
+                                 float duration) {
+    return OnMaterial<Color>(
+        material, end, duration, [property](const Material& m) { return m.GetColor(property); },
+        [property](Material& m, Color c) { m.SetColor(property, c); });
+}
+
+TweenHandle Tween::MaterialFloat(const std::shared_ptr<Material>& material, std::string property, float end,
+                                 float duration) {
+    return OnMaterial<float>(
+        material, end, duration, [property](const Material& m) { return m.GetFloat(property); },
+        [property](Material& m, float v) { m.SetFloat(property, v); });
 }
 
 TweenHandle Tween::AnchorJump(RectTransform* t, Vector2 end, float power, int jumps, float duration) {

@@ -6,6 +6,8 @@
 //       .SetEase(Ease::OutQuad).SetTarget(group).OnComplete([&] { Hide(); });
 #include <concepts>
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -19,6 +21,7 @@ namespace platform {
 
 class AudioSource;
 class Graphic;
+class Material;
 class Object;
 class RectTransform;
 class Transform;
@@ -103,6 +106,14 @@ public:
     static TweenHandle AnchorJump(RectTransform* t, Vector2 end, float power, int jumps, float duration);
     // The whole colour of an image or label, alpha included.
     static TweenHandle GraphicColor(Graphic* g, Color end, float duration);
+    // ---- materials; each targets its material and stops by itself once no one else holds it ----
+    // A colour or a float property by its shader name ("_TintColor", "_Radius"); a property the
+    // material lacks starts from zero.
+    static TweenHandle MaterialColor(const std::shared_ptr<Material>& material, std::string property, Color end,
+                                     float duration);
+    static TweenHandle MaterialFloat(const std::shared_ptr<Material>& material, std::string property, float end,
+                                     float duration);
+
     // An audio source's volume; the source is the tween's target and link.
     static TweenHandle Volume(AudioSource* source, float end, float duration);
 

@@ -18,6 +18,7 @@
 #include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/render/sdl/DrawResources.h"
+#include "platform/render/sdl/FilterDrawing.h"
 #include "platform/render/sdl/ViewProjection.h"
 
 namespace platform {
@@ -272,9 +273,11 @@ void SceneCollector::CollectCamera(const Camera& camera, int width, int height, 
         if (go->IsDestroyed() || !go->activeInHierarchy() || !camera.CullsLayer(go->layer())) continue;
         CollectObject(go, view);
     }
+    const int firstIndex = static_cast<int>(out.indices().size());
     out.PushClip(area);
     Flush(out);
     out.PopClip();
+    AddCameraFilters(camera, area, out, firstIndex);
 }
 
 void SceneCollector::CollectObject(GameObject* go, const ViewProjection& view) {
