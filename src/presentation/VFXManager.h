@@ -71,14 +71,12 @@ public:
     // `count` icons of the attachment fly from the screen centre to the commander portrait.
     void PlayAddAttachmentVFX(Player* player, const std::string& id, int count);
 
-    // A filter on the main scene's filter camera, applied at once; none without that camera. Removing
-    // fades a filter out; a filter already removed, or none, is ignored.
+    // Filter requests are accepted in any order and show nothing: adding returns none, which
+    // removing accepts. A `CameraFilterVFX` applied on a camera is what a filter would look like.
     CameraFilterVFX* AddCameraFilterVFX(ECameraFilter filter, std::vector<std::any> args = {});
     void RemoveCameraFilterVFX(ECameraFilter filter);
     void RemoveCameraFilterVFX(CameraFilterVFX* filter);
     void ClearAllCameraFilterVFX();
-    // The filters applied and not yet removed, oldest first.
-    std::vector<std::unique_ptr<CameraFilterVFX>> CameraFilters;
 
     // Applies a row's options to a spawned effect.
     void SetVFX(const ItemConfigVFX& row, platform::ParticleSystem& effect);

@@ -1,10 +1,11 @@
 // Full-screen camera filters: what each kind puts on the filter camera and how it fades in and
-// out, the entry points called in any order, and the filters as the window draws them.
+// out, the service's entry points that show none, and the filters as the window draws them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PresentationFixture.h"
 #include "platform/engine/Camera.h"
@@ -35,6 +36,12 @@ protected:
     RadialBlurFilter* Blur() const { return FilterCameraObject()->GetComponent<RadialBlurFilter>(); }
     void Seconds(float s) { Frames(static_cast<int>(s / Delta + 0.5f)); }
     static VFXManager& Vfx() { return VFXManager::Instance(); }
+    // A filter of the kind on the filter camera, applied.
+    std::unique_ptr<CameraFilterVFX> Applied(ECameraFilter kind, std::vector<std::any> args = {}) {
+        auto filter = std::make_unique<CameraFilterVFX>(scene->CameraFilterCamera, kind);
+        filter->Apply(args);
+        return filter;
+    }
 };
 
 struct FadeCase {
@@ -48,8 +55,7 @@ class CameraFilterFades : public CameraFilters, public ::testing::WithParamInter
 
 TEST_P(CameraFilterFades, FadeInOnTheFilterCameraAndAreDestroyedWhenFadedOut) {
     const FadeCase& c = GetParam();
-    CameraFilterVFX* filter = Vfx().AddCameraFilterVFX(c.kind, {std::string("#33CCFF")});
-    ASSERT_NE(filter, nullptr);
+    auto filter = Applied(c.kind, {std::string("#33CCFF")});
     EXPECT_TRUE(filter->IsApplied);
     EXPECT_EQ(filter->Owner.Get(), scene->CameraFilterCamera);
     platform::PostEffect* effect = filter->FilterObject.Get();
@@ -61,10 +67,11 @@ TEST_P(CameraFilterFades, FadeInOnTheFilterCameraAndAreDestroyedWhenFadedOut) {
     Seconds(0.5f);
     EXPECT_NEAR(m->GetFloat(c.property), c.applied, 1e-4f);
 
-    // The service lets go of the filter when it is removed; its component fades out on its own.
+    // Stopped, the component fades out on its own, also once the filter object is gone.
     platform::Weak<platform::PostEffect> component = filter->FilterObject;
-    Vfx().RemoveCameraFilterVFX(c.kind);
-    EXPECT_TRUE(Vfx().CameraFilters.empty());
+    filter->Stop();
+    EXPECT_FALSE(filter->IsApplied);
+    filter.reset();
     Seconds(c.stopTime - 0.05f);
     EXPECT_NE(component.Get(), nullptr) << "still fading out";
     Seconds(0.1f);
@@ -82,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(ToString(info.param.kind)); });
 
 TEST_F(CameraFilters, HexagonSettingsAndBorderColoursFollowTheKind) {
-    Vfx().AddCameraFilterVFX(ECameraFilter::EnemyTurn);
+    auto enemyTurn = Applied(ECameraFilter::EnemyTurn);
     const platform::Material& enemy = *Hexagons()->material;
     EXPECT_FLOAT_EQ(enemy.GetFloat(HexagonScreenFilter::HexagonAlpha), 0.233f);
     EXPECT_FLOAT_EQ(enemy.GetFloat(HexagonScreenFilter::ShapeFormula), 10);
@@ -91,7 +98,7 @@ TEST_F(CameraFilters, HexagonSettingsAndBorderColoursFollowTheKind) {
     EXPECT_FLOAT_EQ(enemy.GetFloat(HexagonScreenFilter::SpotSize), 2.33f);
     EXPECT_EQ(enemy.GetColor(HexagonScreenFilter::BorderColor), Color(1, 0.18f, 0, 1));
     Seconds(0.5f);
-    Vfx().RemoveCameraFilterVFX(ECameraFilter::EnemyTurn);
+    enemyTurn->Stop();
     Seconds(0.32f);
     Color leaving = Hexagons()->material->GetColor(HexagonScreenFilter::BorderColor);
     EXPECT_EQ(leaving, Color(0, 0.9f, 0.25f, 2)) << "turns green as it leaves";
@@ -100,37 +107,37 @@ TEST_F(CameraFilters, HexagonSettingsAndBorderColoursFollowTheKind) {
     Seconds(0.6f);
 
     // A card's colour, given as its table text, with the alpha cleared.
-    CameraFilterVFX* card = Vfx().AddCameraFilterVFX(ECameraFilter::WorldEnhancement, {std::string("#FF8000")});
+    auto card = Applied(ECameraFilter::WorldEnhancement, {std::string("#FF8000")});
     Color border = Hexagons()->material->GetColor(HexagonScreenFilter::BorderColor);
     EXPECT_NEAR(border.r, 1, 1e-3f);
     EXPECT_NEAR(border.g, 128 / 255.0f, 1e-3f);
     EXPECT_NEAR(border.b, 0, 1e-3f);
     EXPECT_EQ(border.a, 0);
-    Vfx().RemoveCameraFilterVFX(card);
+    card->Stop();
     Seconds(0.4f);
     EXPECT_EQ(Hexagons(), nullptr);
 }
 
-TEST_F(CameraFilters, EntryPointsTakeAnyOrderAndTheNoneTheyMayReturn) {
+TEST_F(CameraFilters, EntryPointsTakeAnyOrderAndShowNothing) {
+    Vfx().CameraFilterRequests.clear();
     Vfx().RemoveCameraFilterVFX(ECameraFilter::EnemyTurn);
     Vfx().RemoveCameraFilterVFX(nullptr);
     Vfx().ClearAllCameraFilterVFX();
     CameraFilterVFX* first = Vfx().AddCameraFilterVFX(ECameraFilter::EnemyTurn);
-    Vfx().AddCameraFilterVFX(ECameraFilter::EnemyTurn);
-    Vfx().AddCameraFilterVFX(ECameraFilter::FocusBlur);
-    EXPECT_EQ(Vfx().CameraFilters.size(), 3u);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(Vfx().AddCameraFilterVFX(ECameraFilter::FocusBlur), nullptr);
+    EXPECT_EQ(Vfx().AddCameraFilterVFX(ECameraFilter::WorldEnhancement, {std::string("#FF8000")}), nullptr);
+    Frame();
+    EXPECT_TRUE(FilterCameraObject()->GetComponents<platform::PostEffect>().empty()) << "no filter is shown";
+    Vfx().RemoveCameraFilterVFX(first);  // the none an add returned
     Vfx().RemoveCameraFilterVFX(ECameraFilter::EnemyTurn);
-    EXPECT_EQ(Vfx().CameraFilters.size(), 1u) << "removing a kind removes every filter of it";
-    Vfx().RemoveCameraFilterVFX(first);  // already removed: ignored
     Vfx().ClearAllCameraFilterVFX();
     Vfx().ClearAllCameraFilterVFX();
-    EXPECT_TRUE(Vfx().CameraFilters.empty());
+    EXPECT_EQ(Vfx().CameraFilterRequests,
+              (std::vector<std::string>{"Remove EnemyTurn", "ClearAll", "Add EnemyTurn", "Add FocusBlur",
+                                        "Add WorldEnhancement", "Remove EnemyTurn", "ClearAll", "ClearAll"}));
     Seconds(1);
     EXPECT_TRUE(FilterCameraObject()->GetComponents<platform::PostEffect>().empty());
-
-    scene->CameraFilterCamera = nullptr;
-    EXPECT_EQ(Vfx().AddCameraFilterVFX(ECameraFilter::EnemyTurn), nullptr) << "no filter camera, no filter";
-    Vfx().RemoveCameraFilterVFX(nullptr);
 }
 
 TEST_F(CameraFilters, ApplyAndStopTwiceChangeNothingMore) {
@@ -194,7 +201,7 @@ protected:
 TEST_F(CameraFilterLooks, TheEnemyTurnFramesTheViewInOrangeHexagonsAndLeavesTheMiddleClear) {
     Frame();
     platform::PixelImage before = Picture("filter_none");
-    Vfx().AddCameraFilterVFX(ECameraFilter::EnemyTurn);
+    auto filter = Applied(ECameraFilter::EnemyTurn);
     Frame();
     platform::PixelImage closed = Picture("filter_enemy_turn_start");
     EXPECT_EQ(closed.At(2, 2), before.At(2, 2)) << "at radius 1.4 nothing shows yet";
@@ -209,7 +216,7 @@ TEST_F(CameraFilterLooks, TheEnemyTurnFramesTheViewInOrangeHexagonsAndLeavesTheM
     EXPECT_GT(orange, 60) << "the corner is tinted orange";
     EXPECT_EQ(open.At(Width / 2, Height / 2), before.At(Width / 2, Height / 2)) << "the middle stays clear";
 
-    Vfx().RemoveCameraFilterVFX(ECameraFilter::EnemyTurn);
+    filter->Stop();
     Seconds(0.3f);
     platform::PixelImage leaving = Picture("filter_enemy_turn_leaving");
     platform::Color32 corner = leaving.At(6, 6);
@@ -223,7 +230,7 @@ TEST_F(CameraFilterLooks, TheFocusBlurSmearsTheLitSquareOutwards) {
     platform::PixelImage sharp = Picture("blur_none");
     ASSERT_GT(sharp.At(140, 54).r, 200) << "the square";
     EXPECT_LT(sharp.At(155, 54).r, 40) << "beyond its outer edge";
-    Vfx().AddCameraFilterVFX(ECameraFilter::FocusBlur);
+    auto filter = Applied(ECameraFilter::FocusBlur);
     Seconds(0.6f);
     platform::PixelImage blurred = Picture("blur_on");
     EXPECT_GT(blurred.At(155, 54).r, 60) << "the square's light spreads away from the middle";

@@ -18,8 +18,9 @@ protected:
 TEST_F(ShippedGalaxy, TheChaptersGalaxyGeneratesUnderASeed) {
     auto* chapters = ConfigManager::Instance().GetConfig<ConfigChapter>();
     ASSERT_NE(chapters, nullptr);
-    ASSERT_FALSE(chapters->GetAllItems().empty());
-    const std::string galaxyID = MyString::ToText(chapters->GetAllItems().at(0).second->Galaxy);
+    auto first = chapters->GetItem("main_chapter_1");
+    ASSERT_NE(first, nullptr);
+    const std::string galaxyID = MyString::ToText(first->Galaxy);
     auto* stages = ConfigManager::Instance().GetConfig<ConfigStage>();
     auto* events = ConfigManager::Instance().GetConfig<ConfigEvent>();
     for (uint32_t seed : {1u, 2u, 3u}) {

@@ -236,8 +236,10 @@ TEST_F(CampaignLoop, AShippedTechsRelayJoinsEveryBattleOfTheRun) {
     ASSERT_TRUE(ui.WaitUntil([] { return StageManager::Instance().IsInStage && TurnManager::Instance().CurrentRound; },
                              "the node's stage"));
     ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
-    // The profession's own relay and the tech's.
-    EXPECT_EQ(PlayerManager::Instance().GetMainPlayer()->GetWorldEnhancementStacks("main_we_relay"), 2);
+    // The profession's own relay and the tech's, once the battle's opening has run.
+    auto relays = [] { return PlayerManager::Instance().GetMainPlayer()->GetWorldEnhancementStacks("main_we_relay"); };
+    ui.WaitUntil([&] { return relays() >= 2; }, "the relays joining the battle");
+    EXPECT_EQ(relays(), 2);
 
     Restart();
     ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnContinue")));
