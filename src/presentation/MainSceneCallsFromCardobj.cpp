@@ -27,4 +27,15 @@ void MainScene::AddShippedCustomMaterials() {
         if (!GetCustomMaterial(name)) CustomMaterialList.push_back({name, material});
     // Interface graphics find theirs by name when they are drawn.
     platform::UIMaterials::Register(holo);
+    // Burning card faces: each dissolving picture draws through its own copy of one of these.
+    if (UIDissolveMatList.empty()) {
+        for (auto [name, edge] : {std::pair{"main_mat_dissolve_ember", platform::Color(1.0f, 0.55f, 0.15f, 1)},
+                                  std::pair{"main_mat_dissolve_plasma", platform::Color(0.45f, 0.8f, 1.0f, 1)}}) {
+            platform::Material dissolve("UIDissolve", name);
+            dissolve.SetFloat("_DissolveCutoff", 0);
+            dissolve.SetFloat("_DissolveEdgeWidth", 0.08f);
+            dissolve.SetColor("_DissolveEdgeColor", edge);
+            UIDissolveMatList.push_back(dissolve);
+        }
+    }
 }

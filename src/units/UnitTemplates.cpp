@@ -1,11 +1,11 @@
 // The pool templates of what the unit manager spawns: the shipped units' models, the bars, the
-// projectile and the link ray.
+// projectile, the link ray and the ray and lightning beams.
 #include "units/UnitManager.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/widgets/RectTransform.h"
-#include "presentation/LinkRayRenderer.h"
+#include "presentation/BeamTemplates.h"
 #include "units/BuffAttachTextBar.h"
 #include "units/BuffBar.h"
 #include "units/BuffIcon.h"
@@ -31,7 +31,7 @@ void RegisterScene(const char* name) {
 
 void UnitManager::RegisterTemplates() {
     UnitModels::Register();
-    RegisterScene<LinkRayRenderer>("LinkRay");
+    BeamTemplates::Register();
     auto& pools = platform::PoolManager::Get();
     const std::pair<const char*, void (*)(platform::GameObject&)> built[] = {
         {"HealthBar", HealthBar::BuildTemplate},

@@ -321,15 +321,16 @@ TEST_P(DemoStageScreenshot, MineCountsShowOnTheirCells) {
     }
 }
 
-// A laser beam and a railgun streak fired across the field show in their rows' colours halfway
-// along the shot, over the cells.
+// A laser beam, a railgun streak and a ray beam fired across the field show in their rows' colours
+// halfway along the shot, over the cells.
 TEST_P(DemoStageScreenshot, LasersAndRailgunStreaksShowInTheirRowsColours) {
     struct Beam {
         const char* id;
         Color32 colour;  // the row's MainColor
         float after;     // seconds: its fade-in is over and it has not begun to fade out
     };
-    for (const Beam& beam : {Beam{"main_laser_1", {102, 204, 255, 255}, 0.3f}, Beam{"main_railgun_1", {255, 179, 71, 255}, 0.5f}}) {
+    for (const Beam& beam : {Beam{"main_laser_1", {102, 204, 255, 255}, 0.3f}, Beam{"main_railgun_1", {255, 179, 71, 255}, 0.5f},
+                             Beam{"main_ray_1", {127, 224, 255, 255}, 0.3f}}) {
         SCOPED_TRACE(beam.id);
         Capture();
         // Two free cells in sight, far enough apart for the middle of the shot to lie on the field.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/MyFloat.h"
+#include "platform/engine/Renderer.h"
 #include "data/StringIntPair.h"
 #include "data/records/OneCard.h"
 #include "data/tables/StarMapTables.h"
@@ -183,21 +184,19 @@ TEST_F(Death, TheDeadUnitsCardsLeaveItForTheDiscardPile) {
 TEST_F(Death, ReclaimLeavesWithoutDeathEventsAndWaitsForTheDissolve) {
     for (bool isDissolve : {false, true}) {
         log.clear();
-        DissolveManager::Instance().Dissolves.clear();
         Unit* father = MakeUnit("F", &human, Cell(0, 0), 10);
         Unit* d = MakeUnit("D", &human, Cell(1, 0), 5);
         d->AddFather(father);
         d->ConfigLine->IsDissolveIn = MyBool::From(isDissolve);
+        d->ConfigLine->DissolveOutDuration = MyFloat::From(0.5f);
         HearEvents(d, {"OnUnitKilled"});
         int calls = 0;
 
         d->Reclaim(nullptr, &human, [&calls] { ++calls; });
 
         if (isDissolve) {
-            // The dissolve completes only once the model has faded out.
-            ASSERT_EQ(DissolveManager::Instance().Dissolves.size(), 1u);
-            EXPECT_EQ(DissolveManager::Instance().Dissolves[0].Target, d);
-            EXPECT_FALSE(DissolveManager::Instance().Dissolves[0].IsIn);
+            // The dissolve completes only once the model has faded out: it has begun from shown.
+            for (auto* r : d->UnitRendererArr) EXPECT_LT(r->material()->GetFloat("_DissolveHide"), 0) << r->name();
             EXPECT_TRUE(IsOnField(d, Cell(1, 0)));
             EXPECT_EQ(calls, 0);
         } else {

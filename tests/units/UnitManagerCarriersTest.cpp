@@ -140,7 +140,8 @@ TEST_F(UnitManagerLinks, RemovedUnitBreaksItsLinksAtOnce) {
 std::pair<std::type_index, std::string> BeamOf(platform::GameObject* go) {
     if (auto* laser = go->GetComponent<Laser>()) return {typeid(Laser), laser->ConfigLine->ID};
     if (auto* railgun = go->GetComponent<Railgun>()) return {typeid(Railgun), railgun->ConfigLine->ID};
-    if (auto* beam = go->GetComponent<Beam>()) return {typeid(*beam), beam->ID};
+    if (auto* ray = go->GetComponent<RayRenderer>()) return {typeid(RayRenderer), ray->ConfigLine->ID};
+    if (auto* bolt = go->GetComponent<Lightning>()) return {typeid(Lightning), bolt->ConfigLine->ID};
     return {typeid(void), ""};
 }
 
@@ -161,7 +162,8 @@ TEST_F(UnitManagerFixture, BeamKindFollowsTheLaserRow) {
         auto [kind, id] = BeamOf(go);
         EXPECT_EQ(kind, k.Kind) << k.ID;
         EXPECT_EQ(id, k.ID);
-        EXPECT_EQ(calls, 1) << k.ID;
+        // A fresh lightning object warms its bolts up for a frame before it runs.
+        EXPECT_EQ(calls, k.Kind == typeid(Lightning) ? 0 : 1) << k.ID;
         EXPECT_EQ(go->layer(), CommonValue::Layer_Default) << k.ID;
     }
     EXPECT_EQ(units.AllLasers.size(), 3u) << "a railgun row of no duration is over at once";

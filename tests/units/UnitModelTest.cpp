@@ -455,10 +455,17 @@ TEST_F(Units, CreatedWithEffectsAUnitDissolvesInAndPlaysItsRowsSoundsAndStates) 
     row->AudioState = MyString::From("battle");
     row->AudioStateWhenCreated = {MyString::From("boss"), MyString::From("awake")};
     Unit* unit = Spawn(&opponent, Cell(0, 0), row);
+    row->DissolveInDuration = MyFloat::From(1);
     unit->Init(nullptr, nullptr, true);
-    ASSERT_EQ(DissolveManager::Instance().Dissolves.size(), 1u);
-    EXPECT_EQ(DissolveManager::Instance().Dissolves[0].Target, unit);
-    EXPECT_TRUE(DissolveManager::Instance().Dissolves[0].IsIn);
+    // Dissolving in: every model renderer starts hidden.
+    ASSERT_FALSE(unit->UnitRendererArr.empty());
+    auto hides = [unit] {
+        std::vector<float> values;
+        for (auto* r : unit->UnitRendererArr) values.push_back(r->material()->GetFloat("_DissolveHide"));
+        return values;
+    };
+    const std::vector<float> started = hides();
+    for (float hide : started) EXPECT_GT(hide, 0.9f);
     ASSERT_EQ(VFXManager::Instance().PlayedOneShotVFXs.size(), 1u);
     EXPECT_EQ(VFXManager::Instance().PlayedOneShotVFXs[0].ID, "vfx_warp");
     EXPECT_EQ(testing_support::LastSwitch(unit->gameObject(), "explolevel"), "big");
@@ -467,7 +474,7 @@ TEST_F(Units, CreatedWithEffectsAUnitDissolvesInAndPlaysItsRowsSoundsAndStates) 
     EXPECT_EQ(testing_support::LastState("boss"), "awake");
 
     unit->Init(nullptr, nullptr, false);
-    EXPECT_EQ(DissolveManager::Instance().Dissolves.size(), 1u);
+    EXPECT_EQ(hides(), started) << "no second dissolve";
     EXPECT_EQ(VFXManager::Instance().PlayedOneShotVFXs.size(), 1u);
 }
 

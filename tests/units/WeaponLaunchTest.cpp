@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/pool/PoolManager.h"
+#include "presentation/BeamTemplates.h"
 #include "units/UnitManager.h"
 #include "units/WeaponFixture.h"
 
@@ -129,11 +130,12 @@ TEST_F(WeaponLaunchTest, CarrierShotsMoveTheLoopIndexOncePerShot) {
     auto row = Row({}, 2);
     row->ShootLaser = MyString::From("laser_ray");
     platform::PoolManager::Get().RegisterTemplate("Beam", [](platform::GameObject&) {});
+    BeamTemplates::Register();
     auto weapon = Arm(owner, row);
     Fire(weapon);
     EXPECT_EQ(weapon->LoopPosIndex, 2);
     EXPECT_EQ(UnitManager::Instance().AllLasers.size(), 2u);
-    EXPECT_EQ(Hits().size(), 2u) << "beams hit at once until they are drawn";
+    EXPECT_EQ(Hits().size(), 2u) << "a ray without a fade-in hits at once";
     EXPECT_EQ(completions, 1);
 
     auto plain = Arm(owner, Row({}, 2));

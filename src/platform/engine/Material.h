@@ -16,6 +16,10 @@ public:
 
     const std::string& name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
+    // Whether the name begins with `prefix` (copies are named after what they were copied from).
+    bool NameStartsWith(std::string_view prefix) const {
+        return !prefix.empty() && std::string_view(m_name).substr(0, prefix.size()) == prefix;
+    }
     const std::string& shaderName() const { return m_shaderName; }
     void SetShaderName(std::string shader) { m_shaderName = std::move(shader); }
     // Draw order between materials: lower first. Opaque things sit at 2000, transparent at 3000.

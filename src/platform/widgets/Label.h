@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Material.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/LayoutInterfaces.h"
 #include "platform/widgets/TextLayout.h"
@@ -25,6 +26,10 @@ public:
     // The font's name, for backends that draw with real fonts.
     const std::string& font() const { return m_settings.font; }
     void SetFont(std::string name);
+    // The material the label's glyphs are drawn with; each label has its own, so a shader property
+    // set on it (a dissolve cut-off) touches this text only.
+    Material& fontMaterial() { return m_fontMaterial; }
+    const Material& fontMaterial() const { return m_fontMaterial; }
     TextAlignment alignment() const { return m_settings.alignment; }
     void SetAlignment(TextAlignment alignment);
     bool wrapping() const { return m_settings.wrapping; }
@@ -60,6 +65,7 @@ public:
     float flexibleHeight() const override { return -1; }
 
 private:
+    Material m_fontMaterial{"UIFont", "Font Material"};
     void TextChanged();
     void StyleChanged();
     const std::vector<TextLayout::Glyph>& Glyphs() const;

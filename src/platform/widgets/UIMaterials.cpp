@@ -25,4 +25,13 @@ const Material* UIMaterials::Find(std::string_view name) {
     return it == materials.end() ? nullptr : &it->second;
 }
 
+Material* UIMaterials::FindMutable(std::string_view name) {
+    return const_cast<Material*>(Find(name));
+}
+
+void UIMaterials::Unregister(std::string_view name) {
+    auto& materials = Materials().materials;
+    if (auto it = materials.find(name); it != materials.end()) materials.erase(it);
+}
+
 }  // namespace platform

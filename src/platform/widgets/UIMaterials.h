@@ -16,6 +16,9 @@ public:
     // Kept under the material's name; a later one of the same name replaces it.
     static void Register(const Material& material);
     static const Material* Find(std::string_view name);
+    // The registered material itself, to change its properties in place; none when unknown.
+    static Material* FindMutable(std::string_view name);
+    static void Unregister(std::string_view name);
 };
 
 }  // namespace platform

@@ -18,6 +18,10 @@
 namespace platform {
 
 namespace {
+constexpr std::string_view DissolveCutoffProperty = "_DissolveCutoff";
+}  // namespace
+
+namespace {
 constexpr int MaxTiles = 4096;  // a tiny tile on a huge rectangle must not stall the frame
 
 Color32 Scaled(Color c, Color by) {
@@ -103,6 +107,9 @@ void CanvasCollector::DrawGraphic(const GraphicVisit& v, const LocalMap& map, Dr
     Color color = v.graphic->DrawColor(v.groupAlpha);
     const Material* material = UIMaterials::Find(v.graphic->material());
     if (material && material->HasProperty(Material::ColorProperty)) color = color * material->color();
+    // A dissolving picture burns away as its cut-off runs from 0 to 1.
+    if (material && material->HasProperty(DissolveCutoffProperty))
+        color.a *= 1 - Mathf::Clamp01(material->GetFloat(DissolveCutoffProperty));
     ++m_drawn;
     if (auto* label = dynamic_cast<const Label*>(v.graphic)) {
         DrawLabel(*label, v, map, out);
@@ -346,6 +353,9 @@ void CanvasCollector::DrawLabel(const Label& label, const GraphicVisit& v, const
     const TextInfo& info = label.textInfo();
     Color tint = v.graphic->tint();
     tint.a *= v.groupAlpha;
+    // Burning text fades with its font material's cut-off.
+    if (label.fontMaterial().HasProperty(DissolveCutoffProperty))
+        tint.a *= 1 - Mathf::Clamp01(label.fontMaterial().GetFloat(DissolveCutoffProperty));
     const std::string& font = label.font();
     for (const TextCharacterInfo& ch : info.characterInfo) {
         if (!ch.isVisible) continue;

@@ -20,11 +20,15 @@
 #include "platform/render/sdl/DrawResources.h"
 #include "platform/render/sdl/FilterDrawing.h"
 #include "platform/render/sdl/ViewProjection.h"
+#include "platform/vfx/LightningBoltPath.h"
 
 namespace platform {
 
 namespace {
 constexpr int TransparentQueue = 3000;
+constexpr std::string_view DissolveHideProperty = "_DissolveHide";
+constexpr std::string_view DissolveEdgeWidthProperty = "_DissolveEdgeWidth";
+constexpr std::string_view DissolveEdgeColorProperty = "_DissolveEdgeColor";
 
 Color Shade(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
@@ -56,6 +60,17 @@ Color MaterialColor(const Material* material) {
     if (strongest > 1) tint = Color(tint.r / strongest, tint.g / strongest, tint.b / strongest, tint.a);
     tint.a = Mathf::Clamp01(tint.a);
     return color * tint;
+}
+
+Color RayColor(const Material* material) {
+    Color color = MaterialColor(material);
+    if (!material || !material->HasProperty(RayTintProperty)) return color;
+    // Ray shaders add their tint: black is nothing, so a tint fading to black fades the ray out.
+    Color tint = material->GetColor(RayTintProperty);
+    float strength = std::max({tint.r, tint.g, tint.b});
+    if (strength > 1) tint = Color(tint.r / strength, tint.g / strength, tint.b / strength, tint.a);
+    return Color(color.r * tint.r, color.g * tint.g, color.b * tint.b,
+                 color.a * Mathf::Clamp01(tint.a) * Mathf::Clamp01(strength));
 }
 
 // ---- building items ----
@@ -294,6 +309,8 @@ void SceneCollector::CollectObject(GameObject* go, const ViewProjection& view) {
                 AddMesh(*mesh, view);
             } else if (auto* line = dynamic_cast<LineRenderer*>(r)) {
                 AddLine(*line, view);
+            } else if (auto* bolt = dynamic_cast<LightningBoltPath*>(r)) {
+                AddLightning(*bolt, view);
             } else if (typeid(*r) == typeid(Renderer)) {
                 // A plain renderer on a hex cell draws the cell's prism in its material.
                 auto* hex = go->GetComponent<HexPrismCollider>();
@@ -400,15 +417,28 @@ void SceneCollector::AddMesh(const MeshRenderer& r, const ViewProjection& view) 
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
 
+    // A dissolving mesh (-1 shown to 1 hidden) loses its triangles in a fixed scattered order, those
+    // at the burning edge drawn in the edge colour.
+    const bool isDissolving = material && material->HasProperty(DissolveHideProperty);
+    const float burnt = isDissolving ? (Mathf::Clamp(material->GetFloat(DissolveHideProperty), -1.0f, 1.0f) + 1) * 0.5f : 0;
+    const float edge = isDissolving ? std::max(material->GetFloat(DissolveEdgeWidthProperty), 0.0f) : 0;
+    const Color edgeColor = isDissolving ? material->GetColor(DissolveEdgeColorProperty) : Color::white();
     BeginItem(material ? material->renderQueue() : 2000, r.sortingOrder(), depth);
     for (const auto& [z, t] : order) {
         size_t i[3] = {static_cast<size_t>(tris[t * 3]), static_cast<size_t>(tris[t * 3 + 1]),
                        static_cast<size_t>(tris[t * 3 + 2])};
+        float seed = 0;
+        if (isDissolving) {
+            seed = std::fabs(std::sin(static_cast<float>(t) * 12.9898f) * 43758.5453f);
+            seed -= std::floor(seed);
+            if (seed < burnt) continue;
+        }
+        const bool isEdge = isDissolving && burnt > 0 && seed < burnt + edge;
         bool inFront = true;
         Color32 c[3];
         for (int k = 0; k < 3; ++k) {
             inFront &= view.InFront(m_cameraPoints[i[k]].z);
-            c[k] = ToColor32(perVertexColor ? base * colors[i[k]] : base);
+            c[k] = ToColor32(isEdge ? edgeColor : perVertexColor ? base * colors[i[k]] : base);
         }
         if (inFront && texture) {
             // The texture repeats: shifted by the material's offset, then cut where it wraps.
@@ -451,7 +481,8 @@ void SceneCollector::AddLine(const LineRenderer& r, const ViewProjection& view) 
     for (size_t i = 0; i < points; ++i)
         t[i] = total > 0 ? t[i] / total : static_cast<float>(i) / static_cast<float>(points - 1);
 
-    Color tint = MaterialColor(r.sharedMaterial());
+    Color tint = RayColor(r.sharedMaterial());
+    if (tint.a <= 0) return;
     m_cameraPoints.resize(points);
     m_pixels.resize(points);
     Bounds b = r.bounds();
@@ -509,6 +540,34 @@ void SceneCollector::AddLine(const LineRenderer& r, const ViewProjection& view) 
         Vertex(right[i], colors[i]);
         Triangle(v, v + 1, v + 2);
         Triangle(v, v + 2, v + 3);
+    }
+    EndItem();
+}
+
+void SceneCollector::AddLightning(const LightningBoltPath& r, const ViewProjection& view) {
+    const auto& bolts = r.LiveBolts();
+    if (bolts.empty()) return;
+    const LightningBoltSettings& s = r.Settings;
+    float depth = view.ToCamera(r.bounds().center).z;
+    BeginItem(TransparentQueue, s.SortOrder, depth);
+    float glowWidth = std::max(1.0f, s.Params[LightningBoltSettings::GlowWidthMultiplier]);
+    for (const auto& bolt : bolts) {
+        float lit = bolt.Brightness();
+        if (lit <= 0 || bolt.Points.size() < 2) continue;
+        Color glow = s.GlowTintColor;
+        glow.a = Mathf::Clamp01(glow.a * lit * 0.45f * s.Params[LightningBoltSettings::GlowIntensity]);
+        Color core = s.TintColor;
+        core.a = Mathf::Clamp01(core.a * lit * std::max(s.Params[LightningBoltSettings::Intensity], 0.2f));
+        // Glow first, the bright trunk over it; each piece a pixel wide at least.
+        for (int pass = 0; pass < 2; ++pass) {
+            Color32 c = ToColor32(pass == 0 ? glow : core);
+            for (size_t i = 0; i + 1 < bolt.Points.size(); ++i) {
+                Vector3 a = view.ToCamera(bolt.Points[i]), b = view.ToCamera(bolt.Points[i + 1]);
+                if (!view.InFront(a.z) || !view.InFront(b.z)) continue;
+                float px = std::max(1.0f, bolt.Width * view.PixelScale(a.z)) * (pass == 0 ? glowWidth : 1.0f);
+                Band(view.ToPixels(a), view.ToPixels(b), px, c, c);
+            }
+        }
     }
     EndItem();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The scene pass: what every camera sees, as triangles in the draw list. Sprites become textured or
 // flat quads, meshes filled triangles, line renderers bands of their width and colours, hex prisms
-// (plain renderers on hex colliders, or bare hex colliders) shaded prisms, particles soft glows.
+// (plain renderers on hex colliders, or bare hex colliders) shaded prisms, particles soft glows,
+// lightning bolts jagged lines over a wider glow.
 // Within a camera, things are drawn by material queue, then sorting order, then far to near.
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ class Camera;
 class DrawResources;
 class GameObject;
 class HexPrismCollider;
+class LightningBoltPath;
 class LineRenderer;
 class Material;
 class MeshRenderer;
@@ -63,6 +65,7 @@ private:
     void AddSprite(const SpriteRenderer& r, const ViewProjection& view);
     void AddMesh(const MeshRenderer& r, const ViewProjection& view);
     void AddLine(const LineRenderer& r, const ViewProjection& view);
+    void AddLightning(const LightningBoltPath& r, const ViewProjection& view);
     void AddHex(const HexPrismCollider& hex, const Material* material, int queue, int order,
                 const ViewProjection& view);
     void AddParticles(const ParticleSystem& ps, const ViewProjection& view);
@@ -99,5 +102,8 @@ private:
 // either.
 inline constexpr std::string_view TintProperty = "_MainColor";
 Color MaterialColor(const Material* material);
+// Lines (rays among them) also take the ray tint, which fades them to nothing as it goes black.
+inline constexpr std::string_view RayTintProperty = "_TintColor";
+Color RayColor(const Material* material);
 
 }  // namespace platform
