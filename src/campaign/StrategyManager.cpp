@@ -5,7 +5,6 @@
 #include "battle/PlayerManager.h"
 #include "battle/StageManager.h"
 #include "campaign/ItemManager.h"
-#include "campaign/Tech.h"
 #include "cards/CardManager.h"
 #include "cards/UIBtnCheckDeck.h"
 #include "core/AppRoot.h"
@@ -73,28 +72,6 @@ void StrategyManager::AddCardsToPlayerDeck(const std::shared_ptr<OneCard>& card,
         if (human && deckButton)
             CardManager::Instance().CreateCardInCenterOfScreenAndMoveToTran(human, record, deckButton->transform());
     }
-}
-
-void StrategyManager::ClearOpportunities() {
-    StarNodeManager::Instance().Foreach([](StarNode* node) {
-        if (node->IsHaveOpportunity()) node->ClearOpportunity();
-    });
-}
-
-void StrategyManager::CompleteAllAwakeEvents(bool isEraseOneAwakeEvent) {
-    StarNodeManager::Instance().Foreach([isEraseOneAwakeEvent](StarNode* node) {
-        if (node->Status == EStarNodeStatus::Exposed && node->IsHaveAwakeEvent())
-            node->CompleteAwakeEvent(isEraseOneAwakeEvent);
-    });
-}
-
-void StrategyManager::CompleteAwakeEvent(const std::string& id, bool isAddToSaveData, bool isLoadingSaves,
-                                         bool isEraseOneAwakeEvent) {
-    if (isAddToSaveData && SaveData::Data) SaveData::Data->CompletedAwakeEvent.push_back(id);
-    Tech tech;
-    tech.Init(id);
-    tech.TriggerEffect(isLoadingSaves);
-    UIAwakeEventDisplay::AddAwakeEvent(id, isAddToSaveData, isEraseOneAwakeEvent);
 }
 
 void StrategyManager::ClearStrategy(bool isExitStrategy) {
