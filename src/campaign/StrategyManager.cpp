@@ -91,7 +91,7 @@ void StrategyManager::ClearStrategy(bool isExitStrategy) {
     OpponentExtraCards.clear();
     OpponentBonusCardsKeys.clear();
     WorldEnhancementBarStrategy::Instance().Clear();
-    UIAwakeEventDisplay::Clear();
+    if (UIAwakeEventDisplay* list = UIAwakeEventDisplay::Instance.Get()) list->Clear();
 }
 
 namespace {

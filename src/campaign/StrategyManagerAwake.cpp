@@ -54,7 +54,8 @@ void StrategyManager::CompleteAwakeEvent(const std::string& id, bool isAddToSave
     Tech tech;
     tech.Init(id);
     tech.TriggerEffect(isLoadingSaves);
-    UIAwakeEventDisplay::AddAwakeEvent(id, isAddToSaveData, isEraseOneAwakeEvent);
+    if (UIAwakeEventDisplay* list = UIAwakeEventDisplay::Instance.Get())
+        list->AddAwakeEvent(id, isAddToSaveData, isEraseOneAwakeEvent);
 }
 
 std::vector<std::shared_ptr<ItemConfigTech>> StrategyManager::GetUncompletedAwakeEventTeches() const {
