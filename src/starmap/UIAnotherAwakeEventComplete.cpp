@@ -71,11 +71,14 @@ UIAnotherAwakeEventComplete* UIAnotherAwakeEventComplete::Build(platform::Transf
     closeRect->SetAnchoredPosition({0, 50});
     if (auto* face = close->gameObject()->GetComponent<platform::Image>()) face->SetSprite("ui/button_panel.png");
 
+    // Its creation hook binds the mask and the button, so they are in place before it wakes.
+    root->gameObject()->SetActive(false);
     auto* panel = root->gameObject()->AddComponent<UIAnotherAwakeEventComplete>();
     panel->Mask = mask->gameObject();
     panel->Title = frame;
     panel->Content = content;
     panel->BtnClose = close;
+    root->gameObject()->SetActive(true);
     return panel;
 }
 
