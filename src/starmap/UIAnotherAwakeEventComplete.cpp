@@ -107,7 +107,10 @@ void UIAnotherAwakeEventComplete::Show(const std::vector<std::string>& ids, int 
     Title->SetAnchoredPosition(FrameAt);
     Title->transform()->SetLocalScale(platform::Vector3::one());
     if (auto* label = BtnClose ? BtnClose->transform()->Find("Text") : nullptr)
-        if (auto* text = label->gameObject()->GetComponent<platform::Label>()) text->SetText(starmap_ui::Key("Menu|Sure"));
+        if (auto* text = label->gameObject()->GetComponent<platform::Label>()) {
+            text->SetText(starmap_ui::Key("Menu|Sure"));
+            text->SetColor(platform::Color::white());
+        }
     Init(ids, bonusTechCount);
     CancelKeyManager::Instance().AddCancelAction(HideAction(this));
     if (auto settings = ConfigGlobalSetting::GetConfig(); settings && settings->AwakeEventHappensSFX)
