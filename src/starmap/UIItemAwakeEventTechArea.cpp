@@ -19,20 +19,9 @@ namespace {
 constexpr platform::Vector2 AreaSize{700, 132};
 
 template <class W>
-W* PlaceTopLeft(W* widget, platform::Vector2 topLeft) {
-    auto* rect = platform::RectTransform::Of(widget->gameObject());
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition(topLeft);
+W* Picture(W* widget, platform::Vector2 topLeft) {
     widget->SetRaycastTarget(false);
-    return widget;
-}
-
-platform::Label* AreaText(const char* name, platform::Transform* parent, float fontSize, platform::Vector2 size,
-                          platform::Vector2 topLeft) {
-    auto* label = PlaceTopLeft(platform::UIFactory::CreateLabel(name, parent, "", fontSize, size), topLeft);
-    label->SetAlignment(platform::TextAlignment::TopLeft);
-    return label;
+    return starmap_ui::PlaceTopLeft(widget, topLeft);
 }
 }  // namespace
 
@@ -46,12 +35,12 @@ void UIItemAwakeEventTechArea::BuildTemplate(platform::GameObject& go) {
     auto* bg = platform::UIFactory::CreateImage("BG", t, AreaSize, platform::Color(0.10f, 0.13f, 0.20f, 1));
     bg->rectTransform()->StretchToParent();
     bg->SetRaycastTarget(false);
-    area->DangerText = AreaText("DangerText", t, 18, {680, 26}, {12, -6});
-    area->Icon = PlaceTopLeft(platform::UIFactory::CreateImage("Icon", t, {84, 84}), {12, -38});
-    area->Name = AreaText("Name", t, 22, {470, 30}, {110, -36});
-    area->Desc = AreaText("Desc", t, 17, {470, 60}, {110, -68});
+    area->DangerText = starmap_ui::TextTopLeft("DangerText", t, 18, {680, 26}, {12, -6});
+    area->Icon = Picture(platform::UIFactory::CreateImage("Icon", t, {84, 84}), {12, -38});
+    area->Name = starmap_ui::TextTopLeft("Name", t, 22, {470, 30}, {110, -36});
+    area->Desc = starmap_ui::TextTopLeft("Desc", t, 17, {470, 60}, {110, -68});
     area->Desc->SetWrapping(true);
-    area->Decal = PlaceTopLeft(platform::UIFactory::CreateImage("Decal", t, {84, 84}), {604, -38});
+    area->Decal = Picture(platform::UIFactory::CreateImage("Decal", t, {84, 84}), {604, -38});
 }
 
 void UIItemAwakeEventTechArea::Init(const std::string& id, bool isBonusTech) {
