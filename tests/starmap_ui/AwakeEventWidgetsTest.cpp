@@ -34,6 +34,8 @@ protected:
         settings->AwakeEventBonusTechCount = MyInt::From(2);
         settings->AwakeEventHappensSFX = std::make_shared<SFXPlayer>(std::string(AwakeSound));
         for (const char* id : {"awake_a", "awake_b"}) AddTechRow(id, "Awakeness");
+        // Techs the run's profession may roll.
+        SaveData::Data->ProfessionsList = {"test_profession"};
         for (const char* id : {"tech_1", "tech_2", "tech_3"}) AddTechRow(id, "Tech");
         std::vector<std::pair<std::string, std::string>> texts;
         for (const char* id : {"awake_a", "awake_b", "tech_1", "tech_2", "tech_3"}) {
@@ -51,6 +53,7 @@ protected:
         row->ID = id;
         row->Type = MyString::From(type);
         row->Rank = MyInt::From(1);
+        if (type == "Tech") row->BelongToProfessions = {MyString::From("test_profession")};
         row->Name = TranslatedString::Get("Tech|" + id + "_Name");
         row->Desc = TranslatedString::Get("Tech|" + id + "_Desc");
         ConfigManager::Instance().GetConfig<ConfigTech>()->AddItemConfig(id, row);
