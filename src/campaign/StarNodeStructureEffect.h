@@ -1,14 +1,23 @@
 #pragma once
-// The effects of structures, run on named triggers with a strength.
+// The effects of structures: a row of effects run on a named trigger with a strength, feeding power,
+// money, health, world enhancements, market switches, constants, rebuilds and further effects.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/WorldState.h"
 
+class ItemConfigStructure;
+class ItemConfigStructureEffect;
 class StarNodeStructure;
 
 class StarNodeStructureEffect {
 public:
+    std::shared_ptr<ItemConfigStructureEffect> ConfigLine;
+    // The structure that triggered it; its node is Owner->Owner.
+    StarNodeStructure* Owner = nullptr;
+
     struct TriggerCall {
         std::string ID;
         StarNodeStructure* Structure = nullptr;
@@ -16,9 +25,23 @@ public:
         float Efficiency = 0;
         std::string TriggerType;
     };
-    // Every trigger asked for, in order; what the effect rows do comes with the campaign's structure
-    // effects.
+    // Every trigger asked for, in order, chained ones included (emptied by a world reset).
     static inline std::vector<TriggerCall>& Triggered = platform::WorldState::Static<std::vector<TriggerCall>>();
-    static void Trigger(const std::string& id, StarNodeStructure* structure, float efficiency,
-                        const std::string& triggerType);
+
+    // Creates the effect of row `id` for the structure and runs it; the effect is not kept.
+    static std::unique_ptr<StarNodeStructureEffect> Trigger(const std::string& id, StarNodeStructure* structure,
+                                                            float efficiency, const std::string& when);
+    void Init(const std::string& id, StarNodeStructure* structure);
+    void Trigger(float efficiency, const std::string& when);
+    void Destroy() { Owner = nullptr; }
+
+    // Removes, in map order, every structure whose row passes `which` (no refund), runs `between`
+    // while none of them stands, then builds each node's own structure again free of charge with its
+    // completion effects and without the build sound.
+    static void RebuildStructures(const std::function<bool(const ItemConfigStructure&)>& which,
+                                  const std::function<void()>& between);
+
+private:
+    void RunActions(float efficiency, const std::string& when);
+    void TriggerAnother(const std::string& id, float efficiency, const std::string& when) const;
 };

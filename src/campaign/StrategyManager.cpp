@@ -5,7 +5,6 @@
 #include "battle/PlayerManager.h"
 #include "battle/StageManager.h"
 #include "campaign/ItemManager.h"
-#include "campaign/Tech.h"
 #include "cards/CardManager.h"
 #include "cards/UIBtnCheckDeck.h"
 #include "core/AppRoot.h"
@@ -75,28 +74,6 @@ void StrategyManager::AddCardsToPlayerDeck(const std::shared_ptr<OneCard>& card,
     }
 }
 
-void StrategyManager::ClearOpportunities() {
-    StarNodeManager::Instance().Foreach([](StarNode* node) {
-        if (node->IsHaveOpportunity()) node->ClearOpportunity();
-    });
-}
-
-void StrategyManager::CompleteAllAwakeEvents(bool isEraseOneAwakeEvent) {
-    StarNodeManager::Instance().Foreach([isEraseOneAwakeEvent](StarNode* node) {
-        if (node->Status == EStarNodeStatus::Exposed && node->IsHaveAwakeEvent())
-            node->CompleteAwakeEvent(isEraseOneAwakeEvent);
-    });
-}
-
-void StrategyManager::CompleteAwakeEvent(const std::string& id, bool isAddToSaveData, bool isLoadingSaves,
-                                         bool isEraseOneAwakeEvent) {
-    if (isAddToSaveData && SaveData::Data) SaveData::Data->CompletedAwakeEvent.push_back(id);
-    Tech tech;
-    tech.Init(id);
-    tech.TriggerEffect(isLoadingSaves);
-    UIAwakeEventDisplay::AddAwakeEvent(id, isAddToSaveData, isEraseOneAwakeEvent);
-}
-
 void StrategyManager::ClearStrategy(bool isExitStrategy) {
     ClearStrategyCalls.push_back(isExitStrategy);
     if (isExitStrategy) ExitStrategy();
@@ -114,7 +91,7 @@ void StrategyManager::ClearStrategy(bool isExitStrategy) {
     OpponentExtraCards.clear();
     OpponentBonusCardsKeys.clear();
     WorldEnhancementBarStrategy::Instance().Clear();
-    UIAwakeEventDisplay::Clear();
+    if (UIAwakeEventDisplay* list = UIAwakeEventDisplay::Instance.Get()) list->Clear();
 }
 
 namespace {

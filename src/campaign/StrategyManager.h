@@ -11,6 +11,7 @@
 
 class ItemConfigBlackMarket;
 class ItemConfigCard;
+class ItemConfigTech;
 class OneCard;
 class StarNode;
 class StringIntPair;
@@ -133,14 +134,23 @@ public:
     // The same for the maximum, which is not clamped; the health then stays within the new maximum.
     int AddPlayerMaxHeath(const std::string& max, float efficiency);
 
-    // ---- awake events and opportunities (the step's rolls come with a later step of the campaign) ----
+    // Awake events and opportunities (StrategyManagerAwake.cpp)
     void ClearOpportunities();
     void CompleteAllAwakeEvents(bool isEraseOneAwakeEvent);
     // Applies and records one awake-event tech.
     void CompleteAwakeEvent(const std::string& id, bool isAddToSaveData, bool isLoadingSaves,
                             bool isEraseOneAwakeEvent);
-    void TriggerAwakeEvent() {}
-    void TriggerOpportunity(bool isEventFinished) { (void)isEventFinished; }
+    void TriggerAwakeEvent();
+    void TriggerOpportunity(bool isEventFinished);
+    // The awake techs not completed yet whose awake prerequisites have completed, shuffled.
+    std::vector<std::shared_ptr<ItemConfigTech>> GetUncompletedAwakeEventTeches() const;
+    // One opportunity row drawn uniformly; none when the table holds none.
+    std::shared_ptr<ItemConfigTech> GetRandomOpportunity() const;
+    // Whether a kind that starts after `happensAfter` explored nodes and comes every `everyX` of them
+    // (0: every step) may happen now.
+    static bool IsCadenceStep(int exploredCount, int happensAfter, int everyX);
+    void AddFreeWorldEnhancement(const std::string& id, int count, bool isBelongToPlayer);
+    int GetFreeWorldEnhancement(const std::string& id, bool isBelongToPlayer) const;
 
     // ---- ambience: dialog lines, music states and parameters, sky and layers (StrategyAmbience.cpp) ----
     // Seconds until a strategy dialog line; -1000 when stopped.

@@ -9,6 +9,7 @@
 #include "data/ImagePath.h"
 #include "data/TranslatedString.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 
@@ -41,6 +42,25 @@ inline platform::Image* ImageAt(const char* name, platform::Transform* parent, p
     image->rectTransform()->SetAnchoredPosition(at);
     image->SetRaycastTarget(false);
     return image;
+}
+
+// A widget placed by its top-left corner from its parent's top-left corner.
+template <class W>
+W* PlaceTopLeft(W* widget, platform::Vector2 topLeft) {
+    auto* rect = platform::RectTransform::Of(widget->gameObject());
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition(topLeft);
+    return widget;
+}
+
+// A label of the box's size, its text from the top left, that lets the pointer through.
+inline platform::Label* TextTopLeft(const char* name, platform::Transform* parent, float fontSize,
+                                    platform::Vector2 box, platform::Vector2 topLeft) {
+    auto* label = PlaceTopLeft(platform::UIFactory::CreateLabel(name, parent, "", fontSize, box), topLeft);
+    label->SetAlignment(platform::TextAlignment::TopLeft);
+    label->SetRaycastTarget(false);
+    return label;
 }
 
 }  // namespace starmap_ui

@@ -91,6 +91,8 @@ public:
     static constexpr int MaxSavedRowOrCol = 256;
     // Set when a saved galaxy was refused; the run is not continued.
     bool IsLoadRefused = false;
+    // True while a saved galaxy is being rebuilt: structures placed again pay out nothing.
+    bool IsLoadingStarNodes = false;
 
     static void RegisterTemplates();
     static constexpr int Unreachable = 2147483647;

@@ -39,6 +39,12 @@ std::string StarNodeManager::CheckStarNodeRecords(const std::vector<std::shared_
 
 platform::Routine StarNodeManager::Co_LoadStarNodes(Action callback) {
     ClearStarNodes();
+    // Lowered however the load ends, also when its host goes away mid-way.
+    struct Loading {
+        bool& flag;
+        explicit Loading(bool& f) : flag(f) { flag = true; }
+        ~Loading() { flag = false; }
+    } loading(IsLoadingStarNodes);
     IsStarNodesInited = true;
     IsLoadRefused = false;
     const std::vector<std::shared_ptr<StarNodeData>> records =
@@ -88,5 +94,6 @@ platform::Routine StarNodeManager::Co_LoadStarNodes(Action callback) {
         }
     Foreach([](StarNode* n) { n->IsOK = true; });
     CheckIfCenterAreaExposed(nullptr);
+    IsLoadingStarNodes = false;
     if (callback) callback();
 }

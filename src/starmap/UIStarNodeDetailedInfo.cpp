@@ -39,6 +39,7 @@
 #include "starmap/StarNodeManager.h"
 #include "starmap/StarNodeStructure.h"
 #include "starmap/StrategyCamera.h"
+#include "starmap/UIAwakeEventDisplay.h"
 #include "starmap/UIItemStructure.h"
 #include "starmap/UIStructureInfo.h"
 #include "ui/UIManager.h"
@@ -303,6 +304,10 @@ void UIStarNodeDetailedInfo::FillStructureTypeDropDown() {
     StructureTypeDropDown->SetValueWithoutNotify(0);
 }
 
+void UIStarNodeDetailedInfo::ShowAwakeEventList(bool isShow) {
+    if (UIAwakeEventDisplay* list = UIAwakeEventDisplay::Instance.Get()) ExtendFunc::TrySetActive(list->gameObject(), isShow);
+}
+
 void UIStarNodeDetailedInfo::Init(StarNode* node) {
     // The texts and tables are there once a node can be chosen; the interface is built before them.
     FillStructureTypeDropDown();
@@ -339,6 +344,7 @@ void UIStarNodeDetailedInfo::Show() {
     platform::Tween::Kill(rect);
     rect->SetAnchoredPosition({static_cast<float>(platform::Screen::width()), 0});
     platform::Tween::AnchorPos(rect, {0, 0}, time).SetEase(platform::Ease::OutQuad);
+    if (Node && Node->Status == EStarNodeStatus::Explored) ShowAwakeEventList(false);
     auto miracle = Node ? Node->ConfigMiracle : nullptr;
     const std::string title = miracle ? SpriteOf(miracle->MiracleTitleImage) : std::string();
     const std::string titleText = miracle ? TextOf(miracle->MiracleTitleDesc) : std::string();
@@ -376,6 +382,7 @@ void UIStarNodeDetailedInfo::Hide() {
         .OnComplete([this, go] {
             if (!m_isVisible) go->SetActive(false);
         });
+    ShowAwakeEventList(true);
     FloatInfoCanvasGroup->SetAlpha(0);
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_HideStarNodeDetail);
     if (Node && Node->Status == EStarNodeStatus::Exposed && Node->IsHaveBattle()) {

@@ -126,6 +126,7 @@ protected:
 private:
     // The awake-event block with the tech of an awake event or of an opportunity; false for none.
     bool FillAwakeEventArea(const std::string& id, bool isAwakeEvent);
+    static void ShowAwakeEventList(bool isShow);
     // The filter's options: every structure type, once.
     void FillStructureTypeDropDown();
     bool m_isDropDownFilled = false;

@@ -25,29 +25,15 @@
 
 using starmap_ui::Key;
 using starmap_ui::SpriteOf;
+using starmap_ui::PlaceTopLeft;
 using starmap_ui::TextOf;
+using starmap_ui::TextTopLeft;
 
 namespace {
-template <class T>
-T* Place(T* widget, platform::Vector2 topLeft) {
-    auto* rect = platform::RectTransform::Of(widget->gameObject());
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition(topLeft);
-    return widget;
-}
-
-platform::Label* Text(const char* name, platform::Transform* parent, float size, platform::Vector2 box,
-                      platform::Vector2 topLeft) {
-    auto* label = Place(platform::UIFactory::CreateLabel(name, parent, "", size, box), topLeft);
-    label->SetAlignment(platform::TextAlignment::TopLeft);
-    label->SetRaycastTarget(false);
-    return label;
-}
 
 UIBtn* Button(const char* name, platform::Transform* parent, platform::Vector2 topLeft, const std::string& text) {
     auto* button = platform::UIViewButton::Create("General", name, parent, text, {160, 50});
-    Place(button, topLeft);
+    PlaceTopLeft(button, topLeft);
     if (auto* face = button->gameObject()->GetComponent<platform::Image>()) face->SetSprite("ui/button_panel.png");
     if (platform::Label* label = button->label()) {
         label->SetColor(platform::Color::white());
@@ -71,15 +57,15 @@ UIStructureInfo* UIStructureInfo::Build(platform::Transform* parent) {
     platform::Transform* r = area->transform();
     auto* bg = platform::UIFactory::CreateImage("BG", r, {560, 190}, platform::Color(0.10f, 0.13f, 0.20f, 1));
     bg->rectTransform()->StretchToParent();
-    info->IconBox = Place(platform::UIFactory::CreateObject("IconBox", r), {10, -10});
+    info->IconBox = PlaceTopLeft(platform::UIFactory::CreateObject("IconBox", r), {10, -10});
     info->IconBox->SetSizeDelta({72, 72});
     info->Icon = platform::UIFactory::CreateImage("Icon", info->IconBox->transform(), {64, 64});
-    info->Name = Text("Name", r, 24, {460, 32}, {92, -10});
-    info->Desc = Text("Desc", r, 17, {460, 56}, {92, -44});
-    info->PrerequisiteDesc = Text("PrerequisiteDesc", r, 16, {540, 22}, {10, -102});
+    info->Name = TextTopLeft("Name", r, 24, {460, 32}, {92, -10});
+    info->Desc = TextTopLeft("Desc", r, 17, {460, 56}, {92, -44});
+    info->PrerequisiteDesc = TextTopLeft("PrerequisiteDesc", r, 16, {540, 22}, {10, -102});
     info->PrerequisiteDesc->SetColor(platform::Color(1, 0.6f, 0.4f, 1));
-    info->Limit = Text("Limit", r, 16, {370, 22}, {10, -126});
-    info->Cost = Place(UIStructureCost::Build(r), {10, -150});
+    info->Limit = TextTopLeft("Limit", r, 16, {370, 22}, {10, -126});
+    info->Cost = PlaceTopLeft(UIStructureCost::Build(r), {10, -150});
     info->BtnBuild = Button("BtnBuild", r, {390, -134}, "");
     info->BtnDemolish = Button("BtnDemolish", r, {390, -134}, "");
     return info;

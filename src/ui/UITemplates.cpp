@@ -53,6 +53,7 @@
 #include "campaign/UIMoneyIcon.h"
 #include "starmap/UIItemStructure.h"
 #include "starmap/UIPanelBanner.h"
+#include "starmap/UIAwakeEventDisplay.h"
 #include "starmap/UIPanelStarNodeDetail.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "ui/FixedWidthContainer.h"
@@ -247,6 +248,8 @@ void UITemplates::BuildScreenPanels() {
         view->ResetTo(platform::ViewState::Visible);
     }
     UIPanelEvent::Create(Layer("StrategyLayer"));
+    // Over the event panel: an event's end can complete awake events.
+    UIAwakeEventDisplay::Build(Layer("StrategyLayer"));
     WorldEnhancementBarStrategy::Instance().Build(Layer("StrategyLayer"));
 }
 

@@ -291,6 +291,43 @@ TEST_P(StarMapLooks, TheNodePanelOfAnExploredNodeShowsItsStructuresAndCosts) {
               8);
 }
 
+TEST_P(StarMapLooks, AnAwakeEventsCompletionPanelAndTheListFitTheScreen) {
+    auto& strategy = StrategyManager::Instance();
+    strategy.CompleteAwakeEvent("main_tech_awake_1", true, false, true);
+    strategy.CompleteAwakeEvent("main_tech_awake_3", true, false, false);
+    Frames(30);
+    ASSERT_TRUE(ui.IsVisible("UIAnotherAwakeEventComplete/Mask"));
+    EXPECT_GT(CheckScreen("UIAnotherAwakeEventComplete/Title/", "completion"), 3);
+    // A left click beside the frame flies it into the list.
+    ui.MoveTo(Vector2{6, 6});
+    ui.Press(0);
+    ui.Release(0);
+    Frames(20);
+    EXPECT_FALSE(ui.IsVisible("UIAnotherAwakeEventComplete/Title"));
+    EXPECT_EQ(CheckScreen("UIAwakeEventDisplay/", "list"), 3) << "the heading and two entries";
+    EXPECT_EQ(ui.Text("UIAwakeEventDisplay/Title"), "Awakened threats");
+}
+
+TEST_P(StarMapLooks, ANodeWithAnAwakeEventShowsItsMark) {
+    StarNode* node = NodeIn(EStarNodeStatus::Exposed);
+    ASSERT_TRUE(node && node->Icon);
+    node->TriggerAwakeEvent("main_tech_awake_2");
+    Frames(30);
+    EXPECT_GT(CheckScreen("PanelStarNode/", "awake_mark"), 0);
+    ASSERT_TRUE(ui.Click(node->Icon->Btn->gameObject()));
+    Frames(60);
+    GameObject* info = ui.Find("PanelStarNodeDetail/Info");
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(ui.IsVisible("PanelStarNodeDetail/Info/AwakeEventArea"));
+    EXPECT_EQ(ui.Text("PanelStarNodeDetail/Info/AwakeEventArea/AwakeEventName"),
+              TranslatedString::Get("Tech|main_tech_awake_2_Name")->ToString());
+    auto area = RectOf(info->transform()->Find("BG")->gameObject());
+    ASSERT_TRUE(area);
+    EXPECT_GT(CheckScreen("PanelStarNodeDetail/Info/AwakeEventArea/", "awake_panel",
+                          Rect::MinMaxRect(area->xMin(), area->yMin(), area->xMax(), area->yMax())),
+              2);
+}
+
 INSTANTIATE_TEST_SUITE_P(StarMap, StarMapLooks, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
