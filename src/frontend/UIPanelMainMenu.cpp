@@ -8,6 +8,7 @@
 #include "core/Factory.h"
 #include "data/ConfigManager.h"
 #include "data/MyValue.h"
+#include "data/TernaryBool.h"
 #include "data/TranslatedString.h"
 #include "data/cells/SFXPlayer.h"
 #include "data/tables/ConfigGlobalSetting.h"
@@ -367,6 +368,13 @@ void UIPanelMainMenu::CreateRun(Action next) {
             if (row) run->DifficultyList.push_back(row->ID);
         if (run->DifficultyList.empty())
             if (const std::string difficulty = DefaultDifficulty(); !difficulty.empty()) run->DifficultyList = {difficulty};
+        // The chosen rows' awake-event switch and chance; a later row overrides an earlier one.
+        if (auto* difficulties = ConfigManager::Instance().GetConfig<ConfigDifficulty>())
+            for (const std::string& id : run->DifficultyList)
+                if (auto row = difficulties->GetItem(id)) {
+                    if (auto allow = TernaryBool::ValueOf(row->AllowAwakeEvent)) run->IsAllowAwakeEvent = *allow;
+                    run->AwakeEventProbability += ValueOr(row->AwakeEventProbability);
+                }
         StrategyManager::Instance().InitStrategy(true, [this, next] {
             Hide();
             if (next) next();

@@ -115,6 +115,7 @@ TEST_F(CampaignLoop, NewRunWinsANodeAndComesBackOneStepFurtherThenContinueRestor
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
     ASSERT_TRUE(SaveData::Data);
     EXPECT_EQ(SaveData::Data->ExploredStarNodeCount, 0);
+    EXPECT_TRUE(SaveData::Data->IsAllowAwakeEvent) << "the run's difficulty allows awake events";
     // The shipped galaxy's first tier of structures can be built, the map's music plays and the
     // ambient lines are on their way.
     auto& strategy = StrategyManager::Instance();
