@@ -52,14 +52,9 @@ void UIPanelMods::BuildUI() {
     m_title->SetAlignment(platform::TextAlignment::Center);
     m_title->SetColor(platform::Color::white());
 
+    // The list tabs are independent switches: switching one on lists its mods.
     auto* tabs = platform::UIFactory::CreateObject("Tabs", b);
-    auto* tabGroup = tabs->gameObject()->AddComponent<platform::ToggleGroup>();
-    tabGroup->SetAllowSwitchOff(true);
-    auto tab = [&](const char* name, float x) {
-        UIItemModTab* t = UIItemModTab::Build(name, tabs->transform(), {x, 280}, {190, 50});
-        t->Toggle->SetGroup(tabGroup);
-        return t->Toggle;
-    };
+    auto tab = [&](const char* name, float x) { return UIItemModTab::Build(name, tabs->transform(), {x, 280}, {190, 50})->Toggle; };
     ActiveModsTab = tab("ActiveModsTab", -560);
     DisactiveModsTab = tab("DisactiveModsTab", -360);
     DeprecatedModsTab = tab("DeprecatedModsTab", -160);
