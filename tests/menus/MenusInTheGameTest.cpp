@@ -1,0 +1,95 @@
+// The shipped game driven as a player: escape on the star map of a run opens the star map's pause
+// menu, and an option changed there is in the profile written when the options close.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Driver.h"
+#include "app/GameScenes.h"
+#include "campaign/StrategyManager.h"
+#include "data/ConfigManager.h"
+#include "data/MyValue.h"
+#include "data/tables/ConfigGlobalSetting.h"
+#include "data/tables/StarMapTables.h"
+#include "frontend/UIPanelESC.h"
+#include "frontend/UIPanelMainMenu.h"
+#include "frontend/UIPanelOption.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/KeyCode.h"
+#include "platform/engine/Scene.h"
+#include "platform/widgets/Toggle.h"
+#include "save/SaveData.h"
+#include "save/UserData.h"
+#include "starmap/StarNodeManager.h"
+#include "support/UiDriver.h"
+#include "support/WorldFixture.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// A galaxy of the shipped data other than the tutorial one, where leaving the map saves the run.
+std::string OrdinaryGalaxy() {
+    const std::string guide = ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::GuideGalaxy);
+    for (const auto& [id, row] : ConfigManager::Instance().GetConfig<ConfigGalaxy>()->GetAllItems())
+        if (row && id != "default" && id != guide) return id;
+    return {};
+}
+
+class MenusInTheGame : public testing_support::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
+        GameScenes::Register();
+        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
+        ASSERT_TRUE(ui.WaitUntil(
+            [] {
+                platform::UIView* menu = UIManager::Instance().GetPanel("PanelMainMenu");
+                return menu && menu->IsVisible() && UserData::Data;
+            },
+            "the main menu"));
+        ASSERT_TRUE(ui.WaitUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, "the studio show", 900));
+        // A run begins on the star map as a new game's role confirmation begins it.
+        const std::string galaxy = OrdinaryGalaxy();
+        ASSERT_FALSE(galaxy.empty());
+        bool ready = false;
+        SaveData::Create({UIPanelMainMenu::DefaultProfession()}, "", "", "", [&] {
+            SaveData::Data->GalaxyID = galaxy;
+            StrategyManager::Instance().InitStrategy(true, [&] {
+                if (UIPanelMainMenu* menu = UIPanelMainMenu::Get()) menu->Hide();
+                ready = true;
+            }, false, true, galaxy);
+        });
+        ASSERT_TRUE(ui.WaitUntil([&] { return ready && StrategyManager::Instance().IsInStrategy(); }, "the star map"));
+        ASSERT_TRUE(ui.WaitUntil([] { return UIPanelESC::Blocks == 0; }, "the star map to take input"));
+        ui.Frames(10);
+    }
+    testing_support::UiDriver ui{3000};
+};
+
+TEST_F(MenusInTheGame, EscapeOnTheStarMapOpensItsMenuAndAnOptionChangedThereIsSaved) {
+    ui.PressKey(platform::KeyCode::Escape);
+    ASSERT_TRUE(ui.WaitVisible("PanelESC/MenuInStrategy/BtnOption", 60));
+    EXPECT_FALSE(ui.IsVisible("PanelESC/MenuInStage"));
+    EXPECT_EQ(ui.Text("PanelESC/MenuInStrategy/BtnMainMenu"), "Main menu");
+
+    ASSERT_TRUE(ui.Click("PanelESC/MenuInStrategy/BtnOption"));
+    ASSERT_TRUE(ui.WaitVisible("PanelOption/Body/CameraShakeToggle", 60));
+    const bool before = UserData::Data->IsOpenCameraShake;
+    ASSERT_TRUE(ui.Click("PanelOption/Body/CameraShakeToggle"));
+    EXPECT_EQ(UIPanelOption::Get()->CameraShakeToggle->isOn(), !before);
+    // Escape closes the newest panel: the options, and the pause menu stays.
+    ui.PressKey(platform::KeyCode::Escape);
+    ASSERT_TRUE(ui.WaitHidden("PanelOption", 60));
+    ui.Frames(3);
+    EXPECT_TRUE(ui.IsVisible("PanelESC/MenuInStrategy"));
+
+    const std::string user = UserData::CurrentUserName;
+    UserData::Data.reset();
+    UserData::LoadOrCreate(user);
+    ASSERT_TRUE(UserData::Data);
+    EXPECT_EQ(UserData::Data->IsOpenCameraShake, !before);
+}
+
+}  // namespace
