@@ -45,7 +45,7 @@ void UIPanelMods::BuildUI() {
     if (auto* rect = platform::RectTransform::Of(gameObject())) rect->StretchToParent();
     auto* mask = platform::UIFactory::CreateImage("Mask", transform(), {1920, 1080}, platform::Color(0, 0, 0, 0.6f));
     mask->rectTransform()->StretchToParent();
-    auto* body = platform::UIFactory::CreateImage("Body", transform(), kBodySize, platform::Color(0.08f, 0.1f, 0.15f, 0.97f));
+    auto* body = platform::UIFactory::CreateImage("Body", transform(), kBodySize, platform::Color(0.08f, 0.1f, 0.15f, 1));
     platform::Transform* b = body->transform();
     m_title = platform::UIFactory::CreateLabel("Title", b, "", 38, {800, 60});
     m_title->rectTransform()->SetAnchoredPosition({0, 360});
@@ -54,24 +54,24 @@ void UIPanelMods::BuildUI() {
 
     // The list tabs are independent switches: switching one on lists its mods.
     auto* tabs = platform::UIFactory::CreateObject("Tabs", b);
-    auto tab = [&](const char* name, float x) { return UIItemModTab::Build(name, tabs->transform(), {x, 280}, {190, 50})->Toggle; };
-    ActiveModsTab = tab("ActiveModsTab", -560);
+    auto tab = [&](const char* name, float x) { return UIItemModTab::Build(name, tabs->transform(), {x, 280}, {170, 50})->Toggle; };
+    ActiveModsTab = tab("ActiveModsTab", -535);
     DisactiveModsTab = tab("DisactiveModsTab", -360);
-    DeprecatedModsTab = tab("DeprecatedModsTab", -160);
+    DeprecatedModsTab = tab("DeprecatedModsTab", -185);
 
     auto* filters = platform::UIFactory::CreateObject("Filters", b);
     auto* filterGroup = filters->gameObject()->AddComponent<platform::ToggleGroup>();
     auto filter = [&](const char* name, float x) {
-        auto* t = platform::UIFactory::CreateToggle(name, filters->transform(), "", {190, 34});
+        auto* t = platform::UIFactory::CreateToggle(name, filters->transform(), "", {170, 34});
         platform::RectTransform::Of(t->gameObject())->SetAnchoredPosition({x, 215});
         if (platform::Transform* l = t->transform()->Find("Label"))
             if (auto* label = l->gameObject()->GetComponent<platform::Label>()) label->SetColor(platform::Color::white());
         t->SetGroup(filterGroup);
         return t;
     };
-    FilterAll = filter("FilterAll", -560);
+    FilterAll = filter("FilterAll", -535);
     FilterLocal = filter("FilterLocal", -360);
-    FilterSub = filter("FilterSub", -160);
+    FilterSub = filter("FilterSub", -185);
     FilterAll->SetIsOnWithoutNotify(true);
 
     auto* list = platform::UIFactory::CreateImage("List", b, {520, 560}, platform::Color(0.05f, 0.07f, 0.1f, 1));
@@ -89,9 +89,9 @@ void UIPanelMods::BuildUI() {
     Content = content->transform();
 
     Icon = platform::UIFactory::CreateImage("Icon", b, {140, 140});
-    Icon->rectTransform()->SetAnchoredPosition({170, 200});
-    Name = platform::UIFactory::CreateLabel("Name", b, "", 32, {400, 50});
-    Name->rectTransform()->SetAnchoredPosition({420, 200});
+    Icon->rectTransform()->SetAnchoredPosition({-10, 200});
+    Name = platform::UIFactory::CreateLabel("Name", b, "", 32, {460, 50});
+    Name->rectTransform()->SetAnchoredPosition({300, 200});
     Name->SetAlignment(platform::TextAlignment::Left);
     Name->SetColor(platform::Color::white());
     Desc = platform::UIFactory::CreateLabel("Desc", b, "", 24, {720, 380});

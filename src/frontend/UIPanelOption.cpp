@@ -73,7 +73,7 @@ void UIPanelOption::BuildUI() {
     if (auto* rect = platform::RectTransform::Of(gameObject())) rect->StretchToParent();
     Mask = platform::UIFactory::CreateImage("Mask", transform(), {1920, 1080}, platform::Color(0, 0, 0, 0.6f));
     Mask->rectTransform()->StretchToParent();
-    auto* body = platform::UIFactory::CreateImage("Body", transform(), kBodySize, platform::Color(0.08f, 0.1f, 0.15f, 0.97f));
+    auto* body = platform::UIFactory::CreateImage("Body", transform(), kBodySize, platform::Color(0.08f, 0.1f, 0.15f, 1));
     platform::Transform* b = body->transform();
     m_title = platform::UIFactory::CreateLabel("Title", b, "", 38, {800, 60});
     m_title->rectTransform()->SetAnchoredPosition({0, 380});

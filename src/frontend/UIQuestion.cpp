@@ -23,7 +23,7 @@
 namespace {
 
 constexpr platform::Vector2 kBodySize{760, 420};
-constexpr platform::Color kBodyColor{0.08f, 0.1f, 0.15f, 0.97f};
+constexpr platform::Color kBodyColor{0.08f, 0.1f, 0.15f, 1};
 constexpr platform::Color kIconFrameColor{0.16f, 0.2f, 0.28f, 1};
 
 platform::Label* TextAt(const char* name, platform::Transform* parent, float fontSize, platform::Vector2 size,
@@ -81,6 +81,7 @@ void UIQuestion::Build(platform::GameObject& go) {
     platform::RectTransform::Of(q->Toggle->gameObject())->SetAnchoredPosition({0, -85});
     q->ToggleLabel = q->Toggle->transform()->Find("Label")->gameObject()->GetComponent<platform::Label>();
     q->ToggleLabel->SetColor(platform::Color::white());
+    q->ToggleLabel->SetFontSize(22);
     auto* row = platform::UIFactory::CreateObject("ButtonContent", node->transform());
     row->SetSizeDelta({720, 60});
     row->SetAnchoredPosition({0, -162});
