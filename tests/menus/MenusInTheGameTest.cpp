@@ -21,19 +21,12 @@
 #include "save/SaveData.h"
 #include "save/UserData.h"
 #include "starmap/StarNodeManager.h"
+#include "support/RunOnStarMap.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-// A galaxy of the shipped data other than the tutorial one, where leaving the map saves the run.
-std::string OrdinaryGalaxy() {
-    const std::string guide = ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::GuideGalaxy);
-    for (const auto& [id, row] : ConfigManager::Instance().GetConfig<ConfigGalaxy>()->GetAllItems())
-        if (row && id != "default" && id != guide) return id;
-    return {};
-}
 
 class MenusInTheGame : public testing_support::WorldFixture {
 protected:
@@ -50,19 +43,7 @@ protected:
             },
             "the main menu"));
         ASSERT_TRUE(ui.WaitUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, "the studio show", 900));
-        // A run begins on the star map as a new game's role confirmation begins it.
-        const std::string galaxy = OrdinaryGalaxy();
-        ASSERT_FALSE(galaxy.empty());
-        bool ready = false;
-        SaveData::Create({UIPanelMainMenu::DefaultProfession()}, "", "", "", [&] {
-            SaveData::Data->GalaxyID = galaxy;
-            StrategyManager::Instance().InitStrategy(true, [&] {
-                if (UIPanelMainMenu* menu = UIPanelMainMenu::Get()) menu->Hide();
-                ready = true;
-            }, false, true, galaxy);
-        });
-        ASSERT_TRUE(ui.WaitUntil([&] { return ready && StrategyManager::Instance().IsInStrategy(); }, "the star map"));
-        ASSERT_TRUE(ui.WaitUntil([] { return UIPanelESC::Blocks == 0; }, "the star map to take input"));
+        ASSERT_TRUE(testing_support::StartRunOnStarMap(ui));
         ui.Frames(10);
     }
     testing_support::UiDriver ui{3000};

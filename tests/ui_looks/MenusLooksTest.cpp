@@ -45,6 +45,7 @@
 #include "starmap/StarNodeManager.h"
 #include "support/OffscreenWindow.h"
 #include "support/ReadableTexts.h"
+#include "support/RunOnStarMap.h"
 #include "support/UiDriver.h"
 #include "support/WindowSizes.h"
 #include "support/WorldFixture.h"
@@ -108,25 +109,6 @@ protected:
         EXPECT_LE(r.yMax(), GetParam().height + 0.5f) << what;
     }
 
-    // A run on the star map, begun as role confirmation begins one.
-    void StartRun() {
-        const std::string guide = ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::GuideGalaxy);
-        std::string galaxy;
-        for (const auto& [id, row] : ConfigManager::Instance().GetConfig<ConfigGalaxy>()->GetAllItems())
-            if (row && id != "default" && id != guide && galaxy.empty()) galaxy = id;
-        bool ready = false;
-        SaveData::Create({UIPanelMainMenu::DefaultProfession()}, "", "", "", [&] {
-            SaveData::Data->GalaxyID = galaxy;
-            StrategyManager::Instance().InitStrategy(true, [&] {
-                if (UIPanelMainMenu* menu = UIPanelMainMenu::Get()) menu->Hide();
-                ready = true;
-            }, false, true, galaxy);
-        });
-        ASSERT_TRUE(ui.WaitUntil([&] { return ready && StrategyManager::Instance().IsInStrategy(); }, "the star map"));
-        ASSERT_TRUE(ui.WaitUntil([] { return UIPanelESC::Blocks == 0; }, "the star map to take input"));
-        Frames(30);
-    }
-
     void ClosePause() {
         ui.PressKey(platform::KeyCode::Escape);
         ASSERT_TRUE(ui.WaitHidden("PanelESC", 120));
@@ -180,7 +162,8 @@ TEST_P(MenusLooks, QuestionOptionsModsAndBothPauseMenusAreReadableAndComplete) {
     UIPanelMods::Get()->Hide();
     ASSERT_TRUE(ui.WaitHidden("PanelMods", 60));
 
-    StartRun();
+    ASSERT_TRUE(testing_support::StartRunOnStarMap(ui));
+    Frames(30);
     ui.PressKey(platform::KeyCode::Escape);
     ASSERT_TRUE(ui.WaitVisible("PanelESC/MenuInStrategy/BtnQuit", 120));
     Frames(20);
