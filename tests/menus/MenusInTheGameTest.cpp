@@ -22,6 +22,7 @@
 #include "save/UserData.h"
 #include "starmap/StarNodeManager.h"
 #include "support/RunOnStarMap.h"
+#include "support/SoundRecord.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "ui/UIManager.h"
@@ -50,8 +51,10 @@ protected:
 };
 
 TEST_F(MenusInTheGame, EscapeOnTheStarMapOpensItsMenuAndAnOptionChangedThereIsSaved) {
+    testing_support::ClearSoundRecords();
     ui.PressKey(platform::KeyCode::Escape);
     ASSERT_TRUE(ui.WaitVisible("PanelESC/MenuInStrategy/BtnOption", 60));
+    EXPECT_EQ(testing_support::PostedCount("Play_Panel_ESC"), 1);
     EXPECT_FALSE(ui.IsVisible("PanelESC/MenuInStage"));
     EXPECT_EQ(ui.Text("PanelESC/MenuInStrategy/BtnMainMenu"), "Main menu");
 
@@ -60,6 +63,8 @@ TEST_F(MenusInTheGame, EscapeOnTheStarMapOpensItsMenuAndAnOptionChangedThereIsSa
     const bool before = UserData::Data->IsOpenCameraShake;
     ASSERT_TRUE(ui.Click("PanelOption/Body/CameraShakeToggle"));
     EXPECT_EQ(UIPanelOption::Get()->CameraShakeToggle->isOn(), !before);
+    EXPECT_EQ(testing_support::PostedCount("Play_Click_Item"), 1);
+    EXPECT_EQ(testing_support::LastState("deck"), "yes") << "the options set the deck state";
     // Escape closes the newest panel: the options, and the pause menu stays.
     ui.PressKey(platform::KeyCode::Escape);
     ASSERT_TRUE(ui.WaitHidden("PanelOption", 60));

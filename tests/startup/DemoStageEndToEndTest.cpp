@@ -135,6 +135,7 @@ TEST_F(DemoStageEndToEnd, TheShipWalksAimsAtTheEnemyAndTheOpponentHandsRoundTwoB
     EXPECT_EQ(ui.Text("UIQuestion/Panel/Node/Desc"), 
               "All the cards in your hand will be discarded at the end of the turn. End the turn anyway?");
     // The question's second button; the end-turn button under the question reads "End turn" too.
+    ASSERT_TRUE(ui.WaitVisible("UIQuestion/Panel/Node/ButtonContent/Btn1"));
     EXPECT_EQ(ui.Text("UIQuestion/Panel/Node/ButtonContent/Btn1"), "End turn");
     ASSERT_TRUE(ui.Click("UIQuestion/Panel/Node/ButtonContent/Btn1"));
     ASSERT_TRUE(RunUntil([] { return IsHumanPhase(2); }, 1200)) << "round 2 never came back to the human side";
