@@ -194,6 +194,15 @@ TEST_F(PauseMenu, BackClosesAndOptionsOpenOverThePausePanel) {
     ui.WaitHidden("PanelOption", 30);
     ASSERT_TRUE(ui.Click("PanelESC/MenuInStage/BtnBack"));
     EXPECT_TRUE(ui.WaitHidden("PanelESC", 30));
+    // A click on the backdrop beside the menu closes it too.
+    ASSERT_TRUE(Pause()->TryShow());
+    ASSERT_TRUE(ui.WaitVisible("PanelESC/MenuInStage/BtnBack", 30));
+    ui.MoveTo(platform::Vector2{30, 30});
+    ui.Press();
+    ui.Frames(1);
+    ui.Release();
+    EXPECT_TRUE(ui.WaitHidden("PanelESC", 30));
+    EXPECT_TRUE(Cancel().CancelStack.empty()) << "the closed panel left the cancel stack";
 }
 
 std::map<std::string, std::string> RunSaveFiles(const std::filesystem::path& root) {
