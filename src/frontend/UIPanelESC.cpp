@@ -1,22 +1,51 @@
 #include "frontend/UIPanelESC.h"
 
+#include "battle/Player.h"
+#include "battle/PlayerManager.h"
 #include "battle/StageManager.h"
-#include "core/AppRoot.h"
+#include "campaign/StrategyManager.h"
+#include "data/MyBool.h"
+#include "data/TranslatedString.h"
+#include "data/cells/SFXPlayer.h"
+#include "data/tables/BattleTables.h"
+#include "data/tables/ConfigGlobalSetting.h"
 #include "frontend/UIESCMenuInStage.h"
-#include "ui/FrostedGlass.h"
-#include "ui/UIManager.h"
+#include "frontend/UIPanelOption.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Engine.h"
-#include "platform/views/UIViewButton.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/UIFactory.h"
-#include "data/TranslatedString.h"
 #include "platform/engine/Transform.h"
+#include "platform/views/UIViewButton.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/UIFactory.h"
+#include "presentation/AudioManager.h"
+#include "presentation/CameraController.h"
+#include "presentation/UISoundButton.h"
+#include "rewards/UIPanelItems.h"
+#include "starmap/UIESCMenuInStrategy.h"
+#include "ui/FrostedGlass.h"
+#include "ui/UIManager.h"
+
+namespace {
+constexpr float kRefusalSeconds = 1;
+constexpr float kRowHeight = 76;
+}  // namespace
 
 bool UIPanelESC::TryShow() {
-    // Outside a battle there is no side whose turn could forbid the pause.
-    return Show();
+    Player* human = PlayerManager::Instance().GetMainPlayer();
+    bool mayOpen = !human || StrategyManager::Instance().IsInStrategy();
+    if (!mayOpen) {
+        auto state = human->GetState();
+        mayOpen = state && MyBool::IsTrue(state->CanOpenESC);
+    }
+    if (mayOpen) return Show();
+    CameraController* camera = CameraController::Instance();
+    if (UIManager::Instance().IsMovieUIOpened() ||
+        (camera && (camera->IsBattleCameraPlaying || camera->IsFocusingCamera)))
+        return false;
+    UIManager::Instance().ShowMessage("Battle|Not_Player_Turn_To_Open_ESC", kRefusalSeconds);
+    return false;
 }
 
 platform::Camera* UIPanelESC::CameraBehind() {
@@ -33,27 +62,69 @@ void UIPanelESC::OnShowViewStart() {
         Glass->UICamera = CameraBehind();
         Glass->RefreshBackground();
     }
-    if (MenuInStage) MenuInStage->gameObject()->SetActive(StageManager::Instance().IsInStage);
-    // In the language chosen now, which the options may have changed since the panel was built.
-    if (platform::Transform* quit = transform()->Find("BtnQuit"))
-        if (auto* button = quit->gameObject()->GetComponent<platform::UIViewButton>())
-            button->SetText(TranslatedString::Get("Menu|Quit_Game")->ToString());
-    if (MenuInStage && MenuInStage->BtnMainMenu)
-        MenuInStage->BtnMainMenu->SetText(TranslatedString::Get("Menu|Main_Menu")->ToString());
+    const bool inStage = StageManager::Instance().IsInStage;
+    if (MenuInStage) {
+        MenuInStage->gameObject()->SetActive(inStage);
+        MenuInStage->RefreshTexts();
+    }
+    if (MenuInStrategy) {
+        MenuInStrategy->gameObject()->SetActive(!inStage);
+        MenuInStrategy->RefreshTexts();
+    }
+    if (auto settings = AudioManager::GlobalSettings(); settings && settings->PanelESCSFX)
+        settings->PanelESCSFX->Play(nullptr);
+}
+
+void UIPanelESC::OnHideViewStart() {
+    UIPanelBase<UIPanelESC>::OnHideViewStart();
+}
+
+void UIPanelESC::OnCancel() {
+    UIPanelBase<UIPanelESC>::OnCancel();
 }
 
 void UIPanelESC::BuildUI() {
+    if (auto* rect = platform::RectTransform::Of(gameObject())) rect->StretchToParent();
     // What lies behind the panel, blurred, under its dark veil.
     auto* glass = platform::UIFactory::CreateImage("FrostedGlass", transform(), {1920, 1080}, platform::Color::white());
+    glass->rectTransform()->StretchToParent();
     glass->SetRaycastTarget(false);
     glass->gameObject()->SetActive(false);
     Glass = glass->gameObject()->AddComponent<FrostedGlass>();
     Glass->UICamera = CameraBehind();
     glass->gameObject()->SetActive(true);
-    platform::UIFactory::CreateImage("BG", transform(), {1920, 1080}, platform::Color(0, 0, 0, 0.6f));
+    Mask = platform::UIFactory::CreateImage("Mask", transform(), {1920, 1080}, platform::Color(0, 0, 0, 0.6f));
+    Mask->rectTransform()->StretchToParent();
+    auto* maskButton = Mask->gameObject()->AddComponent<platform::Button>();
+    maskButton->SetTargetGraphic(Mask);
+    maskButton->onClick.AddListener([this] { Hide(); });
     MenuInStage = UIESCMenuInStage::Build(transform());
-    auto* quit = platform::UIViewButton::Create("General", "BtnQuit", transform(), "Quit");
-    quit->onClick.AddListener([] {
-        if (AppRoot* app = AppRoot::Get()) app->QuitGame();
-    });
+    MenuInStrategy = UIESCMenuInStrategy::Build(transform());
+    MenuInStrategy->gameObject()->SetActive(false);
+}
+
+platform::UIViewButton* UIPanelESC::MenuButton(const char* name, platform::Transform* parent, int row) {
+    auto* button = platform::UIViewButton::Create("General", name, parent, "", {340, 60});
+    platform::RectTransform::GetOrAdd(button->gameObject())->SetAnchoredPosition({0, 190 - row * kRowHeight});
+    button->gameObject()->AddComponent<UISoundButton>();
+    return button;
+}
+
+void UIPanelESC::SetButtonText(platform::UIViewButton* button, const char* key) {
+    if (button) button->SetText(TranslatedString::Get(key)->ToString());
+}
+
+void UIPanelESC::AskThen(const char* key, std::function<void()> onSure) {
+    auto text = [](const char* k) { return TranslatedString::Get(k)->ToString(); };
+    UIManager::Instance().PopQuestion("", text(key), "", std::vector<std::string>{text("Menu|Cancel"), text("Menu|Sure")},
+                                      std::vector<UIManager::Action>{nullptr, std::move(onSure)});
+}
+
+void UIPanelESC::ShowOptions() {
+    if (UIPanelOption* option = UIPanelOption::Get()) option->Show();
+}
+
+void UIPanelESC::ShowItems() {
+    if (UIPanelESC* pause = Get()) pause->Hide();
+    if (UIPanelItems* items = UIPanelItems::Get()) items->Show();
 }

@@ -27,9 +27,12 @@
 #include "cards/UIPlayerHand.h"
 #include "cards/UIOpponentIntention.h"
 #include "cards/UIPanelCardCost.h"
+#include "frontend/UIBtnESC.h"
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelChapters.h"
 #include "frontend/UIPanelCreateRole.h"
+#include "frontend/UIPanelMods.h"
+#include "frontend/UIPanelOption.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "frontend/UIPanelQuestion.h"
 #include "platform/engine/GameObject.h"
@@ -162,6 +165,7 @@ void BuildBattleInfo(platform::Transform* layer) {
     if (platform::Label* label = endTurn->label()) label->SetRaycastTarget(true);
     endTurn->gameObject()->AddComponent<UIBtnEndTurn>()->Label = endTurn->label();
     WorldEnhancementBar::Build(info);
+    UIBtnESC::Build(info);
 }
 
 // The discard pile bottom right, by the end-turn button, with its card count.
@@ -285,10 +289,12 @@ platform::Canvas* UITemplates::BuildInterface() {
     UIPanelMainMenu::Create(pop);
     UIPanelCreateRole::Create(pop);
     UIPanelChapters::Create(pop);
-    HostPanel("PanelOption", pop);
+    UIPanelMods::Create(pop);
     HostPanel("PanelPopSimpleMessage", fore)->ResetTo(platform::ViewState::Visible);
     // A question asked from the pause menu shows above it.
     UIPanelESC::Create(top);
+    // The options open over the pause panel; their own question shows above them.
+    UIPanelOption::Create(top);
     UIPanelQuestion::Create(top);
     UIPanelMask::Create(top);
     UITransition::Create(top, "Panel", "PanelTransition");

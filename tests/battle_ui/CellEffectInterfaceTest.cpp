@@ -139,16 +139,16 @@ TEST_F(CellEffectInterface, AQuestionAtACellOrOnAUnitShowsNoTitleAndItsAnswerRun
         take->ShowSimpleMessage = SimpleMessageInfo::__Create(JsonStruct::Parse("[\"Effect|Taken\", 30]"));
 
         auto step = At(onUnit, ask->ID);
-        ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox", 40));
-        EXPECT_NE(ui.Text("QuestionBox/Title"), "A signal") << "the row's title is not shown here";
-        EXPECT_EQ(ui.Text("QuestionBox/Message"), "Answer the signal?");
+        ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node", 40));
+        EXPECT_NE(ui.Text("UIQuestion/Panel/Node/Title"), "A signal") << "the row's title is not shown here";
+        EXPECT_EQ(ui.Text("UIQuestion/Panel/Node/Desc"), "Answer the signal?");
         EXPECT_TRUE(step.IsRunning()) << "the step waits for an answer";
         ASSERT_TRUE(ui.ClickText("Leave"));
         ASSERT_TRUE(ui.WaitUntil([&] { return !step.IsRunning(); }, "the step ends after an empty answer"));
         EXPECT_TRUE(Messages().empty());
 
         step = At(onUnit, ask->ID);
-        ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox", 40));
+        ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node", 40));
         ASSERT_TRUE(ui.ClickText("Take"));
         ASSERT_TRUE(ui.WaitUntil([&] { return !step.IsRunning(); }, "the step ends after the answer"));
         EXPECT_EQ(Messages(), (Strings{"Cargo taken"}));

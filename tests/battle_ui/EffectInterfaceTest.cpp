@@ -105,7 +105,7 @@ protected:
             if (!pop->labels().empty()) texts.push_back(pop->labels().front()->text());
         return texts;
     }
-    bool Asked() { return ui.WaitVisible("PanelQuestion/QuestionBox", 40); }
+    bool Asked() { return ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node", 40); }
 
     Player* human = nullptr;
     Player* opponent = nullptr;
@@ -126,12 +126,12 @@ TEST_F(EffectInterface, AQuestionIsAskedEveryPassAndEachAnswerRunsItsEffectBefor
 
     auto step = Play("ask");
     ASSERT_TRUE(Asked());
-    EXPECT_EQ(ui.Text("QuestionBox/Title"), "A signal");
-    EXPECT_EQ(ui.Text("QuestionBox/Message"), "Answer the signal?");
+    EXPECT_EQ(ui.Text("UIQuestion/Panel/Node/Title"), "A signal");
+    EXPECT_EQ(ui.Text("UIQuestion/Panel/Node/Desc"), "Answer the signal?");
     ASSERT_TRUE(ui.ClickText("Take"));
     EXPECT_EQ(Messages(), (Strings{"Cargo taken"}));
     ui.Frames(10);  // half of the answer's wait
-    EXPECT_FALSE(ui.IsVisible("PanelQuestion/QuestionBox")) << "the next pass waits for the answer's effect";
+    EXPECT_FALSE(ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node")) << "the next pass waits for the answer's effect";
 
     ASSERT_TRUE(Asked()) << "the second pass asks again";
     ASSERT_TRUE(ui.ClickText("Leave"));
@@ -141,7 +141,7 @@ TEST_F(EffectInterface, AQuestionIsAskedEveryPassAndEachAnswerRunsItsEffectBefor
     EXPECT_EQ(Messages(), (Strings{"Cargo taken", "Cargo taken"}));
     EXPECT_TRUE(step.IsRunning()) << "the execution finishes only after the chosen effect";
     ASSERT_TRUE(ui.WaitUntil([&] { return !step.IsRunning(); }, "the step ends"));
-    EXPECT_FALSE(ui.IsVisible("PanelQuestion/QuestionBox"));
+    EXPECT_FALSE(ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
     EXPECT_EQ(exe->FinishedEffectsCount, 1);
     EXPECT_TRUE(errors.empty());
 }
@@ -156,7 +156,7 @@ TEST_F(EffectInterface, AQuestionWithMoreLabelsThanEffectsIsReportedAndItsExtraB
     EXPECT_NE(errors[0].find("ask_short"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("ShowQuestion"), std::string::npos) << errors[0];
     ASSERT_TRUE(Asked());
-    EXPECT_TRUE(ui.Exists("QuestionBox/Buttons/Btn2")) << "every label still gets its button";
+    EXPECT_TRUE(ui.WaitExists("UIQuestion/Panel/Node/ButtonContent/Btn2", 20)) << "every label still gets its button";
     ASSERT_TRUE(ui.ClickText("Maybe"));
     ASSERT_TRUE(ui.WaitUntil([&] { return !step.IsRunning(); }, "the step ends"));
     EXPECT_TRUE(Messages().empty());

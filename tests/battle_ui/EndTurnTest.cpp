@@ -94,7 +94,7 @@ protected:
     }
 
     bool ClickEndTurn() { return ui.Click(UIBtnEndTurn::Instance()->gameObject()); }
-    std::string Asked() { return ui.WaitVisible("PanelQuestion/QuestionBox") ? ui.Text("QuestionBox/Message") : "(none)"; }
+    std::string Asked() { return ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node") ? ui.Text("UIQuestion/Panel/Node/Desc") : "(none)"; }
 
     EndingSide human, opponent;
     Round round;
@@ -119,7 +119,7 @@ TEST_P(EndTurnReminders, AsksOnlyWhatTheHandAndTheBandwidthCallFor) {
     ASSERT_TRUE(ClickEndTurn());
     if (!c.asked) {
         EXPECT_EQ(human.Pushes, 1);
-        EXPECT_FALSE(ui.IsVisible("PanelQuestion/QuestionBox"));
+        EXPECT_FALSE(ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
         return;
     }
     EXPECT_EQ(Asked(), c.asked);
@@ -140,13 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EndTurn, StillEndTurnPushesThePhaseAndThinkTwiceOnlyCloses) {
     Hold(6);
     ASSERT_TRUE(ClickEndTurn());
-    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
     ASSERT_TRUE(ui.ClickText("Wait"));
-    ASSERT_TRUE(ui.WaitHidden("PanelQuestion"));
+    ASSERT_TRUE(ui.WaitHidden("PanelQuestion/Content/UIQuestion"));
     EXPECT_EQ(human.Pushes, 0);
 
     ASSERT_TRUE(ClickEndTurn());
-    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
     ASSERT_TRUE(ui.ClickText("End anyway"));
     EXPECT_EQ(human.Pushes, 1);
 }
@@ -154,12 +154,12 @@ TEST_F(EndTurn, StillEndTurnPushesThePhaseAndThinkTwiceOnlyCloses) {
 TEST_F(EndTurn, TheToggleIsStoredInTheProfileAtOnceAndSilencesThatReminder) {
     Hold(6);
     ASSERT_TRUE(ClickEndTurn());
-    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
-    ASSERT_TRUE(ui.Click("QuestionBox/Toggle"));
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
+    ASSERT_TRUE(ui.Click("UIQuestion/Panel/Node/Toggle"));
     EXPECT_TRUE(UserData::Data->IsNeverRemindYouHaveRestOfCardsToPlay);
     EXPECT_FALSE(UserData::Data->IsNeverRemindYouHaveRestOfBandwidthsToCost);
     ASSERT_TRUE(ui.ClickText("Wait"));
-    ASSERT_TRUE(ui.WaitHidden("PanelQuestion"));
+    ASSERT_TRUE(ui.WaitHidden("PanelQuestion/Content/UIQuestion"));
 
     ASSERT_TRUE(ClickEndTurn());
     EXPECT_EQ(human.Pushes, 1);
@@ -172,7 +172,7 @@ TEST_F(EndTurn, TheGuideGalaxyPushesAtOnceEvenDuringAnotherSidesTurn) {
     ASSERT_TRUE(ClickEndTurn());
     EXPECT_EQ(opponent.Pushes, 1);
     EXPECT_EQ(human.Pushes, 0);
-    EXPECT_FALSE(ui.IsVisible("PanelQuestion/QuestionBox"));
+    EXPECT_FALSE(ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
 }
 
 TEST_F(EndTurn, OutsideItAClickDuringAnotherSidesTurnOrAFixedPhaseEndsNothing) {

@@ -204,7 +204,7 @@ TEST_F(TechCardPick, TheNextRunCardRefusesTheSameIdTwiceWhileAnotherIsInTheDeckA
     EXPECT_TRUE(PanelShown()) << "the pick stays open";
     EXPECT_EQ(UserData::Data->NextGameCard, nullptr);
     EXPECT_EQ(UserData::Data->NextGameBandwidthLimit, 3);
-    ASSERT_TRUE(ui.Click("Buttons/Btn0"));
+    ASSERT_TRUE(ui.Click("UIQuestion/Panel/Node/ButtonContent/Btn0"));
     ui.Frames(10);
 
     ASSERT_TRUE(Pick("hull"));

@@ -93,7 +93,7 @@ protected:
         ASSERT_TRUE(ui.WaitVisible("PanelCardCost/Content"));
     }
     bool Pick(const std::string& id) { return ui.Click(id + "/BG/RaycastTargetImage"); }
-    bool Asked() { return ui.IsVisible("PanelQuestion/QuestionBox"); }
+    bool Asked() { return ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node"); }
     std::vector<platform::GameObject*> Containers() { return ui.FindAll("PanelCardCost/Content/CardContainer"); }
     Strings Held() const {
         Strings ids;
@@ -143,8 +143,8 @@ TEST_F(CostPanel, TheQuestionOpensWhenTheThirdCardArrivesNotWhenItIsClicked) {
     for (const char* id : {"c_a", "c_b", "c_c"}) ASSERT_TRUE(Pick(id));
     EXPECT_EQ(Held(), (Strings{"c_a", "c_b", "c_c"}));
     EXPECT_FALSE(Asked()) << "the third card is still on its way";
-    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
-    EXPECT_EQ(ui.Text("QuestionBox/Message"), "确定选择这些牌吗？");
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
+    EXPECT_EQ(ui.Text("UIQuestion/Panel/Node/Desc"), "确定选择这些牌吗？");
     human->CostThisCard(human->Hand[3]);  // the question covers the hand
     EXPECT_EQ(Held(), (Strings{"c_a", "c_b", "c_c"})) << "a pick with every container filled does nothing";
     EXPECT_TRUE(human->Hand[3]->IsInteractable);
@@ -153,16 +153,16 @@ TEST_F(CostPanel, TheQuestionOpensWhenTheThirdCardArrivesNotWhenItIsClicked) {
 TEST_F(CostPanel, CancelInTheQuestionReturnsOnlyTheLastCardAndTheNextPickAsksAgain) {
     StartCost("ExhaustHand");
     for (const char* id : {"c_a", "c_b", "c_c"}) ASSERT_TRUE(Pick(id));
-    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
     ASSERT_TRUE(ui.ClickText("Cancel"));
     EXPECT_EQ(Held(), (Strings{"c_a", "c_b", ""}));
     Card* returned = human->Hand[2];
     EXPECT_TRUE(ui.WaitUntil([returned] { return returned->IsInteractable; }, "the returned card at rest in the hand"))
         << "the returned card can be picked again";
-    ASSERT_TRUE(ui.WaitHidden("PanelQuestion"));
+    ASSERT_TRUE(ui.WaitHidden("PanelQuestion/Content/UIQuestion"));
     ASSERT_TRUE(Pick("c_d"));
     EXPECT_EQ(Held(), (Strings{"c_a", "c_b", "c_d"}));
-    EXPECT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
+    EXPECT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
 }
 
 // Fullness used to be judged when a card started flying: a container freed meanwhile left the
@@ -176,10 +176,10 @@ TEST_F(CostPanel, AContainerFreedWhileCardsFlyIsFilledFirstAndTheQuestionWaitsFo
     EXPECT_FALSE(Asked()) << "two of three containers are filled";
     ASSERT_TRUE(Pick("c_d"));
     EXPECT_EQ(Held(), (Strings{"c_d", "c_b", "c_c"}));
-    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
     Fly();
     int boxes = 0;
-    for (auto* box : ui.FindAll("PanelQuestion/QuestionBox")) boxes += UiDriver::IsVisible(box);
+    for (auto* box : ui.FindAll("PanelQuestion/Content/UIQuestion/Panel/Node")) boxes += UiDriver::IsVisible(box);
     EXPECT_EQ(boxes, 1) << "one question for one filling";
     ASSERT_TRUE(ui.ClickText("Sure"));
     ASSERT_TRUE(RunNoting([&] { return !paid.empty(); }));
@@ -190,7 +190,7 @@ TEST_F(CostPanel, AContainerFreedWhileCardsFlyIsFilledFirstAndTheQuestionWaitsFo
 TEST_F(CostPanel, SureGivesTheCallbackTheCardsInContainerOrderAfterTheSidePaid) {
     StartCost("ExhaustHand");
     for (const char* id : {"c_c", "c_a", "c_d"}) ASSERT_TRUE(Pick(id));
-    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
     ASSERT_TRUE(ui.ClickText("Sure"));
     ASSERT_TRUE(RunNoting([&] { return !paid.empty(); }));
     EXPECT_EQ(paid, (Strings{"c_c", "c_a", "c_d"}));
@@ -210,7 +210,7 @@ TEST_F(CostPanel, APaymentOutlastingTheHideStillCallsBackAndLowersTheCancelBlock
     EXPECT_EQ(cancel.Blocks, 1);
     EXPECT_FALSE(ui.IsVisible("PanelCardCost/BtnClosePanel")) << "no way to cancel";
     for (const char* id : {"c_a", "c_b", "c_c"}) ASSERT_TRUE(Pick(id));
-    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
     payer->PayTime = 1.0f;
     ASSERT_TRUE(ui.ClickText("Sure"));
     ASSERT_TRUE(ui.WaitHidden("PanelCardCost"));
@@ -266,7 +266,7 @@ TEST_F(CostPanel, ACardCostingTwoChosenCardsIsPlayedOnceThePlayerConfirms) {
     ASSERT_TRUE(ui.WaitVisible("PanelCardCost/Content"));
     EXPECT_EQ(ui.Text("PanelCardCost/Title"), "Exhaust 2 cards");
     for (const char* id : {"c_b", "c_d"}) ASSERT_TRUE(Pick(id));
-    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
     EXPECT_EQ(outcome.calls, 0);
     ASSERT_TRUE(ui.ClickText("Sure"));
     ASSERT_TRUE(RunNoting([&] { return outcome.calls > 0; }));

@@ -54,8 +54,8 @@ TEST_F(DetailPanel, ExploringWithAwakeEventsElsewhereAsksFirst) {
     ASSERT_TRUE(OpenPanel(node));
     ASSERT_TRUE(ui.Click("PanelStarNodeDetail/Info/Buttons/BtnExplore"));
     EXPECT_FALSE(ui.IsVisible("PanelTransition")) << "no stage before the answer";
-    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
-    ASSERT_TRUE(ui.WaitText("PanelQuestion/QuestionBox/Message", T("Menu|There_Are_Awake_Events")));
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
+    ASSERT_TRUE(ui.WaitText("PanelQuestion/Content/UIQuestion/Panel/Node/Desc", T("Menu|There_Are_Awake_Events")));
 }
 
 TEST_F(DetailPanel, ALockedNodeOffersNoExplore) {

@@ -70,11 +70,11 @@ protected:
         return ui.Click(Info()->StructureInfo->BtnDemolish->gameObject());
     }
     bool QuestionShows(const std::string& text) {
-        return ui.WaitText("PanelQuestion/QuestionBox/Message", text, 20) &&
-               ui.WaitVisible("PanelQuestion/QuestionBox/Buttons/Btn0", 20);
+        return ui.WaitText("PanelQuestion/Content/UIQuestion/Panel/Node/Desc", text, 20) &&
+               ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node/ButtonContent/Btn0", 20);
     }
     bool Answer(int button) {
-        return ui.Click("PanelQuestion/QuestionBox/Buttons/Btn" + std::to_string(button));
+        return ui.Click("PanelQuestion/Content/UIQuestion/Panel/Node/ButtonContent/Btn" + std::to_string(button));
     }
     bool MessageShows(const std::string& text) {
         return ui.WaitUntil([&] { return ui.FindByText(text) != nullptr; }, text, 10);
@@ -117,7 +117,7 @@ TEST_F(StructureList, BuildingOnAnEmptyNodeAsksThePlainQuestionAndPays) {
     ASSERT_TRUE(PointAtEntry("test_cheap"));
     ASSERT_TRUE(ClickBuild());
     ASSERT_TRUE(QuestionShows("确定建造设施【" + T("Structure|test_cheap") + "】？"));
-    EXPECT_FALSE(ui.IsVisible("PanelQuestion/QuestionBox/Toggle"));
+    EXPECT_FALSE(ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node/Toggle"));
     ASSERT_TRUE(Answer(1));
     EXPECT_TRUE(node->IsStructureBuilt("test_cheap"));
     EXPECT_EQ(Money().GetMoney("main_money_1"), 90);
@@ -132,9 +132,9 @@ TEST_F(StructureList, ReplacingAsksWithAReminderToggleThatIsSavedEvenWhenCancell
     ASSERT_TRUE(PointAtEntry("test_cheap"));
     ASSERT_TRUE(ClickBuild());
     ASSERT_TRUE(QuestionShows(T("Strategy|Are_You_Sure_To_Demolish_Current_Structure")));
-    ASSERT_TRUE(ui.IsVisible("PanelQuestion/QuestionBox/Toggle"));
+    ASSERT_TRUE(ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node/Toggle"));
     ASSERT_FALSE(UserData::Data->IsNeverRemindYouDemolishPreviousStructure);
-    ASSERT_TRUE(ui.Click("PanelQuestion/QuestionBox/Toggle"));
+    ASSERT_TRUE(ui.Click("PanelQuestion/Content/UIQuestion/Panel/Node/Toggle"));
     EXPECT_TRUE(UserData::Data->IsNeverRemindYouDemolishPreviousStructure);
     ASSERT_TRUE(Answer(0));  // cancel
     EXPECT_TRUE(node->IsStructureBuilt("test_free"));
@@ -174,7 +174,7 @@ TEST_P(Refusals, TellStatusThenPrerequisitesThenMoney) {
     ASSERT_TRUE(PointAtEntry(c.structure));
     ASSERT_TRUE(ClickBuild());
     EXPECT_TRUE(MessageShows(T(c.message)));
-    EXPECT_FALSE(ui.IsVisible("PanelQuestion/QuestionBox"));
+    EXPECT_FALSE(ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
     EXPECT_FALSE(node->IsStructureBuilt());
     EXPECT_EQ(Money().GetMoney("main_money_1"), c.money);
 }
@@ -243,7 +243,7 @@ TEST_F(StructureList, BuildAsksTheRulesAgainAtTheClickSoAnUnaffordableBuildKeeps
     Money().SetMoney("main_money_1", 5);
     ASSERT_TRUE(ClickBuild());
     EXPECT_TRUE(MessageShows(T("Strategy|Not_Enough_Resources")));
-    EXPECT_FALSE(ui.IsVisible("PanelQuestion/QuestionBox"));
+    EXPECT_FALSE(ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
     EXPECT_FALSE(node->IsStructureBuilt());
     EXPECT_EQ(Money().GetMoney("main_money_1"), 5);
 }

@@ -330,7 +330,7 @@ TEST_P(DemoStageCards, PlayedThroughTheInterfaceDoesWhatItsTextSays) {
         ASSERT_NE(payment, nullptr);
         paidId = payment->ThisOneCard->ID;
         ASSERT_TRUE(ClickCard(payment)) << "the card to pay with is out of the pointer's reach";
-        ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
+        ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
         ASSERT_TRUE(ui.ClickText("OK"));
     }
 
@@ -505,7 +505,7 @@ TEST_P(DemoStageCardCost, EveryCardToPayWithIsWithinReachAndAClickPutsItInThePan
     }
     ASSERT_NE(payment, nullptr);
     ASSERT_TRUE(TryClickCard(payment, 0));
-    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox")) << "the filled panel never asked";
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node")) << "the filled panel never asked";
     platform::GameObject* container = ui.Find("PanelCardCost/Content/CardContainer");
     ASSERT_NE(container, nullptr);
     const platform::Rect slot = platform::RectTransform::Of(container)->GetScreenRect();

@@ -131,12 +131,13 @@ TEST_F(DemoStageEndToEnd, TheShipWalksAimsAtTheEnemyAndTheOpponentHandsRoundTwoB
 
     ASSERT_TRUE(ui.Click(UIBtnEndTurn::Instance()->gameObject()));
     // The shipped rules discard the whole hand at the end of the turn, so the button asks first.
-    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
-    EXPECT_EQ(ui.Text("QuestionBox/Message"), 
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
+    EXPECT_EQ(ui.Text("UIQuestion/Panel/Node/Desc"), 
               "All the cards in your hand will be discarded at the end of the turn. End the turn anyway?");
     // The question's second button; the end-turn button under the question reads "End turn" too.
-    EXPECT_EQ(ui.Text("QuestionBox/Buttons/Btn1"), "End turn");
-    ASSERT_TRUE(ui.Click("QuestionBox/Buttons/Btn1"));
+    ASSERT_TRUE(ui.WaitVisible("UIQuestion/Panel/Node/ButtonContent/Btn1"));
+    EXPECT_EQ(ui.Text("UIQuestion/Panel/Node/ButtonContent/Btn1"), "End turn");
+    ASSERT_TRUE(ui.Click("UIQuestion/Panel/Node/ButtonContent/Btn1"));
     ASSERT_TRUE(RunUntil([] { return IsHumanPhase(2); }, 1200)) << "round 2 never came back to the human side";
     EXPECT_EQ(TurnManager::Instance().RoundIndex(), 2);
     EXPECT_EQ(TurnManager::Instance().CurrentRound->GetCurrentParticipant(), human);

@@ -63,8 +63,8 @@ protected:
         const int round = TurnManager::Instance().RoundIndex();
         ASSERT_TRUE(ui.Click(UIBtnEndTurn::Instance()->gameObject()));
         ui.Frames(2);
-        if (ui.IsVisible("PanelQuestion/QuestionBox")) {
-            ASSERT_TRUE(ui.Click("QuestionBox/Buttons/Btn1")) << "the question has no button to end the turn";
+        if (ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node")) {
+            ASSERT_TRUE(ui.Click("UIQuestion/Panel/Node/ButtonContent/Btn1")) << "the question has no button to end the turn";
         }
         ASSERT_TRUE(RunUntil([&] { return !IsHumanPhase() || TurnManager::Instance().RoundIndex() > round; }, 600))
             << "the human turn of round " << round << " never ended";
@@ -114,10 +114,10 @@ protected:
         ui.Frames(2);
         if (!ui.IsVisible("PanelCardCost/Content")) return;
         for (Card* card : std::vector<Card*>(human->Hand)) {
-            if (ui.IsVisible("PanelQuestion/QuestionBox")) break;
+            if (ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node")) break;
             if (card != played && Pointable(card) && ui.Click(card->gameObject())) ui.Frames(2);
         }
-        ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox")) << "the card-cost panel never asked";
+        ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node")) << "the card-cost panel never asked";
         EXPECT_TRUE(ui.ClickText("OK")) << "the card-cost question has no button to confirm";
     }
 
@@ -301,9 +301,9 @@ TEST_F(DemoStageTurns, TheEndOfTheTurnExhaustsNihilityAndDiscardsSacrificeWithou
     ASSERT_TRUE(ui.Click(UIBtnEndTurn::Instance()->gameObject()));
     ui.Frames(2);
     // Only the unspent bandwidth may be asked about.
-    if (ui.IsVisible("PanelQuestion/QuestionBox")) {
-        EXPECT_EQ(ui.Text("QuestionBox/Message"), "You still have bandwidth to spend. End the turn anyway?");
-        ASSERT_TRUE(ui.Click("QuestionBox/Buttons/Btn1"));
+    if (ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node")) {
+        EXPECT_EQ(ui.Text("UIQuestion/Panel/Node/Desc"), "You still have bandwidth to spend. End the turn anyway?");
+        ASSERT_TRUE(ui.Click("UIQuestion/Panel/Node/ButtonContent/Btn1"));
     }
     ASSERT_TRUE(RunUntil([&] { return !IsHumanPhase() || TurnManager::Instance().RoundIndex() > round; }, 600));
     EXPECT_TRUE(human->Hand.empty());

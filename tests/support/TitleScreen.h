@@ -57,7 +57,8 @@ namespace testing_support {
 // `skipLabel` (the skip button's text) goes on to the run.
 inline bool StartNewRun(UiDriver& ui, std::string_view skipLabel) {
     if (!ui.Click(MainMenuButton("BtnNewGame"))) return false;
-    ui.Frames(2);
+    // The guide question, when it comes, grows in before its answers show.
+    for (int i = 0; i < 30 && !UiDriver::IsVisible(ui.FindByText(skipLabel)); ++i) ui.Frames(1);
     if (ui.FindByText(skipLabel) && !ui.ClickText(skipLabel)) return false;
     return true;
 }

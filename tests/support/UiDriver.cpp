@@ -262,8 +262,16 @@ bool UiDriver::Click(GameObject* go, int button) {
     return true;
 }
 
+// A button that is on its way in (a box growing, a list filling) is waited for a moment, as a player
+// waits for it before clicking.
+constexpr int kAppearFrames = 60;
+
 bool UiDriver::Click(std::string_view path, int button) {
     GameObject* go = Find(path);
+    for (int i = 0; i < kAppearFrames && !IsSettled(go); ++i) {
+        Step();
+        go = Find(path);
+    }
     if (!go) {
         ADD_FAILURE() << "Click(\"" << path << "\"): nothing at that path";
         return false;
@@ -273,6 +281,10 @@ bool UiDriver::Click(std::string_view path, int button) {
 
 bool UiDriver::ClickText(std::string_view text, int button) {
     GameObject* go = FindByText(text);
+    for (int i = 0; i < kAppearFrames && !IsSettled(go); ++i) {
+        Step();
+        go = FindByText(text);
+    }
     if (!go) {
         ADD_FAILURE() << "ClickText(\"" << text << "\"): no label shows that text";
         return false;

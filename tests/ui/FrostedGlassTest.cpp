@@ -112,7 +112,7 @@ TEST_F(PauseGlass, ThePausePanelLaysItsGlassUnderTheVeilAndFrostsWhatIsBehindWhe
     EXPECT_EQ(UIPanelESC::Get()->Glass, glass);
     // The cameras come with the battle scene, after the interface was built.
     AddCameras();
-    EXPECT_LT(glassGo->transform()->GetSiblingIndex(), ui.Find("PanelESC/BG")->transform()->GetSiblingIndex())
+    EXPECT_LT(glassGo->transform()->GetSiblingIndex(), ui.Find("PanelESC/Mask")->transform()->GetSiblingIndex())
         << "the dark veil lies over the glass";
     ASSERT_TRUE(UIPanelESC::Get()->Show());
     ASSERT_TRUE(ui.WaitVisible("PanelESC"));

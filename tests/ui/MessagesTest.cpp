@@ -45,17 +45,19 @@ TEST_F(Messages, ASureQuestionRunsItsCallbackOnceAndCloses) {
     int answered = 0;
     UI().PopQuestion(
         "", "Leave the run?", "", [&] { ++answered; }, "", false, nullptr);
-    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox"));
-    EXPECT_EQ(ui.Text("QuestionBox/Title"), "Question");
-    EXPECT_EQ(ui.Text("QuestionBox/Message"), "Leave the run?");
-    EXPECT_FALSE(ui.IsVisible("QuestionBox/Toggle"));
-    EXPECT_FALSE(ui.IsVisible("QuestionBox/Icon"));
-    EXPECT_EQ(ui.FindAll("QuestionBox/Buttons/Btn1").size(), 0u);
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
+    EXPECT_EQ(ui.Text("UIQuestion/Panel/Node/Title"), "Question");
+    EXPECT_EQ(ui.Text("UIQuestion/Panel/Node/Desc"), "Leave the run?");
+    EXPECT_FALSE(ui.IsVisible("UIQuestion/Panel/Node/Toggle"));
+    EXPECT_FALSE(ui.IsVisible("UIQuestion/Panel/Node/IconBG"));
+    EXPECT_EQ(ui.FindAll("UIQuestion/Panel/Node/ButtonContent/Btn1").size(), 0u);
     EXPECT_EQ(Cancel().Blocks, 1);  // the box is modal
 
+    // The buttons come once the box has grown in.
+    ASSERT_TRUE(ui.WaitVisible("UIQuestion/Panel/Node/ButtonContent/Btn0"));
     ASSERT_TRUE(ui.ClickText("OK"));
     EXPECT_EQ(answered, 1);
-    ASSERT_TRUE(ui.WaitHidden("PanelQuestion"));
+    ASSERT_TRUE(ui.WaitHidden("PanelQuestion/Content/UIQuestion"));
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(Cancel().Blocks, 0);
     EXPECT_TRUE(Cancel().CancelStack.empty());
@@ -68,19 +70,19 @@ TEST_F(Messages, TheActionFormPutsACancelButtonFirstAndReportsTheToggle) {
     UI().PopQuestion(
         "Title", "Text", "", "Delete", [&] { ++acted; }, "Don't ask again", false,
         [&](bool on) { toggles.push_back(on); });
-    ASSERT_TRUE(ui.WaitVisible("QuestionBox/Buttons/Btn1"));
-    EXPECT_EQ(ui.Text("QuestionBox/Buttons/Btn0/Text"), "Back");
-    EXPECT_EQ(ui.Text("QuestionBox/Buttons/Btn1/Text"), "Delete");
-    ASSERT_TRUE(ui.Click("QuestionBox/Toggle"));
+    ASSERT_TRUE(ui.WaitVisible("UIQuestion/Panel/Node/ButtonContent/Btn1"));
+    EXPECT_EQ(ui.Text("UIQuestion/Panel/Node/ButtonContent/Btn0/Text"), "Back");
+    EXPECT_EQ(ui.Text("UIQuestion/Panel/Node/ButtonContent/Btn1/Text"), "Delete");
+    ASSERT_TRUE(ui.Click("UIQuestion/Panel/Node/Toggle"));
     EXPECT_EQ(toggles, std::vector<bool>{true});
-    ASSERT_TRUE(ui.Click("QuestionBox/Buttons/Btn0"));
+    ASSERT_TRUE(ui.Click("UIQuestion/Panel/Node/ButtonContent/Btn0"));
     EXPECT_EQ(acted, 0);  // cancel only closes
-    ASSERT_TRUE(ui.WaitHidden("PanelQuestion"));
+    ASSERT_TRUE(ui.WaitHidden("PanelQuestion/Content/UIQuestion"));
 
     UI().PopQuestion("Title", "Text", "", std::vector<std::string>{"A", "B", "C"},
                      std::vector<UIManager::Action>{nullptr, [&] { acted += 10; }}, "", false, nullptr);
-    ASSERT_TRUE(ui.WaitVisible("QuestionBox/Buttons/Btn2"));
+    ASSERT_TRUE(ui.WaitVisible("UIQuestion/Panel/Node/ButtonContent/Btn2"));
     ASSERT_TRUE(ui.ClickText("C"));  // no callback at its position: it only closes
-    ASSERT_TRUE(ui.WaitHidden("PanelQuestion"));
+    ASSERT_TRUE(ui.WaitHidden("PanelQuestion/Content/UIQuestion"));
     EXPECT_EQ(acted, 0);
 }

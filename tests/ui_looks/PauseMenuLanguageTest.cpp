@@ -41,7 +41,7 @@ TEST_P(PauseMenuLanguage, ShowsItsButtonsInTheChosenLanguage) {
     ASSERT_TRUE(pause->TryShow());
     Frames(30);
     EXPECT_EQ(ButtonText(pause->transform(), "MenuInStage/BtnMainMenu"), GetParam().mainMenu);
-    EXPECT_EQ(ButtonText(pause->transform(), "BtnQuit"), GetParam().quit);
+    EXPECT_EQ(ButtonText(pause->transform(), "MenuInStage/BtnQuit"), GetParam().quit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, PauseMenuLanguage,

@@ -255,8 +255,11 @@ def full_size_screen(s):
     """A screen as large as the profile's resolution: the window fits, takes keys, resizes, quits."""
     s.wait_for_title()
     w, h = s.expect_inside_screen()
-    # Escape opens the pause panel over the title screen and a second one closes it again; the title
-    # must stay on screen throughout.
+    # Escape twice over the title screen: whatever the first press shows over it (the pause menu's
+    # veil, or nothing while the title holds the pause back), the second takes it away again and the
+    # title is on screen.
+    s.key("Escape")
+    time.sleep(1)
     s.key("Escape")
     time.sleep(1)
     # A loaded machine may draw late: give the title a while to show again before calling it gone.
@@ -264,8 +267,6 @@ def full_size_screen(s):
         wait_for("the title screen after escape", lambda: s.quit_button((w, h)), 15)
     except Failure:
         raise Failure("the title screen is gone after escape")
-    s.key("Escape")
-    time.sleep(1)
     resized = (1280, 720)
     run(["xdotool", "windowsize", s.window, str(resized[0]), str(resized[1])], s.env)
     s.click_until_quit(s.wait_for_title(resized))
