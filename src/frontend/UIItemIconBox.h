@@ -1,6 +1,6 @@
 #pragma once
-// The pooled icon box of one item row (or an empty slot) with its title. Only its fields stand so
-// far; filling it comes with the screens that show items.
+// The pooled icon box "UIItemIconBox" of one item row (a chrono weapon, a profession or a
+// specialization item) with its slot title, or an empty slot showing only the title.
 #include <memory>
 #include <string>
 
@@ -11,6 +11,7 @@ namespace platform {
 class Button;
 class Image;
 class Label;
+class Transform;
 }  // namespace platform
 
 class UIItemIconBox : public BaseUI {
@@ -23,4 +24,28 @@ public:
     std::shared_ptr<ItemConfigItem> ConfigLine;
     std::string ItemType;
     bool IsCanClick = false;
+
+    // Registers the pooled template "UIItemIconBox" (a box without a button).
+    static void RegisterTemplate();
+    // A box from the pool under `parent`.
+    static UIItemIconBox* CreateIn(platform::Transform* parent);
+
+    // `icon` is a sprite path; empty shows no icon (and the click hint, when the box has one).
+    void Init(const std::string& name, const std::string& title, const std::string& icon);
+    void InitWithItem(const std::string& itemID, const std::string& title);
+    void InitWithWeapon(const std::string& itemID, bool isPrimary);
+    void InitWithProfession(const std::string& proID, const std::string& title);
+    void SetEmpty(const std::string& title);
+    std::string GetItemID() const;
+    std::string GetItemType() const;
+    std::string GetProfessionID() const;
+    bool IsFull() const { return ConfigLine != nullptr; }
+    void SetCanClick(bool can) { IsCanClick = can; }
+    virtual void OnClick();
+
+    void OnSpawned() override;
+    void OnDespawned() override;
+
+protected:
+    void Awake() override;
 };

@@ -1,12 +1,15 @@
 #pragma once
-// One attachment slot of a card: the installed attachment's icon, or an empty slot. Dragging
-// attachments onto slots comes with the collection screens.
+// One attachment slot of a card object ("ItemAttachmentSlot"): the installed attachment's tinted
+// icon, or an invisible free slot holding its plus.
+#include <memory>
 #include <string>
 
 #include "ui/BaseUI.h"
 
 class Card;
+class ItemConfigAttachment;
 namespace platform {
+class CanvasGroup;
 class GameObject;
 class Image;
 }  // namespace platform
@@ -17,12 +20,14 @@ public:
     static void BuildTemplate(platform::GameObject& go);
     static void RegisterTemplate();
 
+    platform::CanvasGroup* CG = nullptr;
     platform::Image* Icon = nullptr;
+    platform::Image* Plus = nullptr;
+    std::shared_ptr<ItemConfigAttachment> ConfigLine;
     // The attachment shown; empty for a free slot.
     std::string ID;
     Card* Owner = nullptr;
 
-    // Shows the attachment's icon tinted by its row's colour, or the empty slot for an empty id.
     void Init(const std::string& id, Card* owner);
 
     void OnDespawned() override;

@@ -48,6 +48,8 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "presentation/MainScene.h"
+#include "rewards/UIBtnInstallAttachment.h"
+#include "rewards/UIPanelAttachment.h"
 #include "rewards/UIPanelBattleResult.h"
 #include "rewards/UIPanelSelectSupply.h"
 #include "rewards/UIPanelShowTeches.h"
@@ -228,6 +230,7 @@ void UITemplates::BuildScreenPanels() {
     UIPanelUnitInfo::Create(up);
     UIPanelSelectSupply::Create(up);
     UIPanelBattleResult::Create(up);
+    UIPanelAttachment::Create(up);
     // The unit bars and damage numbers show over the battlefield whenever units have them.
     UnitManager::RegisterTemplates();
     CellManager::RegisterTemplates();
@@ -239,6 +242,7 @@ void UITemplates::BuildScreenPanels() {
     BuildPanelCardShower(up);
     UIPanelShowDiscardNExhaust::Create(Layer("ForeLayer"));
     BuildDeckButtons(Layer("StrategyLayer"));
+    UIBtnInstallAttachment::Build(Layer("StrategyLayer"));
     // The opponent's intentions and the card-cost panel.
     UIOpponentIntention::Build(main);
     UIPanelCardCost::Create(up);

@@ -34,6 +34,7 @@
 #include "platform/widgets/Button.h"
 #include "startup/ShippedGameStart.h"
 #include "support/TitleScreen.h"
+#include "support/BattleResultSteps.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "support/SoundRecord.h"
@@ -95,7 +96,7 @@ protected:
         EXPECT_TRUE(ui.WaitHidden("PanelTransition"));
         auto& sides = PlayerManager::Instance();
         BattleManager::Instance().PlayerLose(humanWins ? sides.GetOpponentPlayer() : sides.GetMainPlayer());
-        EXPECT_TRUE(ui.WaitVisible("PanelBattleResult/BtnMainMenu"));
+        EXPECT_TRUE(ui.WaitVisible(humanWins ? "PanelBattleResult/BtnContinue" : "PanelBattleResult/FailArea/BtnQuit"));
         return node;
     }
     std::filesystem::path SaveFile() const {
@@ -140,8 +141,7 @@ TEST_F(CampaignLoop, NewRunWinsANodeAndComesBackOneStepFurtherThenContinueRestor
     ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
     BattleManager::Instance().PlayerLose(PlayerManager::Instance().GetOpponentPlayer());
     ASSERT_TRUE(ui.WaitVisible("PanelBattleResult/BtnContinue"));
-    ASSERT_TRUE(ui.Click("PanelBattleResult/BtnContinue"));
-    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the star map after the battle"));
+    ASSERT_TRUE(testing_support::ContinueThroughBattleResult(ui, OnStarMap));
 
     StarNode* won = StarNodeManager::Instance().GetNode(index);
     ASSERT_NE(won, nullptr);
@@ -259,8 +259,7 @@ TEST_F(CampaignLoop, TwoWonBattlesInARowCountTwoSteps) {
         StarNode* node = FightNextNode(true);
         ASSERT_NE(node, nullptr);
         const int index = node->Index;
-        ASSERT_TRUE(ui.Click("PanelBattleResult/BtnContinue"));
-        ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the star map after the battle"));
+        ASSERT_TRUE(testing_support::ContinueThroughBattleResult(ui, OnStarMap));
         EXPECT_EQ(StarNodeManager::Instance().GetNode(index)->Status, EStarNodeStatus::Explored);
         EXPECT_EQ(SaveData::Data->ExploredStarNodeCount, step);
     }
@@ -272,7 +271,7 @@ TEST_F(CampaignLoop, LeavingALostBattleForTheMenuEndsTheRun) {
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
     ASSERT_NE(FightNextNode(false), nullptr);
     EXPECT_FALSE(ui.IsVisible("PanelBattleResult/BtnContinue")) << "a lost battle does not go on";
-    ASSERT_TRUE(ui.Click("PanelBattleResult/BtnMainMenu"));
+    ASSERT_TRUE(ui.Click("PanelBattleResult/FailArea/BtnQuit"));
     ASSERT_TRUE(ui.WaitVisible(testing_support::MainMenuButton("BtnNewGame")));
     EXPECT_EQ(StarNodeManager::Instance().GetNodesCount(), 0) << "the run's map is gone";
     EXPECT_FALSE(StrategyManager::Instance().IsLoadTeches);

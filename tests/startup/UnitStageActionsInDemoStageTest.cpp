@@ -21,7 +21,11 @@
 #include "effects/Buff.h"
 #include "effects/BuffContainer.h"
 #include "effects/EffectManager.h"
+#include "rewards/UIItemPanelSelectSupply.h"
+#include "rewards/UIItemSupply.h"
 #include "rewards/UIPanelSelectSupply.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/RectTransform.h"
 #include "startup/DemoStageFixture.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
@@ -141,9 +145,21 @@ TEST_F(UnitStageActions, SuppliesAreOfferedOnlyWhenAHumanSidesUnitPicksThemUp) {
     ASSERT_NE(panel, nullptr);
     UnitRow("test_pick_up")->PickUpSupply = {MyString::From("test_supply_a"), MyString::From("test_supply_b")};
     RunOn(theirs, "test_pick_up");
-    EXPECT_TRUE(panel->SupplyIDs.empty()) << "the opponent's unit is offered nothing";
-    RunOn(ship, "test_pick_up");
-    EXPECT_EQ(panel->SupplyIDs, (std::vector<std::string>{"test_supply_a", "test_supply_b"}));
+    EXPECT_EQ(panel->Content->transform()->childCount(), 0) << "the opponent's unit is offered nothing";
+    bool ended = false;
+    EffectManager::Instance().CreateEffect("main_selector_single_1", "main_filter_friend_1", "test_pick_up", ship->Cell,
+                                           human, nullptr, nullptr, nullptr, nullptr, 1, nullptr,
+                                           [&](const auto&) { ended = true; });
+    ASSERT_TRUE(RunUntil([&] { return panel->Content->transform()->childCount() == 1; }, 300));
+    auto* list = panel->Content->transform()->GetChild(0)->gameObject()->GetComponent<UIItemPanelSelectSupply>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->EntryCount(), 3) << "both supplies and the take-nothing entry";
+    Frames(5);
+    EXPECT_FALSE(ended) << "the effect waits for the pick";
+    auto* nothing = list->Content->transform()->GetChild(2)->gameObject()->GetComponent<UIItemSupply>();
+    ASSERT_TRUE(nothing && nothing->IsNothing);
+    nothing->OnClick(nothing);
+    ASSERT_TRUE(RunUntil([&] { return ended; }, 300)) << "taking nothing lets the effect go on";
     EXPECT_EQ(Errors(), 0);
 }
 

@@ -18,6 +18,10 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ParticleSystem.h"
 #include "rewards/UIPanelBattleResult.h"
+#include "campaign/ItemTechCards.h"
+#include "rewards/UIItemPanelSelectSupply.h"
+#include "rewards/UIItemSupply.h"
+#include "rewards/UIPanelSelectSupply.h"
 #include "rewards/UIPanelShowTeches.h"
 #include "save/SaveData.h"
 #include "starmap/StarNode.h"
@@ -74,7 +78,7 @@ TEST_F(EntryPoints, TheBattleResultWaitsItsDelayBehindTheInterfaceLock) {
     EXPECT_EQ(UIPanelBattleResult::Get()->Result, EBattleResult::Lose);
     EXPECT_FALSE(scene->UIMask->activeSelf());
     EXPECT_EQ(UI().CanControlUICount, 0);
-    EXPECT_EQ(UIPanelESC::Blocks, 0);
+    EXPECT_EQ(UIPanelESC::Blocks, 1) << "the result panel keeps the pause menu shut while it is up";
 }
 
 TEST_F(EntryPoints, CardListsReachThePanelOnlyWithCardsUnlessZeroCardsAreAllowed) {
@@ -148,9 +152,13 @@ TEST_F(EntryPoints, EachTechListOpensItsOwnPanel) {
     EXPECT_TRUE(View("PanelTechesAcquired")->IsHidden());
     UI().PopTechesAcquiredToShow({"tech_b", "tech_c"});
     ASSERT_TRUE(Settled("PanelTechesAcquired", true));
-    auto* acquired = View("PanelTechesAcquired")->gameObject()->GetComponent<UIPanelShowTeches>();
-    EXPECT_EQ(acquired->TechIDs, (std::vector<std::string>{"tech_b", "tech_c"}));
-    EXPECT_EQ(UIPanelShowTeches::Get()->TechIDs, std::vector<std::string>{"tech_a"});
+    auto shownIDs = [](const char* panel) {
+        std::vector<std::string> ids;
+        for (auto* card : View(panel)->gameObject()->GetComponentsInChildren<ItemSimpleTech>(false)) ids.push_back(card->TechID);
+        return ids;
+    };
+    EXPECT_EQ(shownIDs("PanelTechesAcquired"), (std::vector<std::string>{"tech_b", "tech_c"}));
+    EXPECT_EQ(shownIDs("PanelShowTeches"), std::vector<std::string>{"tech_a"});
     UI().HidePopTechesToShowPanel();
     UI().HidePopTechesAcquiredToShowPanel();
     EXPECT_TRUE(Settled("PanelShowTeches", false));
@@ -182,11 +190,17 @@ TEST_F(EntryPoints, UnitInformationOpensTheWidgetAndTheDetailPanel) {
               std::string::npos);
 }
 
-TEST_F(EntryPoints, ASupplyChoiceThatCannotBeOfferedGoesOnAndAStarNodeGetsItsIcon) {
+TEST_F(EntryPoints, ASupplyChoiceGoesOnOnceTakenAndAStarNodeGetsItsIcon) {
     int done = 0;
     UI().PopPickUpSupply({"supply_1"}, nullptr, nullptr, nullptr, [&] { ++done; });
+    EXPECT_EQ(done, 0) << "the effect waits for the pick";
+    auto* content = UIPanelSelectSupply::Get()->Content->transform();
+    ASSERT_EQ(content->childCount(), 1);
+    auto* list = content->GetChild(0)->gameObject()->GetComponent<UIItemPanelSelectSupply>();
+    ASSERT_EQ(list->EntryCount(), 2) << "the supply, then take-nothing";
+    auto* nothing = list->Content->transform()->GetChild(1)->gameObject()->GetComponent<UIItemSupply>();
+    nothing->OnClick(nothing);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(warnings.size(), 1u);
 
     StarNode node;
     UIStarNodeIcon* icon = UI().CreateIconForStarNode(&node);

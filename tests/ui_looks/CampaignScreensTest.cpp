@@ -38,6 +38,7 @@
 #include "starmap/StarNodeManager.h"
 #include "support/CaseName.h"
 #include "support/TitleScreen.h"
+#include "support/BattleResultSteps.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "support/WindowSizes.h"
@@ -220,11 +221,11 @@ TEST_P(CampaignScreens, TitleStarMapAndBattleResultAreReadableAndComplete) {
     Frames(30);
     PixelImage result = Capture("battleresult");
     CheckTexts(result, "PanelBattleResult");
-    EXPECT_EQ(ui.Text("PanelBattleResult/Title"), "Victory");
+    EXPECT_EQ(ui.Text("PanelBattleResult/BtnContinue").rfind("Continue (1/", 0), 0u) << ui.Text("PanelBattleResult/BtnContinue");
 
     // One step further: the won node explored and its neighbours in reach.
-    ASSERT_TRUE(ui.Click("PanelBattleResult/BtnContinue"));
-    ASSERT_TRUE(ui.WaitUntil([] { return StrategyManager::Instance().IsInStrategy(); }, "the star map again"));
+    ASSERT_TRUE(testing_support::ContinueThroughBattleResult(
+        ui, [] { return StrategyManager::Instance().IsInStrategy(); }));
     ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
     Frames(30);
     int uncovered = 0;
