@@ -16,11 +16,32 @@ import tempfile
 import time
 
 SKIPPED = 77
-# The quit button of the title screen: centred, 160 x 40 reference pixels of a 1080-row screen.
-BUTTON = (160, 40)
 REFERENCE_ROWS = 1080
 BRIGHT = bytes(1 if v >= 200 else 0 for v in range(256))
 DARK = bytes(1 if v < 100 else 0 for v in range(256))
+ANY = bytes([1] * 256)
+# The main menu's buttons: a deep blue fill a little lighter than the night behind them (which never
+# reaches 16 in red), with a light label; a veil over the menu darkens both.
+FILL = bytes(1 if 16 <= v <= 80 else 0 for v in range(256))
+LIGHT = (bytes(1 if v >= 150 else 0 for v in range(256)),) * 2 + (ANY,)
+
+
+class Widget:
+    """Where a widget sits, in reference pixels of a 1920 x 1080 screen from its centre (y up), its
+    size, and its looks: the table its face passes and the one its label passes."""
+
+    def __init__(self, name, at, size, face, label):
+        self.name, self.at, self.size, self.face, self.label = name, at, size, face, label
+
+
+# The login screen: the policy's OK over it, the consent toggle's box (its tick is dark) and Login.
+POLICY_OK = Widget("the policy's OK", (-100, 0), (160, 30), BRIGHT, DARK)
+CONSENT_BOX = Widget("the consent toggle", (-192, -100), (36, 36), BRIGHT, ANY)
+LOGIN = Widget("Login", (0, -200), (200, 44), BRIGHT, DARK)
+# The first start's guide question; its left button declines the guide.
+NO_GUIDE = Widget("the guide question's cancel", (-110, -150), (200, 50), BRIGHT, DARK)
+# The last of the menu's twelve buttons, in the column left of the centre.
+QUIT = Widget("the menu's Quit", (-480, -336), (320, 48), FILL, LIGHT)
 
 
 class Failure(Exception):
@@ -46,6 +67,26 @@ def wait_for(what, probe, seconds):
     raise Failure(f"timed out waiting for {what}")
 
 
+def middle_run(flags, gap=2):
+    """First and last index of the run of true flags through the middle, bridging gaps of up to
+    `gap` false ones (a label may cut a column short); (None, None) when the middle is false."""
+    mid = len(flags) // 2
+    if not any(flags[max(0, mid - gap):mid + gap + 1]):
+        return None, None
+    first = last = next(i for i in range(max(0, mid - gap), min(len(flags), mid + gap + 1)) if flags[i])
+    while True:
+        ahead = [i for i in range(last + 1, min(len(flags), last + gap + 2)) if flags[i]]
+        if not ahead:
+            break
+        last = ahead[0]
+    while True:
+        behind = [i for i in range(first - 1, max(-1, first - gap - 2), -1) if flags[i]]
+        if not behind:
+            break
+        first = behind[0]
+    return first, last
+
+
 class Picture:
     """A window's picture in the X dump format: 32-bit true colour, read pixel rows."""
 
@@ -60,29 +101,71 @@ class Picture:
         self.rgb = (2, 1, 0) if lsb_first else (1, 2, 3)
 
     def row_mask(self, y, x0, x1, table):
-        """Bits 1 where all three channels of row y, columns x0..x1-1, pass the table."""
+        """Bits 1 where all three channels of row y, columns x0..x1-1, pass the table (or the red,
+        green and blue tables of a triple)."""
         row = self.pixels[y * self.stride + x0 * 4:y * self.stride + x1 * 4]
+        tables = table if isinstance(table, tuple) else (table,) * 3
         mask = -1
-        for c in self.rgb:
-            mask &= int.from_bytes(row[c::4].translate(table), "big")
+        for c, t in zip(self.rgb, tables):
+            mask &= int.from_bytes(row[c::4].translate(t), "big")
         return mask.to_bytes(x1 - x0, "big")
 
-    def bright_box(self, x0, y0, x1, y1):
-        """Bounding box (left, top, right, bottom) of the bright pixels inside a region, or None."""
-        box = None
-        for y in range(y0, y1):
-            bits = self.row_mask(y, x0, x1, BRIGHT)
-            first = bits.find(1)
-            if first < 0:
-                continue
-            left, right = x0 + first, x0 + bits.rfind(1)
-            box = (left, y, right, y) if box is None else (
-                min(box[0], left), box[1], max(box[2], right), y)
-        return box
-
-    def dark_count(self, box):
+    def count(self, box, table):
         left, top, right, bottom = box
-        return sum(self.row_mask(y, left, right + 1, DARK).count(1) for y in range(top, bottom + 1))
+        return sum(self.row_mask(y, left, right + 1, table).count(1) for y in range(top, bottom + 1))
+
+    def face_box(self, x0, y0, x1, y1, size, table):
+        """Bounding box of the widget face of `size` (pixels) that fills the middle of a region, or
+        None: the run of rows, then of columns, that the face mostly fills through the region's
+        middle. Stars, glyphs and other specks fill too little of a row to count, and a neighbour
+        in the region's margin lies beyond a gap."""
+        x0, y0, x1, y1 = max(0, x0), max(0, y0), min(self.width, x1), min(self.height, y1)
+        if x1 <= x0 or y1 <= y0:
+            return None
+        rows = [self.row_mask(y, x0, x1, table) for y in range(y0, y1)]
+        top, bottom = middle_run([r.count(1) >= 0.7 * size[0] for r in rows])
+        if top is None:
+            return None
+        # The columns are read along the face's plain rows, those its label leaves whole.
+        face = rows[top:bottom + 1]
+        plain = [r for r in face if r.count(1) >= 0.9 * size[0]] or face
+        columns = [sum(r[i] for r in plain) for i in range(x1 - x0)]
+        left, right = middle_run([c >= 0.7 * len(plain) for c in columns])
+        if left is None:
+            return None
+        return x0 + left, y0 + top, x0 + right, y0 + bottom
+
+    def place(self, widget):
+        """Where the widget's centre belongs in this picture: the interface scales with the height."""
+        scale = self.height / REFERENCE_ROWS
+        return self.width / 2 + widget.at[0] * scale, self.height / 2 - widget.at[1] * scale
+
+    def find(self, widget):
+        """Centre of the widget when it shows whole at its place with its looks, else None."""
+        scale = self.height / REFERENCE_ROWS
+        cx, cy = self.place(widget)
+        w, h = widget.size[0] * scale, widget.size[1] * scale
+        margin = 6 + 8 * scale
+        box = self.face_box(int(cx - w / 2 - margin), int(cy - h / 2 - margin), int(cx + w / 2 + margin) + 1,
+                            int(cy + h / 2 + margin) + 1, (w, h), widget.face)
+        if box is None:
+            return None
+        left, top, right, bottom = box
+        centre = ((left + right + 1) / 2, (top + bottom + 1) / 2)
+        fits = (abs(centre[0] - cx) <= 3 and abs(centre[1] - cy) <= 3
+                and abs(right - left + 1 - w) <= 3 and abs(bottom - top + 1 - h) <= 3)
+        if not fits or self.count(box, widget.label) < 20 * scale:
+            return None
+        return round(centre[0]), round(centre[1])
+
+    def ticked(self, widget):
+        """Whether the middle of the toggle box at its place shows the dark tick (a plain box shows
+        none, and the toggle's backdrop is not dark)."""
+        scale = self.height / REFERENCE_ROWS
+        half = max(2, round(widget.size[0] * scale / 4))
+        x, y = (round(v) for v in self.place(widget))
+        middle = (x - half, y - half, x + half, y + half)
+        return self.count(middle, DARK) >= 0.8 * (2 * half + 1) ** 2
 
 
 class Session:
@@ -154,9 +237,8 @@ class Session:
                               capture_output=True, timeout=20).stdout
         return Picture(data) if len(data) > 100 else None
 
-    def quit_button(self, size=None):
-        """Centre of the title screen's quit button when the window (of this size, when given) shows
-        it whole, else None."""
+    def whole_picture(self, size=None):
+        """The window's picture when it shows whole (and has this size, when given), else None."""
         self.check_running()
         _, _, w, h = self.geometry()
         if size is not None and (w, h) != size:
@@ -165,29 +247,63 @@ class Session:
         # A picture smaller than the window: part of it lies off the screen.
         if pic is None or (pic.width, pic.height) != (w, h):
             return None
-        scale = h / REFERENCE_ROWS
-        # Below the buttons that stand above Quit.
-        box = pic.bright_box(w // 4, int(h / 2 - 30 * scale), 3 * w // 4, 3 * h // 4)
-        if box is None:
-            return None
-        left, top, right, bottom = box
-        centre = ((left + right + 1) / 2, (top + bottom + 1) / 2)
-        fits = (abs(centre[0] - w / 2) <= 2 and abs(centre[1] - h / 2) <= 2
-                and abs(right - left + 1 - BUTTON[0] * scale) <= 3
-                and abs(bottom - top + 1 - BUTTON[1] * scale) <= 3)
-        # The label "Quit" is dark on the light button.
-        if not fits or pic.dark_count(box) < 20 * scale:
-            return None
-        return round(centre[0]), round(centre[1])
+        return pic
 
-    def wait_for_title(self, size=None):
-        """The quit button's centre once the title screen is drawn; a window hanging off the screen
-        never shows it whole, so the failure then names the window's place."""
-        what = f"the title screen in a {size[0]}x{size[1]} window" if size else "the title screen"
+    def find(self, widget, size=None):
+        """The widget's centre in the window's picture, or None."""
+        pic = self.whole_picture(size)
+        return pic.find(widget) if pic else None
+
+    def wait_for(self, widget, seconds=60, size=None):
+        """The widget's centre once it shows; a window hanging off the screen never shows it whole,
+        so the failure then names the window's place."""
+        what = widget.name + (f" in a {size[0]}x{size[1]} window" if size else "")
         try:
-            return wait_for(what, lambda: self.quit_button(size), 60)
+            return wait_for(what, lambda: self.find(widget, size), seconds)
         except Failure as e:
             raise Failure(f"{e}; the window is at {self.geometry()} on a {self.screen[0]}x{self.screen[1]} screen")
+
+    def click_away(self, widget, at, tries=3):
+        """Clicks the widget until it no longer shows; a loaded machine may draw a widget a little
+        before it takes the pointer, so a player's second click is allowed."""
+        for _ in range(tries):
+            self.click(at)
+            try:
+                wait_for(f"{widget.name} to go", lambda: self.find(widget) is None, 5)
+                return
+            except Failure:
+                continue
+        raise Failure(f"{widget.name} still shows after {tries} clicks")
+
+    def tick_consent(self):
+        """Ticks the consent toggle unless the profile already agreed; a click must show the tick."""
+
+        def shows_tick():
+            pic = self.whole_picture()
+            return pic is not None and pic.ticked(CONSENT_BOX)
+
+        if shows_tick():
+            return
+        self.click(self.wait_for(CONSENT_BOX, 15))
+        try:
+            wait_for("the tick", shows_tick, 10)
+        except Failure:
+            raise Failure("the consent toggle shows no tick after a click on it")
+
+    def log_in(self):
+        """Passes the login screen as a first-time player: the policy's OK, the consent tick, Login;
+        then the title sequence, declining the guide it offers at its end."""
+        self.wait_for(LOGIN)
+        ok = self.find(POLICY_OK)
+        if ok:
+            self.click_away(POLICY_OK, ok)
+        self.tick_consent()
+        self.click_away(LOGIN, self.wait_for(LOGIN, 5))
+        self.click_away(NO_GUIDE, self.wait_for(NO_GUIDE))
+
+    def wait_for_menu(self, size=None):
+        """The menu's Quit once the menu's buttons have faded in and nothing covers them."""
+        return self.wait_for(QUIT, 60, size)
 
     def expect_inside_screen(self):
         x, y, w, h = self.geometry()
@@ -210,7 +326,7 @@ class Session:
         run(["xdotool", "click", str(button)], self.env)
 
     def click_until_quit(self, at, tries=3):
-        """Clicks Quit; on a loaded machine the title may be drawn a little before it takes input,
+        """Clicks Quit; on a loaded machine the menu may be drawn a little before it takes input,
         so a player's second click is allowed. Missing the button fails every try."""
         for _ in range(tries):
             self.click(at)
@@ -253,28 +369,28 @@ class Session:
 
 def full_size_screen(s):
     """A screen as large as the profile's resolution: the window fits, takes keys, resizes, quits."""
-    s.wait_for_title()
+    s.log_in()
+    s.wait_for_menu()
     w, h = s.expect_inside_screen()
-    # Escape twice over the title screen: whatever the first press shows over it (the pause menu's
-    # veil, or nothing while the title holds the pause back), the second takes it away again and the
-    # title is on screen.
-    s.key("Escape")
-    time.sleep(1)
-    s.key("Escape")
-    time.sleep(1)
-    # A loaded machine may draw late: give the title a while to show again before calling it gone.
-    try:
-        wait_for("the title screen after escape", lambda: s.quit_button((w, h)), 15)
-    except Failure:
-        raise Failure("the title screen is gone after escape")
+    # The main menu holds the pause panel off, so escape neither covers nor closes it; the menu must
+    # stay on screen, unveiled, through both presses.
+    for press in ("first", "second"):
+        s.key("Escape")
+        time.sleep(1)
+        # A loaded machine may draw late: give the menu a while to show again before calling it gone.
+        try:
+            wait_for(f"the menu after the {press} escape", lambda: s.find(QUIT, (w, h)), 15)
+        except Failure:
+            raise Failure(f"the menu is gone or veiled after the {press} escape")
     resized = (1280, 720)
     run(["xdotool", "windowsize", s.window, str(resized[0]), str(resized[1])], s.env)
-    s.click_until_quit(s.wait_for_title(resized))
+    s.click_until_quit(s.wait_for_menu(resized))
 
 
 def small_screen(s):
     """A screen smaller than the profile's resolution: the window still fits and Quit still works."""
-    at = s.wait_for_title()
+    s.log_in()
+    at = s.wait_for_menu()
     s.expect_inside_screen()
     s.click_until_quit(at)
 
