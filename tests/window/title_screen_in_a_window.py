@@ -263,43 +263,60 @@ class Session:
         except Failure as e:
             raise Failure(f"{e}; the window is at {self.geometry()} on a {self.screen[0]}x{self.screen[1]} screen")
 
-    def click_away(self, widget, at, tries=3):
-        """Clicks the widget until it no longer shows; a loaded machine may draw a widget a little
-        before it takes the pointer, so a player's second click is allowed."""
-        for _ in range(tries):
+    def log_in(self, seconds=120, tries=3):
+        """Passes the login screen as a first-time player: the policy's OK while it shows, the consent
+        tick, Login; then the title sequence, declining the guide it offers at its end. Each step is
+        taken from what the window shows at the time (the policy may show a moment after Login, and
+        Login does nothing until the policy is agreed). A player's second click is allowed, but a
+        widget that ignores every try fails."""
+        clicks = {}
+
+        def press(widget, at, failure):
+            clicks[widget.name] = clicks.get(widget.name, 0) + 1
+            if clicks[widget.name] > tries:
+                raise Failure(failure)
             self.click(at)
+            # Give the click time to show before the picture is read again.
             try:
-                wait_for(f"{widget.name} to go", lambda: self.find(widget) is None, 5)
-                return
+                wait_for(f"{widget.name} to answer", lambda: not self.shows_as_before(widget), 5)
             except Failure:
-                continue
-        raise Failure(f"{widget.name} still shows after {tries} clicks")
+                pass
 
-    def tick_consent(self):
-        """Ticks the consent toggle unless the profile already agreed; a click must show the tick."""
-
-        def shows_tick():
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
             pic = self.whole_picture()
-            return pic is not None and pic.ticked(CONSENT_BOX)
+            if pic is None:
+                time.sleep(0.1)
+                continue
+            # A first start always asks the guide question once the menu has faded in.
+            if NO_GUIDE.name in clicks and pic.find(QUIT):
+                return
+            found = {w: pic.find(w) for w in (POLICY_OK, LOGIN, NO_GUIDE)}
+            if found[POLICY_OK]:
+                press(POLICY_OK, found[POLICY_OK], f"{POLICY_OK.name} still shows after {tries} clicks")
+            elif found[LOGIN] and not pic.ticked(CONSENT_BOX):
+                box = pic.find(CONSENT_BOX)
+                if box is None:
+                    raise Failure("the login screen shows no consent toggle")
+                press(CONSENT_BOX, box, f"the consent toggle shows no tick after {tries} clicks on it")
+            elif found[LOGIN]:
+                press(LOGIN, found[LOGIN], f"{LOGIN.name} still shows after {tries} clicks")
+            elif found[NO_GUIDE]:
+                press(NO_GUIDE, found[NO_GUIDE], f"{NO_GUIDE.name} still shows after {tries} clicks")
+            else:
+                time.sleep(0.1)
+        raise Failure(f"timed out passing the login screen to the menu; clicks so far: {clicks}; the window is "
+                      f"at {self.geometry()} on a {self.screen[0]}x{self.screen[1]} screen")
 
-        if shows_tick():
-            return
-        self.click(self.wait_for(CONSENT_BOX, 15))
-        try:
-            wait_for("the tick", shows_tick, 10)
-        except Failure:
-            raise Failure("the consent toggle shows no tick after a click on it")
-
-    def log_in(self):
-        """Passes the login screen as a first-time player: the policy's OK, the consent tick, Login;
-        then the title sequence, declining the guide it offers at its end."""
-        self.wait_for(LOGIN)
-        ok = self.find(POLICY_OK)
-        if ok:
-            self.click_away(POLICY_OK, ok)
-        self.tick_consent()
-        self.click_away(LOGIN, self.wait_for(LOGIN, 5))
-        self.click_away(NO_GUIDE, self.wait_for(NO_GUIDE))
+    def shows_as_before(self, widget):
+        """Whether the widget still looks as it did before its click: a button still shows, a toggle
+        box still shows no tick."""
+        pic = self.whole_picture()
+        if pic is None:
+            return True
+        if widget is CONSENT_BOX:
+            return not pic.ticked(CONSENT_BOX)
+        return pic.find(widget) is not None
 
     def wait_for_menu(self, size=None):
         """The menu's Quit once the menu's buttons have faded in and nothing covers them."""
