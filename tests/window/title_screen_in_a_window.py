@@ -38,8 +38,9 @@ class Widget:
 POLICY_OK = Widget("the policy's OK", (-100, 0), (160, 30), BRIGHT, DARK)
 CONSENT_BOX = Widget("the consent toggle", (-192, -100), (36, 36), BRIGHT, ANY)
 LOGIN = Widget("Login", (0, -200), (200, 44), BRIGHT, DARK)
-# The first start's guide question; its left button declines the guide.
-NO_GUIDE = Widget("the guide question's cancel", (-110, -150), (200, 50), BRIGHT, DARK)
+# The first start's guide question; the left of its two buttons (a row of 210-wide buttons 24 apart)
+# declines the guide.
+NO_GUIDE = Widget("the guide question's cancel", (-117, -162), (210, 54), BRIGHT, DARK)
 # The last of the menu's twelve buttons, in the column left of the centre.
 QUIT = Widget("the menu's Quit", (-480, -336), (320, 48), FILL, LIGHT)
 
