@@ -108,6 +108,17 @@ void Card::CheckUnmultiIcon(bool isHoldHat, const std::string& typeID) {
 
 void Card::SetCardBindUnit() { UnitInfoNode->gameObject()->SetActive(false); }
 
+namespace {
+// A long name is set a little smaller so it stays on its banner; only the longest get cut.
+void FitNameToBanner(platform::Label& name) {
+    constexpr float kNameSize = 17, kSmallestNameSize = 12;
+    name.SetFontSize(kNameSize);
+    const float width = name.rectTransform()->rect().width;
+    for (float size = kNameSize - 1; size >= kSmallestNameSize && name.preferredWidth() > width; --size)
+        name.SetFontSize(size);
+}
+}  // namespace
+
 void Card::SetCardInfo(const std::shared_ptr<ItemConfigCard>& config, bool isRefreshCardDesc) {
     if (!config || !Name) return;
     const std::string image = PicturePath(config->CardImage);
@@ -119,6 +130,7 @@ void Card::SetCardInfo(const std::shared_ptr<ItemConfigCard>& config, bool isRef
         if (CardImage->rectTransform()->sizeDelta().x > 195) CardImage->rectTransform()->SetSizeDelta({195, 208});
     }
     Name->SetText(config->Name ? config->Name->ToStringWithObject(this) : std::string());
+    FitNameToBanner(*Name);
     if (isRefreshCardDesc) RefreshDesc(config);
     Category->SetText(ProfessionConfigLine && ProfessionConfigLine->Name ? ProfessionConfigLine->Name->ToString()
                                                                          : std::string());

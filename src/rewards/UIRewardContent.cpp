@@ -85,32 +85,6 @@ bool Owns(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-// The techs a reward may offer: eligible for the run's professions and not owned yet, in a
-// random order, at most `count`.
-std::vector<std::string> UnboughtTechIDs(int count) {
-    std::vector<std::string> ids;
-    const std::vector<std::string> owned = SaveData::Data ? SaveData::Data->PlayerTeches : std::vector<std::string>{};
-    for (const auto& row : ConfigTech::GetTechesOfPlayer(true))
-        if (row && !Owns(owned, row->ID) && !Owns(ids, row->ID)) ids.push_back(row->ID);
-    for (int i = static_cast<int>(ids.size()) - 1; i > 0; --i)
-        std::swap(ids[static_cast<size_t>(i)], ids[static_cast<size_t>(platform::Random::Range(0, i + 1))]);
-    if (static_cast<int>(ids.size()) > count) ids.resize(static_cast<size_t>(std::max(0, count)));
-    return ids;
-}
-
-// A profession joins the run with its first techs, cards and attachments.
-void AcquireProfession(const std::string& id) {
-    auto table = ConfigManager::Instance().GetConfig<ConfigProfession>();
-    auto row = table ? table->GetItem(id) : nullptr;
-    if (!SaveData::Data || !row) return;
-    SaveData::Data->ProfessionsList.push_back(id);
-    for (const auto& tech : row->InitialTeches) StrategyManager::Instance().AcquireTech(MyString::ToText(tech));
-    std::vector<std::shared_ptr<OneCard>> cards;
-    for (const auto& card : row->InitialCardSet) cards.push_back(OneCard::Create(MyString::ToText(card)));
-    if (Player* human = Human(); human && !cards.empty()) human->AddCardsToDeck(cards, false, false, true);
-    SaveData::Data->AddAttachments(Texts(row->InitialAttachments));
-}
-
 template <class T>
 T* SpawnIn(const char* name, platform::Transform* parent) {
     platform::Transform* t = Factory::Instance().Create(name, parent);
@@ -320,7 +294,8 @@ void UIRewardContent::Init(std::shared_ptr<ItemConfigReward> line, Ready ready) 
             break;
         }
         case ERewardType::NewTech: {
-            const std::vector<std::string> offer = UnboughtTechIDs(MyInt::ToInt(row.ObtainTeches));
+            const std::vector<std::string> offer =
+                StrategyManager::Instance().GetUnboughtTechIDs(nullptr, MyInt::ToInt(row.ObtainTeches));
             if (offer.empty()) {
                 Detail->gameObject()->SetActive(true);
                 ExtendFunc::SetText(Detail, Text("Battle|All_Teches_Acquired"), true);
@@ -545,7 +520,7 @@ void UIRewardContent::OnClickProfessionContainer(UIItemRewardProfessionContainer
         "", TranslatedString::Get("Menu|Are_You_Sure_To_Select_This_Next_Profession_X")->ToStringFormat(name), "",
         std::vector<std::string>{Text("Menu|Cancel"), Text("Menu|Sure")},
         std::vector<UIManager::Action>{nullptr, [this, profession] {
-                                           AcquireProfession(profession->ID);
+                                           StrategyManager::Instance().AcquireProfession(profession->ID);
                                            OnClickCertainRandomCardsProfession(profession.get());
                                        }});
 }

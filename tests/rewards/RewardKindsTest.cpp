@@ -185,9 +185,9 @@ TEST_F(RewardKinds, EachKindOffersOrGrantsAndGetsReadyOnTime) {
          [](RewardKinds& f, UIRewardContent& c) {
              ASSERT_EQ(CountOf<UIItemRewardProfessionContainer>(c), 1);
              c.Container->transform()->GetChild(0)->gameObject()->GetComponent<UIItemRewardProfessionContainer>()->OnClickBtn();
-             ASSERT_TRUE(f.Ui().WaitVisible("PanelQuestion/QuestionBox/Buttons/Btn1"));
-             EXPECT_EQ(f.Ui().Text("PanelQuestion/QuestionBox/Message"), "Take Fleet Commander as your new profession?");
-             ASSERT_TRUE(f.Ui().Click("PanelQuestion/QuestionBox/Buttons/Btn1"));
+             ASSERT_TRUE(f.Ui().WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node/ButtonContent/Btn1"));
+             EXPECT_EQ(f.Ui().Text("PanelQuestion/Content/UIQuestion/Panel/Node/Desc"), "Take Fleet Commander as your new profession?");
+             ASSERT_TRUE(f.Ui().Click("PanelQuestion/Content/UIQuestion/Panel/Node/ButtonContent/Btn1"));
              const auto& list = SaveData::Data->ProfessionsList;
              EXPECT_NE(std::find(list.begin(), list.end(), "fixture_profession_typed"), list.end());
              EXPECT_TRUE(f.Wait([&] { return CountOf<Card>(c) == 2; }, 100));

@@ -144,15 +144,15 @@ TEST_F(RewardSteps, SkippingARewardToPickAsksFirstAndThinkingTwiceStays) {
     WinWithRewards({"fixture_reward_remind", "fixture_reward_text"});
     ASSERT_TRUE(WaitStepReady());
     ASSERT_TRUE(ui.Click("PanelBattleResult/BtnContinue"));
-    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox/Buttons/Btn1"));
-    EXPECT_EQ(ui.Text("PanelQuestion/QuestionBox/Message"), "You have not picked this reward yet. Skip it?");
-    EXPECT_EQ(ui.Text("PanelQuestion/QuestionBox/Buttons/Btn0"), Text("Menu|Think_Twice"));
-    ASSERT_TRUE(ui.Click("PanelQuestion/QuestionBox/Buttons/Btn0"));
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node/ButtonContent/Btn1"));
+    EXPECT_EQ(ui.Text("PanelQuestion/Content/UIQuestion/Panel/Node/Desc"), "You have not picked this reward yet. Skip it?");
+    EXPECT_EQ(ui.Text("PanelQuestion/Content/UIQuestion/Panel/Node/ButtonContent/Btn0/Text"), Text("Menu|Think_Twice"));
+    ASSERT_TRUE(ui.Click("PanelQuestion/Content/UIQuestion/Panel/Node/ButtonContent/Btn0"));
     Frames(5);
     EXPECT_EQ(Panel()->RewardIdx, 0) << "thinking twice stays on the reward";
     ASSERT_TRUE(ui.Click("PanelBattleResult/BtnContinue"));
-    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/QuestionBox/Buttons/Btn1"));
-    ASSERT_TRUE(ui.Click("PanelQuestion/QuestionBox/Buttons/Btn1"));
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node/ButtonContent/Btn1"));
+    ASSERT_TRUE(ui.Click("PanelQuestion/Content/UIQuestion/Panel/Node/ButtonContent/Btn1"));
     EXPECT_TRUE(RunUntil([] { return Panel()->RewardIdx == 1; }, 50));
 }
 

@@ -89,8 +89,8 @@ TEST_F(BattleOpeningLooks, TheIntroPullsTheViewInAndTheEnemyTurnLeavesTheViewUnf
 
     ASSERT_TRUE(ui.Click("PanelBattleInfo/BtnEndTurn"));
     ui.Frames(2);
-    if (ui.IsVisible("PanelQuestion/QuestionBox")) {
-        ASSERT_TRUE(ui.Click("QuestionBox/Buttons/Btn1"));
+    if (ui.IsVisible("PanelQuestion/Content/UIQuestion")) {
+        ASSERT_TRUE(ui.Click("UIQuestion/Panel/Node/ButtonContent/Btn1"));
     }
     Player* opponent = PlayerManager::Instance().GetOpponentPlayer();
     ASSERT_TRUE(RunUntil([&] { return TurnManager::Instance().CurrentRound->GetCurrentParticipant() == opponent; }, 600));

@@ -11,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/views/UIViewButton.h"
 #include "startup/DemoStageStart.h"
+#include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -36,6 +37,9 @@ TEST_P(PauseMenuLanguage, ShowsItsButtonsInTheChosenLanguage) {
     GameScenes::Register();
     platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
     ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000));
+    // The pause menu waits for the battle's opening camera to hand the turn to the player.
+    testing_support::UiDriver ui;
+    ASSERT_TRUE(startup_test::WaitForTheOpening(ui));
     UIPanelESC* pause = UIPanelESC::Get();
     ASSERT_NE(pause, nullptr);
     ASSERT_TRUE(pause->TryShow());

@@ -124,9 +124,12 @@ protected:
     void NextStep() {
         ASSERT_TRUE(ui.WaitUntil([&] { return !ui.IsVisible("PanelBattleResult/ClickMask"); }, "the step"));
         ASSERT_TRUE(ui.Click("PanelBattleResult/BtnContinue"));
-        Frames(3);
-        if (ui.FindByText("Skip it") && testing_support::UiDriver::IsVisible(ui.FindByText("Skip it"))) {
-            ASSERT_TRUE(ui.ClickText("Skip it"));
+        // Long enough for a question's answers to show (0.3 s).
+        Frames(20);
+        const char* const skip = "PanelQuestion/Content/UIQuestion/Panel/Node/ButtonContent/Btn1";
+        if (ui.IsVisible(skip)) {
+            // Skip the reward not picked: the second answer.
+            ASSERT_TRUE(ui.Click(skip));
         }
         ASSERT_TRUE(ui.WaitUntil([&] { return !ui.IsVisible("PanelBattleResult/ClickMask"); }, "the next step"));
     }

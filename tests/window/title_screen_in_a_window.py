@@ -111,6 +111,19 @@ class Picture:
             mask &= int.from_bytes(row[c::4].translate(t), "big")
         return mask.to_bytes(x1 - x0, "big")
 
+    def bright_box(self, x0, y0, x1, y1):
+        """Bounding box (left, top, right, bottom) of the bright pixels inside a region, or None."""
+        box = None
+        for y in range(y0, y1):
+            bits = self.row_mask(y, x0, x1, BRIGHT)
+            first = bits.find(1)
+            if first < 0:
+                continue
+            left, right = x0 + first, x0 + bits.rfind(1)
+            box = (left, y, right, y) if box is None else (
+                min(box[0], left), box[1], max(box[2], right), y)
+        return box
+
     def count(self, box, table):
         left, top, right, bottom = box
         return sum(self.row_mask(y, left, right + 1, table).count(1) for y in range(top, bottom + 1))
