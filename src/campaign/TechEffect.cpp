@@ -10,6 +10,7 @@
 #include "battle/PlayerManager.h"
 #include "battle/StageManager.h"
 #include "campaign/MoneyManager.h"
+#include "campaign/StarNodeStructureEffect.h"
 #include "campaign/StrategyManager.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
@@ -274,24 +275,20 @@ void TechEffect::RunActions(bool isLoadingSaves, float efficiency) {
 void TechEffect::RunStructureActions(bool isLoadingSaves) {
     const auto& row = *ConfigLine;
     // The effect between removal and rebuild runs while no such structure stands.
-    auto rebuild = [&](const std::vector<MyStringPtr>& cells, const std::function<bool(const StarNode&)>& test) {
-        std::vector<std::pair<StarNode*, std::string>> removed;
-        for (StarNode* node : NodesWithStructure(test)) removed.emplace_back(node, node->StructureID);
-        for (auto& [node, id] : removed) node->RemoveStructure(true, false);
-        if (cells.size() > 1)
-            if (const std::string effect = Text(cells[1]); !effect.empty()) Trigger(effect, isLoadingSaves);
-        for (auto& [node, id] : removed) node->BuildStructure(id, true, false, true);
+    auto between = [isLoadingSaves](const std::vector<MyStringPtr>& cells) -> std::function<void()> {
+        const std::string effect = cells.size() > 1 ? Text(cells[1]) : std::string();
+        if (effect.empty()) return nullptr;
+        return [effect, isLoadingSaves] { Trigger(effect, isLoadingSaves); };
     };
     if (!row.RebuildSpecificStructrues.empty()) {
         const std::string id = Text(row.RebuildSpecificStructrues[0]);
-        rebuild(row.RebuildSpecificStructrues, [&](const StarNode& node) { return node.StructureID == id; });
+        StarNodeStructureEffect::RebuildStructures([&](const ItemConfigStructure& s) { return s.ID == id; },
+                                                   between(row.RebuildSpecificStructrues));
     }
     if (!row.RebuildStructruesOfType.empty()) {
         const std::string type = Text(row.RebuildStructruesOfType[0]);
-        rebuild(row.RebuildStructruesOfType, [&](const StarNode& node) {
-            auto structure = StructureRow(node);
-            return structure && Text(structure->Type) == type;
-        });
+        StarNodeStructureEffect::RebuildStructures([&](const ItemConfigStructure& s) { return Text(s.Type) == type; },
+                                                   between(row.RebuildStructruesOfType));
     }
 }
 
