@@ -112,7 +112,7 @@ Action Living(Action action) {
 
 Actions BattleAndInterface(const Anchor& anchor) {
     using namespace ToPlayerActions;
-    Actions all = AlertLevel();
+    Actions all = ToPlayerActions::AlertLevel();
     Append(all, Messages());
     all.push_back(QuestionAction(false, anchor.Answer));
     Append(all, ToPlayerActions::AcquireItems());
