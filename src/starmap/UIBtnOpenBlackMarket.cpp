@@ -31,7 +31,7 @@ UIBtnOpenBlackMarket* UIBtnOpenBlackMarket::Build(platform::Transform* parent) {
     auto* rect = tips->rectTransform();
     rect->SetAnchors({0, 0}, {0, 0});
     rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition({0, -24});
+    rect->SetAnchoredPosition({0, -34});
     auto* text = platform::UIFactory::CreateLabel("Text", tips->transform(),
                                                   TranslatedString::Get("Strategy|Black_Market_Not_Found")->ToString(),
                                                   16, {222, 30});

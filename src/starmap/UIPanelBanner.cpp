@@ -34,7 +34,7 @@ namespace {
 // The body's size on the 1920 x 1080 canvas; it fits the 1440 units a 4:3 screen is wide.
 constexpr platform::Vector2 kNodeSize{1350, 112};
 // Where the money strip stands, and how far it moves aside in the guide galaxy.
-constexpr float kResourceX = 836;
+constexpr float kResourceX = 852;
 constexpr platform::Vector2 kGuideResourceShift{-83, 0};
 const platform::Vector2 kPortraitAt{24, -18};
 constexpr float kPortraitSize = 80;
@@ -83,8 +83,8 @@ UIItemWeaponIconBox* WeaponBox(const char* name, platform::Transform* parent, fl
 void UIPanelBanner::BuildUI() {
     Node = TopLeft(platform::UIFactory::CreateObject("Node", transform()), kNodeSize, {0, 0});
     platform::Transform* node = Node->transform();
-    auto* bg = platform::UIFactory::CreateImage("BG", node, {1110, 100}, platform::Color(0.05f, 0.07f, 0.12f, 0.88f));
-    TopLeft(bg->rectTransform(), {1110, 100}, {12, -8});
+    auto* bg = platform::UIFactory::CreateImage("BG", node, {1128, 100}, platform::Color(0.05f, 0.07f, 0.12f, 0.88f));
+    TopLeft(bg->rectTransform(), {1128, 100}, {12, -8});
     BuildPortraitAndName(node);
     HPNow = TopLeft(platform::UIFactory::CreateObject("HPNow", node), {260, 36}, {118, -62});
     HealthBox = UIPlayerHealthBox::Build(HPNow->transform());
@@ -92,7 +92,7 @@ void UIPanelBanner::BuildUI() {
     BuildButtons(node);
     BuildResources(node);
     GlobalSkill = UIGlobalSkill::Build<UIGlobalSkillInStrategy>(node);
-    TopLeft(platform::RectTransform::Of(GlobalSkill->gameObject()), {200, 100}, {1136, -8});
+    TopLeft(platform::RectTransform::Of(GlobalSkill->gameObject()), {190, 100}, {1150, -8});
 
     // Over the portrait button, outside the body (see `Portrait`); clicks go through to the button.
     auto* portrait = platform::UIFactory::CreateImage("Portrait", transform(), {kPortraitSize, kPortraitSize});
@@ -130,7 +130,7 @@ void UIPanelBanner::BuildWeapons(platform::Transform* node) {
 
 void UIPanelBanner::BuildButtons(platform::Transform* node) {
     // A row, so that the buttons hidden in the guide galaxy leave no gap.
-    auto* row = TopLeft(platform::UIFactory::CreateObject("Buttons", node), {126, 44}, {708, -36});
+    auto* row = TopLeft(platform::UIFactory::CreateObject("Buttons", node), {132, 44}, {708, -36});
     auto* layout = row->gameObject()->AddComponent<platform::HorizontalLayoutGroup>();
     layout->SetSpacing(0);
     layout->SetChildControlWidth(false);
