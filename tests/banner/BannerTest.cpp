@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "battle/UIItemWeaponIconBox.h"
+#include "battle/Player.h"
+#include "battle/PlayerManager.h"
 #include "campaign/StrategyManager.h"
 #include "core/AppRoot.h"
 #include "core/CommonValue.h"
@@ -17,6 +19,7 @@
 #include "data/TranslatedString.h"
 #include "data/tables/SmallTables.h"
 #include "frontend/UIPanelESC.h"
+#include "frontend/UIPanelMainMenu.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/views/UIPopup.h"
 #include "platform/views/UIPopupManager.h"
@@ -396,6 +399,33 @@ TEST_F(BannerOnTheMap, HoveringTheHealthBoxExplainsTheHealth) {
     ui.MoveTo(platform::Vector2{900, 500});
     ui.Frames(2);
     EXPECT_FALSE(box->DescBox);
+}
+
+TEST_F(BannerOnTheMap, LeavingTheGuideGalaxyForTheMainMenuWritesNothingButStillEndsTheMap) {
+    AddTexts("Menu", {{"Sure", "OK"}, {"Cancel", "Back"}, {"Are_You_Sure_To_Back_To_Main_Menu", "Leave?"}});
+    StarNodeManager::Instance().IsInGuideGalaxy = true;
+    // The sides a run has, so that the main menu finds them standing.
+    Player human;
+    human.PlayerOwnership = EPlayerOwnership::Player;
+    PlayerManager::Instance().PlayerList = {&human};
+    EnterMap();
+    std::vector<int> synced;
+    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_Saves_SyncData, this,
+                                                [&](int index) { synced.push_back(index); });
+    const size_t clears = StrategyManager::Instance().ClearStrategyCalls.size();
+    ASSERT_TRUE(ui.Click(At("BtnPortrait")));
+    ASSERT_TRUE(ui.WaitVisible("PanelESC/MenuInStrategy/BtnMainMenu", 30));
+    ASSERT_TRUE(ui.Click("PanelESC/MenuInStrategy/BtnMainMenu"));
+    ASSERT_TRUE(ui.WaitText("UIQuestion/Panel/Node/Desc", "Leave?", 30));
+    ASSERT_TRUE(ui.Click("UIQuestion/Panel/Node/ButtonContent/Btn1"));
+    ASSERT_TRUE(ui.WaitUntil([] { return StrategyManager::Instance().ClearStrategyCalls.size() > 0; }, "the map's end", 400));
+    ASSERT_TRUE(ui.WaitHidden("PanelTransition", 400));
+    EXPECT_TRUE(UIPanelMainMenu::Get()->IsVisible());
+    EXPECT_TRUE(synced.empty());
+    EXPECT_FALSE(SaveData::IsSaveFileExist());
+    EXPECT_EQ(StrategyManager::Instance().ClearStrategyCalls.size(), clears + 1);
+    EXPECT_FALSE(UIPanelESC::Get()->IsVisible());
+    PlayerManager::Instance().PlayerList.clear();
 }
 
 }  // namespace
