@@ -65,7 +65,11 @@ void UIGlobalSkill::SetOverlord(const std::shared_ptr<ItemConfigOverlord>& row) 
         return;
     }
     if (Box) ExtendFunc::TrySetActive(Box, true);
-    if (Icon) ExtendFunc::SetImage(Icon, row->GetPortrait());
+    if (Icon) {
+        ExtendFunc::SetImage(Icon, row->GetPortrait());
+        // A row without a portrait shows its name alone rather than a blank frame.
+        Icon->SetEnabled(Icon->hasSprite());
+    }
     if (Name) Name->SetText(row->GetName());
 }
 
