@@ -155,6 +155,18 @@ TEST_P(BannerLooks, AStartedRunsBannerFitsTheScreenAndReads) {
     const std::string boxPath = testing_support::UiDriver::PathOf(box);
     ExpectOnScreen(boxPath);
     EXPECT_GE(testing_support::CheckPanelTexts(hover, "PopDescBox"), 1);
+    ui.MoveTo(platform::Vector2{static_cast<float>(GetParam().width) / 2, static_cast<float>(GetParam().height) / 2});
+
+    // The guide galaxy's banner: the money strip moved into the gap the hidden buttons leave.
+    StarNodeManager::Instance().IsInGuideGalaxy = true;
+    bus.Dispatch(CommonValue::GameEvent_Strategy_EnterStrategy);
+    Frames(20);
+    platform::PixelImage guide = Capture("guide");
+    StarNodeManager::Instance().IsInGuideGalaxy = false;
+    EXPECT_GE(testing_support::CheckPanelTexts(guide, "PanelBanner"), 6);
+    const platform::Rect items = platform::RectTransform::Of(ui.Find("PanelBanner/Node/Buttons/BtnCheckItems"))->GetScreenRect();
+    const platform::Rect money = platform::RectTransform::Of(ui.Find("PanelBanner/Node/ResourceArea"))->GetScreenRect();
+    EXPECT_GE(money.xMin(), items.xMax()) << "the strip stays clear of the codex button";
 }
 
 INSTANTIATE_TEST_SUITE_P(BannerLooks, BannerLooks, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),
