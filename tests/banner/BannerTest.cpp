@@ -130,6 +130,22 @@ INSTANTIATE_TEST_SUITE_P(Health, BannerHealth,
                                            HealthCase{"Full", 50, 50, "50/50", 1.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BannerOnTheMap, InBattleTheBodyHidesWhileTheHealthBoxStillFollowsTheHealth) {
+    EnterMap();
+    UI().SwitchPanels(0);
+    ui.Frames(2);
+    EXPECT_FALSE(ui.IsVisible("PanelBanner/Node"));
+    UIPanelBanner::RefreshHealthBar(20, 80);
+    EXPECT_EQ(ui.Find(At("HPNow/HealthBox/HPNow"))->GetComponent<platform::Label>()->text(), "20/80");
+    // Attachment icons fly to the portrait in battle too: it stays in the world.
+    ASSERT_TRUE(UIPanelBanner::Portrait.Get());
+    EXPECT_TRUE(UIPanelBanner::Portrait.Get()->gameObject()->activeInHierarchy());
+    UI().SwitchPanels(1);
+    ui.Frames(2);
+    EXPECT_TRUE(ui.IsVisible("PanelBanner/Node"));
+    EXPECT_FLOAT_EQ(BarFill(), 0.25f);
+}
+
 TEST_F(BannerOnTheMap, TheWeaponBoxesFollowHowManyWeaponsTheRunHolds) {
     struct Case {
         std::vector<std::string> weapons;
