@@ -253,7 +253,7 @@ TEST_P(StarMapLooks, TheNodeIconsAndTheBannerShowOnTheMap) {
     Frames(30);
     EXPECT_GT(CheckScreen("PanelStarNode/", "icons"), 0) << "the icons show no names";
     EXPECT_GT(CheckScreen("PanelBanner/", "banner"), 0) << "the banner shows no counts";
-    EXPECT_EQ(ui.Text("PanelBanner/Bar/MoneyContent/Content/GlobalMoneyIcon/Count"), "150");
+    EXPECT_EQ(ui.Text("PanelBanner/Node/ResourceArea/MoneyContent/Content/GlobalMoneyIcon/Count"), "150");
 }
 
 TEST_P(StarMapLooks, TheNodePanelOfAnExposedNodeFitsTheScreen) {

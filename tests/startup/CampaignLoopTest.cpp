@@ -171,7 +171,7 @@ TEST_F(CampaignLoop, AShippedTechAcquiredOnTheMapPaysOnceAndContinueKeepsIt) {
     Launch();
     ASSERT_TRUE(NewRun());
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
-    const char* counters = "PanelBanner/Bar/MoneyContent/Content/GlobalMoneyIcon/Count";
+    const char* counters = "PanelBanner/Node/ResourceArea/MoneyContent/Content/GlobalMoneyIcon/Count";
     auto shows = [&](int amount) {
         for (platform::GameObject* count : ui.FindAll(counters))
             if (UiDriver::IsVisible(count) && ui.Text(UiDriver::PathOf(count)) == std::to_string(amount)) return true;
