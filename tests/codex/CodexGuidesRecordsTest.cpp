@@ -17,6 +17,9 @@
 #include "rewards/UIGuideArea.h"
 #include "rewards/UIItemGuideItem.h"
 #include "rewards/UIItemMissionRecord.h"
+#include "rewards/UIItemIconNameBox.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
 #include "rewards/UIPanelAllMissionsAccomplished.h"
 #include "save/MissionRecord.h"
 
@@ -179,6 +182,53 @@ TEST_F(CodexGuidesRecords, TheVideoPlayerPlaysOnlyWithASourceAndReportsWhatItCou
     EXPECT_TRUE(vp->Play());
     EXPECT_TRUE(vp->Stop());
     EXPECT_FALSE(vp->isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+class CodexRecordProfessions : public codex_test::CodexFixture {};
+
+struct ProfessionCase {
+    const char* what;
+    std::vector<std::string> professions;
+    std::vector<std::string> main, specs;
+};
+
+TEST_F(CodexRecordProfessions, TheMainProfessionTakesItsAdvancedFormAndSpecializationsShowInOrder) {
+    AddTexts("Profession", {{"fx_pro_base_Name", "Base"},
+                            {"fx_pro_faceless_Name", "Faceless"},
+                            {"fx_pro_advanced_Name", "Advanced"},
+                            {"fx_spec_a_Name", "Spec A"},
+                            {"fx_spec_b_Name", "Spec B"}});
+    const std::vector<ProfessionCase> cases = {
+        {"the advanced form the run reached, once", {"fx_pro_base", "fx_spec_a", "fx_pro_advanced"}, {"Advanced"}, {"Spec A"}},
+        {"an advanced form without portrait is passed over", {"fx_pro_base", "fx_pro_faceless"}, {"Base"}, {}},
+        {"only specializations", {"fx_spec_b", "fx_spec_a"}, {}, {"Spec B", "Spec A"}},
+        {"unknown ids are skipped", {"no_such_profession", "fx_pro_base"}, {"Base"}, {}},
+    };
+    auto names = [](platform::RectTransform* content) {
+        std::vector<std::string> out;
+        for (int i = 0; i < content->transform()->childCount(); ++i)
+            if (auto* box = content->transform()->GetChild(i)->gameObject()->GetComponent<UIItemIconNameBox>())
+                out.push_back(box->Text->text());
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto record = std::make_shared<MissionRecord>();
+        record->Professions = c.professions;
+        UserData::Data->Records = {record};
+        Codex()->ShowWithCertainTab("__ShowRecords", false);
+        ASSERT_TRUE(WaitShown());
+        auto* content = Codex()->RecordContent->transform();
+        ASSERT_EQ(content->childCount(), 1);
+        auto* card = content->GetChild(0)->gameObject()->GetComponent<UIItemMissionRecord>();
+        EXPECT_EQ(names(card->ProfessionContent), c.main);
+        EXPECT_EQ(names(card->SpecContent), c.specs);
+        Close();
+    }
 }
 
 }  // namespace
