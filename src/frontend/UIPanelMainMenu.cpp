@@ -219,10 +219,7 @@ void UIPanelMainMenu::BindButtons() {
     BtnGuide->onClick.AddListener([this] { OnClickBtnGuide(); });
     BtnScenario->onClick.AddListener([this] { OnClickBtnScenario(); });
     BtnItems->onClick.AddListener([] {
-        if (UIPanelItems* codex = UIPanelItems::Get()) {
-            codex->IsShowNormalItems = true;
-            codex->Show();
-        }
+        if (UIPanelItems* codex = UIPanelItems::Get()) codex->ShowItems();
     });
     BtnKaoGu->onClick.AddListener([] {
         if (UIPanelItems* codex = UIPanelItems::Get()) codex->ShowKaoGu();

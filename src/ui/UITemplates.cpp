@@ -51,6 +51,7 @@
 #include "rewards/UIBtnInstallAttachment.h"
 #include "rewards/UIPanelAttachment.h"
 #include "rewards/UIPanelBattleResult.h"
+#include "rewards/UIPanelItems.h"
 #include "rewards/UIPanelSelectSupply.h"
 #include "rewards/UIPanelShowTeches.h"
 #include "starmap/StarNodeManager.h"
@@ -294,6 +295,7 @@ platform::Canvas* UITemplates::BuildInterface() {
     UIPanelCreateRole::Create(pop);
     UIPanelChapters::Create(pop);
     UIPanelMods::Create(pop);
+    UIPanelItems::Create(pop);
     HostPanel("PanelPopSimpleMessage", fore)->ResetTo(platform::ViewState::Visible);
     // A question asked from the pause menu shows above it.
     UIPanelESC::Create(top);

@@ -186,9 +186,9 @@ TEST_F(PanelManager, MovieModeHidesTheLayersOnceAndRestoresTheStarMapOutsideASta
 }
 
 TEST_F(PanelManager, SwitchingModesMovesTheSharedPanelsUnderTheModeLayers) {
-    auto* pop = UI().GetLayer("PopLayer")->transform();
-    auto* items = UIView::Create("Panel", "PanelItems", pop);
-    // The banner the interface builds.
+    // The codex and the banner the interface builds.
+    auto* items = UI().GetPanel("PanelItems");
+    ASSERT_TRUE(items);
     auto* banner = UI().GetPanel("PanelBanner");
     ASSERT_TRUE(banner);
     UIView::Create("Panel", "PanelStrategyHud", UI().GetLayer("StrategyLayer")->transform());

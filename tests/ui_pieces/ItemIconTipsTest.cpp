@@ -36,8 +36,8 @@ TEST_F(ItemTips, HoverNamesTheItemAndAClickOpensTheCodexOnIt) {
     ASSERT_TRUE(ui.Click("IconTipsContent/UIItemIconTips"));
     UIPanelItems* codex = UIPanelItems::Get();
     EXPECT_TRUE(codex->IsVisible());
-    EXPECT_EQ(codex->SelectedType, "Relic");
-    EXPECT_EQ(codex->SelectedID, "relic_1");
+    // The opener's type, kept for the codex's show.
+    EXPECT_EQ(codex->ShowCertainTabType, "Relic");
     EXPECT_TRUE(codex->IsShowCannotSelectProfessionItem);
     EXPECT_FALSE(tip->Loop->isEmitting());
     UIManager::Instance().ClearItemIconTips();

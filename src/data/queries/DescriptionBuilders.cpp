@@ -49,8 +49,10 @@ bool Approximately(float a, float b) {
 // ---- items and relics
 
 int ItemConfigItem::GetForceUpgradeNeedStrangelet(int nowLV) const {
-    if (nowLV >= 1 && !ForceUpgradeNeed.empty() && ForceUpgradeNeed.size() >= static_cast<std::size_t>(nowLV))
-        return ValueOr(ForceUpgradeNeed[static_cast<std::size_t>(nowLV - 1)]);
+    // An owned item below its first threshold pays the first price, as the codex offers it.
+    const int lv = std::max(nowLV, 1);
+    if (!ForceUpgradeNeed.empty() && ForceUpgradeNeed.size() >= static_cast<std::size_t>(lv))
+        return ValueOr(ForceUpgradeNeed[static_cast<std::size_t>(lv - 1)]);
     return -1;
 }
 

@@ -12,7 +12,7 @@
 // An item or relic kept in the profile.
 class ItemConfigItem : public ItemConfigItemColumns {
 public:
-    // Strangelets to force the upgrade from level nowLV (from 1), or -1.
+    // Strangelets to force the upgrade from level nowLV (from 1; below 1 reads the first price), or -1.
     int GetForceUpgradeNeedStrangelet(int nowLV) const;
     std::string GetUnlockDesc() const;
     std::string GetUnlockNeedAndDesc() const;

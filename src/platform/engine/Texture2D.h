@@ -27,6 +27,10 @@ public:
     TextureWrapMode wrapMode() const { return m_wrapMode; }
     void SetWrapMode(TextureWrapMode mode) { m_wrapMode = mode; }
     const std::vector<Color32>& pixels() const { return m_pixels; }
+    // x from the left, y from the top; outside the picture nothing happens. Apply publishes it.
+    void SetPixel(int x, int y, Color32 color) {
+        if (x >= 0 && y >= 0 && x < m_width && y < m_height) m_pixels[static_cast<std::size_t>(y) * m_width + x] = color;
+    }
     // The path images show it by.
     const std::string& imagePath() const { return m_path; }
     // Bumped by each Apply, so a backend knows its copy is stale.

@@ -1,0 +1,234 @@
+// The codex's guides and run records, and the video player under the guides: another guide stops
+// the video, a locked guide takes no click, no guide leaves an empty list; records newest first
+// with their grades, play time and date; only the left button opens one.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "codex/CodexFixture.h"
+#include "data/ImagePath.h"
+#include "data/tables/ConfigGlobalSetting.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/VideoPlayer.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/PointerEventData.h"
+#include "rewards/UIGuideArea.h"
+#include "rewards/UIItemGuideItem.h"
+#include "rewards/UIItemMissionRecord.h"
+#include "rewards/UIItemIconNameBox.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
+#include "rewards/UIPanelAllMissionsAccomplished.h"
+#include "save/MissionRecord.h"
+
+namespace {
+
+using codex_test::CodexFixture;
+
+class CodexGuidesRecords : public CodexFixture {
+protected:
+    static UIGuideArea* Guides() { return Codex()->GuideArea; }
+    static UIItemGuideItem* Guide(const std::string& id) {
+        auto* content = Guides()->ItemGuideContent->transform();
+        for (int i = 0; i < content->childCount(); ++i)
+            if (auto* g = content->GetChild(i)->gameObject()->GetComponent<UIItemGuideItem>(); g && g->ID == id) return g;
+        return nullptr;
+    }
+    static std::shared_ptr<MissionRecord> Record(int xTimes, int sl, double minutes) {
+        auto r = std::make_shared<MissionRecord>();
+        r->XTimes = xTimes;
+        r->SLCount = sl;
+        r->MinutesPlayed = minutes;
+        r->RoleName = "Ada";
+        r->RoleTitle = "Captain";
+        r->FinishDate = {2031, 4, 7, 9, 5, 0, 0, 1};
+        r->Weapons = {"fx_weapon_owned"};
+        return r;
+    }
+    static std::vector<UIItemMissionRecord*> Cards() {
+        std::vector<UIItemMissionRecord*> cards;
+        auto* content = Codex()->RecordContent->transform();
+        for (int i = 0; i < content->childCount(); ++i)
+            if (auto* c = content->GetChild(i)->gameObject()->GetComponent<UIItemMissionRecord>()) cards.push_back(c);
+        return cards;
+    }
+};
+
+TEST_F(CodexGuidesRecords, TheVideoPlaysOnTheNextShowAndAnotherGuideStopsIt) {
+    Codex()->ShowWithCertainTab("Guide", false);
+    ASSERT_TRUE(WaitShown());
+    // The first guide shows without its video; the fixture's guides carry none, so give the scene's
+    // player a source as the shipped first video guide would.
+    EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Name"), "Guide One");
+    EXPECT_FALSE(Guides()->Box->gameObject()->activeSelf());
+    Guides()->VP->SetURL("guide.mp4");
+    Close();
+    Codex()->ShowWithCertainTab("Guide", false);
+    ASSERT_TRUE(WaitShown());
+    EXPECT_TRUE(Guides()->VP->isPlaying());
+    EXPECT_TRUE(Ui().IsVisible("PanelItems/Body/GuideArea/Box/VideoImage"));
+    EXPECT_FALSE(Guides()->VideoImage->sprite().empty());
+    Own("fx_guide_2", 0);
+    Guides()->Refresh();
+    ASSERT_TRUE(Ui().Click(Guide("fx_guide_2")->gameObject()));
+    EXPECT_FALSE(Guides()->VP->isPlaying());
+    EXPECT_FALSE(Guides()->Box->gameObject()->activeSelf());
+    EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Desc"), "The second guide.");
+    // Hiding the codex stops it too.
+    Guides()->PlayVideo();
+    Close();
+    EXPECT_FALSE(Guides()->VP->isPlaying());
+}
+
+TEST_F(CodexGuidesRecords, ALockedGuideTakesNoClickAndSelectingItShowsNothing) {
+    UserData::Data->NewUnlockItems = {"fx_guide_1"};
+    Codex()->ShowWithCertainTab("Guide", false);
+    ASSERT_TRUE(WaitShown());
+    UIItemGuideItem* locked = Guide("fx_guide_2");
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(locked->Lock->gameObject()->activeSelf());
+    EXPECT_FALSE(locked->Toggle->interactable());
+    platform::PointerEventData click;
+    locked->OnPointerClick(click);
+    EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Name"), "Guide One");
+    Guides()->SelectItem("fx_guide_2");
+    EXPECT_TRUE(locked->Toggle->isOn());
+    EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Name"), "Guide One");
+    // The read guide loses its "new" tag and leaves the profile's list.
+    EXPECT_TRUE(Guide("fx_guide_1")->NewTag->gameObject()->activeSelf() || UserData::Data->NewUnlockItems.empty());
+    Guide("fx_guide_1")->Select(true);
+    EXPECT_TRUE(UserData::Data->NewUnlockItems.empty());
+    EXPECT_FALSE(Guide("fx_guide_1")->NewTag->gameObject()->activeSelf());
+}
+
+TEST_F(CodexGuidesRecords, NoActiveGuideLeavesAnEmptyList) {
+    for (const auto& [id, row] : Items()->GetAllItems())
+        if (row && MyString::ToText(row->Type) == "Guide") row->IsActive = MyBool::From(false);
+    Codex()->ShowWithCertainTab("Guide", false);
+    ASSERT_TRUE(WaitShown());
+    EXPECT_EQ(Guides()->ItemGuideContent->transform()->childCount(), 0);
+    EXPECT_TRUE(Codex()->IsShow());
+}
+
+TEST_F(CodexGuidesRecords, RecordsListNewestFirstWithGradeTimeAndDate) {
+    auto settings = ConfigGlobalSetting::GetConfig();
+    settings->LevelSSprite = std::make_shared<ImagePath>("ui/relic_beacon.png", false, platform::Vector4{});
+    settings->LevelASprite = std::make_shared<ImagePath>("ui/relic_lens.png", false, platform::Vector4{});
+    settings->LevelBSprite = std::make_shared<ImagePath>("ui/relic_core.png", false, platform::Vector4{});
+    settings->LevelCSprite = std::make_shared<ImagePath>("ui/relic_engine.png", false, platform::Vector4{});
+    struct Case {
+        int sl;
+        double minutes;
+        std::string sprite, time;
+    };
+    const std::vector<Case> cases = {{0, 65.5, "ui/relic_beacon.png", "66 minutes played"},
+                                     {2, 64.5, "ui/relic_lens.png", "64 minutes played"},
+                                     {4, 10, "ui/relic_core.png", "10 minutes played"},
+                                     {5, 0.4, "ui/relic_engine.png", "0 minutes played"}};
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        UserData::Data->AddMissionRecord(Record(static_cast<int>(i) + 1, cases[i].sl, cases[i].minutes));
+    Codex()->ShowWithCertainTab("__ShowRecords", false);
+    ASSERT_TRUE(WaitShown());
+    EXPECT_FALSE(Codex()->NoRecordsMask->gameObject()->activeSelf());
+    std::vector<UIItemMissionRecord*> cards = Cards();
+    ASSERT_EQ(cards.size(), cases.size());
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const Case& c = cases[cases.size() - 1 - i];
+        SCOPED_TRACE(c.time);
+        EXPECT_EQ(cards[i]->Index->text(), "Run " + std::to_string(cases.size() - i));
+        EXPECT_NE(cards[i]->Level->sprite().find(c.sprite), std::string::npos);
+        EXPECT_EQ(cards[i]->TimePlayed->text(), c.time);
+        EXPECT_EQ(cards[i]->Date->text(), "2031/4/7\n09:05");
+        EXPECT_EQ(cards[i]->RoleName->text(), "Ada");
+        EXPECT_EQ(cards[i]->WeaponContent->transform()->childCount(), 1);
+    }
+}
+
+TEST_F(CodexGuidesRecords, OnlyTheLeftButtonOpensARecordAndAnEmptyProfileShowsTheMask) {
+    Codex()->ShowWithCertainTab("__ShowRecords", false);
+    ASSERT_TRUE(WaitShown());
+    EXPECT_TRUE(Ui().IsVisible("PanelItems/Body/RecordArea/NoRecordsMask"));
+    EXPECT_TRUE(Cards().empty());
+    Close();
+    UserData::Data->AddMissionRecord(Record(1, 0, 30));
+    Codex()->ShowWithCertainTab("__ShowRecords", false);
+    ASSERT_TRUE(WaitShown());
+    ASSERT_EQ(Cards().size(), 1u);
+    auto& summary = UIPanelAllMissionsAccomplished::Instance();
+    const int before = summary.OpenCount;
+    ASSERT_TRUE(Ui().Click(Cards()[0]->gameObject(), 0));
+    EXPECT_EQ(summary.OpenCount, before + 1);
+    ASSERT_TRUE(Ui().Click(Cards()[0]->gameObject(), 1));
+    EXPECT_EQ(summary.OpenCount, before + 1);
+    EXPECT_EQ(summary.Record, UserData::Data->Records.back());
+    EXPECT_FALSE(summary.IsShowNextButton);
+}
+
+TEST_F(CodexGuidesRecords, TheVideoPlayerPlaysOnlyWithASourceAndReportsWhatItCouldNotDo) {
+    auto* go = platform::GameObject::Create("Video");
+    auto* vp = go->AddComponent<platform::VideoPlayer>();
+    EXPECT_FALSE(vp->HasSource());
+    EXPECT_FALSE(vp->Play());
+    EXPECT_FALSE(vp->isPlaying());
+    EXPECT_FALSE(vp->Stop());
+    vp->SetURL("a.mp4");
+    EXPECT_TRUE(vp->Play());
+    EXPECT_TRUE(vp->isPlaying());
+    EXPECT_FALSE(vp->texturePath().empty());
+    vp->SetURL("b.mp4");  // another source stops the first
+    EXPECT_FALSE(vp->isPlaying());
+    EXPECT_TRUE(vp->Play());
+    EXPECT_TRUE(vp->Stop());
+    EXPECT_FALSE(vp->isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+class CodexRecordProfessions : public codex_test::CodexFixture {};
+
+struct ProfessionCase {
+    const char* what;
+    std::vector<std::string> professions;
+    std::vector<std::string> main, specs;
+};
+
+TEST_F(CodexRecordProfessions, TheMainProfessionTakesItsAdvancedFormAndSpecializationsShowInOrder) {
+    AddTexts("Profession", {{"fx_pro_base_Name", "Base"},
+                            {"fx_pro_faceless_Name", "Faceless"},
+                            {"fx_pro_advanced_Name", "Advanced"},
+                            {"fx_spec_a_Name", "Spec A"},
+                            {"fx_spec_b_Name", "Spec B"}});
+    const std::vector<ProfessionCase> cases = {
+        {"the advanced form the run reached, once", {"fx_pro_base", "fx_spec_a", "fx_pro_advanced"}, {"Advanced"}, {"Spec A"}},
+        {"an advanced form without portrait is passed over", {"fx_pro_base", "fx_pro_faceless"}, {"Base"}, {}},
+        {"only specializations", {"fx_spec_b", "fx_spec_a"}, {}, {"Spec B", "Spec A"}},
+        {"unknown ids are skipped", {"no_such_profession", "fx_pro_base"}, {"Base"}, {}},
+    };
+    auto names = [](platform::RectTransform* content) {
+        std::vector<std::string> out;
+        for (int i = 0; i < content->transform()->childCount(); ++i)
+            if (auto* box = content->transform()->GetChild(i)->gameObject()->GetComponent<UIItemIconNameBox>())
+                out.push_back(box->Text->text());
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto record = std::make_shared<MissionRecord>();
+        record->Professions = c.professions;
+        UserData::Data->Records = {record};
+        Codex()->ShowWithCertainTab("__ShowRecords", false);
+        ASSERT_TRUE(WaitShown());
+        auto* content = Codex()->RecordContent->transform();
+        ASSERT_EQ(content->childCount(), 1);
+        auto* card = content->GetChild(0)->gameObject()->GetComponent<UIItemMissionRecord>();
+        EXPECT_EQ(names(card->ProfessionContent), c.main);
+        EXPECT_EQ(names(card->SpecContent), c.specs);
+        Close();
+    }
+}
+
+}  // namespace
