@@ -166,13 +166,13 @@ TEST_F(BannerOnTheMap, TheWeaponBoxesFollowHowManyWeaponsTheRunHolds) {
 }
 
 TEST_F(BannerOnTheMap, AClickOnAWeaponOpensTheCodexOnThatWeapon) {
-    UIPanelItems::Create(UI().GetLayer("MidLayer")->transform());
+    if (!UIPanelItems::Get()) UIPanelItems::Create(UI().GetLayer("MidLayer")->transform());
     EnterMap();
     ASSERT_TRUE(ui.Click(At("WeaponArea/Secondary")));
     ui.Frames(5);
     UIPanelItems* codex = UIPanelItems::Get();
     EXPECT_TRUE(codex->IsVisible());
-    EXPECT_EQ(codex->SelectedID, "weapon_2");
+    EXPECT_EQ(codex->WillSelectItemID, "weapon_2");
     EXPECT_TRUE(codex->IsShowCannotSelectProfessionItem);
 }
 
@@ -318,7 +318,7 @@ TEST_F(BannerOnTheMap, TheTechButtonListsTheBoughtTechsOrSaysThereAreNone) {
 }
 
 TEST_F(BannerOnTheMap, TheItemsButtonOpensTheCodexAndCarriesADotWhileItemsAreNew) {
-    UIPanelItems::Create(UI().GetLayer("MidLayer")->transform());
+    if (!UIPanelItems::Get()) UIPanelItems::Create(UI().GetLayer("MidLayer")->transform());
     EnterMap();
     platform::Transform* button = ui.Find(At("Buttons/BtnCheckItems"))->transform();
     auto& dots = RedDotManager::Instance().AllRedDots;
