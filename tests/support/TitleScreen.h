@@ -54,13 +54,15 @@ inline bool PassTitle(UiDriver& ui, std::string_view guideAnswer = {}, int frame
 namespace testing_support {
 
 // New game from the menu; a profile that never played the guide is asked first, and the answer
-// `skipLabel` (the skip button's text) goes on to the run.
+// `skipLabel` (the skip button's text) goes on to the difficulty menu, whose OK starts the run.
 inline bool StartNewRun(UiDriver& ui, std::string_view skipLabel) {
     if (!ui.Click(MainMenuButton("BtnNewGame"))) return false;
     // The guide question, when it comes, grows in before its answers show.
     for (int i = 0; i < 30 && !UiDriver::IsVisible(ui.FindByText(skipLabel)); ++i) ui.Frames(1);
     if (ui.FindByText(skipLabel) && !ui.ClickText(skipLabel)) return false;
-    return true;
+    // The difficulty menu: its OK takes the rung it opens on.
+    const char* const ok = "PanelMainMenu/Content/DifficultyMenu/Box/BtnOK";
+    return ui.WaitVisible(ok) && ui.Click(ok);
 }
 
 }  // namespace testing_support
