@@ -58,7 +58,7 @@ TEST_F(NewGame, SkipGivesEveryGuideItemThenStartsTheRun) {
     EXPECT_EQ(AcquiredIDs(), (Strings{"item_guide_1", "item_guide_2"})) << "given at the click, before the run";
     for (const auto& item : ItemManager::Instance().AcquiredItems) EXPECT_TRUE(item.IsNewGet);
     // The difficulty menu comes between the answer and the run.
-    ASSERT_TRUE(ui.WaitVisible(kDifficultyOK));
+    ASSERT_TRUE(ui.WaitUntil([this] { return testing_support::IsReachable(ui, kDifficultyOK); }, "the difficulty menu"));
     EXPECT_EQ(SaveData::Data, nullptr);
     ASSERT_TRUE(ui.Click(kDifficultyOK));
     ASSERT_TRUE(ui.WaitUntil([] { return SaveData::Data != nullptr; }, "the new run"));

@@ -62,7 +62,7 @@ inline bool StartNewRun(UiDriver& ui, std::string_view skipLabel) {
     if (ui.FindByText(skipLabel) && !ui.ClickText(skipLabel)) return false;
     // The difficulty menu: its OK takes the rung it opens on.
     const char* const ok = "PanelMainMenu/Content/DifficultyMenu/Box/BtnOK";
-    return ui.WaitVisible(ok) && ui.Click(ok);
+    return ui.WaitUntil([&] { return IsReachable(ui, ok); }, "the difficulty menu") && ui.Click(ok);
 }
 
 }  // namespace testing_support
