@@ -21,10 +21,12 @@
 #include "platform/tween/Tween.h"
 #include "platform/views/UIViewButton.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/ContentSizeFitter.h"
 #include "platform/widgets/GridLayoutGroup.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectMask2D.h"
+#include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/ToggleGroup.h"
 #include "platform/widgets/VerticalLayoutGroup.h"
@@ -120,14 +122,24 @@ UIDifficultyMenu* UIDifficultyMenu::Build(platform::Transform* parent) {
     auto* box = UIFactory::CreateImage("Box", root->transform(), {1560, 900}, kPanel);
     platform::Transform* b = box->transform();
 
+    // The player drags or wheels the ladder sideways; a ladder narrower than the view stays put.
     auto* ladder = UIFactory::CreateImage("Ladder", b, {1440, 250}, Color(0.03f, 0.04f, 0.08f, 1));
     ladder->rectTransform()->SetAnchoredPosition({0, 250});
-    ladder->gameObject()->AddComponent<platform::RectMask2D>();
-    platform::RectTransform* content = UIFactory::CreateObject("Content", ladder->transform());
+    auto* scroll = ladder->gameObject()->AddComponent<platform::ScrollRect>();
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    platform::RectTransform* viewport = UIFactory::CreateObject("Viewport", ladder->transform());
+    viewport->StretchToParent();
+    viewport->gameObject()->AddComponent<platform::RectMask2D>();
+    platform::RectTransform* content = UIFactory::CreateObject("Content", viewport->transform());
     content->SetAnchors({0, 0.5f}, {0, 0.5f});
     content->SetPivot({0, 0.5f});
-    content->SetSizeDelta({4000, 230});
+    content->SetSizeDelta({0, 230});
     content->SetAnchoredPosition({0, 0});
+    auto* fitter = content->gameObject()->AddComponent<platform::ContentSizeFitter>();
+    fitter->SetHorizontalFit(platform::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetViewport(viewport);
+    scroll->SetContent(content);
     auto* grid = content->gameObject()->AddComponent<platform::GridLayoutGroup>();
     grid->SetCellSize({260, 230});
     grid->SetSpacing({20, 0});

@@ -147,10 +147,21 @@ void UIItemEmblem::SetInteractable(bool isInteractable) {
 }
 
 void UIItemEmblem::SetBlink(bool isBlink) {
+    ApplyBlinkNextFrame(isBlink, ++m_blinkUse);
+}
+
+void UIItemEmblem::ApplyBlinkNextFrame(bool isBlink, int use) {
     platform::Weak<UIItemEmblem> self(this);
-    TimerManager::Instance().SetNextFrameAndForget([self, isBlink] {
+    TimerManager::Instance().SetNextFrameAndForget([self, isBlink, use] {
         UIItemEmblem* item = self.Get();
-        if (!item) return;
+        if (!item || item->m_blinkUse != use) return;  // a later state has taken over
+        // A blinker starts its blink when it first runs; until then there is nothing to pause.
+        const bool started = (!item->BlinkImage || item->BlinkImage->BlinkTweener.IsActive()) &&
+                             (!item->BlinkText || item->BlinkText->BlinkTweener.IsActive());
+        if (!started) {
+            item->ApplyBlinkNextFrame(isBlink, use);
+            return;
+        }
         if (item->BlinkImage) {
             if (isBlink) item->BlinkImage->Play();
             else item->BlinkImage->Pause();

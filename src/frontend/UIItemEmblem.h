@@ -43,4 +43,8 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void ApplyBlinkNextFrame(bool isBlink, int use);
+    int m_blinkUse = 0;
 };

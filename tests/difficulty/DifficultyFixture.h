@@ -64,6 +64,20 @@ protected:
     }
 
     static UIDifficultyMenu* DiffMenu() { return Menu()->DifficultyMenu; }
+    // The player wheels the ladder back to its first rung.
+    bool ScrollLadderToStart() {
+        const std::string ladder = std::string(kMenu) + "/Box/Ladder";
+        for (int i = 0; i < 40 && DiffMenu()->Content->anchoredPosition().x < -0.5f; ++i)
+            if (!ui.Scroll(ladder, {0, 1})) return false;
+        Frames(2);
+        return DiffMenu()->Content->anchoredPosition().x > -0.5f;
+    }
+    // Wholly inside the ladder's visible part.
+    static bool IsInLadderView(const platform::Component* item) {
+        const platform::Rect view = platform::RectTransform::Of(DiffMenu()->Content->transform()->parent())->GetScreenRect();
+        const platform::Rect r = platform::RectTransform::Of(item->gameObject())->GetScreenRect();
+        return r.xMin() >= view.xMin() - 0.5f && r.xMax() <= view.xMax() + 0.5f;
+    }
     template <class T>
     static std::vector<T*> ChildrenOf(platform::Transform* parent) {
         std::vector<T*> out;

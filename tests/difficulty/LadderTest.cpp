@@ -37,8 +37,10 @@ TEST_P(LadderOpens, TheRungsTheProfileEarnedAndChoosesTheLastOpenBeforeALockedOn
     EXPECT_EQ(open, c.open);
     EXPECT_EQ(SelectedRungs(), Strings{c.chosen});
     EXPECT_TRUE(testing_support::UiDriver::IsVisible(Rung(c.chosen)->Triangle->gameObject())) << "the marker under the chosen rung";
-    EXPECT_FLOAT_EQ(DiffMenu()->Content->anchoredPosition().x, -280.0f * static_cast<float>(c.chosenChild))
-        << "scrolled to the chosen rung";
+    EXPECT_TRUE(IsInLadderView(Rung(c.chosen))) << "scrolled to the chosen rung";
+    // The scroll the menu asks for, before the view keeps its content within bounds.
+    DiffMenu()->Refresh();
+    EXPECT_FLOAT_EQ(DiffMenu()->Content->anchoredPosition().x, -280.0f * static_cast<float>(c.chosenChild));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,8 +88,7 @@ TEST_F(DifficultyFixture, ChoosingAnOpenRungLeavesOnlyItOn) {
     UserData::Data->FinishDifficultyList = {"rung_1", "rung_2"};
     ASSERT_TRUE(OpenDifficultyMenu());
     EXPECT_EQ(SelectedRungs(), Strings{"rung_3"});
-    DiffMenu()->Content->SetAnchoredPosition({0, 0});  // all rungs in view
-    ui.Frames(2);
+    ASSERT_TRUE(ScrollLadderToStart());
     ASSERT_TRUE(ui.Click(Rung("rung_1")->gameObject()));
     ui.Frames(3);
     EXPECT_EQ(SelectedRungs(), Strings{"rung_1"});
