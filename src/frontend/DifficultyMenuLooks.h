@@ -10,7 +10,7 @@
 
 namespace difficulty_menu_looks {
 
-inline const platform::Color kPanel{0.05f, 0.07f, 0.12f, 0.97f};
+inline const platform::Color kPanel{0.05f, 0.07f, 0.12f, 1};
 inline const platform::Color kItem{0.09f, 0.12f, 0.21f, 0.95f};
 inline const platform::Color kItemLocked{0.13f, 0.13f, 0.16f, 0.95f};
 inline const platform::Color kBright{0.92f, 0.95f, 1, 1};

@@ -85,7 +85,7 @@ platform::UIViewButton* MenuButton(const std::string& name, platform::Transform*
 
 platform::ToggleGroup* OptionGroup(const std::string& name, platform::Transform* parent, Vector2 at) {
     auto* rect = UIFactory::CreateObject(name, parent);
-    rect->SetSizeDelta({740, 44});
+    rect->SetSizeDelta({620, 44});
     rect->SetAnchoredPosition(at);
     auto* row = rect->gameObject()->AddComponent<platform::HorizontalLayoutGroup>();
     row->SetSpacing(8);
@@ -119,11 +119,11 @@ UIDifficultyMenu* UIDifficultyMenu::Build(platform::Transform* parent) {
     auto* group = go->AddComponent<platform::CanvasGroup>();
     auto* veil = UIFactory::CreateImage("BG", root->transform(), {1920, 1080}, Color(0, 0, 0, 0.55f));
     veil->rectTransform()->StretchToParent();
-    auto* box = UIFactory::CreateImage("Box", root->transform(), {1560, 900}, kPanel);
+    auto* box = UIFactory::CreateImage("Box", root->transform(), {1400, 900}, kPanel);
     platform::Transform* b = box->transform();
 
     // The player drags or wheels the ladder sideways; a ladder narrower than the view stays put.
-    auto* ladder = UIFactory::CreateImage("Ladder", b, {1440, 250}, Color(0.03f, 0.04f, 0.08f, 1));
+    auto* ladder = UIFactory::CreateImage("Ladder", b, {1320, 250}, Color(0.03f, 0.04f, 0.08f, 1));
     ladder->rectTransform()->SetAnchoredPosition({0, 250});
     auto* scroll = ladder->gameObject()->AddComponent<platform::ScrollRect>();
     scroll->SetHorizontal(true);
@@ -147,8 +147,8 @@ UIDifficultyMenu* UIDifficultyMenu::Build(platform::Transform* parent) {
     grid->SetConstraintCount(1);
 
     platform::RectTransform* options = UIFactory::CreateObject("OptionContent", b);
-    options->SetSizeDelta({740, 440});
-    options->SetAnchoredPosition({-380, -150});
+    options->SetSizeDelta({640, 440});
+    options->SetAnchoredPosition({-340, -150});
     auto* list = options->gameObject()->AddComponent<platform::VerticalLayoutGroup>();
     list->SetSpacing(10);
     list->SetChildControlWidth(false);
@@ -161,8 +161,8 @@ UIDifficultyMenu* UIDifficultyMenu::Build(platform::Transform* parent) {
     const char* captions[4] = {"ShapeCaption", "SizeCaption", "AgeCaption", "EventCaption"};
     for (int i = 0; i < 4; ++i) {
         const float y = 50 - 95.0f * static_cast<float>(i);
-        Line(captions[i], b, 22, {740, 32}, {390, y + 2}, kSoft, platform::TextAlignment::Left);
-        groups[i] = OptionGroup(names[i], b, {390, y - 36});
+        Line(captions[i], b, 22, {620, 32}, {340, y + 2}, kSoft, platform::TextAlignment::Left);
+        groups[i] = OptionGroup(names[i], b, {340, y - 36});
     }
 
     auto* close = MenuButton("BtnClose", b, {-150, -395});

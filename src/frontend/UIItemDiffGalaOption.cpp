@@ -17,7 +17,7 @@ using platform::Color;
 using platform::UIFactory;
 
 void UIItemDiffGalaOption::BuildTemplate(platform::GameObject& go) {
-    const platform::Vector2 size{140, 44};
+    const platform::Vector2 size{116, 44};
     auto* face = go.AddComponent<platform::Image>();
     face->SetColor(kItem);
     platform::RectTransform::GetOrAdd(&go)->SetSizeDelta(size);
@@ -26,14 +26,14 @@ void UIItemDiffGalaOption::BuildTemplate(platform::GameObject& go) {
     layout->SetPreferredHeight(size.y);
     auto* item = go.AddComponent<UIItemDiffGalaOption>();
     // A bar under the label while the option is chosen.
-    auto* bar = UIFactory::CreateImage("Selected", go.transform(), {140, 4}, kGold);
+    auto* bar = UIFactory::CreateImage("Selected", go.transform(), {116, 4}, kGold);
     bar->rectTransform()->SetAnchoredPosition({0, -20});
     bar->SetRaycastTarget(false);
     item->Toggle = go.AddComponent<platform::Toggle>();
     item->Toggle->SetTargetGraphic(face);
     item->Toggle->SetGraphic(bar);
     go.AddComponent<UISoundButton>();
-    item->ToggleText = Line("ToggleText", go.transform(), 19, {134, 40}, {0, 1}, item->NormalColor);
+    item->ToggleText = Line("ToggleText", go.transform(), 18, {112, 40}, {0, 1}, item->NormalColor);
 }
 
 void UIItemDiffGalaOption::RegisterTemplate() {

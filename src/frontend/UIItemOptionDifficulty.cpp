@@ -19,7 +19,7 @@ using platform::Color;
 using platform::UIFactory;
 
 void UIItemOptionDifficulty::BuildTemplate(platform::GameObject& go) {
-    const platform::Vector2 size{740, 84};
+    const platform::Vector2 size{640, 84};
     auto* face = go.AddComponent<platform::Image>();
     face->SetColor(kItem);
     face->SetRaycastTarget(false);
@@ -30,13 +30,13 @@ void UIItemOptionDifficulty::BuildTemplate(platform::GameObject& go) {
     auto* item = go.AddComponent<UIItemOptionDifficulty>();
     platform::Transform* root = go.transform();
     item->Toggle = UIFactory::CreateToggle("Toggle", root, "", {44, 44});
-    platform::RectTransform::Of(item->Toggle->gameObject())->SetAnchoredPosition({-330, 0});
+    platform::RectTransform::Of(item->Toggle->gameObject())->SetAnchoredPosition({-285, 0});
     if (auto* check = item->Toggle->graphic()) check->SetColor(Color(0.1f, 0.55f, 0.3f, 1));
     item->Toggle->gameObject()->AddComponent<UISoundButton>();
-    item->Name = Line("Name", root, 24, {420, 34}, {-70, 20}, kBright, platform::TextAlignment::Left);
-    item->Desc = Line("Desc", root, 17, {520, 40}, {-20, -18}, kSoft, platform::TextAlignment::TopLeft);
+    item->Name = Line("Name", root, 24, {400, 34}, {-45, 20}, kBright, platform::TextAlignment::Left);
+    item->Desc = Line("Desc", root, 17, {540, 40}, {25, -20}, kSoft, platform::TextAlignment::TopLeft);
     item->Desc->SetWrapping(true);
-    item->State = Line("State", root, 20, {120, 34}, {300, 20}, kGold, platform::TextAlignment::Right);
+    item->State = Line("State", root, 20, {140, 34}, {240, 20}, kGold, platform::TextAlignment::Right);
 }
 
 void UIItemOptionDifficulty::RegisterTemplate() {
