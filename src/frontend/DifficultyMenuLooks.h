@@ -3,7 +3,10 @@
 #include <string>
 
 #include "data/TranslatedString.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/LayoutElement.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
@@ -23,6 +26,17 @@ inline std::string Text(const std::string& key) {
 
 inline std::string TextOf(const TranslatedStringPtr& text) {
     return text ? text->ToString() : std::string();
+}
+
+// The face of a pooled item: its picture, its size and the size the list lays it out at.
+inline platform::Image* ItemFace(platform::GameObject& go, platform::Vector2 size, platform::Color color) {
+    auto* face = go.AddComponent<platform::Image>();
+    face->SetColor(color);
+    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta(size);
+    auto* layout = go.AddComponent<platform::LayoutElement>();
+    layout->SetPreferredWidth(size.x);
+    layout->SetPreferredHeight(size.y);
+    return face;
 }
 
 // A label that never takes the pointer.

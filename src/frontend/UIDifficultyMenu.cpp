@@ -184,7 +184,8 @@ UIDifficultyMenu* UIDifficultyMenu::Build(platform::Transform* parent) {
 }
 
 void UIDifficultyMenu::Awake() {
-    if (!BtnOK) return;  // Build calls again once the widgets exist
+    if (!BtnOK || m_isWired) return;  // Build calls again once the widgets exist
+    m_isWired = true;
     auto& bus = GameEventDispatcher::Instance();
     bus.AddListener("GameEvent_UI_SelectDifficulty", this, &UIDifficultyMenu::OnDifficultySelected);
     bus.AddListener("GameEvent_GamePlay_AllMissionsAccomplished", this, &UIDifficultyMenu::OnAllMissionsAccomplished);
@@ -278,7 +279,12 @@ void UIDifficultyMenu::Refresh() {
         auto* grid = Content->gameObject()->GetComponent<platform::GridLayoutGroup>();
         const float width = platform::RectTransform::Of(chosen->gameObject())->rect().width;
         const float step = width + (grid ? grid->spacing().x : 0);
-        Content->SetAnchoredPosition({-step * static_cast<float>(chosen->transform()->GetSiblingIndex()), 0});
+        // As far as the ladder goes: a short ladder stays put rather than jumping back a frame later.
+        UIManager::Instance().ForceRebuildLayoutImmediate(Content->transform());
+        const float view = platform::RectTransform::Of(Content->transform()->parent())->rect().width;
+        const float furthest = std::max(0.0f, Content->rect().width - view);
+        const float x = step * static_cast<float>(chosen->transform()->GetSiblingIndex());
+        Content->SetAnchoredPosition({-std::min(x, furthest), 0});
     }
 
     RefreshOptionDiffs();

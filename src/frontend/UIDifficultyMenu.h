@@ -62,4 +62,5 @@ protected:
 private:
     void RefreshTexts();
     platform::TweenHandle m_fade;
+    bool m_isWired = false;
 };

@@ -18,12 +18,7 @@ using platform::UIFactory;
 
 void UIItemDiffGalaOption::BuildTemplate(platform::GameObject& go) {
     const platform::Vector2 size{116, 44};
-    auto* face = go.AddComponent<platform::Image>();
-    face->SetColor(kItem);
-    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta(size);
-    auto* layout = go.AddComponent<platform::LayoutElement>();
-    layout->SetPreferredWidth(size.x);
-    layout->SetPreferredHeight(size.y);
+    auto* face = ItemFace(go, size, kItem);
     auto* item = go.AddComponent<UIItemDiffGalaOption>();
     // A bar under the label while the option is chosen.
     auto* bar = UIFactory::CreateImage("Selected", go.transform(), {116, 4}, kGold);

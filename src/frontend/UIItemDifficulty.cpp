@@ -45,12 +45,7 @@ platform::Image* Badge(const std::string& name, platform::Transform* parent, Col
 
 void UIItemDifficulty::BuildTemplate(platform::GameObject& go) {
     const platform::Vector2 size{260, 230};
-    auto* face = go.AddComponent<platform::Image>();
-    face->SetColor(kItem);
-    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta(size);
-    auto* layout = go.AddComponent<platform::LayoutElement>();
-    layout->SetPreferredWidth(size.x);
-    layout->SetPreferredHeight(size.y);
+    auto* face = ItemFace(go, size, kItem);
     auto* item = go.AddComponent<UIItemDifficulty>();
     platform::Transform* root = go.transform();
     // The frame that shows while the rung is chosen.

@@ -45,13 +45,8 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
 
 void UIItemEmblem::BuildTemplate(platform::GameObject& go) {
     const platform::Vector2 size{260, 230};
-    auto* face = go.AddComponent<platform::Image>();
-    face->SetColor(Color(0.07f, 0.09f, 0.16f, 0.95f));
+    auto* face = ItemFace(go, size, Color(0.07f, 0.09f, 0.16f, 0.95f));
     face->SetRaycastTarget(false);
-    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta(size);
-    auto* layout = go.AddComponent<platform::LayoutElement>();
-    layout->SetPreferredWidth(size.x);
-    layout->SetPreferredHeight(size.y);
     auto* item = go.AddComponent<UIItemEmblem>();
     auto* button = platform::UIViewButton::Create("General", "Btn", go.transform(), "", size);
     if (auto* image = button->gameObject()->GetComponent<platform::Image>()) image->SetColor(Color(0, 0, 0, 0));

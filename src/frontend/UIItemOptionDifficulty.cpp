@@ -20,13 +20,8 @@ using platform::UIFactory;
 
 void UIItemOptionDifficulty::BuildTemplate(platform::GameObject& go) {
     const platform::Vector2 size{640, 84};
-    auto* face = go.AddComponent<platform::Image>();
-    face->SetColor(kItem);
+    auto* face = ItemFace(go, size, kItem);
     face->SetRaycastTarget(false);
-    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta(size);
-    auto* layout = go.AddComponent<platform::LayoutElement>();
-    layout->SetPreferredWidth(size.x);
-    layout->SetPreferredHeight(size.y);
     auto* item = go.AddComponent<UIItemOptionDifficulty>();
     platform::Transform* root = go.transform();
     item->Toggle = UIFactory::CreateToggle("Toggle", root, "", {44, 44});

@@ -3,6 +3,7 @@
 // cumulative hand-over to role creation, on to a run that holds the chosen rows.
 #include <gtest/gtest.h>
 
+#include "campaign/StrategyManager.h"
 #include "difficulty/DifficultyFixture.h"
 #include "platform/widgets/Image.h"
 #include "save/SaveData.h"
@@ -38,9 +39,12 @@ TEST_P(LadderOpens, TheRungsTheProfileEarnedAndChoosesTheLastOpenBeforeALockedOn
     EXPECT_EQ(SelectedRungs(), Strings{c.chosen});
     EXPECT_TRUE(testing_support::UiDriver::IsVisible(Rung(c.chosen)->Triangle->gameObject())) << "the marker under the chosen rung";
     EXPECT_TRUE(IsInLadderView(Rung(c.chosen))) << "scrolled to the chosen rung";
-    // The scroll the menu asks for, before the view keeps its content within bounds.
+    // One step of rung and spacing per child before it, as far as the ladder reaches past the view.
     DiffMenu()->Refresh();
-    EXPECT_FLOAT_EQ(DiffMenu()->Content->anchoredPosition().x, -280.0f * static_cast<float>(c.chosenChild));
+    const float view = platform::RectTransform::Of(DiffMenu()->Content->transform()->parent())->rect().width;
+    const float furthest = 7 * 260 + 6 * 20 - view;
+    EXPECT_FLOAT_EQ(DiffMenu()->Content->anchoredPosition().x,
+                    -std::min(280.0f * static_cast<float>(c.chosenChild), furthest));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +111,9 @@ TEST_F(DifficultyFixture, OkHandsTheRungsUpToTheChosenOneThenModifiersThenHidden
     UIPanelCreateRole::ChapterGalaxy = "galaxy_two";
     bool roleShown = false;
     View("PanelCreateRole")->onShowStart.AddListener([&] { roleShown = true; });
+    ASSERT_TRUE(ui.Click(Rung("rung_2")->gameObject()));
     ASSERT_TRUE(ui.Click(Modifier("opt_plain")->Toggle->gameObject()));
+    ui.Frames(2);
     ASSERT_TRUE(ui.Click(std::string(difficulty_test::kMenu) + "/Box/BtnOK"));
     const Strings expected{"rung_1", "rung_2", "opt_default", "opt_plain", "hidden_a", "hidden_b"};
     EXPECT_EQ(HandOverIDs(), expected);
@@ -118,6 +124,7 @@ TEST_F(DifficultyFixture, OkHandsTheRungsUpToTheChosenOneThenModifiersThenHidden
                              "the new run"));
     EXPECT_EQ(SaveData::Data->DifficultyList, expected) << "the run holds the chosen rows";
     EXPECT_TRUE(ui.WaitHidden("PanelMainMenu"));
+    EXPECT_TRUE(ui.WaitUntil([] { return StrategyManager::Instance().IsInStrategy(); }, "the star map"));
     EXPECT_FALSE(ui.IsVisible("PanelCreateRole"));
 }
 
