@@ -14,6 +14,7 @@
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/PresentationTables.h"
 #include "data/tables/StarMapTables.h"
+#include "frontend/UIDifficultyMenu.h"
 #include "frontend/UIItemNewItemIcon.h"
 #include "frontend/UIPanelCreateRole.h"
 #include "frontend/UIPanelESC.h"
@@ -161,7 +162,7 @@ platform::GameObject* UIPanelMainMenu::FindSavesLevelMenu() {
 
 void UIPanelMainMenu::ShowMainMenu() {
     if (MainMenu) MainMenu->gameObject()->SetActive(true);
-    SetActive(DifficultyMenu, false);
+    if (DifficultyMenu) DifficultyMenu->gameObject()->SetActive(false);
     SetActive(FindSavesLevelMenu(), false);
 }
 
@@ -284,15 +285,19 @@ void UIPanelMainMenu::ShowGuideQuestion(Action finishCall) {
 
 void UIPanelMainMenu::StartNewGame() {
     ItemManager::Instance().SendNewUnlockItemEvent();
+    if (MainMenu) MainMenu->gameObject()->SetActive(false);
     if (DifficultyMenu) {
-        if (MainMenu) MainMenu->gameObject()->SetActive(false);
-        DifficultyMenu->SetActive(true);
-        CancelKeyManager::Instance().AddCancelAction(CancelAction{this, "HideDifficulty", [this] { HideDifficulty(); }});
-        return;
+        DifficultyMenu->gameObject()->SetActive(true);
+        DifficultyMenu->Init();
     }
-    // Until the difficulty ladder exists, a new game is the custom game of the first rung.
-    UIPanelCreateRole::SelectedDifficultyList.clear();
-    UIPanelCreateRole::ChapterGalaxy.clear();
+    CancelKeyManager::Instance().AddCancelAction(CancelAction{this, "HideDifficulty", [this] { HideDifficulty(); }});
+}
+
+void UIPanelMainMenu::StartRoleCreationStandIn() {
+    UIPanelCreateRole* role = UIPanelCreateRole::Get();
+    // A role screen builds its widgets on its panel; the bare panel has none.
+    if (role && role->transform()->childCount() > 0) return;
+    if (role) role->Hide();
     StartRunFromHandOver();
 }
 

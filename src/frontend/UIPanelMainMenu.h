@@ -21,6 +21,7 @@ class UIViewButton;
 }  // namespace platform
 class LoginAgeMenu;
 class LoginMenu;
+class UIDifficultyMenu;
 class UIMainMenuButton;
 
 // Star nodes of the title galaxy that appear together.
@@ -59,8 +60,8 @@ public:
     platform::Button* BtnChatGroup = nullptr;
     platform::Button* BtnPingJia = nullptr;
     platform::Button* BtnLunTan = nullptr;
-    // The sub-menus of the button area; no difficulty menu until its screen exists.
-    platform::GameObject* DifficultyMenu = nullptr;
+    // The sub-menus of the button area.
+    UIDifficultyMenu* DifficultyMenu = nullptr;
     platform::GameObject* SavesLevelMenu = nullptr;
     platform::Label* ScrollingText = nullptr;
     platform::RectTransform* ScrollingTextBG = nullptr;
@@ -111,6 +112,9 @@ public:
     void StartGuide();
     void StartChapter(const std::string& galaxy);
     void StartNewGame();
+    // Role creation has no screen of its own yet: after the difficulty menu's OK the run starts from
+    // the hand-over as a new game did before.
+    void StartRoleCreationStandIn();
     void ShowGuideQuestion(Action finishCall);
     void ShowNewUnlockItem(const std::string& id);
     void ClearNewUnlockItems();

@@ -12,6 +12,7 @@
 #include "data/TranslatedString.h"
 #include "data/cells/SFXPlayer.h"
 #include "data/tables/ConfigGlobalSetting.h"
+#include "frontend/UIDifficultyMenu.h"
 #include "frontend/UIGameVersion.h"
 #include "frontend/UIItemNewItemIcon.h"
 #include "frontend/UIMainMenuButton.h"
@@ -111,6 +112,8 @@ void UIPanelMainMenu::BuildUI() {
     ChaptersContent = Group("ChaptersContent", content);
     BuildButtons(content);
     BuildLines(content);
+    // Over the title's lines, which it hides while it is open.
+    DifficultyMenu = UIDifficultyMenu::Build(content);
     BuildLogin();
     BindButtons();
 }

@@ -23,6 +23,8 @@ namespace {
 using main_menu_test::MainMenuFixture;
 using Strings = std::vector<std::string>;
 
+const char* const kDifficultyOK = "PanelMainMenu/Content/DifficultyMenu/Box/BtnOK";
+
 Strings AcquiredIDs() {
     Strings ids;
     for (const auto& item : ItemManager::Instance().AcquiredItems) ids.push_back(item.ID);
@@ -55,6 +57,10 @@ TEST_F(NewGame, SkipGivesEveryGuideItemThenStartsTheRun) {
     ASSERT_TRUE(ui.ClickText("Skip training"));
     EXPECT_EQ(AcquiredIDs(), (Strings{"item_guide_1", "item_guide_2"})) << "given at the click, before the run";
     for (const auto& item : ItemManager::Instance().AcquiredItems) EXPECT_TRUE(item.IsNewGet);
+    // The difficulty menu comes between the answer and the run.
+    ASSERT_TRUE(ui.WaitUntil([this] { return testing_support::IsReachable(ui, kDifficultyOK); }, "the difficulty menu"));
+    EXPECT_EQ(SaveData::Data, nullptr);
+    ASSERT_TRUE(ui.Click(kDifficultyOK));
     ASSERT_TRUE(ui.WaitUntil([] { return SaveData::Data != nullptr; }, "the new run"));
     EXPECT_EQ(SaveData::Data->GalaxyID, "galaxy_one") << "a custom game plays the first chapter's galaxy";
     EXPECT_EQ(SaveData::Data->ProfessionsList, Strings{"test_profession"});
@@ -77,6 +83,8 @@ TEST_F(NewGame, WithTheGuidePlayedStartsAtOnce) {
     ASSERT_TRUE(PassTitle());
     ASSERT_TRUE(ui.Click(Button("BtnNewGame")));
     EXPECT_EQ(ui.FindByText("Not trained yet"), nullptr);
+    ASSERT_TRUE(ui.WaitVisible(kDifficultyOK)) << "the difficulty menu, without a question";
+    ASSERT_TRUE(ui.Click(kDifficultyOK));
     EXPECT_TRUE(ui.WaitVisible("PanelTransition"));
     EXPECT_TRUE(AcquiredIDs().empty());
     EXPECT_FALSE(UserData::IsFileExist());

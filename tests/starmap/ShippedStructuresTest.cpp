@@ -38,6 +38,8 @@ TEST_F(ShippedStructures, EachDifficultyPaysItsOwnStartMoney) {
         EXPECT_TRUE(ConfigManager::Instance().GetConfig<ConfigMoney>()->IsIDExist(id)) << id;
     std::map<std::string, int> credits;
     for (const auto& [id, row] : ConfigManager::Instance().GetConfig<ConfigDifficulty>()->GetAllItems()) {
+        // The ladder's rungs; modifiers ride along with a rung and bring no purse of their own.
+        if (ValueOr(row->IsOption) || !ValueOr(row->IsVisible)) continue;
         NewWallet();
         SaveData::Data->DifficultyList = {id};
         ASSERT_TRUE(Generate(galaxyID, 5)) << id;

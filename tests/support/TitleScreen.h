@@ -5,7 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include <cstdint>
+
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/Toggle.h"
 #include "support/UiDriver.h"
@@ -54,13 +57,19 @@ inline bool PassTitle(UiDriver& ui, std::string_view guideAnswer = {}, int frame
 namespace testing_support {
 
 // New game from the menu; a profile that never played the guide is asked first, and the answer
-// `skipLabel` (the skip button's text) goes on to the run.
+// `skipLabel` (the skip button's text) goes on to the difficulty menu, whose OK starts the run.
+inline constexpr std::uint32_t kNewRunSeed = 1;
 inline bool StartNewRun(UiDriver& ui, std::string_view skipLabel) {
     if (!ui.Click(MainMenuButton("BtnNewGame"))) return false;
     // The guide question, when it comes, grows in before its answers show.
     for (int i = 0; i < 30 && !UiDriver::IsVisible(ui.FindByText(skipLabel)); ++i) ui.Frames(1);
     if (ui.FindByText(skipLabel) && !ui.ClickText(skipLabel)) return false;
-    return true;
+    // The difficulty menu: its OK takes the rung it opens on. The run's galaxy is drawn from a fixed
+    // seed, whatever the menus drew before, so every caller meets the same map.
+    const char* const ok = "PanelMainMenu/Content/DifficultyMenu/Box/BtnOK";
+    if (!ui.WaitUntil([&] { return IsReachable(ui, ok); }, "the difficulty menu")) return false;
+    platform::Random::InitState(kNewRunSeed);
+    return ui.Click(ok);
 }
 
 }  // namespace testing_support
