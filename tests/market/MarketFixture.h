@@ -13,6 +13,7 @@
 #include "campaign/ItemTechCards.h"
 #include "campaign/MoneyManager.h"
 #include "campaign/StrategyManager.h"
+#include "campaign/Tech.h"
 #include "campaign/UIActionToCard.h"
 #include "campaign/UIBuyRandomCard.h"
 #include "campaign/UIMoneyExchange.h"
@@ -82,6 +83,8 @@ protected:
         UiFixture::TearDown();
     }
 
+public:
+    // Public for the case tables, whose checks run outside the fixture's own members.
     static UIPanelBlackMarket* Panel() { return UIPanelBlackMarket::Get(); }
     static MoneyManager& Money() { return MoneyManager::Instance(); }
     static std::shared_ptr<ItemConfigBlackMarket> Level(const std::string& id) {
