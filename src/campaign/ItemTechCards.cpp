@@ -178,15 +178,21 @@ void ItemTech::RegisterTemplate() {
         auto* offer = go.AddComponent<ItemTech>();
         offer->Btn = button;
         BuildCard(go.transform(), offer, width, height);
+        // Room for a name of two lines and the price under the description.
+        offer->Icon->rectTransform()->SetSizeDelta({72, 72});
+        offer->Icon->rectTransform()->SetAnchoredPosition({0, 104});
+        offer->Name->rectTransform()->SetSizeDelta({width - 20, 60});
+        offer->Name->rectTransform()->SetAnchoredPosition({0, 34});
+        offer->Desc->rectTransform()->SetSizeDelta({width - 24, 110});
+        offer->Desc->rectTransform()->SetAnchoredPosition({0, -52});
         offer->MoneyContent = platform::UIFactory::CreateObject("MoneyContent", go.transform());
         offer->MoneyContent->SetSizeDelta({width - 20, 36});
         offer->MoneyContent->SetAnchoredPosition({0, -height * 0.5f + 26});
         offer->MoneyContent->gameObject()->AddComponent<platform::HorizontalLayoutGroup>()->SetChildAlignment(
             platform::TextAnchor::MiddleCenter);
-        // Over the card and its price: the offer stays readable as bought.
+        // Over the card and its price, which show dimmed under it.
         offer->OwnedMask = platform::UIFactory::CreateImage("OwnedMask", go.transform(), {width, height},
                                                             platform::Color(0, 0, 0, 0.6f));
-        offer->OwnedMask->SetRaycastTarget(false);
         auto* owned = platform::UIFactory::CreateLabel("Owned", offer->OwnedMask->transform(),
                                                        starmap_ui::Key("Strategy|BlackMarket_Owned"), 30,
                                                        {width - 20, 44});

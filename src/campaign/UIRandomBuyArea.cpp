@@ -44,10 +44,19 @@ platform::RectTransform* Overlay(const char* name, platform::Transform* parent, 
     return mask->rectTransform();
 }
 
+// The game's panel button face on an offer's button.
+void StyleButton(platform::GameObject* button) {
+    if (auto* face = button ? button->GetComponent<platform::Image>() : nullptr) {
+        face->SetSprite("ui/button_panel.png");
+        face->SetColor(platform::Color::white());
+    }
+}
+
 void BuildAction(platform::Transform* content, int index) {
     auto* root = platform::UIFactory::CreateObject(kActionNames[index], content);
     root->SetSizeDelta(kSlotSize);
     auto* button = platform::UIViewButton::Create("General", "Container", root->transform(), "", {250, 200});
+    StyleButton(button->gameObject());
     auto* name = platform::UIFactory::CreateLabel("Name", button->transform(), starmap_ui::Key(kActionTexts[index]), 26,
                                                   {230, 80});
     name->SetAlignment(platform::TextAlignment::Center);
@@ -73,7 +82,8 @@ void BuildOtherProfessionCard(platform::Transform* content) {
     auto* offer = root->gameObject()->AddComponent<UIBuyRandomCard>();
     auto* holder = platform::UIFactory::CreateObject("Container", root->transform());
     UIBlackMarketCardContainer::BuildTemplate(*holder->gameObject());
-    holder->transform()->SetLocalScale({0.72f, 0.72f, 1});
+    holder->transform()->SetLocalScale({0.7f, 0.7f, 1});
+    holder->SetAnchoredPosition({0, 8});
     offer->Container = holder->gameObject()->GetComponent<UIBlackMarketCardContainer>();
     offer->MoneyContent = platform::UIFactory::CreateObject("MoneyContent", root->transform());
     offer->MoneyContent->gameObject()->SetActive(false);
@@ -83,6 +93,8 @@ void BuildExchange(platform::Transform* content) {
     auto* root = platform::UIFactory::CreateObject("MoneyExchange", content);
     UIMoneyExchange::BuildTemplate(*root->gameObject());
     root->SetSizeDelta(kSlotSize);
+    if (auto* exchange = root->gameObject()->GetComponent<UIMoneyExchange>(); exchange && exchange->Container)
+        StyleButton(exchange->Container->gameObject());
     auto* head = platform::UIFactory::CreateLabel("Name", root->transform(),
                                                   starmap_ui::Key("Strategy|BlackMarket_Exchange"), 26, {250, 40});
     head->SetAlignment(platform::TextAlignment::Center);

@@ -29,7 +29,7 @@
 #include "ui/UIManager.h"
 
 void UIBlackMarketCardContainer::BuildTemplate(platform::GameObject& go) {
-    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({230, 350});
+    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({210, 350});
     auto* offer = go.GetComponent<UIBlackMarketCardContainer>();
     if (!offer) offer = go.AddComponent<UIBlackMarketCardContainer>();
     offer->CardContent = platform::UIFactory::CreateObject("CardContent", go.transform());

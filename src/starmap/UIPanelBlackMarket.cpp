@@ -89,7 +89,7 @@ platform::RectTransform* Mask(const char* name, platform::Transform* parent, pla
 
 platform::Button* PanelButton(const char* name, platform::Transform* parent, const std::string& text,
                               platform::Vector2 at) {
-    auto* button = platform::UIFactory::CreateButton(name, parent, "", {260, 64});
+    auto* button = platform::UIFactory::CreateButton(name, parent, "", {240, 64});
     button->gameObject()->GetComponent<platform::Image>()->SetSprite("ui/button_panel.png");
     platform::RectTransform::Of(button->gameObject())->SetAnchoredPosition(at);
     if (auto* label = button->transform()->Find("Text")) {
@@ -103,7 +103,7 @@ platform::Button* PanelButton(const char* name, platform::Transform* parent, con
 
 platform::RectTransform* PriceStrip(const char* name, platform::Transform* parent, platform::Vector2 at) {
     auto* strip = platform::UIFactory::CreateObject(name, parent);
-    strip->SetSizeDelta({260, 40});
+    strip->SetSizeDelta({240, 40});
     strip->SetAnchoredPosition(at);
     auto* row = strip->gameObject()->AddComponent<platform::HorizontalLayoutGroup>();
     row->SetChildAlignment(platform::TextAnchor::MiddleCenter);
@@ -197,57 +197,66 @@ void UIPanelBlackMarket::BuildUI() {
     BG->rectTransform()->StretchToParent();
     UIPointerClick::Get(BG->gameObject())
         ->EventOnPointerClick.AddListener([this](platform::GameObject*, platform::PointerEventData*) { OnClickBG(); });
-    platform::Transform* window = Area("Window", transform(), {1560, 920}, {0, 0}, kPanelInk)->transform();
-    Title = Text("Title", window, "", 40, {900, 56}, {0, 418}, platform::Color(1, 0.86f, 0.45f, 1));
+    // 1400 wide: inside a 4:3 screen as well as a wide one.
+    platform::Transform* window = Area("Window", transform(), {1400, 900}, {0, 0}, kPanelInk)->transform();
+    Title = Text("Title", window, "", 40, {900, 56}, {0, 410}, platform::Color(1, 0.86f, 0.45f, 1));
 
-    Area("CardArea", window, {800, 470}, {-330, 130}, kAreaInk);
-    Text("CardsHead", window, starmap_ui::Key("Strategy|BlackMarket_Cards"), 26, {760, 36}, {-330, 344}, kHeadInk);
+    Area("CardArea", window, {700, 470}, {-320, 125}, kAreaInk);
+    Text("CardsHead", window, starmap_ui::Key("Strategy|BlackMarket_Cards"), 26, {660, 36}, {-320, 338}, kHeadInk);
     BuyCardContent = platform::UIFactory::CreateObject("BuyCardContent", window);
-    BuyCardContent->SetSizeDelta({780, 360});
-    BuyCardContent->SetAnchoredPosition({-330, 110});
+    BuyCardContent->SetSizeDelta({680, 360});
+    BuyCardContent->SetAnchoredPosition({-320, 105});
     auto* cards = BuyCardContent->gameObject()->AddComponent<platform::HorizontalLayoutGroup>();
-    cards->SetSpacing(24);
+    cards->SetSpacing(16);
     cards->SetChildAlignment(platform::TextAnchor::MiddleCenter);
 
-    Area("TechArea", window, {600, 470}, {400, 130}, kAreaInk);
-    Text("TechesHead", window, starmap_ui::Key("Strategy|BlackMarket_Teches"), 26, {560, 36}, {400, 344}, kHeadInk);
+    Area("TechArea", window, {580, 470}, {370, 125}, kAreaInk);
+    Text("TechesHead", window, starmap_ui::Key("Strategy|BlackMarket_Teches"), 26, {540, 36}, {370, 338}, kHeadInk);
     TechContent = platform::UIFactory::CreateObject("TechContent", window);
-    TechContent->SetSizeDelta({580, 340});
-    TechContent->SetAnchoredPosition({400, 120});
+    TechContent->SetSizeDelta({560, 340});
+    TechContent->SetAnchoredPosition({370, 105});
     auto* techs = TechContent->gameObject()->AddComponent<platform::HorizontalLayoutGroup>();
     techs->SetSpacing(30);
     techs->SetChildAlignment(platform::TextAnchor::MiddleCenter);
-    TechAreaSoldOutMask = Mask("TechAreaSoldOutMask", window, {600, 400}, {400, 110},
+    TechAreaSoldOutMask = Mask("TechAreaSoldOutMask", window, {580, 400}, {370, 100},
                                starmap_ui::Key("Strategy|BlackMarket_SoldOut"));
-    TechAreaLockMask = Mask("TechAreaLockMask", window, {600, 400}, {400, 110},
+    TechAreaLockMask = Mask("TechAreaLockMask", window, {580, 400}, {370, 100},
                             starmap_ui::Key("Strategy|BlackMarket_TechLocked"));
 
-    Area("RandomArea", window, {800, 330}, {-330, -280}, kAreaInk);
-    Text("RandomHead", window, starmap_ui::Key("Strategy|BlackMarket_Random"), 26, {760, 36}, {-330, -137}, kHeadInk);
+    Area("RandomArea", window, {700, 340}, {-320, -280}, kAreaInk);
+    Text("RandomHead", window, starmap_ui::Key("Strategy|BlackMarket_Random"), 26, {660, 36}, {-320, -132}, kHeadInk);
     Random1 = UIRandomBuyArea::Build("Random1", window);
-    platform::RectTransform::Of(Random1->gameObject())->SetAnchoredPosition({-490, -295});
+    platform::RectTransform::Of(Random1->gameObject())->SetAnchoredPosition({-475, -295});
     Random2 = UIRandomBuyArea::Build("Random2", window);
-    platform::RectTransform::Of(Random2->gameObject())->SetAnchoredPosition({-170, -295});
+    platform::RectTransform::Of(Random2->gameObject())->SetAnchoredPosition({-165, -295});
 
-    Area("ButtonArea", window, {600, 330}, {400, -280}, kAreaInk);
-    BtnRefresh = PanelButton("BtnRefresh", window, starmap_ui::Key("Strategy|BlackMarket_Refresh"), {250, -230});
-    RefreshMoneyContent = PriceStrip("RefreshMoneyContent", window, {250, -300});
-    RefreshLockMask = Mask("RefreshLockMask", window, {280, 150}, {250, -262}, starmap_ui::Key("Strategy|BlackMarket_Locked"));
-    BtnUpgrade = PanelButton("BtnUpgrade", window, starmap_ui::Key("Strategy|BlackMarket_Upgrade"), {550, -230});
-    UpgradeMoneyContent = PriceStrip("UpgradeMoneyContent", window, {550, -300});
-    UpgradeLockMask = Mask("UpgradeLockMask", window, {280, 150}, {550, -262}, starmap_ui::Key("Strategy|BlackMarket_Locked"));
-    MaxLevelBtnMask = Mask("MaxLevelBtnMask", window, {280, 150}, {550, -262}, starmap_ui::Key("Strategy|BlackMarket_MaxLevel"));
+    Area("ButtonArea", window, {580, 340}, {370, -280}, kAreaInk);
+    BtnRefresh = PanelButton("BtnRefresh", window, starmap_ui::Key("Strategy|BlackMarket_Refresh"), {235, -235});
+    RefreshMoneyContent = PriceStrip("RefreshMoneyContent", window, {235, -305});
+    RefreshLockMask = Mask("RefreshLockMask", window, {250, 150}, {235, -265}, starmap_ui::Key("Strategy|BlackMarket_Locked"));
+    BtnUpgrade = PanelButton("BtnUpgrade", window, starmap_ui::Key("Strategy|BlackMarket_Upgrade"), {505, -235});
+    UpgradeMoneyContent = PriceStrip("UpgradeMoneyContent", window, {505, -305});
+    UpgradeLockMask = Mask("UpgradeLockMask", window, {250, 150}, {505, -265}, starmap_ui::Key("Strategy|BlackMarket_Locked"));
+    MaxLevelBtnMask = Mask("MaxLevelBtnMask", window, {250, 150}, {505, -265}, starmap_ui::Key("Strategy|BlackMarket_MaxLevel"));
     BtnRefresh->onClick.AddListener([this] { OnClickRefresh(); });
     BtnUpgrade->onClick.AddListener([this] { OnClickUpgrade(); });
 }
 
 void UIPanelBlackMarket::OnShowViewStart() {
     UIPanelBase::OnShowViewStart();
+    // The node icons are drawn over every strategy panel: they go while the market covers the map.
+    if (platform::UIView* icons = UIManager::Instance().GetPanel("PanelStarNode")) {
+        m_hidStarNodeIcons = icons->gameObject()->activeSelf();
+        icons->gameObject()->SetActive(false);
+    }
     AudioManager::Instance().SetState(CommonValue::AudioState::shop, CommonValue::AudioState::v_yes);
 }
 
 void UIPanelBlackMarket::OnHideViewStart() {
     AudioManager::Instance().SetState(CommonValue::AudioState::shop, CommonValue::AudioState::v_no);
+    if (platform::UIView* icons = UIManager::Instance().GetPanel("PanelStarNode"); icons && m_hidStarNodeIcons)
+        icons->gameObject()->SetActive(true);
+    m_hidStarNodeIcons = false;
     UIPanelBase::OnHideViewStart();
 }
 

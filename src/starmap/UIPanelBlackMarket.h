@@ -86,4 +86,5 @@ private:
     void RestoreFromSave();
     std::shared_ptr<ItemConfigBlackMarket> NextLevelRow() const;
     bool m_listening = false;
+    bool m_hidStarNodeIcons = false;
 };
