@@ -25,18 +25,14 @@ TEST_P(MangledStock, RestoresWhatItCanRollsTheRestAndKeepsTheRecord) {
     const MangledCase& c = GetParam();
     OnlyKind("fixture_market_1", 4);
     Open();
-    SaveData::SyncFrom(1);
-    saved = *SaveData::Data->BlackMarketData;
     cards = CardIDs();
-    c.mangle(*SaveData::Data->BlackMarketData);
-    const BlackMarketSet mangled = *SaveData::Data->BlackMarketData;
-    SaveData::Save();
-    Close();
-    SaveData::Data.reset();
-    bool loaded = false;
-    SaveData::Load([&](bool) { loaded = true; });
-    ASSERT_TRUE(RunUntil([&] { return loaded; }));
-    ASSERT_TRUE(SaveData::Data && SaveData::Data->BlackMarketData);
+    BlackMarketSet mangled;
+    ASSERT_NO_FATAL_FAILURE(SaveAndContinue([&](BlackMarketSet& data) {
+        saved = data;
+        c.mangle(data);
+        mangled = data;
+    }));
+    ASSERT_TRUE(SaveData::Data->BlackMarketData);
     warnings.clear();
     Open();
     ASSERT_TRUE(Panel()->IsShow());

@@ -42,6 +42,7 @@
 #include "save/UserData.h"
 #include "starmap/UIBlackMarketCardContainer.h"
 #include "starmap/UIPanelBlackMarket.h"
+#include "MarketReading.h"
 #include "support/DataWithRows.h"
 #include "support/UiFixture.h"
 
@@ -101,9 +102,11 @@ public:
         Panel()->Hide();
         Frames(10);
     }
-    // Closes and opens again after the run record was stored and read back, as Continue does.
-    void SaveAndContinue() {
+    // Closes and opens again after the run record was stored (spoilt by `spoil` first, when given)
+    // and read back, as Continue does.
+    void SaveAndContinue(const std::function<void(BlackMarketSet&)>& spoil = nullptr) {
         SaveData::SyncFrom(2);
+        if (spoil && SaveData::Data->BlackMarketData) spoil(*SaveData::Data->BlackMarketData);
         SaveData::Save();
         Close();
         SaveData::Data.reset();
@@ -113,40 +116,11 @@ public:
         ASSERT_TRUE(SaveData::Data);
     }
 
-    static std::vector<UIBlackMarketCardContainer*> CardOffers() {
-        std::vector<UIBlackMarketCardContainer*> out;
-        platform::Transform* content = Panel()->BuyCardContent->transform();
-        for (int i = 0; i < content->childCount(); ++i)
-            out.push_back(content->GetChild(i)->gameObject()->GetComponent<UIBlackMarketCardContainer>());
-        return out;
-    }
-    // The row id of each card offer; empty for a taken one.
-    static std::vector<std::string> CardIDs() {
-        std::vector<std::string> out;
-        for (auto* offer : CardOffers()) out.push_back(offer->IsHiden() || !offer->ConfigLine ? "" : offer->ConfigLine->ID);
-        return out;
-    }
-    static std::vector<ItemTech*> TechOffers() {
-        std::vector<ItemTech*> out;
-        platform::Transform* content = Panel()->TechContent->transform();
-        for (int i = 0; i < content->childCount(); ++i)
-            out.push_back(content->GetChild(i)->gameObject()->GetComponent<ItemTech>());
-        return out;
-    }
-    // The tech ids of the shown tech offers, in order.
-    static std::vector<std::string> TechIDs() {
-        std::vector<std::string> out;
-        for (auto* offer : TechOffers())
-            if (offer->gameObject()->activeSelf() && offer->ConfigLine) out.push_back(offer->ConfigLine->ID);
-        return out;
-    }
-    // The index of the offer a slot shows; -1 when none.
-    static int Kind(UIRandomBuyArea* slot) {
-        platform::Transform* content = slot->Content->transform();
-        for (int i = 0; i < content->childCount(); ++i)
-            if (content->GetChild(i)->gameObject()->activeSelf()) return i;
-        return -1;
-    }
+    static std::vector<UIBlackMarketCardContainer*> CardOffers() { return market_test::CardOffers(); }
+    static std::vector<std::string> CardIDs() { return market_test::CardIDs(); }
+    static std::vector<ItemTech*> TechOffers() { return market_test::TechOffers(); }
+    static std::vector<std::string> TechIDs() { return market_test::TechIDs(); }
+    static int Kind(UIRandomBuyArea* slot) { return market_test::Kind(slot); }
     static platform::GameObject* Offer(UIRandomBuyArea* slot, int kind) {
         return slot->Content->transform()->GetChild(kind)->gameObject();
     }

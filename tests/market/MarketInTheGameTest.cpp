@@ -37,6 +37,7 @@
 #include "starmap/StarNodeManager.h"
 #include "starmap/UIBlackMarketCardContainer.h"
 #include "starmap/UIPanelBlackMarket.h"
+#include "MarketReading.h"
 #include "support/RunOnStarMap.h"
 #include "support/TitleScreen.h"
 #include "support/UiDriver.h"
@@ -45,6 +46,10 @@
 #include "ui/UIManager.h"
 
 namespace {
+
+using market_test::CardIDs;
+using market_test::Kind;
+using market_test::TechIDs;
 
 class MarketInTheGame : public testing_support::WorldFixture {
 protected:
@@ -78,30 +83,6 @@ protected:
     bool OpenMarket() {
         StrategyManager::Instance().ShowBlackMarket();
         return ui.WaitUntil([] { return Panel() && Panel()->IsShow(); }, "the black market", 60);
-    }
-    static std::vector<std::string> CardIDs() {
-        std::vector<std::string> out;
-        platform::Transform* content = Panel()->BuyCardContent->transform();
-        for (int i = 0; i < content->childCount(); ++i) {
-            auto* offer = content->GetChild(i)->gameObject()->GetComponent<UIBlackMarketCardContainer>();
-            out.push_back(offer->IsHiden() || !offer->ConfigLine ? "" : offer->ConfigLine->ID);
-        }
-        return out;
-    }
-    static std::vector<std::string> TechIDs() {
-        std::vector<std::string> out;
-        platform::Transform* content = Panel()->TechContent->transform();
-        for (int i = 0; i < content->childCount(); ++i) {
-            auto* offer = content->GetChild(i)->gameObject()->GetComponent<ItemTech>();
-            if (offer->gameObject()->activeSelf() && offer->ConfigLine) out.push_back(offer->ConfigLine->ID);
-        }
-        return out;
-    }
-    static int Kind(UIRandomBuyArea* slot) {
-        platform::Transform* content = slot->Content->transform();
-        for (int i = 0; i < content->childCount(); ++i)
-            if (content->GetChild(i)->gameObject()->activeSelf()) return i;
-        return -1;
     }
     static Card* FirstCardInPanel() {
         for (Card* card : UIPanelShowCards::Get()->gameObject()->GetComponentsInChildren<Card>(false))

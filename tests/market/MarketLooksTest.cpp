@@ -34,6 +34,7 @@
 #include "starmap/StarNodeManager.h"
 #include "starmap/UIBlackMarketCardContainer.h"
 #include "starmap/UIPanelBlackMarket.h"
+#include "MarketReading.h"
 #include "support/OffscreenWindow.h"
 #include "support/ReadableTexts.h"
 #include "support/RunOnStarMap.h"
@@ -44,6 +45,8 @@
 #include "ui/UIManager.h"
 
 namespace {
+
+using market_test::Kind;
 
 using testing_support::WindowSize;
 
@@ -110,12 +113,6 @@ protected:
         if (!top || top == label || label->transform()->IsChildOf(top->transform())) return false;
         const std::string& name = top->name();
         return name.size() >= 4 && name.compare(name.size() - 4, 4, "Mask") == 0;
-    }
-    static int Kind(UIRandomBuyArea* slot) {
-        platform::Transform* content = slot->Content->transform();
-        for (int i = 0; i < content->childCount(); ++i)
-            if (content->GetChild(i)->gameObject()->activeSelf()) return i;
-        return -1;
     }
 
     testing_support::UiDriver ui{3000};

@@ -83,6 +83,16 @@ protected:
         return nullptr;
     }
     bool CardPanelShown() { return ui.WaitUntil([] { return UIPanelShowCards::Get()->IsShow(); }, "the card panel", 30); }
+    // Clicks the slot's action and then the first card of the deck it opens.
+    void BuyOnFirstCard(UIRandomBuyArea* slot, std::shared_ptr<OneCard>& picked) {
+        ASSERT_TRUE(ui.Click(ActionButton(slot)));
+        ASSERT_TRUE(CardPanelShown());
+        Card* card = FirstCardInPanel();
+        ASSERT_TRUE(card);
+        picked = card->ThisOneCard;
+        ASSERT_TRUE(ui.Click(card->gameObject()));
+        Frames(3);
+    }
 };
 
 TEST_F(Slots, CopiesCostMoreWithEveryPurchaseAcrossBothSlots) {
@@ -116,13 +126,8 @@ TEST_F(Slots, BuyingOneSlotTakesItLocksTheOtherAndMaskedSlotsSellNothing) {
     OpenWithActions(1, 25, 1.5f);
     Money().SetMoney("main_money_1", 1000);
     const size_t deck = SaveData::Data->PlayerDeck.size();
-    ASSERT_TRUE(ui.Click(ActionButton(Panel()->Random1)));
-    ASSERT_TRUE(CardPanelShown());
-    Card* picked = FirstCardInPanel();
-    ASSERT_TRUE(picked);
-    std::shared_ptr<OneCard> instance = picked->ThisOneCard;
-    ASSERT_TRUE(ui.Click(picked->gameObject()));
-    Frames(3);
+    std::shared_ptr<OneCard> instance;
+    ASSERT_NO_FATAL_FAILURE(BuyOnFirstCard(Panel()->Random1, instance));
     EXPECT_EQ(SaveData::Data->PlayerDeck.size(), deck - 1) << "the exhaust removes the picked card";
     EXPECT_EQ(std::count(SaveData::Data->PlayerDeck.begin(), SaveData::Data->PlayerDeck.end(), instance), 0);
     EXPECT_EQ(Money().GetMoney("main_money_1"), 975);
@@ -180,13 +185,8 @@ TEST_F(Slots, AMorphReplacesThePickedCardWithAnObtainableOne) {
     OpenWithActions(3, 20, 1.5f);
     Money().SetMoney("main_money_1", 100);
     const size_t deck = SaveData::Data->PlayerDeck.size();
-    ASSERT_TRUE(ui.Click(ActionButton(Panel()->Random2)));
-    ASSERT_TRUE(CardPanelShown());
-    Card* picked = FirstCardInPanel();
-    ASSERT_TRUE(picked);
-    std::shared_ptr<OneCard> instance = picked->ThisOneCard;
-    ASSERT_TRUE(ui.Click(picked->gameObject()));
-    Frames(3);
+    std::shared_ptr<OneCard> instance;
+    ASSERT_NO_FATAL_FAILURE(BuyOnFirstCard(Panel()->Random2, instance));
     ASSERT_EQ(SaveData::Data->PlayerDeck.size(), deck);
     EXPECT_EQ(std::count(SaveData::Data->PlayerDeck.begin(), SaveData::Data->PlayerDeck.end(), instance), 0);
     auto row = ConfigManager::Instance().GetConfig<ConfigCard>()->GetItem(SaveData::Data->PlayerDeck.back()->ID);
