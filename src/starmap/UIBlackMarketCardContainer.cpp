@@ -76,9 +76,13 @@ void UIBlackMarketCardContainer::OnDespawned() {
     BaseUI::OnDespawned();
 }
 
+::Card* UIBlackMarketCardContainer::HeldCard() const {
+    return Card && m_cardLife && m_cardLife->Target == Card ? Card : nullptr;
+}
+
 void UIBlackMarketCardContainer::OnEnable() {
-    if (Card && Card->transform()->parent() == CardContent->transform())
-        Card->transform()->SetLocalPosition(platform::Vector3::zero());
+    if (::Card* card = HeldCard(); card && card->transform()->parent() == CardContent->transform())
+        card->transform()->SetLocalPosition(platform::Vector3::zero());
 }
 
 void UIBlackMarketCardContainer::Init(std::shared_ptr<ItemConfigCard> config, float costFactor) {
@@ -87,8 +91,9 @@ void UIBlackMarketCardContainer::Init(std::shared_ptr<ItemConfigCard> config, fl
         return;
     }
     ConfigLine = std::move(config);
-    if (Card) CardManager::Instance().RemoveCard(Card);
+    if (::Card* held = HeldCard()) CardManager::Instance().RemoveCard(held);
     Card = nullptr;
+    m_cardLife.reset();
     Show();
     ::Card* card = CardManager::Instance().CreateCardAt(OneCard::Create(ConfigLine->ID), CardContent->transform(),
                                                        PlayerManager::Instance().GetMainPlayer());
@@ -96,6 +101,7 @@ void UIBlackMarketCardContainer::Init(std::shared_ptr<ItemConfigCard> config, fl
         card->SetInPosition(ECardInPosition::OnSale);
         card->transform()->SetLocalPosition(platform::Vector3::zero());
         Card = card;
+        m_cardLife = card->Pointer;
     }
     CreateMoney(costFactor);
     if (UserData::Data) UserData::Data->PlayerSeeCard(ConfigLine->ID);
@@ -136,6 +142,7 @@ void UIBlackMarketCardContainer::OnClickCard(::Card* card) {
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_PlayerBuyCard, card);
     Hide();
     Card = nullptr;
+    m_cardLife.reset();
 }
 
 void UIBlackMarketCardContainer::Hide() {

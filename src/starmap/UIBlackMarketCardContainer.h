@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MonoPointer.h"
 #include "ui/BaseUI.h"
 
 class Card;
@@ -42,4 +43,9 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    // The card object while it is still the one spawned for this offer (cards are pooled).
+    ::Card* HeldCard() const;
+    std::shared_ptr<MonoPointer<::Card>> m_cardLife;
 };
