@@ -172,6 +172,13 @@ void UIPanelBlackMarket::Awake() {
     m_listening = true;
     // Made on first use: a run loaded before then has a stock waiting to be restored.
     OnLoaded();
+    // Under the banner, whose money stays in sight and whose market button closes the market again.
+    if (platform::Transform* layer = transform()->parent())
+        for (int i = 0; i < layer->childCount(); ++i)
+            if (layer->GetChild(i)->gameObject()->name() == "PanelBanner") {
+                if (i < transform()->GetSiblingIndex()) transform()->SetSiblingIndex(i);
+                break;
+            }
 }
 
 void UIPanelBlackMarket::OnDestroy() {

@@ -1,7 +1,7 @@
-// The shipped game driven as a player: a run builds the smugglers' den, which opens the black market;
-// a double-click buys a card into the deck, a tech offer pays its shown price and shows it owned, a
-// card action opens the deck and acts on the picked card, and after leaving through the pause menu
-// Continue brings back the same stock.
+// The shipped game driven as a player: a run builds the smugglers' den, which unlocks the banner's
+// black-market button; a double-click buys a card into the deck, a tech offer pays its shown price
+// and shows it owned, a card action opens the deck and acts on the picked card, and after leaving
+// through the pause menu Continue brings back the same stock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,10 +80,12 @@ protected:
         });
         return found;
     }
+    // The banner's market button, as a player opens the market.
     bool OpenMarket() {
-        StrategyManager::Instance().ShowBlackMarket();
+        if (!ui.WaitVisible(kMarketButton, 120) || !ui.Click(kMarketButton)) return false;
         return ui.WaitUntil([] { return Panel() && Panel()->IsShow(); }, "the black market", 60);
     }
+    static constexpr const char* kMarketButton = "PanelBanner/Node/Buttons/BtnOpenBlackMarket";
     static Card* FirstCardInPanel() {
         for (Card* card : UIPanelShowCards::Get()->gameObject()->GetComponentsInChildren<Card>(false))
             if (card && card->ThisOneCard) return card;
