@@ -22,6 +22,7 @@
 #include "data/ConfigManager.h"
 #include "data/MyValue.h"
 #include "data/RandomInt.h"
+#include "data/StringIntPair.h"
 #include "data/StringRandomIntPair.h"
 #include "data/records/OneCard.h"
 #include "data/tables/StarMapTables.h"
@@ -80,6 +81,33 @@ protected:
         });
         return found;
     }
+    // Leaves through the pause menu, which saves, and comes back with Continue.
+    void LeaveAndContinue() {
+        ASSERT_TRUE(ui.WaitUntil([] { return UIPanelESC::Blocks == 0; }, "the map to take input", 300));
+        ui.PressKey(platform::KeyCode::Escape);
+        ASSERT_TRUE(ui.WaitVisible("PanelESC/MenuInStrategy/BtnMainMenu", 60));
+        ASSERT_TRUE(ui.Click("PanelESC/MenuInStrategy/BtnMainMenu"));
+        ASSERT_TRUE(ui.WaitVisible("UIQuestion/Panel/Node/ButtonContent/Btn1", 60));
+        ASSERT_TRUE(ui.Click("UIQuestion/Panel/Node/ButtonContent/Btn1"));
+        ASSERT_TRUE(ui.WaitUntil([] { return UIManager::Instance().GetPanel("PanelMainMenu")->IsVisible(); },
+                                 "the main menu", 600));
+        ASSERT_TRUE(ui.WaitVisible(testing_support::MainMenuButton("BtnContinue"), 600));
+        ASSERT_TRUE(ui.WaitUntil([&] { return ui.IsInteractable(testing_support::MainMenuButton("BtnContinue")); },
+                                 "Continue", 120));
+        ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnContinue")));
+        ASSERT_TRUE(ui.WaitUntil([] { return StrategyManager::Instance().IsInStrategy() && UIPanelESC::Blocks == 0; },
+                                 "the star map again", 1200));
+    }
+    // Builds the den on the node the run starts beside.
+    bool UnlockMarket() {
+        StarNode* node = UncoveredNode();
+        if (!node) return false;
+        node->BuildStructure("main_structure_7", true, false, true);
+        return StrategyManager::Instance().IsOpenBlackMarket > 0;
+    }
+    static std::shared_ptr<ItemConfigBlackMarket> Level() {
+        return ConfigManager::Instance().GetConfig<ConfigBlackMarket>()->GetItem(SaveData::Data->BlackMarketID);
+    }
     // The banner's market button, as a player opens the market.
     bool OpenMarket() {
         if (!ui.WaitVisible(kMarketButton, 120) || !ui.Click(kMarketButton)) return false;
@@ -106,10 +134,7 @@ TEST_F(MarketInTheGame, BuyCardsTechsAndActionsThenContinueToTheSameStock) {
         row->Cost = {price};
         row->Effects.clear();
     }
-    StarNode* node = UncoveredNode();
-    ASSERT_TRUE(node);
-    node->BuildStructure("main_structure_7", true, false, true);
-    EXPECT_GT(StrategyManager::Instance().IsOpenBlackMarket, 0) << "the den opens the market";
+    ASSERT_TRUE(UnlockMarket()) << "the den opens the market";
     EXPECT_GT(StrategyManager::Instance().IsOpenBlackMarketRefresh, 0);
     EXPECT_GT(StrategyManager::Instance().IsOpenTechTrading, 0);
     money.SetMoney("main_money_1", 1000);
@@ -117,7 +142,7 @@ TEST_F(MarketInTheGame, BuyCardsTechsAndActionsThenContinueToTheSameStock) {
     EXPECT_EQ(ui.Text("PanelBlackMarket/Window/Title"), "Black Market: Back Alley");
 
     // A paid restock of copies only: the action opens the deck and copies the picked card.
-    auto level = ConfigManager::Instance().GetConfig<ConfigBlackMarket>()->GetItem(SaveData::Data->BlackMarketID);
+    auto level = Level();
     level->BuyCardFromOtherProfessionWeight = level->ExhaustCardWeight = level->MorphCardWeight =
         level->MoneyExchangeWeight = MyInt::From(0);
     level->CopyCardWeight = MyInt::From(1);
@@ -170,23 +195,10 @@ TEST_F(MarketInTheGame, BuyCardsTechsAndActionsThenContinueToTheSameStock) {
     const int kind2 = Kind(Panel()->Random2);
     const int moneyLeft = money.GetMoney("main_money_1");
     Panel()->Hide();
-    ASSERT_TRUE(ui.WaitUntil([] { return UIPanelESC::Blocks == 0 && Panel()->IsHide(); }, "the map to take input", 300));
+    ASSERT_TRUE(ui.WaitUntil([] { return UIPanelESC::Blocks == 0 && Panel()->IsHide(); }, "the market to close", 300));
     EXPECT_TRUE(CancelKeyManager::Instance().CancelStack.empty()) << "nothing of the market is left to cancel";
 
-    // Leave through the pause menu, which saves, and come back with Continue.
-    ui.PressKey(platform::KeyCode::Escape);
-    ASSERT_TRUE(ui.WaitVisible("PanelESC/MenuInStrategy/BtnMainMenu", 60));
-    ASSERT_TRUE(ui.Click("PanelESC/MenuInStrategy/BtnMainMenu"));
-    ASSERT_TRUE(ui.WaitVisible("UIQuestion/Panel/Node/ButtonContent/Btn1", 60));
-    ASSERT_TRUE(ui.Click("UIQuestion/Panel/Node/ButtonContent/Btn1"));
-    ASSERT_TRUE(ui.WaitUntil([] { return UIManager::Instance().GetPanel("PanelMainMenu")->IsVisible(); },
-                             "the main menu", 600));
-    ASSERT_TRUE(ui.WaitVisible(testing_support::MainMenuButton("BtnContinue"), 600));
-    ASSERT_TRUE(ui.WaitUntil([&] { return ui.IsInteractable(testing_support::MainMenuButton("BtnContinue")); },
-                             "Continue", 120));
-    ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnContinue")));
-    ASSERT_TRUE(ui.WaitUntil([] { return StrategyManager::Instance().IsInStrategy() && UIPanelESC::Blocks == 0; },
-                             "the star map again", 1200));
+    ASSERT_NO_FATAL_FAILURE(LeaveAndContinue());
     ui.Frames(10);
     EXPECT_EQ(money.GetMoney("main_money_1"), moneyLeft);
     EXPECT_GT(StrategyManager::Instance().IsOpenBlackMarket, 0) << "the den stands again";
@@ -201,6 +213,32 @@ TEST_F(MarketInTheGame, BuyCardsTechsAndActionsThenContinueToTheSameStock) {
     EXPECT_EQ(Kind(Panel()->Random2), kind2);
     EXPECT_TRUE(Panel()->Random1->GetIsSoldOut());
     EXPECT_TRUE(Panel()->Random2->LockMask->gameObject()->activeSelf());
+}
+
+TEST_F(MarketInTheGame, AWonBattleRollsANewStockEvenAcrossSaveAndContinue) {
+    ASSERT_TRUE(UnlockMarket());
+    MoneyManager::Instance().SetMoney("main_money_1", 100);
+    Level()->CardRankWeights = {StringIntPair::From("main_cardrank_1", 1)};
+    ASSERT_TRUE(OpenMarket());
+    for (auto* offer : market_test::CardOffers())
+        EXPECT_EQ(MyString::ToText(offer->ConfigLine->CardRank), "main_cardrank_1") << offer->ConfigLine->ID;
+    const std::vector<std::string> first = CardIDs();
+    Panel()->Hide();
+    ASSERT_TRUE(ui.WaitUntil([] { return Panel()->IsHide(); }, "the market to close", 300));
+    // The battle result's step after a won battle asks for a new stock.
+    StrategyManager::Instance().PrepareInitStrategy(true, true, false, false);
+    ASSERT_TRUE(SaveData::Data->IsRefreshBlackMarket);
+    ASSERT_NO_FATAL_FAILURE(LeaveAndContinue());
+    ASSERT_TRUE(SaveData::Data->IsRefreshBlackMarket) << "the flag was saved";
+    // The table rows are those of the running program: the second roll can only give the second rank.
+    Level()->CardRankWeights = {StringIntPair::From("main_cardrank_2", 1)};
+    ASSERT_TRUE(OpenMarket());
+    EXPECT_FALSE(SaveData::Data->IsRefreshBlackMarket);
+    EXPECT_NE(CardIDs(), first);
+    for (auto* offer : market_test::CardOffers()) {
+        ASSERT_TRUE(offer->ConfigLine);
+        EXPECT_EQ(MyString::ToText(offer->ConfigLine->CardRank), "main_cardrank_2") << offer->ConfigLine->ID;
+    }
 }
 
 }  // namespace
