@@ -50,7 +50,8 @@ public:
     void StartStarNodeStage(StarNode* node, Action callback);
     void StartStage(const std::vector<std::string>& stageIDs, int guideIndex, Action callback);
     void ExitStrategyThenStartStage();
-    void ShowBlackMarket() {}
+    // Opens the black market (StrategyManagerBlackMarket.cpp).
+    void ShowBlackMarket();
 
     // ---- feature switches: +1 opens, -1 closes, on while above 0 ----
     int IsOpenBlackMarket = 0;

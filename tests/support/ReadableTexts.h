@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,11 @@
 
 namespace testing_support {
 
-// Checks every shown label whose path holds `panel` (and not `skip`, when given); returns how many
-// it checked.
+// Checks every shown label whose path holds `panel` (and not `skip`, when given), leaving out those
+// `isCovered` tells are meant to be hidden under something else; returns how many it checked.
 inline int CheckTextsReadable(const platform::PixelImage& image, const std::string& panel,
-                              const std::string& skip = {}) {
+                              const std::string& skip = {},
+                              const std::function<bool(const platform::GameObject*)>& isCovered = nullptr) {
     using namespace platform;
     const int w = image.width(), h = image.height();
     int checked = 0;
@@ -33,6 +35,7 @@ inline int CheckTextsReadable(const platform::PixelImage& image, const std::stri
         const std::string path = UiDriver::PathOf(object.get());
         if (path.find(panel) == std::string::npos) continue;
         if (!skip.empty() && path.find(skip) != std::string::npos) continue;
+        if (isCovered && isCovered(object.get())) continue;
         const std::string what = panel + ": \"" + label->text() + "\"";
         Rect r = RectTransform::Of(object.get())->GetScreenRect();
         EXPECT_GE(r.xMin(), -0.5f) << what;

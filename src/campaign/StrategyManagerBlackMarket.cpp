@@ -1,0 +1,6 @@
+#include "campaign/StrategyManager.h"
+#include "starmap/UIPanelBlackMarket.h"
+
+void StrategyManager::ShowBlackMarket() {
+    if (UIPanelBlackMarket* panel = UIPanelBlackMarket::GetOrCreate()) panel->Init();
+}
