@@ -37,7 +37,8 @@ void ItemEXPContainer::SetValue(int value) {
             reached.push_back(EXPArray[static_cast<std::size_t>(NextIndex)]);
             ++NextIndex;
         }
-        if (NextIndex < static_cast<int>(EXPArray.size())) next = EXPArray[static_cast<std::size_t>(NextIndex)];
+        if (NextIndex < static_cast<int>(EXPArray.size()))
+            next = EXPArray[static_cast<std::size_t>(NextIndex)];
     }
     EventOnLevelsUp.Invoke(this, std::move(reached), next);
 }

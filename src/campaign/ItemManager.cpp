@@ -1,7 +1,10 @@
 #include "campaign/ItemManager.h"
 
+#include "campaign/EUnlockItem.h"
+
 #include <algorithm>
 
+#include "campaign/Tech.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
@@ -10,14 +13,14 @@
 #include "data/records/ItemData.h"
 #include "data/records/OneCard.h"
 #include "data/tables/PresentationTables.h"
-#include "campaign/Tech.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
 #include "starmap/StarNode.h"
 
 void ItemManager::Awake() {
     auto& bus = GameEventDispatcher::Instance();
-    bus.AddListener(CommonValue::GameEvent_GamePlay_PlayerAcquireCard, this, &ItemManager::OnPlayerAcquireCard);
+    bus.AddListener(CommonValue::GameEvent_GamePlay_PlayerAcquireCard, this,
+                    &ItemManager::OnPlayerAcquireCard);
     bus.AddListener(CommonValue::GameEvent_Strategy_AcquireTech, this, &ItemManager::OnAcquireTech);
     bus.AddListener(CommonValue::GameEvent_Strategy_BuildStructure, this, &ItemManager::OnBuildStructure);
     bus.AddListener(CommonValue::GameEvent_Strategy_ExploreStarNode, this, &ItemManager::OnExploreStarNode);
@@ -29,31 +32,32 @@ void ItemManager::Awake() {
 // ---------------------------------------------------------------- unlock listeners
 
 void ItemManager::OnPlayerAcquireCard(OneCard* card) {
-    if (card) UnlockItem("AcquireCard", card->ID);
+    if (card) UnlockItem(std::string(NameOf(EUnlockItem::AcquireCard)), card->ID);
 }
 
 void ItemManager::OnAcquireTech(Tech* tech) {
-    if (tech) UnlockItem("AcquireTech", tech->ID);
+    if (tech) UnlockItem(std::string(NameOf(EUnlockItem::AcquireTech)), tech->ID);
 }
 
 void ItemManager::OnBuildStructure(const std::string& id) {
-    UnlockItem("BuildStructure", id);
+    UnlockItem(std::string(NameOf(EUnlockItem::BuildStructure)), id);
 }
 
 void ItemManager::OnExploreStarNode(StarNode* node) {
     const std::string miracle = node && node->Miracle ? MyString::ToText(node->Miracle->Str) : std::string();
-    if (!miracle.empty()) UnlockItem("ExploreMiracle", miracle);
+    if (!miracle.empty()) UnlockItem(std::string(NameOf(EUnlockItem::ExploreMiracle)), miracle);
 }
 
 void ItemManager::OnAllMissionsAccomplished() {
     if (!SaveData::Data) return;
     // A copy: an unlock may end up changing the run's professions.
     const std::vector<std::string> professions = SaveData::Data->ProfessionsList;
-    for (const std::string& id : professions) UnlockItem("FinishGameWithProfession", id);
+    for (const std::string& id : professions)
+        UnlockItem(std::string(NameOf(EUnlockItem::FinishGameWithProfession)), id);
 }
 
 void ItemManager::OnFinishGuide() {
-    UnlockItem("FinishGuide", "");
+    UnlockItem(std::string(NameOf(EUnlockItem::FinishGuide)), "");
 }
 
 // ---------------------------------------------------------------- records
@@ -106,7 +110,8 @@ void ItemManager::ClearItems() {
 void ItemManager::RemoveItem(const std::string& id) {
     if (!UserData::Data) return;
     auto& items = UserData::Data->Items;
-    auto it = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item && item->ID == id; });
+    auto it =
+        std::find_if(items.begin(), items.end(), [&](const auto& item) { return item && item->ID == id; });
     if (it != items.end()) items.erase(it);
 }
 

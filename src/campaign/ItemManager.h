@@ -69,7 +69,8 @@ public:
     // ---- experience (ItemManagerExperience.cpp) ----
     // Adds EXP and reports every level it reaches; the item-effect ids those levels open, or none
     // when the gain is refused. An equipped weapon runs them at once during a run.
-    std::optional<std::vector<std::string>> GiveItemEXP(const std::string& id, int delta, bool isSaveUserData);
+    std::optional<std::vector<std::string>> GiveItemEXP(const std::string& id, int delta,
+                                                        bool isSaveUserData);
     // Gives exactly the EXP missing to the next level; none for an item not owned, without levels
     // or at its highest level.
     std::optional<std::vector<std::string>> UpgradeItem(const std::string& id, bool isSaveUserData);

@@ -3,12 +3,13 @@
 #include <sstream>
 
 #include "battle/StageManager.h"
+#include "campaign/EUnlockItem.h"
 #include "campaign/ItemManager.h"
 #include "campaign/StrategyManager.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
-#include "data/ConfigManager.h"
 #include "core/Util.h"
+#include "data/ConfigManager.h"
 #include "data/MyValue.h"
 #include "data/cells/SFXPlayer.h"
 #include "data/records/ItemData.h"
@@ -81,7 +82,8 @@ void ItemManager::AcquireItem(const std::string& id, bool isNewGet, bool isPlayU
 void ItemManager::AddSetItems(bool isPlayUnlockSFX) {
     // Ownership is tested as the walk goes: a set completed earlier in it counts for a later one.
     ForEachRow([&](const std::shared_ptr<ItemConfigItem>& row) {
-        if (!MyBool::IsTrue(row->IsActive) || MyString::ToText(row->Prerequisite) != "Suit" || IsHaveItem(row->ID))
+        if (!MyBool::IsTrue(row->IsActive) ||
+            MyString::ToText(row->Prerequisite) != NameOf(EUnlockItem::Suit) || IsHaveItem(row->ID))
             return;
         const std::vector<std::string> parts = SplitSet(MyString::ToText(row->PrerequisiteTarget));
         if (parts.empty()) return;
@@ -97,7 +99,8 @@ void ItemManager::ShowItemIconTips(const std::string& id) {
     if (!table || !table->IsIDExist(id)) return;
     const std::string prerequisite = MyString::ToText(table->GetItem(id)->Prerequisite);
     if (prerequisite.empty()) return;
-    const bool isEndOfRun = prerequisite == "FinishGameWithProfession" || prerequisite == "FinishGuide";
+    const bool isEndOfRun = prerequisite == NameOf(EUnlockItem::FinishGameWithProfession) ||
+                            prerequisite == NameOf(EUnlockItem::FinishGuide);
     if (IsCodexVisible()) return;
     if (!isEndOfRun) {
         if (!UIPanelMainMenu::IsPanelMainMenuOpen()) UIManager::Instance().ShowItemIconTips(id);

@@ -39,7 +39,8 @@ void ItemManager::TriggerItemsEffects(bool isLoadingSaves) {
     if (IsHaveWeaponSlots()) {
         // Copies: an effect may change the lists being walked.
         const std::vector<std::string> weapons = SaveData::Data->ChronoWeapons;
-        for (std::size_t i = 0; i < weapons.size(); ++i) TriggerItemEffects(weapons[i], i == 0, isLoadingSaves);
+        for (std::size_t i = 0; i < weapons.size(); ++i)
+            TriggerItemEffects(weapons[i], i == 0, isLoadingSaves);
     }
     if (!UserData::Data || UserData::Data->Items.empty()) return;
     auto* table = ConfigManager::Instance().GetConfig<ConfigItem>();

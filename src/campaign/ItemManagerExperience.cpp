@@ -5,8 +5,8 @@
 #include "campaign/ItemManager.h"
 #include "core/AppRoot.h"
 #include "core/CommonValue.h"
-#include "core/SaturatingInt.h"
 #include "core/GameEventDispatcher.h"
+#include "core/SaturatingInt.h"
 #include "data/ConfigManager.h"
 #include "data/MyValue.h"
 #include "data/StringStringArray.h"
@@ -27,7 +27,8 @@ std::vector<int> ItemManager::Thresholds(const ItemConfigItem& row) {
 }
 
 int ItemManager::TriggerEffectCount(const ItemConfigItem& row, bool isPrimary) {
-    const int count = ValueOr(isPrimary ? row.TriggerEffectCountIfPrimary : row.TriggerEffectCountIfSecondary);
+    const int count =
+        ValueOr(isPrimary ? row.TriggerEffectCountIfPrimary : row.TriggerEffectCountIfSecondary);
     return count == 0 ? 999 : count;
 }
 
@@ -61,7 +62,8 @@ std::optional<std::vector<std::string>> ItemManager::GiveItemEXP(const std::stri
     }
     if (apply) TriggerItemEffects(opened, false);
     if (isSaveUserData) UserData::Save();
-    AchievementManager::Instance().CheckAchievements(EAchievement::UpgradeWeaponToLevel, {std::any(GetItemLevel(id))});
+    AchievementManager::Instance().CheckAchievements(EAchievement::UpgradeWeaponToLevel,
+                                                     {std::any(GetItemLevel(id))});
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_GamePlay_GiveItemEXP, id, delta);
     return opened;
 }

@@ -28,8 +28,9 @@ protected:
     }
 };
 
-platform::ParticleSystem* Effect(const std::string& name, platform::Transform* parent, const std::string& sprite,
-                                 float size, float alpha, platform::Color color, bool playOnAwake) {
+platform::ParticleSystem* Effect(const std::string& name, platform::Transform* parent,
+                                 const std::string& sprite, float size, float alpha, platform::Color color,
+                                 bool playOnAwake) {
     auto* image = platform::UIFactory::CreateImage(name, parent, {size, size}, color.WithAlpha(0));
     image->SetSprite(sprite);
     image->SetRaycastTarget(false);
@@ -57,8 +58,10 @@ UIMainMenuStarNode* UIMainMenuStarNode::Create(const std::string& name, platform
     auto* node = rect->gameObject()->AddComponent<UIMainMenuStarNode>();
     node->HighlightParicle = Effect("Highlight", rect->transform(), "ui/mainmenu_node_highlight.png", 48, 1,
                                     platform::Color(1, 0.84f, 0.4f, 1), false);
-    node->Glow = Effect("Glow", rect->transform(), "ui/mainmenu_node_glow.png", 40, 1, node->NormalColor, true);
-    auto* core = platform::UIFactory::CreateImage("Core", rect->transform(), {12, 12}, platform::Color(0.9f, 0.96f, 1, 1));
+    node->Glow =
+        Effect("Glow", rect->transform(), "ui/mainmenu_node_glow.png", 40, 1, node->NormalColor, true);
+    auto* core = platform::UIFactory::CreateImage("Core", rect->transform(), {12, 12},
+                                                  platform::Color(0.9f, 0.96f, 1, 1));
     core->SetRaycastTarget(false);
     return node;
 }

@@ -24,7 +24,8 @@ public:
 
     // The menu's node template under `parent` at `position`: the highlight, the glow and the core,
     // back to front, each effect shown by a picture that follows it.
-    static UIMainMenuStarNode* Create(const std::string& name, platform::Transform* parent, platform::Vector2 position);
+    static UIMainMenuStarNode* Create(const std::string& name, platform::Transform* parent,
+                                      platform::Vector2 position);
 
 protected:
     void OnEnable() override;

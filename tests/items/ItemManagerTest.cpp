@@ -26,10 +26,15 @@
 #include "data/tables/SmallTables.h"
 #include "data/tables/StarMapTables.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UIFactory.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
+#include "starmap/StarNodeManager.h"
 #include "support/HostRoot.h"
 #include "support/WorldFixture.h"
+#include "ui/UIIconTipsContent.h"
+#include "ui/UIPieces.h"
 
 namespace items_manager_test {
 namespace {
@@ -70,7 +75,8 @@ protected:
                         [this](const std::string& id) { levelUps.push_back(id); });
         bus.AddListener(CommonValue::GameEvent_GamePlay_GiveItemEXP, this,
                         [this](const std::string& id, int delta) { gains.emplace_back(id, delta); });
-        bus.AddListener(CommonValue::GameEvent_UI_IsHaveRestOfNewUnlockItem, this, [this] { newMarks.push_back(true); });
+        bus.AddListener(CommonValue::GameEvent_UI_IsHaveRestOfNewUnlockItem, this,
+                        [this] { newMarks.push_back(true); });
         bus.AddListener(CommonValue::GameEvent_UI_IsNotHaveRestOfNewUnlockItem, this,
                         [this] { newMarks.push_back(false); });
     }
@@ -203,10 +209,12 @@ TEST_F(Items, AGainOrAStartingEXPAbove536870910IsRefusedWithNothingChanged) {
     EXPECT_FALSE(Manager().GiveItemEXP("relic", ItemManager::MaxEXPGain + 1, true).has_value());
     EXPECT_EQ(Manager().GetItemEXP("relic"), 0);
     EXPECT_TRUE(gains.empty() && levelUps.empty());
-    ASSERT_TRUE(Manager().GiveItemEXP("relic", ItemManager::MaxEXPGain, false).has_value()) << "the limit itself is taken";
+    ASSERT_TRUE(Manager().GiveItemEXP("relic", ItemManager::MaxEXPGain, false).has_value())
+        << "the limit itself is taken";
     EXPECT_EQ(Manager().GetItemEXP("relic"), ItemManager::MaxEXPGain);
     ASSERT_TRUE(Manager().GiveItemEXP("relic", 1, false).has_value());
-    EXPECT_FALSE(Manager().GiveItemEXP("relic", 1, false).has_value()) << "the EXP held is above the limit now";
+    EXPECT_FALSE(Manager().GiveItemEXP("relic", 1, false).has_value())
+        << "the EXP held is above the limit now";
     EXPECT_EQ(Manager().GetItemEXP("relic"), ItemManager::MaxEXPGain + 1);
 }
 
@@ -245,7 +253,9 @@ INSTANTIATE_TEST_SUITE_P(Items, ItemEffectCounts,
                                            CountCase{"PrimaryNoLimit", 0, 1, false, {"e1", "e2", "e3"}},
                                            CountCase{"SecondaryOne", 0, 1, true, {"e1"}},
                                            CountCase{"SecondaryNoLimit", 1, 0, true, {"e1", "e2", "e3"}}),
-                         [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CountCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Items, AnEquippedWeaponsOpenedEffectsRunOnlyWhileARunIsPlayed) {
     Add({.id = "w", .type = "ChronoWeapon", .levels = {{10, {"e1"}}}});
@@ -282,8 +292,14 @@ TEST_F(Items, WeaponSlotsAndThePrimaryComeFromTheRunsWeaponList) {
 // ---------------------------------------------------------------- effect passes
 
 TEST_F(Items, ARunsPassTakesTheEquippedWeaponsAndOwnedRelicsButNotAWeaponLeftAtHome) {
-    Add({.id = "w_primary", .type = "ChronoWeapon", .levels = {{0, {"p1"}}, {10, {"p2"}}}, .secondaryCount = 1});
-    Add({.id = "w_second", .type = "ChronoWeapon", .levels = {{0, {"s1"}}, {10, {"s2"}}}, .secondaryCount = 1});
+    Add({.id = "w_primary",
+         .type = "ChronoWeapon",
+         .levels = {{0, {"p1"}}, {10, {"p2"}}},
+         .secondaryCount = 1});
+    Add({.id = "w_second",
+         .type = "ChronoWeapon",
+         .levels = {{0, {"s1"}}, {10, {"s2"}}},
+         .secondaryCount = 1});
     Add({.id = "w_home", .type = "ChronoWeapon", .levels = {{0, {"h1"}}}});
     Add({.id = "relic", .levels = {{0, {"r1"}}, {50, {"r2"}}}, .primaryCount = 0, .secondaryCount = 1});
     Add({.id = "lesson", .type = "Guide"});
@@ -333,6 +349,28 @@ TEST_F(Items, AcquiringSavesMarksNewAndTellsTheInterfaceOnce) {
     EXPECT_EQ(UserData::Data->NewUnlockItems, Strings{"relic"});
     EXPECT_EQ(acquired, Strings{"relic"});
     EXPECT_EQ(newMarks.size(), 1u);
+}
+
+TEST_F(Items, AnOwnedItemChangesNothingButShowsItsNoticeInsideTheGuideGalaxy) {
+    UIPieces::RegisterTemplates();
+    auto* canvas = platform::UIFactory::CreateCanvas("Canvas");
+    auto* tips = platform::GameObject::Create("Tips", canvas->transform())->AddComponent<UIIconTipsContent>();
+    Frame();
+    Add({.id = "relic", .prerequisite = "BuildStructure"});
+    Add({.id = "start"});
+    Manager().AcquireItem("start", false, false);
+    EXPECT_EQ(tips->transform()->childCount(), 0) << "an item every profile gets has no notice";
+    Manager().AcquireItem("relic", true, true);
+    EXPECT_EQ(tips->transform()->childCount(), 1);
+    Manager().AcquireItem("relic", true, true);
+    EXPECT_EQ(tips->transform()->childCount(), 1) << "owned, outside the guide: nothing";
+    StarNodeManager::Instance().IsInGuideGalaxy = true;
+    newMarks.clear();
+    Manager().AcquireItem("relic", true, true);
+    EXPECT_EQ(tips->transform()->childCount(), 2) << "the guide shows its notice again";
+    EXPECT_EQ(acquired, (Strings{"start", "relic"}));
+    EXPECT_TRUE(newMarks.empty());
+    EXPECT_EQ(UserData::Data->NewUnlockItems, Strings{"relic"});
 }
 
 TEST_F(Items, InactiveRowsAndUnknownIdsAreNeverAcquired) {

@@ -37,16 +37,17 @@ protected:
     ItemEXPContainer::Entries entries{Entry("10"), Entry("30"), Entry("60")};
 
     void Watch(ItemEXPContainer& exp) {
-        exp.EventOnLevelsUp.AddListener({{},
-                                         [this](ItemEXPContainer* const&, const ItemEXPContainer::Entries& reached,
-                                                const std::shared_ptr<StringStringArray>& next) {
-                                             LevelsEvent e;
-                                             for (const auto& r : reached) e.reached.push_back(MyString::ToText(r->Str));
-                                             e.next = next ? MyString::ToText(next->Str) : "none";
-                                             events.push_back(e);
-                                         },
-                                         {},
-                                         false});
+        exp.EventOnLevelsUp.AddListener(
+            {{},
+             [this](ItemEXPContainer* const&, const ItemEXPContainer::Entries& reached,
+                    const std::shared_ptr<StringStringArray>& next) {
+                 LevelsEvent e;
+                 for (const auto& r : reached) e.reached.push_back(MyString::ToText(r->Str));
+                 e.next = next ? MyString::ToText(next->Str) : "none";
+                 events.push_back(e);
+             },
+             {},
+             false});
     }
     std::vector<LevelsEvent> events;
 };

@@ -52,7 +52,9 @@ Tint MeanInRing(const platform::PixelImage& image, const platform::Rect& rect, f
             sum.r += c.r, sum.g += c.g, sum.b += c.b;
             ++count;
         }
-    if (count > 0) sum.r /= static_cast<float>(count), sum.g /= static_cast<float>(count), sum.b /= static_cast<float>(count);
+    if (count > 0)
+        sum.r /= static_cast<float>(count), sum.g /= static_cast<float>(count),
+            sum.b /= static_cast<float>(count);
     return sum;
 }
 
@@ -66,9 +68,10 @@ protected:
         m_window = testing_support::OpenOffscreenWindow(size.width, size.height, &error);
         if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
         platform::Engine::Get().SetBackend(m_window.get());
-        m_log = platform::Log::AddHandler([this](const std::string& line, const std::string&, platform::LogType) {
-            if (line.find("placeholder") != std::string::npos) placeholders.push_back(line);
-        });
+        m_log =
+            platform::Log::AddHandler([this](const std::string& line, const std::string&, platform::LogType) {
+                if (line.find("placeholder") != std::string::npos) placeholders.push_back(line);
+            });
         platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
         GameScenes::Register();
         platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
@@ -89,7 +92,8 @@ protected:
     static std::vector<UIMainMenuStarNode*> Nodes() {
         std::vector<UIMainMenuStarNode*> nodes;
         for (auto& group : UIPanelMainMenu::Get()->MainMenuNodeList)
-            for (platform::GameObject* go : group.List) nodes.push_back(go->GetComponent<UIMainMenuStarNode>());
+            for (platform::GameObject* go : group.List)
+                nodes.push_back(go->GetComponent<UIMainMenuStarNode>());
         return nodes;
     }
     static platform::Rect RectOf(const platform::Component* c) {
@@ -146,7 +150,8 @@ TEST_P(StarNodeLooks, NodesGlowForTheirEntriesAndLightUpUnderThePointer) {
 INSTANTIATE_TEST_SUITE_P(StarNodeLooks, StarNodeLooks,
                          ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),
                          [](const ::testing::TestParamInfo<WindowSize>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace
