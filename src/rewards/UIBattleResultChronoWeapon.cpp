@@ -134,7 +134,7 @@ void UIBattleResultChronoWeapon::SetEXP(const std::string& id, int addEXP, platf
     auto item = ItemManager::Instance().GetItem(id);
     if (!item) return;
     const int next = NextThreshold(*item, exp);
-    const int old = item->EXP;
+    const int old = ItemManager::Instance().GetItemEXP(id);
     // The profile holding the gain is written by the stage end or the galaxy completion.
     ItemManager::Instance().GiveItemEXP(id, addEXP, false);
     platform::Tween::Kill(exp);
@@ -143,7 +143,7 @@ void UIBattleResultChronoWeapon::SetEXP(const std::string& id, int addEXP, platf
         ExtendFunc::SetText(increaseEXP, TranslatedString::Get("Menu|Level_Is_Max")->ToString(), true);
         return;
     }
-    const int now = item->EXP;
+    const int now = ItemManager::Instance().GetItemEXP(id);
     auto write = [exp, next](float value) {
         ExtendFunc::SetText(exp, TranslatedString::Get("Menu|EXP_Is_X_Of_Y")->ToStringFormat(static_cast<int>(std::lround(value)), next),
                             true);

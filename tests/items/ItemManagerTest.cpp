@@ -65,6 +65,8 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         m_root.Host = platform::GameObject::Create("Host")->AddComponent<platform::Component>();
+        // The program's own root comes back afterwards: the game's tests in this program need it.
+        m_previousRoot = AppRoot::Get();
         AppRoot::Register(&m_root);
         UserData::LoadOrCreate("TestPlayer");
         ItemManager::Instance().Awake();
@@ -81,7 +83,7 @@ protected:
                         [this] { newMarks.push_back(false); });
     }
     void TearDown() override {
-        AppRoot::Register(nullptr);
+        AppRoot::Register(m_previousRoot);
         WorldFixture::TearDown();
     }
 
@@ -129,6 +131,7 @@ protected:
     }
 
     StatusRoot m_root;
+    AppRoot* m_previousRoot = nullptr;
     Strings acquired;
     Strings levelUps;
     std::vector<std::pair<std::string, int>> gains;

@@ -4,30 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/GameScenes.h"
 #include "frontend/UIMainMenuStarNode.h"
 #include "frontend/UIPanelMainMenu.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/ParticleSystem.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/sdl/PixelImage.h"
-#include "platform/render/sdl/SdlBackend.h"
-#include "platform/text/Format.h"
 #include "platform/widgets/RectTransform.h"
 #include "support/DrawnWidgets.h"
-#include "support/OffscreenWindow.h"
+#include "support/ShippedGameWindow.h"
 #include "support/TitleScreen.h"
 #include "support/UiDriver.h"
-#include "support/WindowSizes.h"
-#include "support/WorldFixture.h"
 
 namespace items_star_node_looks_test {
 namespace {
@@ -58,37 +48,8 @@ Tint MeanInRing(const platform::PixelImage& image, const platform::Rect& rect, f
     return sum;
 }
 
-class StarNodeLooks : public testing_support::WorldFixture, public ::testing::WithParamInterface<WindowSize> {
+class StarNodeLooks : public testing_support::ShippedGameWindow {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        const WindowSize size = GetParam();
-        std::string error;
-        m_window = testing_support::OpenOffscreenWindow(size.width, size.height, &error);
-        if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
-        platform::Engine::Get().SetBackend(m_window.get());
-        m_log =
-            platform::Log::AddHandler([this](const std::string& line, const std::string&, platform::LogType) {
-                if (line.find("placeholder") != std::string::npos) placeholders.push_back(line);
-            });
-        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
-        GameScenes::Register();
-        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
-        platform::Screen::SetResolution(size.width, size.height, false);
-    }
-    void TearDown() override {
-        platform::Log::RemoveHandler(m_log);
-        WorldFixture::TearDown();
-        m_window.reset();
-    }
-    platform::PixelImage Capture(const std::string& screen) {
-        platform::PixelImage image = m_window->CaptureFrame();
-        const char* keep = std::getenv("RENDER_TEST_OUT");
-        const std::string name = fmt::format("{}_{}x{}", screen, GetParam().width, GetParam().height);
-        image.SavePng((keep ? std::string(keep) : m_saveRoot.str()) + "/" + name + ".png");
-        return image;
-    }
     static std::vector<UIMainMenuStarNode*> Nodes() {
         std::vector<UIMainMenuStarNode*> nodes;
         for (auto& group : UIPanelMainMenu::Get()->MainMenuNodeList)
@@ -101,9 +62,6 @@ protected:
     }
 
     testing_support::UiDriver ui{3000};
-    std::unique_ptr<platform::SdlBackend> m_window;
-    std::vector<std::string> placeholders;
-    int m_log = 0;
 };
 
 TEST_P(StarNodeLooks, NodesGlowForTheirEntriesAndLightUpUnderThePointer) {
@@ -149,10 +107,7 @@ TEST_P(StarNodeLooks, NodesGlowForTheirEntriesAndLightUpUnderThePointer) {
 
 INSTANTIATE_TEST_SUITE_P(StarNodeLooks, StarNodeLooks,
                          ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),
-                         [](const ::testing::TestParamInfo<WindowSize>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         testing_support::WindowSizeName);
 
 }  // namespace
 }  // namespace items_star_node_looks_test
