@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Driver.h"
-#include "app/GameScenes.h"
 #include "campaign/ItemManager.h"
 #include "campaign/StrategyManager.h"
 #include "campaign/TechEffect.h"
@@ -17,8 +15,6 @@
 #include "data/records/OneCard.h"
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelMainMenu.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Scene.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
 #include "support/RunOnStarMap.h"
@@ -35,11 +31,7 @@ class ItemsInARun : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
-        GameScenes::Register();
-        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
-        ASSERT_TRUE(testing_support::WaitForShippedMainMenu(ui));
+        ASSERT_TRUE(testing_support::StartShippedGameAtMainMenu(ui));
     }
 
     // A new run of the ordinary galaxy with the given weapons, entered as role creation enters it.

@@ -33,11 +33,7 @@ class MenusInTheGame : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
-        GameScenes::Register();
-        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
-        ASSERT_TRUE(testing_support::WaitForShippedMainMenu(ui));
+        ASSERT_TRUE(testing_support::StartShippedGameAtMainMenu(ui));
         ASSERT_TRUE(testing_support::StartRunOnStarMap(ui));
         ui.Frames(10);
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Driver.h"
+#include "app/GameScenes.h"
 #include "campaign/StrategyManager.h"
 #include "data/ConfigManager.h"
 #include "data/MyValue.h"
@@ -12,6 +13,8 @@
 #include "data/tables/StarMapTables.h"
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelMainMenu.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Scene.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
 #include "support/UiDriver.h"
@@ -26,8 +29,13 @@ inline std::string OrdinaryGalaxy() {
     return {};
 }
 
-// The shipped game's main menu shows over a loaded profile and the studio show has played.
-inline bool WaitForShippedMainMenu(UiDriver& ui) {
+// Starts the shipped game in English and waits until its main menu shows over a loaded profile and
+// the studio show has played. GAME_SOURCE_DIR is the source tree of the test program.
+inline bool StartShippedGameAtMainMenu(UiDriver& ui) {
+    platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+    platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
+    GameScenes::Register();
+    platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
     return ui.WaitUntil(
                [] {
                    platform::UIView* menu = UIManager::Instance().GetPanel("PanelMainMenu");
