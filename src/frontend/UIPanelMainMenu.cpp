@@ -168,6 +168,7 @@ void UIPanelMainMenu::ShowMainMenu() {
 
 void UIPanelMainMenu::Refresh() {
     if (BtnContinue) BtnContinue->SetInteractable(SaveData::IsSaveFileExist());
+    RefreshStarNodes();
     ItemManager::Instance().SendNewUnlockItemEvent();
     ShowMainMenu();
 }

@@ -161,6 +161,8 @@ private:
     void BuildLines(platform::Transform* content);
     void BuildLogin();
     void BindButtons();
+    void BindStarNodes();
+    void RefreshStarNodes();
     platform::GameObject* FindSavesLevelMenu();
     void SetButtonTexts();
     void UpdateScrollingText();

@@ -16,6 +16,7 @@
 #include "frontend/UIGameVersion.h"
 #include "frontend/UIItemNewItemIcon.h"
 #include "frontend/UIMainMenuButton.h"
+#include "frontend/UIMainMenuStarNode.h"
 #include "frontend/UIPanelQuestion.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
@@ -116,6 +117,7 @@ void UIPanelMainMenu::BuildUI() {
     DifficultyMenu = UIDifficultyMenu::Build(content);
     BuildLogin();
     BindButtons();
+    BindStarNodes();
 }
 
 void UIPanelMainMenu::BuildBackground() {
@@ -153,11 +155,44 @@ void UIPanelMainMenu::BuildBackground() {
     for (int g = 0; g < 3; ++g) {
         MainManuNodeList group;
         for (int i = 0; i < 4; ++i)
-            group.List.push_back(Dot("Node" + std::to_string(g * 4 + i), nodes->transform(), spots[g][i], 14,
-                                     Color(0.55f, 0.8f, 1, 1))
-                                     ->gameObject());
+            group.List.push_back(
+                UIMainMenuStarNode::Create("Node" + std::to_string(g * 4 + i), nodes->transform(), spots[g][i])
+                    ->gameObject());
         MainMenuNodeList.push_back(std::move(group));
     }
+}
+
+// Node i of the title galaxy stands for menu button i: it lights up while the button is pointed at
+// and dims while the button cannot be used.
+void UIPanelMainMenu::BindStarNodes() {
+    std::vector<UIMainMenuStarNode*> nodes;
+    for (auto& group : MainMenuNodeList)
+        for (platform::GameObject* go : group.List) nodes.push_back(go ? go->GetComponent<UIMainMenuStarNode>() : nullptr);
+    std::size_t index = 0;
+    for (auto& group : MainMenuButtonList)
+        for (UIMainMenuButton* button : group.List) {
+            UIMainMenuStarNode* node = index < nodes.size() ? nodes[index] : nullptr;
+            ++index;
+            if (!node || !button) continue;
+            auto* hover = UIPointerEnterExit::Get(button->gameObject());
+            hover->EventOnPointerEnter.AddListener(
+                [node](platform::GameObject*, platform::PointerEventData*) { node->Highlight(); });
+            hover->EventOnPointerExit.AddListener(
+                [node](platform::GameObject*, platform::PointerEventData*) { node->Restore(); });
+        }
+}
+
+void UIPanelMainMenu::RefreshStarNodes() {
+    std::size_t index = 0;
+    std::vector<UIMainMenuButton*> buttons;
+    for (auto& group : MainMenuButtonList) buttons.insert(buttons.end(), group.List.begin(), group.List.end());
+    for (auto& group : MainMenuNodeList)
+        for (platform::GameObject* go : group.List) {
+            UIMainMenuButton* button = index < buttons.size() ? buttons[index] : nullptr;
+            ++index;
+            auto* node = go ? go->GetComponent<UIMainMenuStarNode>() : nullptr;
+            if (node && button && button->Btn) node->TrySetInteractable(button->Btn->interactable());
+        }
 }
 
 void UIPanelMainMenu::BuildButtons(platform::Transform* content) {

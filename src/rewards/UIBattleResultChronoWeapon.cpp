@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "battle/BattleManager.h"
+#include "campaign/Item.h"
+#include "campaign/ItemEXPContainer.h"
 #include "campaign/ItemManager.h"
 #include "core/ExtendFunc.h"
 #include "data/ConfigManager.h"
@@ -33,15 +35,13 @@ int Roll(const std::shared_ptr<RandomInt>& value) {
     return value ? value->GetValue() : 0;
 }
 
-// The EXP thresholds of an item row, one per level, in the order the row lists them.
-std::vector<int> Thresholds(const std::string& id) {
-    std::vector<int> out;
-    auto items = ConfigManager::Instance().GetConfig<ConfigItem>();
-    auto row = items && items->IsIDExist(id) ? items->GetItem(id) : nullptr;
-    if (!row) return out;
-    for (const auto& effect : row->ItemEffects)
-        if (effect) out.push_back(std::atoi(MyString::ToText(effect->Str).c_str()));
-    return out;
+// The EXP the next level of an item needs, read before a gain; -1 at the last level.
+int NextThreshold(const ItemData& record, platform::Label* host) {
+    Item* view = record.ToItem(host ? host->gameObject() : nullptr);
+    if (!view || !view->EXPContainer) return -1;
+    const ItemEXPContainer& exp = *view->EXPContainer;
+    if (exp.NextIndex >= static_cast<int>(exp.EXPArray.size())) return -1;
+    return ItemEXPContainer::Threshold(exp.EXPArray[static_cast<std::size_t>(exp.NextIndex)]);
 }
 
 platform::Label* MakeLabel(const char* name, platform::Transform* parent, float size, platform::Vector2 pos) {
@@ -89,7 +89,7 @@ void UIBattleResultChronoWeapon::Show(bool isShow, bool isComplete, bool isShowW
         return;
     }
     auto galaxy = StarNodeManager::Instance().ConfigLine;
-    const bool hasWeapons = SaveData::Data && !SaveData::Data->ChronoWeapons.empty();
+    const bool hasWeapons = ItemManager::Instance().IsHaveWeaponSlots();
     if (isShow && galaxy && MyBool::IsTrue(galaxy->IsGainChronoWeaponEXP) && hasWeapons) {
         if (SuccessDesc) SuccessDesc->SetAnchoredPosition(SuccessDescShowPos);
         gameObject()->SetActive(true);
@@ -133,13 +133,8 @@ void UIBattleResultChronoWeapon::SetEXP(const std::string& id, int addEXP, platf
                                         platform::Label* increaseEXP) {
     auto item = ItemManager::Instance().GetItem(id);
     if (!item) return;
-    int next = -1;
-    for (int threshold : Thresholds(id))
-        if (threshold > item->EXP) {
-            next = threshold;
-            break;
-        }
-    const int old = item->EXP;
+    const int next = NextThreshold(*item, exp);
+    const int old = ItemManager::Instance().GetItemEXP(id);
     // The profile holding the gain is written by the stage end or the galaxy completion.
     ItemManager::Instance().GiveItemEXP(id, addEXP, false);
     platform::Tween::Kill(exp);
@@ -148,7 +143,7 @@ void UIBattleResultChronoWeapon::SetEXP(const std::string& id, int addEXP, platf
         ExtendFunc::SetText(increaseEXP, TranslatedString::Get("Menu|Level_Is_Max")->ToString(), true);
         return;
     }
-    const int now = item->EXP;
+    const int now = ItemManager::Instance().GetItemEXP(id);
     auto write = [exp, next](float value) {
         ExtendFunc::SetText(exp, TranslatedString::Get("Menu|EXP_Is_X_Of_Y")->ToStringFormat(static_cast<int>(std::lround(value)), next),
                             true);

@@ -2,12 +2,15 @@
 // line, the languages hold the same keys, and every text key the tables and the code name is there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "campaign/EUnlockItem.h"
+#include "campaign/ItemManager.h"
 #include "core/FieldRegistry.h"
 #include "data/ConfigManager.h"
 #include "data/ItemConfigBase.h"
@@ -21,6 +24,7 @@
 #include "data/tables/UnitWeaponTables.h"
 #include "data/MyValue.h"
 #include "data/StringIntPair.h"
+#include "data/StringStringArray.h"
 #include "data/cells/BuffAndStacks.h"
 #include "platform/engine/Application.h"
 #include "support/WorldFixture.h"
@@ -190,6 +194,55 @@ TEST_F(ShippedData, TechsOfEveryProfessionSpanThreeRanksAndNameRowsThatExist) {
     for (const auto& [id, event] : configs.GetConfig<ConfigEvent>()->GetAllItems())
         for (const auto& choice : event->EventSelections)
             EXPECT_TRUE(choices->IsIDExist(MyString::ToText(choice))) << id;
+    EXPECT_EQ(Errors(), 0);
+}
+
+// Every shipped item names a prerequisite kind, level thresholds that rise, item effects that exist
+// and run tech effects that exist; a set names items of the table, and the guide's lessons are there.
+TEST_F(ShippedData, ItemsNameKnownUnlocksRisingLevelsAndEffectsThatExist) {
+    auto& configs = ConfigManager::Instance();
+    auto* items = configs.GetConfig<ConfigItem>();
+    auto* itemEffects = configs.GetConfig<ConfigItemEffect>();
+    auto* techEffects = configs.GetConfig<ConfigTechEffect>();
+    std::set<std::string> kinds;
+    for (const auto& [id, item] : items->GetAllItems()) {
+        SCOPED_TRACE(id);
+        if (id == "default") continue;
+        const std::string prerequisite = MyString::ToText(item->Prerequisite);
+        if (!prerequisite.empty()) {
+            EXPECT_NE(std::find(EUnlockItemNames.begin(), EUnlockItemNames.end(), prerequisite), EUnlockItemNames.end())
+                << prerequisite;
+            kinds.insert(prerequisite);
+        }
+        if (prerequisite == "Suit") {
+            const std::string target = MyString::ToText(item->PrerequisiteTarget);
+            ASSERT_NE(target.find('&'), std::string::npos) << "a set of one item is that item";
+            for (std::size_t start = 0, end; start <= target.size(); start = end + 1) {
+                end = std::min(target.find('&', start), target.size());
+                EXPECT_TRUE(items->IsIDExist(target.substr(start, end - start))) << target;
+            }
+        }
+        const std::vector<int> thresholds = ItemManager::Thresholds(*item);
+        for (std::size_t i = 1; i < thresholds.size(); ++i) EXPECT_GT(thresholds[i], thresholds[i - 1]);
+        for (const auto& level : item->ItemEffects)
+            for (const auto& effect : level->Array) EXPECT_TRUE(itemEffects->IsIDExist(MyString::ToText(effect)));
+    }
+    for (const char* kind : {"Suit", "BuildStructure", "Locked"}) EXPECT_TRUE(kinds.count(kind)) << kind;
+    for (const char* guide : {"main_item_guide_14", "main_item_guide_15"}) {
+        ASSERT_TRUE(items->IsIDExist(guide)) << guide;
+        EXPECT_EQ(MyString::ToText(items->GetItem(guide)->Type), "Guide");
+    }
+    for (const char* weapon : {"main_item_weapon_1", "main_item_weapon_2"}) {
+        auto row = items->GetItem(weapon);
+        EXPECT_EQ(MyString::ToText(row->Type), "ChronoWeapon");
+        ASSERT_EQ(row->ItemEffects.size(), 3u) << weapon;
+        for (const auto& level : row->ItemEffects) EXPECT_FALSE(level->Array.empty()) << weapon << " opens nothing";
+    }
+    for (const auto& [id, effect] : itemEffects->GetAllItems()) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(effect->Effects.empty());
+        for (const auto& tech : effect->Effects) EXPECT_TRUE(techEffects->IsIDExist(MyString::ToText(tech)));
+    }
     EXPECT_EQ(Errors(), 0);
 }
 

@@ -33,17 +33,7 @@ class MenusInTheGame : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
-        GameScenes::Register();
-        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
-        ASSERT_TRUE(ui.WaitUntil(
-            [] {
-                platform::UIView* menu = UIManager::Instance().GetPanel("PanelMainMenu");
-                return menu && menu->IsVisible() && UserData::Data;
-            },
-            "the main menu"));
-        ASSERT_TRUE(ui.WaitUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, "the studio show", 900));
+        ASSERT_TRUE(testing_support::StartShippedGameAtMainMenu(ui));
         ASSERT_TRUE(testing_support::StartRunOnStarMap(ui));
         ui.Frames(10);
     }

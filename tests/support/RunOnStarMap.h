@@ -1,9 +1,11 @@
 #pragma once
-// Puts the shipped game, waiting on its main menu, into a new run on the star map of an ordinary
-// galaxy (not the tutorial one, where leaving the map saves nothing), as a new game's role
-// confirmation begins one.
+// Waits for the shipped game's main menu, and puts the game waiting there into a new run on the
+// star map of an ordinary galaxy (not the tutorial one, where leaving the map saves nothing), as a
+// new game's role confirmation begins one.
 #include <string>
 
+#include "app/Driver.h"
+#include "app/GameScenes.h"
 #include "campaign/StrategyManager.h"
 #include "data/ConfigManager.h"
 #include "data/MyValue.h"
@@ -11,8 +13,12 @@
 #include "data/tables/StarMapTables.h"
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelMainMenu.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Scene.h"
 #include "save/SaveData.h"
+#include "save/UserData.h"
 #include "support/UiDriver.h"
+#include "ui/UIManager.h"
 
 namespace testing_support {
 
@@ -21,6 +27,22 @@ inline std::string OrdinaryGalaxy() {
     for (const auto& [id, row] : ConfigManager::Instance().GetConfig<ConfigGalaxy>()->GetAllItems())
         if (row && id != "default" && id != guide) return id;
     return {};
+}
+
+// Starts the shipped game in English and waits until its main menu shows over a loaded profile and
+// the studio show has played. GAME_SOURCE_DIR is the source tree of the test program.
+inline bool StartShippedGameAtMainMenu(UiDriver& ui) {
+    platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+    platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
+    GameScenes::Register();
+    platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
+    return ui.WaitUntil(
+               [] {
+                   platform::UIView* menu = UIManager::Instance().GetPanel("PanelMainMenu");
+                   return menu && menu->IsVisible() && UserData::Data;
+               },
+               "the main menu") &&
+           ui.WaitUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, "the studio show", 900);
 }
 
 // True once the run's star map takes input.

@@ -45,6 +45,7 @@
 #include "starmap/StarNodeManager.h"
 #include "support/OffscreenWindow.h"
 #include "support/ReadableTexts.h"
+#include "support/ShippedGameWindow.h"
 #include "support/RunOnStarMap.h"
 #include "support/UiDriver.h"
 #include "support/WindowSizes.h"
@@ -55,23 +56,12 @@ namespace {
 
 using testing_support::WindowSize;
 
-class MenusLooks : public testing_support::WorldFixture, public ::testing::WithParamInterface<WindowSize> {
+class MenusLooks : public testing_support::ShippedGameWindow {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+        ShippedGameWindow::SetUp();
+        if (IsSkipped()) return;
         const WindowSize size = GetParam();
-        std::string error;
-        m_window = testing_support::OpenOffscreenWindow(size.width, size.height, &error);
-        if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
-        platform::Engine::Get().SetBackend(m_window.get());
-        m_log = platform::Log::AddHandler([this](const std::string& line, const std::string&, platform::LogType) {
-            if (line.find("placeholder") != std::string::npos) placeholders.push_back(line);
-        });
-        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
-        GameScenes::Register();
-        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
-        platform::Screen::SetResolution(size.width, size.height, false);
         ASSERT_TRUE(ui.WaitUntil(
             [] {
                 platform::UIView* menu = UIManager::Instance().GetPanel("PanelMainMenu");
@@ -85,18 +75,8 @@ protected:
         ASSERT_EQ(m_window->CaptureFrame().width(), size.width);
     }
     void TearDown() override {
-        platform::Log::RemoveHandler(m_log);
         ModManager::Instance().AllLoadedMods.clear();
-        WorldFixture::TearDown();
-        m_window.reset();
-    }
-
-    platform::PixelImage Capture(const std::string& screen) {
-        platform::PixelImage image = m_window->CaptureFrame();
-        const char* keep = std::getenv("RENDER_TEST_OUT");
-        const std::string name = fmt::format("{}_{}x{}", screen, GetParam().width, GetParam().height);
-        image.SavePng((keep ? std::string(keep) : m_saveRoot.str()) + "/" + name + ".png");
-        return image;
+        ShippedGameWindow::TearDown();
     }
 
     // The rectangle lies wholly on the screen.
@@ -115,9 +95,6 @@ protected:
     }
 
     testing_support::UiDriver ui{3000};
-    std::unique_ptr<platform::SdlBackend> m_window;
-    std::vector<std::string> placeholders;
-    int m_log = 0;
 };
 
 TEST_P(MenusLooks, QuestionOptionsModsAndBothPauseMenusAreReadableAndComplete) {
@@ -205,8 +182,6 @@ TEST_P(MenusLooks, QuestionOptionsModsAndBothPauseMenusAreReadableAndComplete) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MenusLooks, MenusLooks, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),
-                         [](const ::testing::TestParamInfo<WindowSize>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         testing_support::WindowSizeName);
 
 }  // namespace
