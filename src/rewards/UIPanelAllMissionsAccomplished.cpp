@@ -181,7 +181,7 @@ void UIPanelAllMissionsAccomplished::BuildUI() {
     LevelClass->rectTransform()->SetAnchoredPosition({-380, -350});
 
     auto* chrono = platform::UIFactory::CreateObject("ChronoWeaponArea", root);
-    chrono->SetSizeDelta({1200, 360});
+    chrono->SetSizeDelta({960, 360});
     chrono->SetAnchoredPosition({320, 235});
     // Two weapon columns made for the wider result panel: scaled to the summary's right half.
     chrono->transform()->SetLocalScale({0.78f, 0.78f, 1});
