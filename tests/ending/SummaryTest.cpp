@@ -17,6 +17,7 @@
 #include "frontend/UIPanelESC.h"
 #include "input/CancelKeyManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/KeyCode.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -24,6 +25,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "rewards/UIBattleResultChronoWeapon.h"
+#include "ui/DialogManager.h"
 #include "ui/UIBtn.h"
 #include "EndingFixture.h"
 
@@ -253,6 +255,23 @@ TEST_F(CompletedGalaxy, TheMusicFadesWhileTheMessageCovers) {
     ASSERT_TRUE(ui.WaitHidden("PanelAllMissionsAccomplished"));
     EXPECT_FALSE(Thanks()->IsVisible()) << "the credits wait for the transition's end";
     ASSERT_TRUE(ui.WaitUntil([] { return Thanks()->IsVisible(); }, "the credits", 800));
+}
+
+TEST_F(CompletedGalaxy, TheGalaxysClosingDialogPlaysBeforeTheReward) {
+    galaxy->NextGameDialog = MyString::From("main_dialog_strategy_1");
+    OpenAndPresent(MissionRecord::Create(), true);
+    ASSERT_TRUE(ui.Click(kBG));
+    Frames(2);
+    EXPECT_EQ(UserData::Data->Strangelet, 7) << "the reward waits for the dialog";
+    ASSERT_NE(DialogManager::Instance().LastDialogConfigLine, nullptr);
+    EXPECT_EQ(DialogManager::Instance().LastDialogConfigLine->ID, "main_dialog_strategy_1");
+    // The player reads through it.
+    for (int i = 0; i < 60 && UserData::Data->Strangelet == 7; ++i) {
+        ui.PressKey(platform::KeyCode::Space);
+        Frames(10);
+    }
+    EXPECT_EQ(UserData::Data->Strangelet, 26);
+    EXPECT_TRUE(ui.WaitUntil([] { return Thanks()->IsVisible(); }, "the credits", 800));
 }
 
 struct RewardCase {
