@@ -117,8 +117,16 @@ TEST_P(SummaryGrade, TheReloadCountGivesTheGradeLetter) {
     const std::string sprite = Summary()->LevelClass->sprite();
     EXPECT_NE(sprite.find(GetParam().picture), std::string::npos) << sprite;
     EXPECT_EQ(Summary()->SLCount->text(), std::to_string(GetParam().slCount)) << "the reload row counted up";
-    // Once landed the grade pulses.
+    // Once landed the grade pulses: growing copies of the letter beside it.
     EXPECT_TRUE(RunUntil([] { return Summary()->LevelClassAnimTimer > -100.0f; }, 40));
+    platform::Transform* parent = Summary()->LevelClass->transform()->parent();
+    EXPECT_TRUE(RunUntil([&] {
+        for (platform::Transform* child : parent->children())
+            if (child->gameObject()->name() == "NonRaycastTargetImage" &&
+                child->gameObject()->GetComponent<platform::Image>()->sprite() == sprite)
+                return true;
+        return false;
+    }, 40));
 }
 
 INSTANTIATE_TEST_SUITE_P(Summary, SummaryGrade,
