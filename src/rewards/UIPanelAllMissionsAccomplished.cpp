@@ -24,6 +24,7 @@
 #include "data/tables/PresentationTables.h"
 #include "data/tables/SmallTables.h"
 #include "data/tables/StarMapTables.h"
+#include "frontend/UIDifficultyMenu.h"
 #include "frontend/UIItemIconBox.h"
 #include "frontend/UIPanelThanks.h"
 #include "input/CancelKeyManager.h"
@@ -438,10 +439,7 @@ void UIPanelAllMissionsAccomplished::FillRow(std::size_t row) {
     case 5: CountUp(SLCount, record->SLCount); break;
     case 6: damage(MAXSingleDamage, record->MAXSingleDamage, record->IsMAXSingleDamageNewRecord); break;
     case 7: damage(MAXOneTurnDamages, record->MAXOneTurnDamages, record->IsMAXOneTurnDamagesNewRecord); break;
-    case 8:
-        // The galaxy size names belong to the difficulty menu, which is not in this build yet.
-        ExtendFunc::SetText(GalaxySize, "", true);
-        break;
+    case 8: ExtendFunc::SetText(GalaxySize, UIDifficultyMenu::GetGalaxySizeName(record->GalaxySizeIndex), true); break;
     case 9: {
         std::string level;
         if (!record->EnergyLevel.empty()) {

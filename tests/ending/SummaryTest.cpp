@@ -157,6 +157,7 @@ TEST_F(SummaryScreen, TheRowsShowTheRecord) {
     record->DeckSize = 23;
     record->RoundCount = 41;
     record->StructureCount = 6;
+    record->GalaxySizeIndex = 1;
     record->MAXSingleDamage = 77;
     record->IsMAXSingleDamageNewRecord = true;
     record->MAXOneTurnDamages = 150;
@@ -173,6 +174,7 @@ TEST_F(SummaryScreen, TheRowsShowTheRecord) {
     EXPECT_EQ(panel->StructureCount->text(), "6");
     EXPECT_EQ(panel->MAXSingleDamage->text(), "NEW  77");
     EXPECT_EQ(panel->MAXOneTurnDamages->text(), "150");
+    EXPECT_EQ(panel->GalaxySize->text(), Text("Menu|Galaxy_Size_Small"));
     auto level = ConfigManager::Instance().GetConfig<ConfigDifficulty>()->GetItem("main_difficulty_2");
     EXPECT_EQ(panel->EnergyLevel->text(), "DOOM  " + level->Name->ToString());
     auto profession = ConfigManager::Instance().GetConfig<ConfigProfession>()->GetItem("main_profession_1");
