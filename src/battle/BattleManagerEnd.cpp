@@ -237,7 +237,7 @@ void BattleManager::TransitionToFinishPanel(bool blackHole) {
             next();
         },
         [](UIManager::Action next) {
-            UIPanelAllMissionsAccomplished::Instance().Init(MissionRecord::Create(), true);
+            if (auto* summary = UIPanelAllMissionsAccomplished::Get()) summary->Init(MissionRecord::Create(), true);
             next();
         },
         true, false, -1, false);

@@ -151,7 +151,8 @@ void UIItemMissionRecord::OnPointerClick(platform::PointerEventData& eventData) 
 }
 
 void UIItemMissionRecord::OpenSummary() {
-    if (CurrentRecord) UIPanelAllMissionsAccomplished::Instance().Init(CurrentRecord, false);
+    if (!CurrentRecord) return;
+    if (auto* summary = UIPanelAllMissionsAccomplished::Get()) summary->Init(CurrentRecord, false);
 }
 
 void UIItemMissionRecord::OnDespawned() {

@@ -35,6 +35,7 @@
 #include "frontend/UIPanelOption.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "frontend/UIPanelQuestion.h"
+#include "frontend/UIPanelThanks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/views/MasterCanvas.h"
@@ -49,6 +50,7 @@
 #include "platform/widgets/UIFactory.h"
 #include "presentation/MainScene.h"
 #include "rewards/UIBtnInstallAttachment.h"
+#include "rewards/UIPanelAllMissionsAccomplished.h"
 #include "rewards/UIPanelAttachment.h"
 #include "rewards/UIPanelBattleResult.h"
 #include "rewards/UIPanelItems.h"
@@ -296,6 +298,9 @@ platform::Canvas* UITemplates::BuildInterface() {
     UIPanelChapters::Create(pop);
     UIPanelMods::Create(pop);
     UIPanelItems::Create(pop);
+    // The end of a won run: its summary, then the credits over it.
+    UIPanelAllMissionsAccomplished::Create(pop);
+    UIPanelThanks::Create(pop);
     HostPanel("PanelPopSimpleMessage", fore)->ResetTo(platform::ViewState::Visible);
     // A question asked from the pause menu shows above it.
     UIPanelESC::Create(top);

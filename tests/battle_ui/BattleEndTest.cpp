@@ -123,10 +123,11 @@ TEST_P(BattleEnd, TheLoserAndThePlaceDecideWhatFollows) {
     if (c.isCentreNode && c.loser != Loser::Human) {
         EXPECT_EQ(AppRoot::Get()->GameStatus(), EGameStatus::ED);
         EXPECT_FALSE(camera->IsCanControl());
-        auto& finish = UIPanelAllMissionsAccomplished::Instance();
-        ASSERT_TRUE(RunUntil([&] { return finish.OpenCount == 1; }, 400)) << "the black-hole sequence never ended";
-        EXPECT_TRUE(finish.IsShowNextButton);
-        EXPECT_NE(finish.Record, nullptr);
+        auto* finish = UIPanelAllMissionsAccomplished::Get();
+        ASSERT_NE(finish, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return finish->IsVisible(); }, 400)) << "the black-hole sequence never ended";
+        EXPECT_TRUE(finish->IsShowNext);
+        EXPECT_NE(finish->CurrentMissionRecord, nullptr);
         EXPECT_EQ(battleOver, std::vector<bool>{true});
         EXPECT_EQ(camera->FocusedPositions.size(), 2u);
         EXPECT_TRUE(camera->IsCanControl()) << "the galaxy end's camera block is taken back";

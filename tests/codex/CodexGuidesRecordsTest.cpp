@@ -156,14 +156,19 @@ TEST_F(CodexGuidesRecords, OnlyTheLeftButtonOpensARecordAndAnEmptyProfileShowsTh
     Codex()->ShowWithCertainTab("__ShowRecords", false);
     ASSERT_TRUE(WaitShown());
     ASSERT_EQ(Cards().size(), 1u);
-    auto& summary = UIPanelAllMissionsAccomplished::Instance();
-    const int before = summary.OpenCount;
-    ASSERT_TRUE(Ui().Click(Cards()[0]->gameObject(), 0));
-    EXPECT_EQ(summary.OpenCount, before + 1);
+    auto* summary = UIPanelAllMissionsAccomplished::Get();
+    ASSERT_NE(summary, nullptr);
     ASSERT_TRUE(Ui().Click(Cards()[0]->gameObject(), 1));
-    EXPECT_EQ(summary.OpenCount, before + 1);
-    EXPECT_EQ(summary.Record, UserData::Data->Records.back());
-    EXPECT_FALSE(summary.IsShowNextButton);
+    Ui().Frames(2);
+    EXPECT_FALSE(summary->IsVisible()) << "the right button opens nothing";
+    // The right button also backs out of the codex: it is opened again for the left one.
+    Close();
+    Codex()->ShowWithCertainTab("__ShowRecords", false);
+    ASSERT_TRUE(WaitShown());
+    ASSERT_TRUE(Ui().Click(Cards()[0]->gameObject(), 0));
+    EXPECT_TRUE(summary->IsVisible());
+    EXPECT_EQ(summary->CurrentMissionRecord, UserData::Data->Records.back());
+    EXPECT_FALSE(summary->IsShowNext);
 }
 
 TEST_F(CodexGuidesRecords, TheVideoPlayerPlaysOnlyWithASourceAndReportsWhatItCouldNotDo) {
