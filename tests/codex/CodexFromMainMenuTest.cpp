@@ -44,6 +44,11 @@ TEST_F(CodexFromMainMenu, TheRelicButtonOpensTheTreeAndALockedRelicIsBoughtThrou
     EXPECT_EQ(UserData::Data->Strangelet, 30);
     ASSERT_FALSE(ItemManager::Instance().AcquiredItems.empty());
     EXPECT_EQ(ItemManager::Instance().AcquiredItems.back().ID, "fx_relic_b");
+    // What was bought is kept: the profile read back from its file owns the relic.
+    ASSERT_TRUE(UserData::Save());
+    UserData::LoadOrCreate("codex_test");
+    EXPECT_TRUE(ItemManager::Instance().IsHaveItem("fx_relic_b"));
+    EXPECT_EQ(UserData::Data->Strangelet, 30);
     // The mask around the codex closes it.
     // The mask shows around the codex's body: press in the screen's corner.
     ui.MoveTo(platform::Vector2{8, 8});
