@@ -63,21 +63,21 @@ void DrawPlainly(SDL_Renderer* renderer, const DrawList& list) {
     }
 }
 
-// A hidden window drawn in software: the painter writes its rows into the window's own pixels.
+// A hidden window drawn in software, as the game's window without a display: the painter writes its
+// rows into the window's own pixels. Video stays up afterwards, as it does for the game's windows:
+// quitting it unloads libraries whose blocks would then read as leaks.
 struct WindowTarget {
-    bool video = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     WindowTarget() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (video) window = SDL_CreateWindow("painter", 0, 0, W, H, SDL_WINDOW_HIDDEN);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) window = SDL_CreateWindow("painter", 0, 0, W, H, SDL_WINDOW_HIDDEN);
         if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     ~WindowTarget() {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
-        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     void Clear() { ClearToBackground(renderer); }
     std::vector<uint32_t> Pixels() {
