@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/CellWalkTable.h"
 #include "core/Singleton.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
@@ -164,5 +165,8 @@ private:
     template <class Pred>
     std::vector<HexCell*> CellsWhere(Pred pred) const;
     std::vector<HexCell*> PylonCellsOf(int ownership) const;
+    // The walk data of the standing cells and fog, current at the time of the call.
+    const CellWalkTable& WalkTable() const;
     int m_waitingFactor = -1;
+    mutable CellWalkTable m_walk;
 };

@@ -3,6 +3,7 @@
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "battlefield/CellManager.h"
+#include "battlefield/CellWalkTable.h"
 #include "battlefield/HexCell.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -13,12 +14,14 @@ void FogSweeper::Init(platform::hexgrid::AxialCoordinates coor) {
     Coordinates = coor;
     Paint(platform::Color::black());
     IsActive = false;
+    CellWalkTable::MarkChanged();
     Show(true);
 }
 
 void FogSweeper::Show(bool isRefreshCameraMoveBorder) {
     if (IsActive) return;
     IsActive = true;
+    CellWalkTable::MarkChanged();
     Paint(ShowColor);
     if (isRefreshCameraMoveBorder) RefreshMoveBorder();
     if (HexCell* cell = GetHoveringCell(PlayerManager::Instance().GetMainPlayer())) cell->OnFogCleared();
@@ -27,11 +30,16 @@ void FogSweeper::Show(bool isRefreshCameraMoveBorder) {
 void FogSweeper::Hide(bool isRefreshCameraMoveBorder, bool isSendMessage) {
     if (!IsActive) return;
     IsActive = false;
+    CellWalkTable::MarkChanged();
     Paint(platform::Color::black());
     if (isRefreshCameraMoveBorder) RefreshMoveBorder();
     if (isSendMessage)
         if (HexCell* cell = GetHoveringCell(PlayerManager::Instance().GetMainPlayer())) cell->OnFogCovered();
 }
+
+void FogSweeper::OnEnable() { CellWalkTable::MarkChanged(); }
+void FogSweeper::OnDisable() { CellWalkTable::MarkChanged(); }
+void FogSweeper::OnDestroy() { CellWalkTable::MarkChanged(); }
 
 bool FogSweeper::IsShow() const {
     return gameObject()->activeInHierarchy() && IsActive;

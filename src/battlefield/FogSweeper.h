@@ -30,6 +30,10 @@ public:
 
 protected:
     bool WantsFrameCalls() const override { return false; }
+    // Whether the tile shows follows its object's activity: walks that copied the fog must hear it.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void Paint(platform::Color color);

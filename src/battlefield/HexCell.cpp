@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "battlefield/CellWalkTable.h"
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "battlefield/CellManager.h"
@@ -72,6 +73,7 @@ void HexCell::Awake() {
 
 void HexCell::OnSpawned() {
     BaseGO<HexCell>::OnSpawned();
+    CellWalkTable::MarkChanged();
     ImpassableUnit = nullptr;
     PassableUnits.clear();
     AddListeners();
@@ -79,6 +81,7 @@ void HexCell::OnSpawned() {
 
 void HexCell::OnDespawned() {
     RemoveListeners();
+    CellWalkTable::MarkChanged();
     ImpassableUnit = nullptr;
     PassableUnits.clear();
     SetTacticalLocation(false, nullptr);
@@ -162,6 +165,7 @@ void HexCell::ApplyLook() {
 
 void HexCell::SetUnit(Unit* unit) {
     if (!unit || !unit->ConfigLine) return;
+    CellWalkTable::MarkChanged();
     if (MyInt::ToInt(unit->ConfigLine->PassCost) < 0) {
         ImpassableUnit = unit;
     } else if (std::find(PassableUnits.begin(), PassableUnits.end(), unit) == PassableUnits.end()) {
@@ -171,6 +175,7 @@ void HexCell::SetUnit(Unit* unit) {
 
 void HexCell::RemoveUnit(Unit* unit) {
     if (!unit) return;
+    CellWalkTable::MarkChanged();
     auto it = std::find(PassableUnits.begin(), PassableUnits.end(), unit);
     if (it != PassableUnits.end()) {
         PassableUnits.erase(it);

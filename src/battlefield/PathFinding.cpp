@@ -52,47 +52,20 @@ struct EnteredCell {
     bool Empty = false;
 };
 
-platform::hexgrid::CoordinateBox BoxOf(const CellManager::CellMap* cells) {
-    return cells ? cells->Bounds() : platform::hexgrid::CoordinateBox{};
+// Whether the fog hides cells from a side at all: only the human side is fogged.
+bool IsFoggedSide(const Player* side) {
+    return side && side->PlayerOwnership == EPlayerOwnership::Player;
 }
-
-// The cell at a coordinate, looked up in the map itself rather than through a call per neighbour.
-HexCell* CellAt(const CellManager::CellMap* cells, AxialCoordinates c) {
-    HexCell* const* cell = cells ? cells->Find(c) : nullptr;
-    return cell ? *cell : nullptr;
-}
-
-// What the fog hides from one side during one search: HexCell::IsCoveredByFog with the side and the
-// fog's binding read once, since neither changes while a search runs; only each cell's sweeper is
-// looked up.
-class SearchFog {
-public:
-    explicit SearchFog(const Player* side)
-        : m_seen(side && side->PlayerOwnership == EPlayerOwnership::Player),
-          m_sweepers(m_seen ? FogOfWarManager::Instance().BoundSweepers() : nullptr) {}
-
-    bool Covers(const HexCell& cell) const {
-        if (!m_seen) return false;
-        FogSweeper* const* sweeper = m_sweepers ? m_sweepers->Find(cell.Coordinates) : nullptr;
-        return !sweeper || !*sweeper || !(*sweeper)->IsShow();
-    }
-    // HexCell::GetPassCost for the side: the fog part here, the rest (which does not ask for the
-    // side) in the cell.
-    float PassCost(const HexCell& cell, bool isIgnoreUnit, bool isIgnoreObsolutelyImpassableUnit) const {
-        if (Covers(cell)) return Infinity;
-        return cell.GetPassCost(nullptr, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
-    }
-
-private:
-    bool m_seen;
-    const FogOfWarManager::SweeperMap* m_sweepers;
-};
 
 std::unique_ptr<std::vector<HexCell*>> NoneIfEmpty(std::vector<HexCell*> cells) {
     if (cells.empty()) return nullptr;
     return std::make_unique<std::vector<HexCell*>>(std::move(cells));
 }
 }  // namespace
+
+const CellWalkTable& CellManager::WalkTable() const {
+    return m_walk.Current(AllCells.get(), FogOfWarManager::Instance().BoundSweepers());
+}
 
 // ---- step and path costs ----
 
@@ -142,19 +115,23 @@ std::shared_ptr<PathFindStruct> CellManager::PathFind(Player* player, HexCell* s
     if (!start || !end) return result;
 
     namespace hexgrid = platform::hexgrid;
+    const CellWalkTable& table = WalkTable();
     // No cell lies outside the field's box, so the searches keep their nodes in flat arrays over it.
-    const hexgrid::CoordinateBox area = BoxOf(AllCells.get());
+    const hexgrid::CoordinateBox& area = table.Box();
     // Only the entered cell matters, so the searches look up that one alone, once for both of them:
-    // nothing changes the cells while they run.
+    // nothing changes the cells while they run. A blocked, fogged or missing cell is judged from the
+    // table alone; the cell is read only for the cost of one that may be entered.
     hexgrid::CoordinateScratch<EnteredCell> entered(area);
-    const SearchFog fog(player);
-    const CellMap* cells = AllCells.get();
+    const uint8_t hidden = IsFoggedSide(player) ? CellWalkTable::Fogged : 0;
     auto enter = [&](AxialCoordinates to) {
         if (const EnteredCell* known = entered.Find(to)) return *known;
         EnteredCell cell;
-        if (HexCell* b = CellAt(cells, to)) {
-            cell.Cost = fog.PassCost(*b, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
-            cell.Empty = b->IsEmpty();
+        const uint8_t flags = table.FlagsOf(to);
+        if (flags & CellWalkTable::Present) {
+            cell.Empty = flags & CellWalkTable::Empty;
+            if (!(flags & hidden) && (isIgnoreUnit || (flags & CellWalkTable::Passable)))
+                cell.Cost = table.CellAt(area.IndexOf(to))
+                                ->GetPassCost(nullptr, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
         }
         entered.TryPut(to, cell);
         return cell;
@@ -172,9 +149,17 @@ std::shared_ptr<PathFindStruct> CellManager::PathFind(Player* player, HexCell* s
         second = hexgrid::FindPath(start->Coordinates, end->Coordinates, aroundUnits, SearchSettings(), area);
         if (second.Arrived && second.Path.size() <= first.Path.size()) chosen = &second.Path;
     }
+    // Every cell of a path was entered by its search, so its cost is known already: the same sum
+    // CalculatePathCost would make, in the same order.
+    if (chosen->empty()) return result;
     result->Path.reserve(chosen->size());
-    for (AxialCoordinates c : *chosen) result->Path.push_back(GetCell(c));
-    result->PathCost = CalculatePathCost(player, start, &result->Path, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+    float cost = 0;
+    for (AxialCoordinates c : *chosen) {
+        const EnteredCell* known = entered.Find(c);
+        result->Path.push_back(area.Contains(c) ? table.CellAt(area.IndexOf(c)) : nullptr);
+        cost += known ? known->Cost : Infinity;
+    }
+    result->PathCost = cost;
     return result;
 }
 
@@ -263,25 +248,32 @@ std::unique_ptr<std::vector<HexCell*>> CellManager::GetPossibleMoveCells(Player*
         return NoneIfEmpty(std::move(cells));
     }
     // Breadth-first: the listed cells are the queue, in the order they were met. A cell is judged
-    // once, when first met: nothing changes the cells during the walk.
-    platform::hexgrid::CoordinateScratch<char> met(BoxOf(AllCells.get()));
-    const SearchFog fog(player);
-    const CellMap* all = AllCells.get();
-    met.TryPut(hexCell->Coordinates, 1);
-    std::vector<int> depths;
-    for (size_t head = 0;; ++head) {
-        HexCell* at = head == 0 ? hexCell : cells[head - 1];
-        const int depth = head == 0 ? 1 : depths[head - 1];
-        if (depth <= steps)
-            for (const AxialCoordinates& dir : platform::hexgrid::Directions) {
-                const AxialCoordinates c = at->Coordinates + dir;
-                if (!met.TryPut(c, 1).second) continue;
-                HexCell* next = CellAt(all, c);
-                if (!next || next == hexCell || !next->IsPassable() || fog.Covers(*next)) continue;
-                cells.push_back(next);
-                depths.push_back(depth + 1);
-            }
-        if (head == cells.size()) break;
+    // once, when first met, from the walk table alone: nothing changes the cells during the walk.
+    const CellWalkTable& table = WalkTable();
+    const platform::hexgrid::CoordinateBox& box = table.Box();
+    const uint8_t wanted = CellWalkTable::Present | CellWalkTable::Passable;
+    const uint8_t judged = wanted | (IsFoggedSide(player) ? CellWalkTable::Fogged : 0);
+    table.BeginMarks();
+    if (box.Contains(hexCell->Coordinates)) table.First(box.IndexOf(hexCell->Coordinates));
+    // The listed cells and their coordinates and depths side by side: the walk reads no cell.
+    const size_t guess = std::min(box.Area(), static_cast<size_t>(3 * steps) * static_cast<size_t>(steps + 1));
+    cells.reserve(guess);
+    std::vector<CellWalkTable::Queued>& queue = table.Queue();
+    queue.clear();
+    queue.push_back({hexCell->Coordinates, 1});
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const CellWalkTable::Queued at = queue[head];
+        if (at.Depth > steps) continue;
+        for (const AxialCoordinates& dir : platform::hexgrid::Directions) {
+            const AxialCoordinates c = at.At + dir;
+            if (!box.Contains(c)) continue;
+            const size_t i = box.IndexOf(c);
+            if (!table.First(i) || (table.FlagsAt(i) & judged) != wanted) continue;
+            HexCell* next = table.CellAt(i);
+            if (next == hexCell) continue;
+            cells.push_back(next);
+            queue.push_back({c, at.Depth + 1});
+        }
     }
     return NoneIfEmpty(std::move(cells));
 }

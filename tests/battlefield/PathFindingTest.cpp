@@ -304,6 +304,45 @@ TEST_F(PathFinding, AWalkNeverEntersFogOrBlockedCellsButATeleportIgnoresFog) {
               (V{{0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, 0}}));
 }
 
+// Walks and searches read a copy of the cells and the fog: every change between two queries must
+// show in the second one.
+TEST_F(PathFinding, WalksAndPathsSeeEveryChangeMadeSinceTheLastQuery) {
+    BuildEvenField(2);
+    auto walk = [&] { return Coords(Cells().GetPossibleMoveCells(&human, Cell(0, 0), 1, false)); };
+    auto reaches = [&] { return Cells().CanReach(&human, Cell(0, 0), Cell(0, 2)); };
+    ASSERT_EQ(walk(), Ring1);
+    ASSERT_TRUE(reaches());
+
+    // A blocking unit arrives, then leaves.
+    Unit* wall = AddUnit("wall", &neutral, Cell(0, 1));
+    EXPECT_EQ(walk(), (V{{1, 0}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}}));
+    Cell(0, 1)->RemoveUnit(wall);
+    EXPECT_EQ(walk(), Ring1);
+
+    // Fog comes over a cell and goes again.
+    CoverWithFog({{1, 0}});
+    EXPECT_EQ(walk(), (V{{0, 1}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}}));
+    FogOfWarManager::Instance().ClearFogAtCoor({1, 0}, false);
+    EXPECT_EQ(walk(), Ring1);
+
+    // A fog tile whose object is switched off shows nothing.
+    platform::GameObject* tile = FogOfWarManager::Instance().GetSweeper(AxialCoordinates{0, -1})->gameObject();
+    tile->SetActive(false);
+    EXPECT_EQ(walk(), (V{{0, 1}, {1, 0}, {1, -1}, {-1, 0}, {-1, 1}}));
+    tile->SetActive(true);
+    EXPECT_EQ(walk(), Ring1);
+
+    // The path search sees the same: the second ring's end is walled off, then opened.
+    Wall({{0, 2}});
+    EXPECT_FALSE(reaches());
+    Cell(0, 2)->RemoveUnit(Cell(0, 2)->GetUnit());
+    EXPECT_TRUE(reaches());
+
+    // A cell taken out of the field is gone for the next walk.
+    Cells().AllCells->Remove({0, 1});
+    EXPECT_EQ(walk(), (V{{1, 0}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}}));
+}
+
 TEST_F(PathFinding, AUnitBoxedInOrWithoutACellHasNoMoveRange) {
     BuildEvenField();
     Wall(Ring1);

@@ -1,10 +1,12 @@
 // The painter's shortcuts (opaque flat colour without blending, whole-pixel rectangles filled as
-// rectangles) must leave every pixel as the window library draws the same triangles blended.
+// rectangles, flat triangles filled row by row, in a window written straight into its pixels) must
+// leave every pixel as the window library draws the same triangles blended.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,12 @@ using namespace platform;
 namespace {
 constexpr int W = 160, H = 120;
 
+void ClearToBackground(SDL_Renderer* renderer) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 10, 20, 30, 255);
+    SDL_RenderClear(renderer);
+}
+
 struct Target {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -25,11 +33,7 @@ struct Target {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
     }
-    void Clear() {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, 10, 20, 30, 255);
-        SDL_RenderClear(renderer);
-    }
+    void Clear() { ClearToBackground(renderer); }
     std::vector<uint32_t> Pixels() {
         SDL_RenderFlush(renderer);
         const auto* row = static_cast<const uint8_t*>(surface->pixels);
@@ -58,6 +62,30 @@ void DrawPlainly(SDL_Renderer* renderer, const DrawList& list) {
                            &list.indices()[static_cast<size_t>(b.firstIndex)], b.indexCount);
     }
 }
+
+// A hidden window drawn in software, as the game's window without a display: the painter writes its
+// rows into the window's own pixels. Video stays up afterwards, as it does for the game's windows:
+// quitting it unloads libraries whose blocks would then read as leaks.
+struct WindowTarget {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    WindowTarget() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) window = SDL_CreateWindow("painter", 0, 0, W, H, SDL_WINDOW_HIDDEN);
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    ~WindowTarget() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+    void Clear() { ClearToBackground(renderer); }
+    std::vector<uint32_t> Pixels() {
+        std::vector<uint32_t> out(static_cast<size_t>(W) * H);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), W * 4);
+        return out;
+    }
+};
 
 struct Case {
     const char* name;
@@ -94,13 +122,29 @@ const Case kCases[] = {
          l.PopClip();
          l.AddRect({100, 80, 40, 30}, {120, 0, 200, 255});
      }},
+    {"thin slanted triangles, fans off the screen's edges and corners off the pixel grid",
+     [](DrawList& l) {
+         l.AddRect({0, 0, W, H}, {40, 40, 40, 255});
+         const Vector2 fan[5] = {{-30.3f, 10.6f}, {70.5f, -20.2f}, {190.7f, 40.1f}, {120.2f, 140.9f}, {10.4f, 100.5f}};
+         l.AddConvex(fan, 5, {200, 120, 30, 255});
+         for (int k = 0; k < 8; ++k)
+             l.AddLine({5.3f + 19.1f * static_cast<float>(k), 3.7f}, {150.2f - 7.7f * static_cast<float>(k), 117.4f},
+                       1.3f, {30, static_cast<uint8_t>(30 * k), 220, 255}, {30, static_cast<uint8_t>(30 * k), 220, 255});
+         const DrawVertex sliver[3] = {{{2.2f, 60.1f}, {250, 250, 250, 255}, {}}, {{158.9f, 61.4f}, {250, 250, 250, 255}, {}},
+                                       {{80.5f, 59.2f}, {250, 250, 250, 255}, {}}};
+         const int idx[3] = {0, 2, 1};
+         l.AddTriangles(0, l.AddVertices(sliver, 3), idx, 3);
+         l.PushClip({30, 25, 70, 50});
+         const Vector2 hex[6] = {{80, 10}, {120.5f, 33.3f}, {120.5f, 80.7f}, {80, 104}, {39.5f, 80.7f}, {39.5f, 33.3f}};
+         l.AddConvex(hex, 6, {90, 200, 120, 255});
+         l.PopClip();
+     }},
 };
-}  // namespace
 
-TEST(SdlPainter, ShortcutsLeaveThePictureAsBlendedTrianglesDrawIt) {
-    Target painted, plain;
-    if (!painted.renderer || !plain.renderer) GTEST_SKIP() << "no software renderer: " << SDL_GetError();
-    SdlDrawResources resources(painted.renderer, nullptr);
+// Paints every case with the painter and plainly on two targets of one kind and counts the pixels
+// that differ, and those the painter changed at all.
+template <class Target>
+void ExpectSamePictures(Target& painted, Target& plain, SdlDrawResources& resources) {
     SdlPainter painter;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -121,4 +165,21 @@ TEST(SdlPainter, ShortcutsLeaveThePictureAsBlendedTrianglesDrawIt) {
         for (size_t i = 0; i < got.size(); ++i) drawn += got[i] != blank[i];
         EXPECT_GT(drawn, W * H / 10);
     }
+}
+}  // namespace
+
+TEST(SdlPainter, ShortcutsLeaveThePictureAsBlendedTrianglesDrawIt) {
+    Target painted, plain;
+    if (!painted.renderer || !plain.renderer) GTEST_SKIP() << "no software renderer: " << SDL_GetError();
+    SdlDrawResources resources(painted.renderer, nullptr);
+    ExpectSamePictures(painted, plain, resources);
+}
+
+TEST(SdlPainter, RowsWrittenIntoAWindowLeaveThePictureAsTheWindowLibraryDrawsIt) {
+    WindowTarget painted;
+    if (!painted.renderer) GTEST_SKIP() << "no offscreen window: " << SDL_GetError();
+    WindowTarget plain;
+    ASSERT_NE(plain.renderer, nullptr) << SDL_GetError();
+    SdlDrawResources resources(painted.renderer, nullptr);
+    ExpectSamePictures(painted, plain, resources);
 }

@@ -62,6 +62,10 @@ public:
         return {&it->second, fresh};
     }
     size_t size() const { return m_nodes.size(); }
+    // One key per coordinate for the lookup and the store that may follow it.
+    AxialCoordinates Key(AxialCoordinates c) const { return c; }
+    AStarNode* FindKey(AxialCoordinates c) { return Find(c); }
+    void PutKey(AxialCoordinates c, AStarNode node) { m_nodes.try_emplace(c, node); }
 
 private:
     std::unordered_map<AxialCoordinates, AStarNode> m_nodes{256};
@@ -80,23 +84,31 @@ public:
     }
     size_t size() const { return m_count; }
     const CoordinateBox& Box() const { return m_nodes.Box(); }
+    // Only for a coordinate inside the box.
+    size_t Key(AxialCoordinates c) const { return m_nodes.Box().IndexOf(c); }
+    AStarNode* FindKey(size_t i) { return m_nodes.FindAt(i); }
+    void PutKey(size_t i, AStarNode node) {
+        m_nodes.PutAt(i, node);
+        ++m_count;
+    }
 
 private:
     CoordinateScratch<AStarNode> m_nodes;
     size_t m_count = 0;
 };
 
-// The open list as a binary heap in a vector: the same pushes and pops as a priority queue.
+// The open list as a binary heap in a vector: the same pushes and pops as a priority queue. Both
+// run once per node of every search, so they are kept inline.
 class AStarOpenList {
 public:
     explicit AStarOpenList(std::vector<AStarQueued>& heap) : m_heap(heap) { m_heap.clear(); }
     bool empty() const { return m_heap.empty(); }
     const AStarQueued& top() const { return m_heap.front(); }
-    void push(const AStarQueued& q) {
+    [[gnu::always_inline]] void push(const AStarQueued& q) {
         m_heap.push_back(q);
         std::push_heap(m_heap.begin(), m_heap.end(), std::greater<AStarQueued>());
     }
-    void pop() {
+    [[gnu::always_inline]] void pop() {
         std::pop_heap(m_heap.begin(), m_heap.end(), std::greater<AStarQueued>());
         m_heap.pop_back();
     }
@@ -143,15 +155,18 @@ AStarResult Search(AxialCoordinates start, AxialCoordinates goal, StepCost& step
             if (!IsInBox(nodes, next)) continue;
             // A step never lowers the cost, so a node already as cheap as this one stays as it is
             // whatever the step costs: the cost is not asked for.
-            if (const AStarNode* known = nodes.Find(next); known && !(taken.cost < known->cost)) continue;
+            const auto key = nodes.Key(next);
+            AStarNode* known = nodes.FindKey(key);
+            if (known && !(taken.cost < known->cost)) continue;
             const float c = stepCost(taken.at, next);
             if ((std::isinf(c) && c > 0) || std::isnan(c)) continue;
             // A step never lowers the cost: a route that got cheaper by going round would loop.
             const float newCost = taken.cost + std::max(0.0f, (1.0f - w) * ((c - 1.0f) * m + 1.0f));
-            auto [node, fresh] = nodes.TryEmplace(next, AStarNode{newCost, taken.at});
-            if (!fresh) {
-                if (!(newCost < node->cost)) continue;
-                *node = AStarNode{newCost, taken.at};
+            if (known) {
+                if (!(newCost < known->cost)) continue;
+                *known = AStarNode{newCost, taken.at};
+            } else {
+                nodes.PutKey(key, AStarNode{newCost, taken.at});
             }
             open.push({newCost + w * h(next), newCost, next});
             if (next == goal) result.Arrived = true;

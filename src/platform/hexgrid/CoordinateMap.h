@@ -1,7 +1,9 @@
 #pragma once
 // A coordinate-keyed container that iterates in insertion order.
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <optional>
@@ -32,12 +34,26 @@ public:
         for (const Entry& e : other.m_items) Set(e.first, e.second);
         return *this;
     }
-    CoordinateMap(CoordinateMap&&) noexcept = default;
-    CoordinateMap& operator=(CoordinateMap&&) noexcept = default;
+    CoordinateMap(CoordinateMap&& other) noexcept { *this = std::move(other); }
+    CoordinateMap& operator=(CoordinateMap&& other) noexcept {
+        m_items = std::move(other.m_items);
+        m_bounds = other.m_bounds;
+        m_dense = other.m_dense;
+        m_slots = std::move(other.m_slots);
+        m_index = std::move(other.m_index);
+        m_version = NextVersion();
+        other.Clear();
+        return *this;
+    }
+
+    // Unique among the maps of this type and changed by every Set, Remove and Clear (not by writes
+    // through Find or an iterator): what lets a copy made from the map tell that it is still current.
+    uint64_t Version() const { return m_version; }
 
     // Stores value under c. A new key goes last; an existing key keeps its place and the value it
     // held is returned.
     std::optional<T> Set(AxialCoordinates c, T value) {
+        m_version = NextVersion();
         if (Entry* e = FindEntry(c)) {
             T old = std::move(e->second);
             e->second = std::move(value);
@@ -59,6 +75,7 @@ public:
     bool Contains(AxialCoordinates c) const { return Find(c) != nullptr; }
 
     bool Remove(AxialCoordinates c) {
+        m_version = NextVersion();
         if (m_dense) {
             if (!m_bounds.Contains(c)) return false;
             std::optional<iterator>& slot = m_slots[m_bounds.IndexOf(c)];
@@ -74,6 +91,7 @@ public:
         return true;
     }
     void Clear() {
+        m_version = NextVersion();
         m_items.clear();
         m_index.clear();
         m_slots.clear();
@@ -151,12 +169,18 @@ private:
         m_slots.swap(slots);
     }
 
+    static uint64_t NextVersion() {
+        static std::atomic<uint64_t> last{0};
+        return ++last;
+    }
+
     std::list<Entry> m_items;
     CoordinateBox m_bounds;
     // Flat while the keys fill their box well enough: one entry per coordinate of the box.
     bool m_dense = true;
     std::vector<std::optional<iterator>> m_slots;
     std::unordered_map<AxialCoordinates, iterator> m_index;
+    uint64_t m_version = NextVersion();
 };
 
 }  // namespace platform::hexgrid

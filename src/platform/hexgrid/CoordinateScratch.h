@@ -37,6 +37,12 @@ public:
         const size_t i = m_box.IndexOf(c);
         return m_s.stamps[i] == m_s.stamp ? &m_s.values[i] : nullptr;
     }
+    // By the box's index of a coordinate inside it.
+    T* FindAt(size_t i) { return m_s.stamps[i] == m_s.stamp ? &m_s.values[i] : nullptr; }
+    void PutAt(size_t i, T value) {
+        m_s.stamps[i] = m_s.stamp;
+        m_s.values[i] = value;
+    }
     // The value c holds and whether it was put there now; outside the box nothing is kept and the
     // answer is always fresh.
     std::pair<T*, bool> TryPut(AxialCoordinates c, T value) {

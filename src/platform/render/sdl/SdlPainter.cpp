@@ -3,8 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/render/sdl/DrawList.h"
 #include "platform/render/sdl/SdlDrawResources.h"
@@ -43,24 +46,160 @@ std::optional<SDL_Rect> PixelRect(const SDL_Vertex* verts, const int* t) {
 }
 }  // namespace
 
-// Opaque flat triangles; rectangles on whole pixels are filled as rectangles, which the software
-// renderer does row by row instead of testing every pixel of each triangle's bounds.
-void SdlPainter::DrawOpaque(SDL_Renderer* renderer, const SDL_Vertex* verts, const int* first, int count) {
-    int pending = 0;
-    for (int t = 0; t < count;) {
-        std::optional<SDL_Rect> rect = t + 6 <= count ? PixelRect(verts, first + t) : std::nullopt;
-        if (!rect) {
-            t += 3;
-            continue;
-        }
-        if (t > pending) Draw(renderer, nullptr, verts, first + pending, t - pending);
-        const SDL_Color c = verts[first[t]].color;
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer, &*rect);
-        t += 6;
-        pending = t;
+namespace {
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Corners further out than this leave the fill to the window library: its edge sums would overflow.
+constexpr float kRowFillReach = 4096.0f;
+
+// One colour at all three corners, all near the screen: what a fill of rows can draw. A triangle
+// with a level and an upright side may be half of a rectangle, which the software renderer fills
+// by its rectangle rule instead: those stay with it.
+bool IsFlatTriangle(const SDL_Vertex* verts, const int* t) {
+    for (int k = 0; k < 3; ++k) {
+        const SDL_Vertex& v = verts[t[k]];
+        if (!SameColor(v.color, verts[t[0]].color) || !(std::abs(v.position.x) <= kRowFillReach) ||
+            !(std::abs(v.position.y) <= kRowFillReach))
+            return false;
     }
-    if (count > pending) Draw(renderer, nullptr, verts, first + pending, count - pending);
+    const SDL_FPoint a = verts[t[0]].position, b = verts[t[1]].position, c = verts[t[2]].position;
+    const bool upright = a.x == b.x || b.x == c.x || c.x == a.x;
+    const bool level = a.y == b.y || b.y == c.y || c.y == a.y;
+    return !(upright && level);
+}
+
+// The software renderer's own rule, so that the pixels are exactly the ones it would fill: corners
+// cut to whole pixels and doubled, a pixel taken when its centre passes all three edge tests, the
+// edges that are not top or left ones biased by one so that shared edges are filled once.
+struct FixedPoint {
+    long long x, y;
+};
+
+long long Cross(FixedPoint a, FixedPoint b, long long cx, long long cy) {
+    return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+bool IsTopLeft(FixedPoint a, FixedPoint b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+long long FloorDiv(long long n, long long d) {
+    const long long q = n / d;
+    return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
+}
+
+// The pixels of the triangle inside `bounds`, as one rectangle a row.
+void AddTriangleRows(SDL_FPoint q0, SDL_FPoint q1, SDL_FPoint q2, const SDL_Rect& bounds, std::vector<SDL_Rect>& rows) {
+    auto fixed = [](SDL_FPoint q) {
+        return FixedPoint{static_cast<long long>(static_cast<int>(q.x)) * 2, static_cast<long long>(static_cast<int>(q.y)) * 2};
+    };
+    const FixedPoint p[3] = {fixed(q0), fixed(q1), fixed(q2)};
+    const long long area = Cross(p[0], p[1], p[2].x, p[2].y);
+    if (area == 0) return;
+    const bool clockwise = area > 0;
+    const long long sign = clockwise ? 1 : -1;
+    const long long minX = std::min({p[0].x, p[1].x, p[2].x}) / 2, maxX = std::max({p[0].x, p[1].x, p[2].x}) / 2;
+    const long long minY = std::min({p[0].y, p[1].y, p[2].y}) / 2, maxY = std::max({p[0].y, p[1].y, p[2].y}) / 2;
+    const long long xBegin = std::max<long long>(minX, bounds.x), xEnd = std::min<long long>(maxX, bounds.x + bounds.w);
+    const long long yBegin = std::max<long long>(minY, bounds.y), yEnd = std::min<long long>(maxY, bounds.y + bounds.h);
+    if (xEnd <= xBegin) return;
+    // Edge k runs from a to b; its test at pixel (X, Y) is sign * Cross(a, b, 2X + 1, 2Y + 1) + bias >= 0,
+    // which along a row reads C + S * X >= 0.
+    const FixedPoint edges[3][2] = {{p[1], p[2]}, {p[2], p[0]}, {p[0], p[1]}};
+    for (long long y = yBegin; y < yEnd; ++y) {
+        long long lo = xBegin, hi = xEnd;  // [lo, hi)
+        for (const auto& e : edges) {
+            const FixedPoint a = e[0], b = e[1];
+            const long long bias = IsTopLeft(a, b, clockwise) ? 0 : -1;
+            const long long s = -sign * (b.y - a.y) * 2;
+            const long long c = sign * Cross(a, b, 1, 2 * y + 1) + bias;
+            if (s == 0) {
+                if (c < 0) hi = lo;
+            } else if (s > 0) {
+                lo = std::max(lo, -FloorDiv(c, s));  // the least X with c + s X >= 0
+            } else {
+                hi = std::min(hi, FloorDiv(c, -s) + 1);  // past the greatest such X
+            }
+        }
+        if (hi > lo) rows.push_back({static_cast<int>(lo), static_cast<int>(y), static_cast<int>(hi - lo), 1});
+    }
+}
+}  // namespace
+
+// The software renderer draws into its window's surface: once what it was given is drawn, unblended
+// rows of one colour are written there directly. Its own rectangle fill goes through the cache-
+// bypassing stores meant for large areas, slow for short rows.
+bool SdlPainter::FillRowsInPlace(SDL_Renderer* renderer, SDL_Color color) {
+    if (!m_software) return false;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface || !surface->format || surface->format->BytesPerPixel != 4 || surface->w != m_outputWidth ||
+        surface->h != m_outputHeight || SDL_RenderFlush(renderer) != 0)
+        return false;
+    SDL_Rect clip{0, 0, surface->w, surface->h};
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect set{};
+        SDL_RenderGetClipRect(renderer, &set);
+        if (!SDL_IntersectRect(&clip, &set, &clip)) return true;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const Uint32 pixel = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
+    auto* base = static_cast<unsigned char*>(surface->pixels);
+    for (const SDL_Rect& r : m_rows) {
+        const int x0 = std::max(r.x, clip.x), x1 = std::min(r.x + r.w, clip.x + clip.w);
+        const int y0 = std::max(r.y, clip.y), y1 = std::min(r.y + r.h, clip.y + clip.h);
+        for (int y = y0; y < y1 && x1 > x0; ++y)
+            std::fill_n(reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * surface->pitch) + x0, x1 - x0, pixel);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
+
+// Opaque triangles. Rectangles on whole pixels are filled as rectangles; in software, triangles of
+// one colour are filled row by row too: the software renderer tests every pixel of a triangle's
+// bounds, which for the thin side faces and bands is mostly pixels outside them.
+void SdlPainter::DrawOpaque(SDL_Renderer* renderer, const SDL_Vertex* verts, const int* first, int count) {
+    int geometryFrom = -1;  // the first triangle of a run still to hand over as geometry
+    SDL_Color rowColor{};
+    auto drawGeometry = [&](int upTo) {
+        if (geometryFrom >= 0 && upTo > geometryFrom) Draw(renderer, nullptr, verts, first + geometryFrom, upTo - geometryFrom);
+        geometryFrom = -1;
+    };
+    auto fillRows = [&] {
+        if (m_rows.empty()) return;
+        if (!FillRowsInPlace(renderer, rowColor)) {
+            SDL_SetRenderDrawColor(renderer, rowColor.r, rowColor.g, rowColor.b, rowColor.a);
+            SDL_RenderFillRects(renderer, m_rows.data(), static_cast<int>(m_rows.size()));
+        }
+        m_rows.clear();
+    };
+    // Rows of one colour gather until the colour changes or geometry comes between.
+    auto rowsIn = [&](SDL_Color c) {
+        drawGeometry(0);
+        if (!m_rows.empty() && !SameColor(c, rowColor)) fillRows();
+        rowColor = c;
+    };
+    for (int t = 0; t < count;) {
+        if (std::optional<SDL_Rect> rect = t + 6 <= count ? PixelRect(verts, first + t) : std::nullopt) {
+            drawGeometry(t);
+            rowsIn(verts[first[t]].color);
+            m_rows.push_back(*rect);
+            t += 6;
+        } else if (m_software && IsFlatTriangle(verts, first + t)) {
+            drawGeometry(t);
+            rowsIn(verts[first[t]].color);
+            AddTriangleRows(verts[first[t]].position, verts[first[t + 1]].position, verts[first[t + 2]].position,
+                            SDL_Rect{0, 0, m_outputWidth, m_outputHeight}, m_rows);
+            t += 3;
+        } else {
+            fillRows();
+            if (geometryFrom < 0) geometryFrom = t;
+            t += 3;
+        }
+    }
+    drawGeometry(count);
+    fillRows();
 }
 
 void SdlPainter::Paint(SDL_Renderer* renderer, const DrawList& list, const SdlDrawResources& resources) {
@@ -75,6 +214,10 @@ void SdlPainter::Paint(SDL_Renderer* renderer, const DrawList& list, const SdlDr
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     m_opaque = false;
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+                 !SDL_GetRenderTarget(renderer);
+    if (SDL_GetRendererOutputSize(renderer, &m_outputWidth, &m_outputHeight) != 0) m_software = false;
     const auto& indices = list.indices();
     bool clipped = false;
     for (const DrawBatch& b : list.batches()) {

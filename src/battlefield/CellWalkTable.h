@@ -1,0 +1,79 @@
+#pragma once
+// What walks and path searches read of every battlefield cell, copied into flat arrays over the
+// field's box: the cell, whether a unit blocks it or stands on it, and whether the fog hides it from
+// the human side. Reading these from the cells themselves costs a few scattered loads per
+// neighbour; the copy is made again only after something it holds changed.
+#include <cstdint>
+#include <vector>
+
+#include "platform/hexgrid/CoordinateBox.h"
+#include "platform/hexgrid/CoordinateMap.h"
+
+class FogSweeper;
+class HexCell;
+
+class CellWalkTable {
+public:
+    enum Flag : uint8_t {
+        Present = 1,    // a cell stands here
+        Passable = 2,   // no blocking unit on it
+        Empty = 4,      // no unit at all on it
+        Fogged = 8,     // hidden from the human side
+    };
+
+    // A unit arrived on or left a cell, a cell came or went, a fog tile was shown or hidden: the
+    // next Current rebuilds.
+    static void MarkChanged() { ++s_changes; }
+
+    // The copy for these maps, rebuilt when it is not current. sweepers is none while the fog is
+    // not bound, and then every cell counts as fogged.
+    const CellWalkTable& Current(const platform::hexgrid::CoordinateMap<HexCell*>* cells,
+                                 const platform::hexgrid::CoordinateMap<FogSweeper*>* sweepers);
+
+    const platform::hexgrid::CoordinateBox& Box() const { return m_box; }
+    // Only for an index of the box.
+    uint8_t FlagsAt(size_t i) const { return m_flags[i]; }
+    HexCell* CellAt(size_t i) const { return m_cells[i]; }
+    // Flags 0 (no cell) outside the box.
+    uint8_t FlagsOf(platform::hexgrid::AxialCoordinates c) const {
+        return m_box.Contains(c) ? m_flags[m_box.IndexOf(c)] : 0;
+    }
+
+    // Marks for one breadth-first walk over the box: Begin forgets the marks of the walk before,
+    // First marks an index and tells whether it was unmarked. One walk at a time.
+    void BeginMarks() const;
+    bool First(size_t i) const {
+        if (m_marks[i] == m_mark) return false;
+        m_marks[i] = m_mark;
+        return true;
+    }
+
+    // The queue of that walk, kept from walk to walk.
+    struct Queued {
+        platform::hexgrid::AxialCoordinates At;
+        int Depth;
+    };
+    std::vector<Queued>& Queue() const { return m_queue; }
+
+private:
+    struct Key {
+        const void* Cells = nullptr;
+        uint64_t CellsVersion = 0;
+        const void* Sweepers = nullptr;
+        uint64_t SweepersVersion = 0;
+        uint64_t Changes = 0;
+        bool operator==(const Key&) const = default;
+    };
+    void Rebuild(const platform::hexgrid::CoordinateMap<HexCell*>* cells,
+                 const platform::hexgrid::CoordinateMap<FogSweeper*>* sweepers);
+
+    static inline uint64_t s_changes = 0;
+    bool m_built = false;
+    Key m_key;
+    platform::hexgrid::CoordinateBox m_box;
+    std::vector<HexCell*> m_cells;
+    std::vector<uint8_t> m_flags;
+    mutable std::vector<uint32_t> m_marks;
+    mutable uint32_t m_mark = 0;
+    mutable std::vector<Queued> m_queue;
+};
