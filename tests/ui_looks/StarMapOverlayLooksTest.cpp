@@ -1,5 +1,6 @@
-// The star map of a started run drawn offscreen at a wide and a 4:3 window: the card panel opened
-// over the map hides the star nodes' labels.
+// The star map of a started run drawn offscreen at a wide and a 4:3 window: the deck buttons show
+// their pictures inside the screen, clear of the banner and of the attachment button, and the card
+// panel opened over the map hides the star nodes' labels.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -89,6 +90,46 @@ protected:
     testing_support::UiDriver ui{3000};
     std::unique_ptr<platform::SdlBackend> m_window;
 };
+
+TEST_P(StarMapOverlayLooks, DeckButtonsShowTheirPicturesInsideTheScreenClearOfTheBanner) {
+    const platform::PixelImage map = Capture("deck_buttons");
+    const WindowSize size = GetParam();
+    const platform::Rect bannerBody = ScreenRect(ui.Find("PanelBanner/Node/BG"));
+    const platform::Rect bannerSkill = ScreenRect(ui.Find("PanelBanner/Node/GlobalSkill"));
+    const platform::Rect bannerButtons = ScreenRect(ui.Find("PanelBanner/Node/Buttons"));
+    platform::GameObject* attachment = ui.Find("BtnInstallAttachment");
+    ASSERT_NE(attachment, nullptr);
+    const platform::Rect attachmentRect = ScreenRect(attachment);
+    EXPECT_GE(attachmentRect.xMin(), 0.f);
+    EXPECT_LE(attachmentRect.xMax(), static_cast<float>(size.width));
+    platform::Rect previous{};
+    for (platform::GameObject* go : {UIBtnCheckDeck::Instance.Get() ? UIBtnCheckDeck::Instance.Get()->gameObject() : nullptr,
+                                     UIBtnCheckCompleteDeck::Instance.Get() ? UIBtnCheckCompleteDeck::Instance.Get()->gameObject()
+                                                                           : nullptr}) {
+        ASSERT_NE(go, nullptr);
+        const std::string path = testing_support::UiDriver::PathOf(go);
+        EXPECT_TRUE(testing_support::UiDriver::IsVisible(go)) << path;
+        const platform::Rect r = ScreenRect(go);
+        EXPECT_GE(r.xMin(), 0.f) << path;
+        EXPECT_GE(r.yMin(), 0.f) << path;
+        EXPECT_LE(r.xMax(), static_cast<float>(size.width)) << path;
+        EXPECT_LE(r.yMax(), static_cast<float>(size.height)) << path;
+        for (const platform::Rect& banner : {bannerBody, bannerSkill, bannerButtons})
+            EXPECT_FALSE(r.Overlaps(banner)) << path << " lies over the banner";
+        EXPECT_FALSE(r.Overlaps(attachmentRect)) << path << " lies over the attachment button";
+        EXPECT_FALSE(r.Overlaps(previous)) << path << " lies over the other deck button";
+        previous = r;
+
+        auto* image = dynamic_cast<platform::Image*>(go->GetComponent<platform::UIViewButton>()->button()->targetGraphic());
+        ASSERT_NE(image, nullptr) << path;
+        ASSERT_TRUE(image->hasSprite()) << path << " draws a plain box";
+        EXPECT_NE(platform::SdlDrawResources::PictureFile(image->sprite()), "") << path << " names " << image->sprite();
+        // Beside the cards the picture shows its dark plate, not the white of a box without one.
+        const platform::Color32 plate = PixelAt(map, {r.xMin() + r.width * 0.1f, r.center().y});
+        EXPECT_LT(plate.r + plate.g + plate.b, 3 * 128) << path;
+        EXPECT_GT(plate.b, plate.r) << path;
+    }
+}
 
 TEST_P(StarMapOverlayLooks, TheCardPanelOverTheMapHidesTheStarNodesLabels) {
     // A node label that shows text on the open map.
