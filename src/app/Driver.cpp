@@ -71,9 +71,11 @@ platform::Routine Driver::Co_Start() {
     WorldManager::Instance().Start();
     co_await platform::WaitForSeconds{0.1f};
 
-    if (IsEditorMode)
+    if (IsEditorMode) {
+        // The editor is used at once: the show goes on out of sight, so its end still comes when due.
+        if (auto* anim = StudioAnim.Get()) anim->gameObject()->SetActive(false);
         WorldManager::Instance().EnterEditor();
-    else
+    } else
         WorldManager::Instance().StartGame();
 }
 

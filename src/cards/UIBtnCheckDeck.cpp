@@ -93,12 +93,16 @@ namespace {
 template <class T>
 void BuildDeckButton(platform::Transform* parent, const char* name, platform::Vector2 at) {
     auto* btn = platform::UIViewButton::Create("Strategy", name, parent, "", {64, 64});
-    platform::RectTransform::Of(btn->gameObject())->SetAnchoredPosition(at);
+    // Kept to the top right corner, in the strip a 4:3 screen leaves right of the banner.
+    auto* rect = platform::RectTransform::Of(btn->gameObject());
+    rect->SetAnchors({1, 1}, {1, 1});
+    rect->SetPivot({1, 1});
+    rect->SetAnchoredPosition(at);
     btn->gameObject()->template AddComponent<T>();
 }
 }  // namespace
 
 void BuildDeckButtons(platform::Transform* parent) {
-    BuildDeckButton<UIBtnCheckDeck>(parent, "BtnCheckDeck", {880, 480});
-    BuildDeckButton<UIBtnCheckCompleteDeck>(parent, "BtnCheckCompleteDeck", {800, 480});
+    BuildDeckButton<UIBtnCheckDeck>(parent, "BtnCheckDeck", {-16, -16});
+    BuildDeckButton<UIBtnCheckCompleteDeck>(parent, "BtnCheckCompleteDeck", {-16, -88});
 }

@@ -17,7 +17,6 @@ class UIBtnDeckBase : public UIBtnWithPopDescBox<T>,
                       public platform::IPointerEnterHandler,
                       public platform::IPointerExitHandler {
 public:
-    std::string GetBtnSprite() override { return {}; }
     platform::Vector3 GetDescBoxOffset() override;
     std::string GetDescBoxSprite() override { return {}; }
     std::string GetDescBoxName() override { return {}; }
@@ -33,6 +32,7 @@ public:
 
 class UIBtnCheckDeck : public UIBtnDeckBase<UIBtnCheckDeck> {
 public:
+    std::string GetBtnSprite() override { return "ui/deck_check.png"; }
     void OnClick() override;
     void OnEnterStrategy() override;
     void OnExitStrategy() override;
@@ -40,6 +40,7 @@ public:
 
 class UIBtnCheckCompleteDeck : public UIBtnDeckBase<UIBtnCheckCompleteDeck> {
 public:
+    std::string GetBtnSprite() override { return "ui/deck_complete.png"; }
     void OnClick() override;
     void OnEnterStrategy() override;
     void OnExitStrategy() override;

@@ -18,7 +18,11 @@
 
 void UIBtnInstallAttachment::Build(platform::Transform* parent) {
     auto* btn = platform::UIViewButton::Create("Strategy", "BtnInstallAttachment", parent, "", {64, 64});
-    platform::RectTransform::Of(btn->gameObject())->SetAnchoredPosition({720, 480});
+    // Under the deck buttons in the top right corner, where a 4:3 screen still shows it.
+    auto* rect = platform::RectTransform::Of(btn->gameObject());
+    rect->SetAnchors({1, 1}, {1, 1});
+    rect->SetPivot({1, 1});
+    rect->SetAnchoredPosition({-16, -160});
     auto* tag = platform::UIFactory::CreateImage("NewTag", btn->transform(), {16, 16}, platform::Color(1, 0.2f, 0.2f, 1));
     tag->SetRaycastTarget(false);
     platform::RectTransform::Of(tag->gameObject())->SetAnchoredPosition({26, 26});

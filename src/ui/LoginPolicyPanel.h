@@ -1,6 +1,6 @@
 #pragma once
-// The privacy-policy panel of the title screen: OK records the acceptance and starts the login
-// service, Cancel quits the game.
+// The privacy-policy panel of the title screen: the policy's text in a box over a backdrop that
+// covers the login screen; OK records the acceptance and starts the login service, Cancel quits.
 #include "platform/engine/Component.h"
 
 namespace platform {

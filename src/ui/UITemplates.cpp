@@ -259,6 +259,8 @@ void UITemplates::BuildScreenPanels() {
         view->ResetTo(platform::ViewState::Visible);
     }
     UIPanelEvent::Create(Layer("StrategyLayer"));
+    // The star nodes' icons and labels lie under the foreground's panels, the card list among them.
+    if (platform::UIView* nodes = UIManager::Instance().GetPanel("PanelStarNode")) nodes->transform()->SetAsFirstSibling();
     // Over the event panel: an event's end can complete awake events.
     UIAwakeEventDisplay::Build(Layer("StrategyLayer"));
     WorldEnhancementBarStrategy::Instance().Build(Layer("StrategyLayer"));

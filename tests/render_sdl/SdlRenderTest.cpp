@@ -340,6 +340,13 @@ TEST_F(SdlRender, LabelsAreMeasuredWithTheRealFont) {
 TEST_F(SdlRender, WindowFollowsTheScreenSettingsAndReportsItsSize) {
     EXPECT_EQ(Screen::width(), Width);
     EXPECT_EQ(Screen::height(), Height);
+    // Sizes the options can offer: real ones, or the window's own when the display has none.
+    ASSERT_FALSE(Screen::resolutions().empty());
+    for (const Resolution& r : Screen::resolutions()) {
+        EXPECT_GT(r.width, 0);
+        EXPECT_GT(r.height, 0);
+    }
+    EXPECT_GT(Screen::currentResolution().width, 0);
     Screen::SetResolution(400, 300, false);
     Frame();
     EXPECT_EQ(m_window->width(), 400);

@@ -50,7 +50,7 @@ protected:
         platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
         ASSERT_TRUE(RunUntil([] { return InGameEditorManager::Instance().IsEditorShowing; }, 1200));
         ASSERT_TRUE(ui.WaitExists("TabContent"));
-        // The studio show covers the screen until it has played.
+        // The managers wait for the studio show to end, out of sight behind the editor.
         ASSERT_TRUE(RunUntil([] { return Driver::Instance() && Driver::Instance()->m_isStudioAnimPlayed; }, 1200));
         Frames(2);
     }

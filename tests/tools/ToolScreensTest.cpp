@@ -25,6 +25,7 @@
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/text/Format.h"
 #include "platform/treeview/TreeView.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectMask2D.h"
 #include "platform/widgets/RectTransform.h"

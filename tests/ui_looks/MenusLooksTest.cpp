@@ -3,6 +3,7 @@
 // every shown text fits its box and stands out from what is behind it, and no picture is missing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@
 #include "frontend/UIPanelMainMenu.h"
 #include "frontend/UIPanelMods.h"
 #include "frontend/UIPanelOption.h"
+#include "platform/widgets/Dropdown.h"
 #include "frontend/UIQuestion.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -119,6 +121,15 @@ TEST_P(MenusLooks, QuestionOptionsModsAndBothPauseMenusAreReadableAndComplete) {
     platform::PixelImage options = Capture("options");
     testing_support::CheckTextsReadable(options, "PanelOption");
     ExpectOnScreen(ui.Find("PanelOption/Body"), "options panel");
+    // The resolution list offers sizes a window can take, also where the display reports none.
+    platform::Dropdown* sizes = UIPanelOption::Get()->ScreenResolutionDropDown;
+    ASSERT_FALSE(sizes->options().empty());
+    for (const auto& option : sizes->options()) {
+        int w = 0, h = 0;
+        EXPECT_EQ(std::sscanf(option.text.c_str(), "%dx%d", &w, &h), 2) << option.text;
+        EXPECT_TRUE(w > 0 && h > 0) << option.text;
+    }
+    EXPECT_EQ(sizes->captionText()->text().rfind("0x", 0), std::string::npos) << sizes->captionText()->text();
     UIPanelOption::Get()->Hide();
     ASSERT_TRUE(ui.WaitHidden("PanelOption", 60));
 

@@ -1,7 +1,7 @@
-// The title screens drawn offscreen at two window sizes: the login screen, the main menu once its
-// title sequence has played (with the ticker running) and the chapter list. Each panel lies inside
-// the screen, every shown text lies inside its box and stands out from what is drawn behind it, and
-// no picture is missing.
+// The title screens drawn offscreen at two window sizes: the privacy policy over the login screen,
+// the login screen, the main menu once its title sequence has played (with the ticker running) and
+// the chapter list. Each panel lies inside the screen, every shown text lies inside its box and
+// stands out from what is drawn behind it, and no picture is missing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "app/Driver.h"
 #include "app/GameScenes.h"
+#include "data/TranslatedString.h"
 #include "frontend/UIPanelChapters.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "platform/engine/Application.h"
@@ -56,6 +57,19 @@ TEST_P(TitleLooks, LoginMenuAndChaptersAreReadableInsideTheScreen) {
     // The saved options have set the window by now; the case's size comes last.
     platform::Screen::SetResolution(GetParam().width, GetParam().height, false);
     ui.Frames(2);
+    // The policy panel shows the policy over a backdrop that hides the login screen.
+    platform::PixelImage policy = Capture("title_policy");
+    const std::string panel = "PanelMainMenu/LoginMenu/LoginPolicyPanel";
+    EXPECT_GE(testing_support::CheckTextsReadable(policy, panel), 4) << "title, text, OK and Cancel";
+    EXPECT_EQ(ui.Text(panel + "/Title"), TranslatedString::Get("Menu|Privacy_Policy_Title")->ToString());
+    EXPECT_EQ(ui.Text(panel + "/Text"), TranslatedString::Get("Menu|Privacy_Policy_Text")->ToString());
+    for (const char* part : {"/Box", "/Title", "/Text", "/BtnOK", "/BtnCancel"}) ExpectInsideScreen(panel + part, policy);
+    for (const char* path : {testing_support::kBtnLogin, testing_support::kPolicyToggle, "PanelMainMenu/LoginMenu/BtnAge"}) {
+        const platform::Rect under = platform::RectTransform::Of(ui.Find(path))->GetScreenRect();
+        const platform::Color32 behind =
+            policy.At(static_cast<int>(under.center().x), policy.height() - 1 - static_cast<int>(under.center().y));
+        EXPECT_LT(behind.r + behind.g + behind.b, 3 * 60) << path << " shows through the policy panel";
+    }
     ASSERT_TRUE(ui.Click(testing_support::kLoginPolicyOK));
     ASSERT_TRUE(ui.Click(testing_support::kPolicyToggle));
     ui.Frames(5);

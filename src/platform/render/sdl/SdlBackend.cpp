@@ -102,7 +102,8 @@ struct SdlBackend::Impl {
         int modes = SDL_GetNumDisplayModes(display);
         for (int i = 0; i < modes; ++i) {
             SDL_DisplayMode m;
-            if (SDL_GetDisplayMode(display, i, &m) != 0) continue;
+            // A display without modes (the offscreen one) reports 0 x 0: no size to offer.
+            if (SDL_GetDisplayMode(display, i, &m) != 0 || m.w <= 0 || m.h <= 0) continue;
             Resolution r{m.w, m.h, m.refresh_rate > 0 ? m.refresh_rate : 60};
             if (std::find(list.begin(), list.end(), r) == list.end()) list.push_back(r);
         }
@@ -116,9 +117,11 @@ struct SdlBackend::Impl {
         Resolution current = list.empty() ? Resolution{} : list.back();
         if (SDL_GetDesktopDisplayMode(display, &desktop) == 0)
             current = {desktop.w, desktop.h, desktop.refresh_rate > 0 ? desktop.refresh_rate : 60};
-        if (!list.empty()) Screen::SetSupportedResolutions(list, current);
         int w = 0, h = 0;
         OutputSize(w, h);
+        if (list.empty() && w > 0 && h > 0) list.push_back({w, h, 60});
+        if (current.width <= 0 || current.height <= 0) current = list.empty() ? Resolution{} : list.back();
+        if (!list.empty()) Screen::SetSupportedResolutions(list, current);
         Screen::SetWindowSize(w, h);
     }
 

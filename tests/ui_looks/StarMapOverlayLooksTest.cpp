@@ -1,0 +1,173 @@
+// The star map of a started run drawn offscreen at a wide and a 4:3 window: the deck buttons show
+// their pictures inside the screen, clear of the banner and of the attachment button, and the card
+// panel opened over the map hides the star nodes' labels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/Driver.h"
+#include "app/GameScenes.h"
+#include "cards/UIBtnCheckDeck.h"
+#include "cards/UIPanelShowCards.h"
+#include "core/CommonValue.h"
+#include "core/GameEventDispatcher.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
+#include "platform/render/sdl/PixelImage.h"
+#include "platform/render/sdl/SdlBackend.h"
+#include "platform/render/sdl/SdlDrawResources.h"
+#include "platform/text/Format.h"
+#include "platform/views/UIViewButton.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
+#include "save/SaveData.h"
+#include "save/UserData.h"
+#include "support/OffscreenWindow.h"
+#include "support/RunOnStarMap.h"
+#include "support/UiDriver.h"
+#include "support/WindowSizes.h"
+#include "support/WorldFixture.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using testing_support::WindowSize;
+
+class StarMapOverlayLooks : public testing_support::WorldFixture, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+        const WindowSize size = GetParam();
+        std::string error;
+        m_window = testing_support::OpenOffscreenWindow(size.width, size.height, &error);
+        if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
+        platform::Engine::Get().SetBackend(m_window.get());
+        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
+        GameScenes::Register();
+        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
+        ASSERT_TRUE(ui.WaitUntil(
+            [] {
+                platform::UIView* menu = UIManager::Instance().GetPanel("PanelMainMenu");
+                return menu && menu->IsVisible() && UserData::Data;
+            },
+            "the main menu", 1500));
+        ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+        platform::Screen::SetResolution(size.width, size.height, false);
+        Frames(10);
+        ASSERT_TRUE(testing_support::StartRunOnStarMap(ui));
+        SaveData::Data->ExploredStarNodeCount = 3;
+        GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_EnterStrategy);
+        Frames(30);
+    }
+    void TearDown() override {
+        WorldFixture::TearDown();
+        m_window.reset();
+    }
+
+    platform::PixelImage Capture(const std::string& screen) {
+        platform::PixelImage image = m_window->CaptureFrame();
+        const char* keep = std::getenv("RENDER_TEST_OUT");
+        const std::string name = fmt::format("starmap_{}_{}x{}", screen, GetParam().width, GetParam().height);
+        image.SavePng((keep ? std::string(keep) : m_saveRoot.str()) + "/" + name + ".png");
+        return image;
+    }
+    static platform::Rect ScreenRect(platform::GameObject* go) {
+        return platform::RectTransform::Of(go)->GetScreenRect();
+    }
+    // Screen rects have y up from the bottom; pictures count rows from the top.
+    platform::Color32 PixelAt(const platform::PixelImage& image, platform::Vector2 at) const {
+        return image.At(static_cast<int>(at.x), GetParam().height - 1 - static_cast<int>(at.y));
+    }
+
+    testing_support::UiDriver ui{3000};
+    std::unique_ptr<platform::SdlBackend> m_window;
+};
+
+TEST_P(StarMapOverlayLooks, DeckButtonsShowTheirPicturesInsideTheScreenClearOfTheBanner) {
+    const platform::PixelImage map = Capture("deck_buttons");
+    const WindowSize size = GetParam();
+    const platform::Rect bannerBody = ScreenRect(ui.Find("PanelBanner/Node/BG"));
+    const platform::Rect bannerSkill = ScreenRect(ui.Find("PanelBanner/Node/GlobalSkill"));
+    const platform::Rect bannerButtons = ScreenRect(ui.Find("PanelBanner/Node/Buttons"));
+    platform::GameObject* attachment = ui.Find("BtnInstallAttachment");
+    ASSERT_NE(attachment, nullptr);
+    const platform::Rect attachmentRect = ScreenRect(attachment);
+    EXPECT_GE(attachmentRect.xMin(), 0.f);
+    EXPECT_LE(attachmentRect.xMax(), static_cast<float>(size.width));
+    platform::Rect previous{};
+    for (platform::GameObject* go : {UIBtnCheckDeck::Instance.Get() ? UIBtnCheckDeck::Instance.Get()->gameObject() : nullptr,
+                                     UIBtnCheckCompleteDeck::Instance.Get() ? UIBtnCheckCompleteDeck::Instance.Get()->gameObject()
+                                                                           : nullptr}) {
+        ASSERT_NE(go, nullptr);
+        const std::string path = testing_support::UiDriver::PathOf(go);
+        EXPECT_TRUE(testing_support::UiDriver::IsVisible(go)) << path;
+        const platform::Rect r = ScreenRect(go);
+        EXPECT_GE(r.xMin(), 0.f) << path;
+        EXPECT_GE(r.yMin(), 0.f) << path;
+        EXPECT_LE(r.xMax(), static_cast<float>(size.width)) << path;
+        EXPECT_LE(r.yMax(), static_cast<float>(size.height)) << path;
+        for (const platform::Rect& banner : {bannerBody, bannerSkill, bannerButtons})
+            EXPECT_FALSE(r.Overlaps(banner)) << path << " lies over the banner";
+        EXPECT_FALSE(r.Overlaps(attachmentRect)) << path << " lies over the attachment button";
+        EXPECT_FALSE(r.Overlaps(previous)) << path << " lies over the other deck button";
+        previous = r;
+
+        auto* image = dynamic_cast<platform::Image*>(go->GetComponent<platform::UIViewButton>()->button()->targetGraphic());
+        ASSERT_NE(image, nullptr) << path;
+        ASSERT_TRUE(image->hasSprite()) << path << " draws a plain box";
+        EXPECT_NE(platform::SdlDrawResources::PictureFile(image->sprite()), "") << path << " names " << image->sprite();
+        // Beside the cards the picture shows its dark plate, not the white of a box without one.
+        const platform::Color32 plate = PixelAt(map, {r.xMin() + r.width * 0.1f, r.center().y});
+        EXPECT_LT(plate.r + plate.g + plate.b, 3 * 128) << path;
+        EXPECT_GT(plate.b, plate.r) << path;
+    }
+}
+
+TEST_P(StarMapOverlayLooks, TheCardPanelOverTheMapHidesTheStarNodesLabels) {
+    // A node label that shows text on the open map.
+    platform::Label* shown = nullptr;
+    for (const auto& object : platform::Engine::Get().Objects()) {
+        auto* label = object->GetComponent<platform::Label>();
+        if (!label || label->text().empty() || !testing_support::UiDriver::IsVisible(object.get())) continue;
+        if (testing_support::UiDriver::PathOf(object.get()).find("StarNodeIcon") == std::string::npos) continue;
+        shown = label;
+        break;
+    }
+    ASSERT_NE(shown, nullptr) << "no star node shows a label";
+    const platform::Rect r = ScreenRect(shown->gameObject());
+    const platform::PixelImage before = Capture("labels");
+
+    UIManager::Instance().PopPlayerDechToShow(true, nullptr, nullptr, true);
+    ASSERT_TRUE(ui.WaitVisible("PanelShowCards", 120));
+    Frames(30);
+    const platform::PixelImage over = Capture("card_panel");
+    // The label's lit pixels are covered: none of them comes through unchanged.
+    int lit = 0, through = 0;
+    for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
+        for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x) {
+            const platform::Vector2 at{static_cast<float>(x), static_cast<float>(y)};
+            const platform::Color32 b = PixelAt(before, at);
+            if (b.r + b.g + b.b < 3 * 170) continue;
+            ++lit;
+            if (PixelAt(over, at) == b) ++through;
+        }
+    ASSERT_GT(lit, 10) << "the label draws its text on the map";
+    EXPECT_LT(through, lit / 10) << "the label at " << r.center().x << "," << r.center().y
+                                 << " draws through the card panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(StarMapOverlayLooks, StarMapOverlayLooks,
+                         ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
