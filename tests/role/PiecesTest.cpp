@@ -66,16 +66,18 @@ TEST_F(Pieces, AnEmptySlotOpensTheCodexOnItsKindAndABoxWithoutButtonNever) {
     ASSERT_TRUE(ui.Click(box->gameObject()));
     UIPanelItems* codex = UIPanelItems::Get();
     ASSERT_NE(codex, nullptr);
-    EXPECT_EQ(codex->SelectedType, "Specialization");
-    EXPECT_EQ(codex->SelectedID, "");
+    EXPECT_EQ(codex->ShowCertainTabType, "Specialization");
+    EXPECT_EQ(codex->WillSelectItemID, "");
     EXPECT_FALSE(codex->IsShowCannotSelectProfessionItem);
     EXPECT_EQ(UIPanelCreateRole::SelectingSpecIndex, 1) << "its child index";
 
-    codex->SelectedType = "untouched";
+    codex->Hide();
+    ASSERT_TRUE(ui.WaitHidden("PanelItems", 200));
+    codex->ShowCertainTabType = "untouched";
     UIItemIconBox* view = UIItemIconBox::CreateIn(holder);
     EXPECT_TRUE(view->IsCanClick) << "spawning sets it";
     ui.Click(view->gameObject());
-    EXPECT_EQ(codex->SelectedType, "untouched") << "nothing is bound to a click on it";
+    EXPECT_EQ(codex->ShowCertainTabType, "untouched") << "nothing is bound to a click on it";
 }
 
 TEST_F(Pieces, AProfessionCardListsItsAbilitiesOrSaysItHasNone) {

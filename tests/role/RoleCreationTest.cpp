@@ -22,6 +22,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Toggle.h"
 #include "data/records/ItemData.h"
+#include "rewards/UIItemItem.h"
 #include "rewards/UIPanelItems.h"
 #include "starmap/StarNodeManager.h"
 #include "role/RoleFixture.h"
@@ -200,9 +201,10 @@ TEST_F(RoleCreation, TheWeaponBoxesOpenTheCodexOnTheirSlot) {
     EXPECT_EQ(Panel()->ChangeWeaponSlot, 2);
     UIPanelItems* codex = UIPanelItems::Get();
     ASSERT_NE(codex, nullptr);
-    EXPECT_EQ(codex->SelectedType, "ChronoWeapon");
-    EXPECT_EQ(codex->SelectedID, "main_item_weapon_2");
+    EXPECT_EQ(codex->ShowCertainTabType, "ChronoWeapon");
     EXPECT_TRUE(codex->IsShowCannotSelectProfessionItem);
+    ASSERT_TRUE(ui.WaitUntil([codex] { return codex->IsShow() && codex->SelectingUIItem; }, "the codex's list", 200));
+    EXPECT_EQ(codex->SelectingUIItem->GetItemID(), "main_item_weapon_2") << "the slot's weapon preselected";
 }
 
 TEST_F(RoleCreation, ARandomRoleWithOneOwnedWeaponHasAnEmptySlotThatOKNames) {
@@ -328,6 +330,37 @@ TEST_F(DefaultRoleStart, StartsTheFirstChaptersGalaxyWithTheDefaultRoleAtOnce) {
     EXPECT_EQ(SaveData::Data->RoleName, role->Name->ToString());
     EXPECT_EQ(SaveData::Data->ChronoWeapons, (Strings{"main_item_weapon_1", "main_item_weapon_2"}));
     EXPECT_TRUE(UserData::Data->CustomRoles.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using role_test::RoleFixture;
+using role_test::Strings;
+
+class CodexPick : public RoleFixture {
+protected:
+    static UIItemItem* Entry(const std::string& id) {
+        for (UIItemItem* entry : UIPanelItems::Get()->GetEntries())
+            if (entry->GetItemID() == id) return entry;
+        return nullptr;
+    }
+};
+
+TEST_F(CodexPick, ASlotClickedOpensTheCodexWhosePickFillsThatSlot) {
+    Open();
+    std::vector<UIItemIconBox*> boxes = Panel()->SpecializationBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_TRUE(ui.Click(boxes[1]->gameObject()));
+    const char* select = "PanelItems/Body/ItemContentDescArea/BtnSelect";
+    ASSERT_TRUE(ui.WaitVisible(select, 200)) << "the codex in its select mode";
+    UIItemItem* entry = Entry("main_item_specialization_3");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(ui.Click(entry->gameObject()));
+    ASSERT_TRUE(ui.Click(select));
+    ASSERT_TRUE(ui.WaitHidden("PanelItems", 200));
+    EXPECT_EQ(SpecItems(), (Strings{"", "main_item_specialization_3"}));
 }
 
 }  // namespace

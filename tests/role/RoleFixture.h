@@ -9,8 +9,6 @@
 #include "core/GameEventDispatcher.h"
 #include "data/MyString.h"
 #include "data/tables/ConfigGlobalSetting.h"
-#include "platform/views/UIViews.h"
-#include "rewards/UIPanelItems.h"
 #include "data/TranslatedString.h"
 #include "frontend/UIItemIconBox.h"
 #include "frontend/UIPanelCreateRole.h"
@@ -41,8 +39,6 @@ protected:
         ItemManager::Instance().AcquireInitItems();
         UIPanelCreateRole::SelectedDifficultyList.clear();
         UIPanelCreateRole::ChapterGalaxy.clear();
-        // The codex, where the game builds it once it has one.
-        if (!UIPanelItems::Get()) UIPanelItems::Create(platform::UIViews::FindFirst("UILayer", "PopLayer")->transform());
         // A galaxy shape to start in, where the shipped settings have none yet.
         auto settings = ConfigGlobalSetting::GetConfig();
         if (settings && settings->AvailableGalaxy.empty()) settings->AvailableGalaxy = {MyString::From("main_galaxy_1")};
