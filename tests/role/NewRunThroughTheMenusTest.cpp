@@ -1,6 +1,6 @@
 // The shipped game from its title screen to a started run, as a player goes: the privacy policy and
-// login, New game, skipping the guide, role creation with the preset commander, OK; the star map
-// shows and the run record holds the chosen role.
+// login, New game, skipping the guide, the difficulty menu's OK, role creation with the preset
+// commander, OK; the star map shows and the run record holds the chosen role and rows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,14 +49,15 @@ TEST_F(NewRunThroughTheMenus, TheTitleScreenLeadsThroughRoleCreationToTheRunsSta
     ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
     ASSERT_TRUE(ui.WaitUntil([&] { return testing_support::IsReachable(ui, testing_support::MainMenuButton("BtnNewGame")); },
                              "the idle menu"));
-    // Where the shipped settings name no galaxy shape yet, the first chapter's galaxy stands in.
     auto settings = ConfigGlobalSetting::GetConfig();
-    if (settings->AvailableGalaxy.empty()) settings->AvailableGalaxy = {settings->Chapter1Galaxy};
 
     ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnNewGame")));
     ASSERT_TRUE(ui.WaitUntil([&] { return ui.FindByText("Skip training") != nullptr && UiDriver::IsVisible(ui.FindByText("Skip training")); },
                              "the guide question"));
     ASSERT_TRUE(ui.ClickText("Skip training"));
+    const char* const difficultyOK = "PanelMainMenu/Content/DifficultyMenu/Box/BtnOK";
+    ASSERT_TRUE(ui.WaitUntil([&] { return testing_support::IsReachable(ui, difficultyOK); }, "the difficulty menu"));
+    ASSERT_TRUE(ui.Click(difficultyOK));
     ASSERT_TRUE(ui.WaitUntil([&] { return testing_support::IsReachable(ui, testing_support::kFirstRole); }, "role creation"));
     EXPECT_FALSE(ui.IsVisible("PanelMainMenu/Content/MainMenu/BtnContent/BtnNewGame")) << "the menu fades under it";
 
@@ -79,7 +80,10 @@ TEST_F(NewRunThroughTheMenus, TheTitleScreenLeadsThroughRoleCreationToTheRunsSta
     EXPECT_EQ(SaveData::Data->RoleName, role->Name->ToString());
     EXPECT_EQ(SaveData::Data->RoleTitle, role->Title->ToString());
     EXPECT_EQ(SaveData::Data->RolePortrait, MyString::ToText(role->RolePortrait));
-    EXPECT_EQ(SaveData::Data->GalaxyID, MyString::ToText(settings->AvailableGalaxy[0]));
+    const int shape = UserData::Data->GalaxyShapeOption;
+    ASSERT_LT(shape, static_cast<int>(settings->AvailableGalaxy.size()));
+    EXPECT_EQ(SaveData::Data->GalaxyID, MyString::ToText(settings->AvailableGalaxy[shape])) << "the profile's galaxy shape";
+    EXPECT_FALSE(SaveData::Data->DifficultyList.empty()) << "at least the rung the menu opened on";
     Strings chosen;
     for (const auto& row : UIPanelCreateRole::SelectedDifficultyList) chosen.push_back(row->ID);
     EXPECT_EQ(SaveData::Data->DifficultyList, chosen) << "the rows the difficulty menu chose";

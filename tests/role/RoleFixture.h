@@ -39,9 +39,6 @@ protected:
         ItemManager::Instance().AcquireInitItems();
         UIPanelCreateRole::SelectedDifficultyList.clear();
         UIPanelCreateRole::ChapterGalaxy.clear();
-        // A galaxy shape to start in, where the shipped settings have none yet.
-        auto settings = ConfigGlobalSetting::GetConfig();
-        if (settings && settings->AvailableGalaxy.empty()) settings->AvailableGalaxy = {MyString::From("main_galaxy_1")};
     }
     void TearDown() override {
         SaveData::Data.reset();
