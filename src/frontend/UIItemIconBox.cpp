@@ -70,7 +70,10 @@ void UIItemIconBox::RegisterTemplate() {
 UIItemIconBox* UIItemIconBox::CreateIn(platform::Transform* parent, bool isClickable) {
     RegisterTemplate();
     platform::Transform* t = Factory::Instance().Create(isClickable ? PrefabName : ViewPrefabName, parent);
-    return t ? t->gameObject()->GetComponent<UIItemIconBox>() : nullptr;
+    if (!t) return nullptr;
+    // Either kind is an icon box to whoever looks it up by name.
+    t->gameObject()->SetName(PrefabName);
+    return t->gameObject()->GetComponent<UIItemIconBox>();
 }
 
 void UIItemIconBox::Awake() {
