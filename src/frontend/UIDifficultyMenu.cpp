@@ -402,7 +402,6 @@ void UIDifficultyMenu::OnClick() {
     UIPanelMainMenu* menu = UIPanelMainMenu::Get();
     if (menu) menu->HideDifficulty();
     UIManager::Instance().ShowCreateRole();
-    if (menu) menu->StartRoleCreationStandIn();
 }
 
 void UIDifficultyMenu::OnAllMissionsAccomplished() {

@@ -6,6 +6,7 @@
 #include "data/MyString.h"
 #include "data/TranslatedString.h"
 #include "data/tables/PresentationTables.h"
+#include "frontend/UIPanelCreateRole.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/pool/PoolManager.h"
@@ -17,39 +18,62 @@
 #include "rewards/UIPanelItems.h"
 
 namespace {
-constexpr const char* kTemplate = "UIItemIconBox";
 
 std::string IconPath(const std::shared_ptr<ItemConfigItem>& row) {
     if (!row || !row->Icon) return {};
     const platform::Sprite* sprite = row->Icon->Sprite();
     return sprite ? sprite->imagePath : std::string();
 }
+
+platform::Label* BoxLabel(const char* name, platform::Transform* parent, float size, float y, platform::Color color) {
+    auto* label = platform::UIFactory::CreateLabel(name, parent, "", size, {220, 32});
+    label->SetAlignment(platform::TextAlignment::Center);
+    label->SetColor(color);
+    label->SetRaycastTarget(false);
+    platform::RectTransform::Of(label->gameObject())->SetAnchoredPosition({0, y});
+    return label;
+}
+
+// The button lies under the texts and the icon, so a click anywhere on the box reaches it.
+void BuildBox(platform::GameObject& go, bool isClickable) {
+    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({230, 200});
+    auto* frame = go.AddComponent<platform::Image>();
+    frame->SetColor(platform::Color(0.12f, 0.16f, 0.24f, 1));
+    auto* box = go.AddComponent<UIItemIconBox>();
+    if (isClickable) {
+        box->Btn = platform::UIFactory::CreateButton("Btn", go.transform(), "", {222, 192});
+        box->Btn->gameObject()->GetComponent<platform::Image>()->SetColor(platform::Color(0.16f, 0.22f, 0.34f, 1));
+        if (platform::Transform* text = box->Btn->transform()->Find("Text")) text->gameObject()->SetActive(false);
+        box->ClickText = BoxLabel("ClickText", go.transform(), 20, 6, platform::Color(0.62f, 0.72f, 0.88f, 1));
+        box->ClickText->SetText(TranslatedString::Get("Menu|Click_To_Choose")->ToString());
+    }
+    box->Title = BoxLabel("Title", go.transform(), 20, 82, platform::Color(0.92f, 0.95f, 1, 1));
+    box->Icon = platform::UIFactory::CreateImage("Icon", go.transform(), {110, 110});
+    box->Icon->SetRaycastTarget(false);
+    box->Icon->gameObject()->SetActive(false);
+    platform::RectTransform::Of(box->Icon->gameObject())->SetAnchoredPosition({0, 6});
+    box->Name = BoxLabel("Name", go.transform(), 20, -78, platform::Color(1, 0.85f, 0.5f, 1));
+}
+
 }  // namespace
 
 void UIItemIconBox::RegisterTemplate() {
     auto& pools = platform::PoolManager::Get();
-    if (pools.HasTemplate(kTemplate)) return;
-    pools.RegisterTemplate(std::string(kTemplate), platform::PoolFiller([](platform::GameObject& go) {
-        platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({230, 200});
-        auto* frame = go.AddComponent<platform::Image>();
-        frame->SetColor(platform::Color(0.12f, 0.16f, 0.24f, 1));
-        auto* box = go.AddComponent<UIItemIconBox>();
-        box->Title = platform::UIFactory::CreateLabel("Title", go.transform(), "", 20, {226, 32});
-        box->Title->SetAlignment(platform::TextAlignment::Center);
-        platform::RectTransform::Of(box->Title->gameObject())->SetAnchoredPosition({0, 82});
-        box->Icon = platform::UIFactory::CreateImage("Icon", go.transform(), {110, 110});
-        box->Icon->SetRaycastTarget(false);
-        platform::RectTransform::Of(box->Icon->gameObject())->SetAnchoredPosition({0, 6});
-        box->Name = platform::UIFactory::CreateLabel("Name", go.transform(), "", 20, {226, 32});
-        box->Name->SetAlignment(platform::TextAlignment::Center);
-        platform::RectTransform::Of(box->Name->gameObject())->SetAnchoredPosition({0, -78});
-    }));
+    if (!pools.HasTemplate(PrefabName))
+        pools.RegisterTemplate(std::string(PrefabName),
+                               platform::PoolFiller([](platform::GameObject& go) { BuildBox(go, true); }));
+    if (!pools.HasTemplate(ViewPrefabName))
+        pools.RegisterTemplate(std::string(ViewPrefabName),
+                               platform::PoolFiller([](platform::GameObject& go) { BuildBox(go, false); }));
 }
 
-UIItemIconBox* UIItemIconBox::CreateIn(platform::Transform* parent) {
+UIItemIconBox* UIItemIconBox::CreateIn(platform::Transform* parent, bool isClickable) {
     RegisterTemplate();
-    platform::Transform* t = Factory::Instance().Create(kTemplate, parent);
-    return t ? t->gameObject()->GetComponent<UIItemIconBox>() : nullptr;
+    platform::Transform* t = Factory::Instance().Create(isClickable ? PrefabName : ViewPrefabName, parent);
+    if (!t) return nullptr;
+    // Either kind is an icon box to whoever looks it up by name.
+    t->gameObject()->SetName(PrefabName);
+    return t->gameObject()->GetComponent<UIItemIconBox>();
 }
 
 void UIItemIconBox::Awake() {
@@ -130,5 +154,6 @@ std::string UIItemIconBox::GetProfessionID() const {
 
 void UIItemIconBox::OnClick() {
     if (!IsCanClick) return;
+    UIPanelCreateRole::SelectingSpecIndex = transform()->GetSiblingIndex();
     if (UIPanelItems* codex = UIPanelItems::Get()) codex->ShowWithSelectItem(GetItemType(), GetItemID(), false);
 }

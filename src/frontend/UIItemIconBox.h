@@ -25,10 +25,15 @@ public:
     std::string ItemType;
     bool IsCanClick = false;
 
-    // Registers the pooled template "UIItemIconBox" (a box without a button).
+    // The pool name of the box whose click opens the codex on its slot.
+    static constexpr const char* PrefabName = "UIItemIconBox";
+    // The same box without a button, for screens that only show an item.
+    static constexpr const char* ViewPrefabName = "UIItemIconBoxView";
+
+    // Registers both pooled templates.
     static void RegisterTemplate();
-    // A box from the pool under `parent`.
-    static UIItemIconBox* CreateIn(platform::Transform* parent);
+    // A box from the pool under `parent`: the clickable one, or by default the one that only shows.
+    static UIItemIconBox* CreateIn(platform::Transform* parent, bool isClickable = false);
 
     // `icon` is a sprite path; empty shows no icon (and the click hint, when the box has one).
     void Init(const std::string& name, const std::string& title, const std::string& icon);

@@ -93,10 +93,6 @@ std::string UIPanelMainMenu::DefaultProfession() {
     return FirstRow<ConfigProfession>();
 }
 
-std::string UIPanelMainMenu::DefaultDifficulty() {
-    return FirstRow<ConfigDifficulty>();
-}
-
 bool UIPanelMainMenu::IsPanelMainMenuOpen() {
     UIPanelMainMenu* panel = Get();
     return panel && panel->IsVisible();
@@ -294,15 +290,12 @@ void UIPanelMainMenu::StartNewGame() {
     CancelKeyManager::Instance().AddCancelAction(CancelAction{this, "HideDifficulty", [this] { HideDifficulty(); }});
 }
 
-void UIPanelMainMenu::StartRoleCreationStandIn() {
-    UIPanelCreateRole* role = UIPanelCreateRole::Get();
-    // A role screen builds its widgets on its panel; the bare panel has none.
-    if (role && role->transform()->childCount() > 0) return;
-    if (role) role->Hide();
-    StartRunFromHandOver();
+void UIPanelMainMenu::StartChapter(const std::string& galaxy) {
+    SetChapterHandOver(galaxy);
+    UIManager::Instance().ShowCreateRole();
 }
 
-void UIPanelMainMenu::StartChapter(const std::string& galaxy) {
+void UIPanelMainMenu::SetChapterHandOver(const std::string& galaxy) {
     UIPanelCreateRole::SelectedDifficultyList.clear();
     UIPanelCreateRole::ChapterGalaxy = galaxy;
     auto* galaxies = ConfigManager::Instance().GetConfig<ConfigGalaxy>();
@@ -311,7 +304,6 @@ void UIPanelMainMenu::StartChapter(const std::string& galaxy) {
     if (row && difficulties)
         for (const auto& id : row->ForceUseDiffs)
             UIPanelCreateRole::SelectedDifficultyList.push_back(difficulties->GetItem(MyString::ToText(id)));
-    StartRunFromHandOver();
 }
 
 void UIPanelMainMenu::StartGuide() {
@@ -345,44 +337,24 @@ void UIPanelMainMenu::StartGuide() {
         });
 }
 
-void UIPanelMainMenu::StartRunFromHandOver() {
-    UIManager::Instance().StartTransition(
-        "",
-        [](UIManager::Action next) {
-            if (next) next();
-        },
-        [this](UIManager::Action next) { CreateRun(std::move(next)); }, true);
-}
-
-void UIPanelMainMenu::CreateRun(Action next) {
-    const std::string profession = DefaultProfession();
-    SaveData::Create({profession}, "", "", "", [this, next] {
-        SaveDataStruct* run = SaveData::Data.get();
-        if (!run) {
-            if (next) next();
-            return;
-        }
-        std::string galaxy = UIPanelCreateRole::ChapterGalaxy;
-        if (galaxy.empty()) galaxy = ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::Chapter1Galaxy);
-        if (galaxy.empty()) galaxy = FirstRow<ConfigGalaxy>();
-        run->GalaxyID = galaxy;
-        run->DifficultyList.clear();
-        for (const auto& row : UIPanelCreateRole::SelectedDifficultyList)
-            if (row) run->DifficultyList.push_back(row->ID);
-        if (run->DifficultyList.empty())
-            if (const std::string difficulty = DefaultDifficulty(); !difficulty.empty()) run->DifficultyList = {difficulty};
-        // The chosen rows' awake-event switch and chance; a later row overrides an earlier one.
-        if (auto* difficulties = ConfigManager::Instance().GetConfig<ConfigDifficulty>())
-            for (const std::string& id : run->DifficultyList)
-                if (auto row = difficulties->GetItem(id)) {
-                    if (auto allow = TernaryBool::ValueOf(row->AllowAwakeEvent)) run->IsAllowAwakeEvent = *allow;
-                    run->AwakeEventProbability += ValueOr(row->AwakeEventProbability);
-                }
-        StrategyManager::Instance().InitStrategy(true, [this, next] {
-            Hide();
-            if (next) next();
-        }, false, true, run->GalaxyID);
-    });
+void UIPanelMainMenu::StartNewGameWithDefaultDiffAndRole(Action finishCall) {
+    const std::string galaxy = ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::Chapter1Galaxy);
+    SetChapterHandOver(galaxy);
+    auto* roles = ConfigManager::Instance().GetConfig<ConfigRole>();
+    auto role = roles ? roles->GetItem(ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::DefaultRole)) : nullptr;
+    if (!role) {
+        platform::Log::Warning("the main menu cannot start with the default role: no such role row");
+        if (finishCall) finishCall();
+        return;
+    }
+    std::vector<std::string> professions{MyString::ToText(role->Profession)};
+    if (auto settings = Settings())
+        for (const auto& id : settings->CommonProfessions) professions.push_back(MyString::ToText(id));
+    for (const auto& id : role->Specilizations) professions.push_back(MyString::ToText(id));
+    std::vector<std::string> weapons;
+    for (const auto& id : role->ChronoWeapons) weapons.push_back(MyString::ToText(id));
+    UIPanelCreateRole::StartJourneyImmediately(professions, MyString::ToText(role->RolePortrait), TextOf(role->Name),
+                                               TextOf(role->Title), weapons, std::move(finishCall));
 }
 
 void UIPanelMainMenu::OnClickBtnContinue() {

@@ -111,10 +111,9 @@ public:
     void HideSavesLevelMenu();
     void StartGuide();
     void StartChapter(const std::string& galaxy);
+    // A run at once: the first chapter's galaxy and its forced difficulties, the default role.
+    void StartNewGameWithDefaultDiffAndRole(Action finishCall);
     void StartNewGame();
-    // Role creation has no screen of its own yet: after the difficulty menu's OK the run starts from
-    // the hand-over as a new game did before.
-    void StartRoleCreationStandIn();
     void ShowGuideQuestion(Action finishCall);
     void ShowNewUnlockItem(const std::string& id);
     void ClearNewUnlockItems();
@@ -146,9 +145,8 @@ public:
     void OnHideViewStart() override;
     void OnHideViewFinished() override;
 
-    // What a run starts with until the new-game screens exist: the first shipped rows.
+    // The first shipped profession row.
     static std::string DefaultProfession();
-    static std::string DefaultDifficulty();
 
 protected:
     void BuildUI() override;
@@ -168,8 +166,6 @@ private:
     void UpdateScrollingText();
     platform::Routine Co_ShowNodes(Action callback);
     platform::Routine Co_ShowButtons();
-    // Makes the run record from the new-game hand-over and opens its star map (the role creation
-    // that stands for now).
-    void StartRunFromHandOver();
-    void CreateRun(Action next);
+    // The chapter's galaxy and forced difficulty rows, handed to role creation.
+    void SetChapterHandOver(const std::string& galaxy);
 };

@@ -46,14 +46,15 @@ TEST_F(CodexPanel, OpeningWithATypeShowsThatTabAlone) {
     // the pause menus' plain show lists every tab in the order they are built.
     Codex()->ShowItems();
     ASSERT_TRUE(WaitShown());
-    EXPECT_EQ(ShownTabs(), (std::vector<std::string>{"Gadget", "__ShowStructures", "__ShowAttachments",
-                                                     "__ShowGuides", "__ShowRecords"}));
-    EXPECT_EQ(Codex()->SelectingTab, "Gadget");
+    EXPECT_EQ(ShownTabs(), (std::vector<std::string>{"Profession", "Specialization", "Gadget", "__ShowStructures",
+                                                     "__ShowAttachments", "__ShowGuides", "__ShowRecords"}));
+    EXPECT_EQ(Codex()->SelectingTab, "Profession");
     Close();
     Codex()->Show();
     ASSERT_TRUE(WaitShown());
-    EXPECT_EQ(ShownTabs(), (std::vector<std::string>{"ChronoWeapon", "__ShowRelics", "Gadget", "__ShowStructures",
-                                                     "__ShowAttachments", "__ShowGuides", "__ShowRecords"}));
+    EXPECT_EQ(ShownTabs(), (std::vector<std::string>{"ChronoWeapon", "__ShowRelics", "Profession", "Specialization",
+                                                     "Gadget", "__ShowStructures", "__ShowAttachments", "__ShowGuides",
+                                                     "__ShowRecords"}));
 }
 
 struct SelectCase {
@@ -249,7 +250,9 @@ TEST_F(CodexPanel, TabMarksFollowTheNewlyUnlockedItems) {
     ItemManager::Instance().SendNewUnlockItemEvent();
     EXPECT_EQ(marked(), (std::vector<std::string>{"__ShowRelics", "Gadget", "__ShowGuides"}));
     // Reading the gadget clears its flag and its tab's mark.
-    Codex()->GetTabs()[2]->Select(true);
+    for (UIItemItemsTab* tab : Codex()->GetTabs())
+        if (tab->ItemType == "Gadget") tab->Select(true);
+    ASSERT_NE(Entry("fx_gadget"), nullptr);
     Entry("fx_gadget")->OnClick();
     EXPECT_EQ(marked(), (std::vector<std::string>{"__ShowRelics", "__ShowGuides"}));
     UserData::Data->NewUnlockItems.clear();

@@ -119,6 +119,7 @@ TEST_F(DifficultyFixture, OkHandsTheRungsUpToTheChosenOneThenModifiersThenHidden
     EXPECT_EQ(UIPanelCreateRole::ChapterGalaxy, "") << "a custom game";
     EXPECT_TRUE(roleShown) << "role creation is shown";
     EXPECT_FALSE(DiffMenu()->gameObject()->activeSelf());
+    ASSERT_TRUE(ConfirmRole());
     ASSERT_TRUE(ui.WaitUntil([] { return SaveData::Data != nullptr && !SaveData::Data->DifficultyList.empty(); },
                              "the new run"));
     EXPECT_EQ(SaveData::Data->DifficultyList, expected) << "the run holds the chosen rows";

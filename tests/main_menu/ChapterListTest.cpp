@@ -158,6 +158,7 @@ TEST_F(ChapterList, AChapterAsksThenStartsItsGalaxy) {
     ASSERT_TRUE(WaitText("确定开始First？"));
     ASSERT_TRUE(ui.ClickText("确定"));
     EXPECT_TRUE(ui.WaitHidden("PanelChapters"));
+    ASSERT_TRUE(ConfirmRole());
     ASSERT_TRUE(ui.WaitUntil([] { return SaveData::Data != nullptr; }, "the chapter's run"));
     EXPECT_EQ(SaveData::Data->GalaxyID, "galaxy_one");
     EXPECT_EQ(SaveData::Data->DifficultyList, (Strings{"diff_b", "diff_a"}));
@@ -172,6 +173,7 @@ TEST_F(ChapterList, ARecommendedGuideIsOfferedFirstAndSkippingGivesItsItemsBefor
     EXPECT_TRUE(UserData::IsFileExist()) << "marked and saved before the answer";
     ASSERT_TRUE(ui.ClickText("Skip training"));
     EXPECT_EQ(ItemManager::Instance().AcquiredItems.size(), 2u);
+    ASSERT_TRUE(ConfirmRole());
     ASSERT_TRUE(ui.WaitUntil([] { return SaveData::Data != nullptr; }, "the chapter's run"));
     EXPECT_EQ(SaveData::Data->GalaxyID, "galaxy_two");
 }

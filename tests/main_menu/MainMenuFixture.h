@@ -4,6 +4,7 @@
 // texts, and the steps a player takes through the login.
 #include <string>
 
+#include "frontend/UIPanelCreateRole.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -56,6 +57,12 @@ protected:
         OpenTitle();
         return ClickLogin() && RunUntil([] { return Menu()->IsAllAnimPlayed; }, 400) &&
                RunUntil([] { return UIManager::Instance().CanControlUICount == 0; }, 20);
+    }
+    // Role creation opens and a role of the fixture's profession is confirmed there at once.
+    bool ConfirmRole() {
+        if (!ui.WaitVisible("PanelCreateRole")) return false;
+        UIPanelCreateRole::StartJourneyImmediately({"test_profession"}, "", "", "", {}, nullptr);
+        return true;
     }
     static std::string Button(const char* name) { return testing_support::MainMenuButton(name); }
     static double Now() { return platform::Time::timeAsDouble(); }

@@ -61,8 +61,9 @@ TEST_F(NewGame, SkipGivesEveryGuideItemThenStartsTheRun) {
     ASSERT_TRUE(ui.WaitUntil([this] { return testing_support::IsReachable(ui, kDifficultyOK); }, "the difficulty menu"));
     EXPECT_EQ(SaveData::Data, nullptr);
     ASSERT_TRUE(ui.Click(kDifficultyOK));
+    ASSERT_TRUE(ConfirmRole());
     ASSERT_TRUE(ui.WaitUntil([] { return SaveData::Data != nullptr; }, "the new run"));
-    EXPECT_EQ(SaveData::Data->GalaxyID, "galaxy_one") << "a custom game plays the first chapter's galaxy";
+    EXPECT_EQ(SaveData::Data->GalaxyID, "galaxy_one") << "a custom game plays the profile's galaxy shape";
     EXPECT_EQ(SaveData::Data->ProfessionsList, Strings{"test_profession"});
 }
 
@@ -85,7 +86,7 @@ TEST_F(NewGame, WithTheGuidePlayedStartsAtOnce) {
     EXPECT_EQ(ui.FindByText("Not trained yet"), nullptr);
     ASSERT_TRUE(ui.WaitVisible(kDifficultyOK)) << "the difficulty menu, without a question";
     ASSERT_TRUE(ui.Click(kDifficultyOK));
-    EXPECT_TRUE(ui.WaitVisible("PanelTransition"));
+    EXPECT_TRUE(ui.WaitVisible("PanelCreateRole")) << "then role creation";
     EXPECT_TRUE(AcquiredIDs().empty());
     EXPECT_FALSE(UserData::IsFileExist());
 }
@@ -171,7 +172,7 @@ struct ChapterStartCase {
     const char* name;
     const char* galaxy;
     Strings forced;      // the hand-over's difficulty rows
-    Strings difficulty;  // the run's difficulty list
+    Strings difficulty;  // the run's difficulty list: the forced rows only
 };
 
 class StartChapter : public MainMenuFixture, public ::testing::WithParamInterface<ChapterStartCase> {};
@@ -185,6 +186,7 @@ TEST_P(StartChapter, HandsTheGalaxysForcedDifficultiesToTheRun) {
     for (const auto& row : UIPanelCreateRole::SelectedDifficultyList) ids.push_back(row ? row->ID : "(none)");
     EXPECT_EQ(ids, c.forced) << "in the galaxy's order, the old list gone";
     EXPECT_EQ(UIPanelCreateRole::ChapterGalaxy, c.galaxy);
+    ASSERT_TRUE(ConfirmRole());
     ASSERT_TRUE(ui.WaitUntil([] { return SaveData::Data != nullptr; }, "the chapter's run"));
     EXPECT_EQ(SaveData::Data->GalaxyID, c.galaxy);
     EXPECT_EQ(SaveData::Data->DifficultyList, c.difficulty);
@@ -192,7 +194,7 @@ TEST_P(StartChapter, HandsTheGalaxysForcedDifficultiesToTheRun) {
 
 INSTANTIATE_TEST_SUITE_P(MainMenu, StartChapter,
                          ::testing::Values(ChapterStartCase{"Forced", "galaxy_one", {"diff_b", "diff_a"}, {"diff_b", "diff_a"}},
-                                           ChapterStartCase{"NoneForced", "galaxy_two", {}, {"diff_a"}}),
+                                           ChapterStartCase{"NoneForced", "galaxy_two", {}, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -219,7 +219,7 @@ TEST_F(CampaignLoop, AnEventChoiceTeachesAShippedTechThatChangesTheRun) {
         EXPECT_TRUE(ui.WaitUntil([&] { return ui.FindByText(std::to_string(credits + 40)) != nullptr; },
                                  "the banner showing the tech's credits"));
     } else {
-        EXPECT_EQ(tech, "main_tech_2") << "a rank-1 tech of the run's profession";
+        EXPECT_TRUE(tech == "main_tech_2" || tech == "main_tech_role_1") << tech << ": a rank-1 tech of the run's professions";
         EXPECT_EQ(SaveData::Data->PlayerMaxHealth, maxHealth + 10);
     }
 }

@@ -56,20 +56,30 @@ inline bool PassTitle(UiDriver& ui, std::string_view guideAnswer = {}, int frame
 
 namespace testing_support {
 
+inline const char* const kFirstRole = "PanelCreateRole/RoleArea/RoleList/Viewport/Content/UIItemRole";
+inline const char* const kRoleOK = "PanelCreateRole/BtnOK";
+
 // New game from the menu; a profile that never played the guide is asked first, and the answer
-// `skipLabel` (the skip button's text) goes on to the difficulty menu, whose OK starts the run.
+// `skipLabel` (the skip button's text) goes on to the difficulty menu, whose OK opens role
+// creation, where the first preset role is confirmed.
 inline constexpr std::uint32_t kNewRunSeed = 1;
 inline bool StartNewRun(UiDriver& ui, std::string_view skipLabel) {
     if (!ui.Click(MainMenuButton("BtnNewGame"))) return false;
     // The guide question, when it comes, grows in before its answers show.
     for (int i = 0; i < 30 && !UiDriver::IsVisible(ui.FindByText(skipLabel)); ++i) ui.Frames(1);
     if (ui.FindByText(skipLabel) && !ui.ClickText(skipLabel)) return false;
-    // The difficulty menu: its OK takes the rung it opens on. The run's galaxy is drawn from a fixed
-    // seed, whatever the menus drew before, so every caller meets the same map.
+    // The difficulty menu: its OK takes the rung it opens on.
     const char* const ok = "PanelMainMenu/Content/DifficultyMenu/Box/BtnOK";
     if (!ui.WaitUntil([&] { return IsReachable(ui, ok); }, "the difficulty menu")) return false;
+    if (!ui.Click(ok)) return false;
+    if (!ui.WaitUntil([&] { return IsReachable(ui, kFirstRole); }, "role creation")) return false;
+    if (!ui.Click(kFirstRole)) return false;
+    // The run's galaxy is drawn from a fixed seed, whatever the menus drew before, so every caller
+    // meets the same map.
     platform::Random::InitState(kNewRunSeed);
-    return ui.Click(ok);
+    if (!ui.Click(kRoleOK)) return false;
+    // The menus hide as soon as the transition covers them; the map is ready when it uncovers it.
+    return ui.WaitVisible("PanelTransition") && ui.WaitHidden("PanelTransition");
 }
 
 }  // namespace testing_support
