@@ -14,6 +14,9 @@
 #include "battle/StageManager.h"
 #include "battle/TurnManager.h"
 #include "campaign/StrategyManager.h"
+#include "data/ConfigManager.h"
+#include "data/MyString.h"
+#include "data/tables/StarMapTables.h"
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "frontend/UIPanelThanks.h"
@@ -102,9 +105,12 @@ TEST_F(WonRun, TheCentresBattleWonShowsTheSummaryThenTheCreditsThenTheMainMenu) 
     EXPECT_GT(UserData::Data->Strangelet, strangelets);
     EXPECT_EQ(UserData::Data->Records.size(), std::min<std::size_t>(records + 1, 10));
     EXPECT_FALSE(SaveData::IsSaveFileExist());
-    EXPECT_NE(std::find(UserData::Data->FinishChapterList.begin(), UserData::Data->FinishChapterList.end(), "main_chapter_1"),
-              UserData::Data->FinishChapterList.end())
-        << "the galaxy " << galaxy << " finishes its chapter";
+    // The chapters played in this galaxy are finished, and no other (a custom game's galaxy has none).
+    for (const auto& [id, chapter] : ConfigManager::Instance().GetConfig<ConfigChapter>()->GetAllItems()) {
+        const bool finished = std::find(UserData::Data->FinishChapterList.begin(),
+                                        UserData::Data->FinishChapterList.end(), id) != UserData::Data->FinishChapterList.end();
+        EXPECT_EQ(finished, MyString::ToText(chapter->Galaxy) == galaxy) << "chapter " << id << " after the galaxy " << galaxy;
+    }
 
     auto* thanks = UIPanelThanks::Get();
     ASSERT_TRUE(ui.WaitUntil([&] { return thanks->IsCanToBottom; }, "the roll"));
