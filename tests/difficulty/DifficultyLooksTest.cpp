@@ -33,6 +33,7 @@
 #include "support/DrawnWidgets.h"
 #include "support/OffscreenWindow.h"
 #include "support/ReadableTexts.h"
+#include "support/ShippedGameWindow.h"
 #include "support/TitleScreen.h"
 #include "support/UiDriver.h"
 #include "support/WindowSizes.h"
@@ -44,37 +45,8 @@ namespace {
 
 using testing_support::WindowSize;
 
-class DifficultyLooks : public testing_support::WorldFixture, public ::testing::WithParamInterface<WindowSize> {
+class DifficultyLooks : public testing_support::ShippedGameWindow {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        const WindowSize size = GetParam();
-        std::string error;
-        m_window = testing_support::OpenOffscreenWindow(size.width, size.height, &error);
-        if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
-        platform::Engine::Get().SetBackend(m_window.get());
-        m_log = platform::Log::AddHandler([this](const std::string& line, const std::string&, platform::LogType) {
-            if (line.find("placeholder") != std::string::npos) placeholders.push_back(line);
-        });
-        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
-        GameScenes::Register();
-        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
-        platform::Screen::SetResolution(size.width, size.height, false);
-    }
-    void TearDown() override {
-        platform::Log::RemoveHandler(m_log);
-        WorldFixture::TearDown();
-        m_window.reset();
-    }
-
-    platform::PixelImage Capture(const std::string& screen) {
-        platform::PixelImage image = m_window->CaptureFrame();
-        const char* keep = std::getenv("RENDER_TEST_OUT");
-        const std::string name = fmt::format("{}_{}x{}", screen, GetParam().width, GetParam().height);
-        image.SavePng((keep ? std::string(keep) : m_saveRoot.str()) + "/" + name + ".png");
-        return image;
-    }
     void ExpectInsideScreen(const platform::GameObject* go, const std::string& what, const platform::PixelImage& image) {
         ASSERT_NE(go, nullptr) << what;
         const platform::Rect r = platform::RectTransform::Of(go)->GetScreenRect();
@@ -83,9 +55,6 @@ protected:
     }
 
     testing_support::UiDriver ui{3000};
-    std::unique_ptr<platform::SdlBackend> m_window;
-    std::vector<std::string> placeholders;
-    int m_log = 0;
 };
 
 TEST_P(DifficultyLooks, TheLadderModifiersOptionsAndAnEmblemsMessageAreReadableInsideTheScreen) {

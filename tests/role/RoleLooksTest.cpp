@@ -29,6 +29,7 @@
 #include "save/UserData.h"
 #include "support/OffscreenWindow.h"
 #include "support/ReadableTexts.h"
+#include "support/ShippedGameWindow.h"
 #include "support/TitleScreen.h"
 #include "support/UiDriver.h"
 #include "support/WindowSizes.h"
@@ -39,42 +40,19 @@ namespace {
 
 using testing_support::WindowSize;
 
-class RoleLooks : public testing_support::WorldFixture, public ::testing::WithParamInterface<WindowSize> {
+class RoleLooks : public testing_support::ShippedGameWindow {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+        ShippedGameWindow::SetUp();
+        if (IsSkipped()) return;
         const WindowSize size = GetParam();
-        std::string error;
-        m_window = testing_support::OpenOffscreenWindow(size.width, size.height, &error);
-        if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
-        platform::Engine::Get().SetBackend(m_window.get());
-        m_log = platform::Log::AddHandler([this](const std::string& line, const std::string&, platform::LogType) {
-            if (line.find("placeholder") != std::string::npos) placeholders.push_back(line);
-        });
-        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
-        GameScenes::Register();
-        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
-        platform::Screen::SetResolution(size.width, size.height, false);
         ASSERT_TRUE(testing_support::PassTitle(ui, "Cancel"));
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
         platform::Screen::SetResolution(size.width, size.height, false);
         Frames(30);
         ASSERT_EQ(m_window->CaptureFrame().width(), size.width);
     }
-    void TearDown() override {
-        platform::Log::RemoveHandler(m_log);
-        WorldFixture::TearDown();
-        m_window.reset();
-    }
 
-    platform::PixelImage Capture(const std::string& screen) {
-        platform::PixelImage image = m_window->CaptureFrame();
-        const char* keep = std::getenv("RENDER_TEST_OUT");
-        const std::string name = fmt::format("{}_{}x{}", screen, GetParam().width, GetParam().height);
-        image.SavePng((keep ? std::string(keep) : m_saveRoot.str()) + "/" + name + ".png");
-        return image;
-    }
 
     void ExpectOnScreen(const std::string& path) {
         platform::GameObject* go = ui.Find(path);
@@ -86,9 +64,6 @@ protected:
         EXPECT_LE(r.yMax(), GetParam().height + 0.5f) << path;
     }
     testing_support::UiDriver ui{3000};
-    std::unique_ptr<platform::SdlBackend> m_window;
-    std::vector<std::string> placeholders;
-    int m_log = 0;
 };
 
 const char* const kDetail = "PanelCreateRole/CustomArea/DetailArea";

@@ -43,6 +43,7 @@
 #include "support/OffscreenWindow.h"
 #include "support/PanelTextChecks.h"
 #include "support/Readability.h"
+#include "support/ShippedGameWindow.h"
 #include "support/TitleScreen.h"
 #include "support/UiDriver.h"
 #include "support/WindowSizes.h"
@@ -55,22 +56,11 @@ namespace {
 
 using testing_support::WindowSize;
 
-class EndingScreens : public testing_support::WorldFixture, public ::testing::WithParamInterface<WindowSize> {
+class EndingScreens : public testing_support::ShippedGameWindow {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
-        Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        std::string error;
-        m_window = testing_support::OpenOffscreenWindow(GetParam().width, GetParam().height, &error);
-        if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
-        Engine::Get().SetBackend(m_window.get());
-        m_log = Log::AddHandler([this](const std::string& line, const std::string&, LogType) {
-            if (line.find("placeholder") != std::string::npos) placeholders.push_back(line);
-        });
-        Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
-        GameScenes::Register();
-        SceneManager::Get().LoadScene(GameScenes::FirstScene);
-        Screen::SetResolution(GetParam().width, GetParam().height, false);
+        ShippedGameWindow::SetUp();
+        if (IsSkipped()) return;
         ASSERT_TRUE(testing_support::PassTitle(ui, "Cancel"));
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
         ASSERT_TRUE(testing_support::StartNewRun(ui, "Skip training"));
@@ -81,11 +71,6 @@ protected:
         // The start-up applies the profile's saved resolution: the size under test comes back.
         Screen::SetResolution(GetParam().width, GetParam().height, false);
         Frames(2);
-    }
-    void TearDown() override {
-        Log::RemoveHandler(m_log);
-        WorldFixture::TearDown();
-        m_window.reset();
     }
 
     PixelImage Capture(const std::string& screen) {
@@ -123,9 +108,6 @@ protected:
     }
 
     testing_support::UiDriver ui{3000};
-    std::unique_ptr<SdlBackend> m_window;
-    std::vector<std::string> placeholders;
-    int m_log = 0;
 };
 
 TEST_P(EndingScreens, TheSummaryAndTheCreditsOfAWonRunAreReadableAndComplete) {
