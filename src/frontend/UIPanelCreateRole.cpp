@@ -539,9 +539,9 @@ void UIPanelCreateRole::SetDetail(UIItemRole* item) {
         ShowProfessionItem(professionItem);
     }
     Factory::Instance().DestroyChildren(SelectedSpecContent->transform());
-    for (const auto& spec : item->GetSpecializations()) {
-        const std::string specItem = ItemBoundTo(spec);
-        if (!specItem.empty()) AddSpecializationBox(specItem);
+    for (const auto& specialization : item->GetSpecializations()) {
+        const std::string specializationItem = ItemBoundTo(specialization);
+        if (!specializationItem.empty()) AddSpecializationBox(specializationItem);
     }
     RefreshProfessionCard();
 }
@@ -599,9 +599,9 @@ void UIPanelCreateRole::UseRandomRole() {
     const auto professions = SelectableProfessionItems("Profession");
     if (auto pick = ExtendFunc::GetRandom(professions)) ShowProfessionItem(pick->ID);
     Factory::Instance().DestroyChildren(SelectedSpecContent->transform());
-    auto specs = SelectableProfessionItems("Specialization");
-    KeepRandom(specs, CountOfSpecializations());
-    for (const auto& spec : specs) AddSpecializationBox(spec->ID);
+    auto specializations = SelectableProfessionItems("Specialization");
+    KeepRandom(specializations, CountOfSpecializations());
+    for (const auto& specialization : specializations) AddSpecializationBox(specialization->ID);
     RefreshProfessionCard();
 }
 

@@ -113,13 +113,13 @@ void UIItemMissionRecord::Init(std::shared_ptr<MissionRecord> record) {
         return row && !codex_looks::SpriteOf(row->Portrait).empty();
     };
     std::shared_ptr<ItemConfigProfession> main;
-    std::vector<std::shared_ptr<ItemConfigProfession>> specs;
+    std::vector<std::shared_ptr<ItemConfigProfession>> specializations;
     for (const std::string& id : r.Professions) {
         if (!professions->IsIDExist(id)) continue;
         auto row = professions->GetItem(id);
         if (!hasPortrait(row) || !Util::IsValid(row->Type)) continue;
         if (MyString::ToText(row->Type) == "Specialization") {
-            specs.push_back(row);
+            specializations.push_back(row);
             continue;
         }
         main = row;
@@ -134,7 +134,7 @@ void UIItemMissionRecord::Init(std::shared_ptr<MissionRecord> record) {
         }
     }
     if (main) AddBox(ProfessionContent, codex_looks::SpriteOf(main->Portrait), TextOf(main->Name));
-    for (const auto& spec : specs) AddBox(SpecContent, codex_looks::SpriteOf(spec->Portrait), TextOf(spec->Name));
+    for (const auto& specialization : specializations) AddBox(SpecContent, codex_looks::SpriteOf(specialization->Portrait), TextOf(specialization->Name));
 
     Index->SetText(TranslatedString::Get("Menu|Experiment_Index_Is_X")->ToStringFormat(r.XTimes));
     RoleName->SetText(r.RoleName);

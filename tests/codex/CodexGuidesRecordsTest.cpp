@@ -198,19 +198,19 @@ class CodexRecordProfessions : public codex_test::CodexFixture {};
 struct ProfessionCase {
     const char* what;
     std::vector<std::string> professions;
-    std::vector<std::string> main, specs;
+    std::vector<std::string> main, specializations;
 };
 
 TEST_F(CodexRecordProfessions, TheMainProfessionTakesItsAdvancedFormAndSpecializationsShowInOrder) {
     AddTexts("Profession", {{"fx_pro_base_Name", "Base"},
                             {"fx_pro_faceless_Name", "Faceless"},
                             {"fx_pro_advanced_Name", "Advanced"},
-                            {"fx_spec_a_Name", "Spec A"},
-                            {"fx_spec_b_Name", "Spec B"}});
+                            {"fx_specialization_a_Name", "Specialist A"},
+                            {"fx_specialization_b_Name", "Specialist B"}});
     const std::vector<ProfessionCase> cases = {
-        {"the advanced form the run reached, once", {"fx_pro_base", "fx_spec_a", "fx_pro_advanced"}, {"Advanced"}, {"Spec A"}},
+        {"the advanced form the run reached, once", {"fx_pro_base", "fx_specialization_a", "fx_pro_advanced"}, {"Advanced"}, {"Specialist A"}},
         {"an advanced form without portrait is passed over", {"fx_pro_base", "fx_pro_faceless"}, {"Base"}, {}},
-        {"only specializations", {"fx_spec_b", "fx_spec_a"}, {}, {"Spec B", "Spec A"}},
+        {"only specializations", {"fx_specialization_b", "fx_specialization_a"}, {}, {"Specialist B", "Specialist A"}},
         {"unknown ids are skipped", {"no_such_profession", "fx_pro_base"}, {"Base"}, {}},
     };
     auto names = [](platform::RectTransform* content) {
@@ -231,7 +231,7 @@ TEST_F(CodexRecordProfessions, TheMainProfessionTakesItsAdvancedFormAndSpecializ
         ASSERT_EQ(content->childCount(), 1);
         auto* card = content->GetChild(0)->gameObject()->GetComponent<UIItemMissionRecord>();
         EXPECT_EQ(names(card->ProfessionContent), c.main);
-        EXPECT_EQ(names(card->SpecContent), c.specs);
+        EXPECT_EQ(names(card->SpecContent), c.specializations);
         Close();
     }
 }
