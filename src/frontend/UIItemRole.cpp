@@ -4,6 +4,7 @@
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "core/Util.h"
+#include "frontend/FrontendTexts.h"
 #include "platform/text/Format.h"
 #include "data/ConfigManager.h"
 #include "data/ImagePath.h"
@@ -38,13 +39,8 @@ using platform::UIFactory;
 
 namespace {
 
-std::string Text(const std::string& key) {
-    return TranslatedString::Get(key)->ToString();
-}
-
-std::string TextOf(const TranslatedStringPtr& text) {
-    return text ? text->ToString() : std::string();
-}
+using frontend_text::Text;
+using frontend_text::TextOf;
 
 std::shared_ptr<ItemConfigProfession> ProfessionRow(const std::string& id) {
     auto* table = ConfigManager::Instance().GetConfig<ConfigProfession>();

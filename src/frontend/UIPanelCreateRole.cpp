@@ -16,6 +16,7 @@
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/PresentationTables.h"
 #include "data/tables/SmallTables.h"
+#include "frontend/FrontendTexts.h"
 #include "frontend/UIItemIconBox.h"
 #include "frontend/UIItemRole.h"
 #include "frontend/UIPanelMainMenu.h"
@@ -50,12 +51,10 @@ using platform::UIFactory;
 
 namespace {
 
+using frontend_text::Text;
+
 const Color kBright(0.92f, 0.95f, 1, 1);
 const Color kSoft(0.7f, 0.78f, 0.9f, 1);
-
-std::string Text(const std::string& key) {
-    return TranslatedString::Get(key)->ToString();
-}
 
 ConfigItem* Items() {
     return ConfigManager::Instance().GetConfig<ConfigItem>();

@@ -16,6 +16,7 @@
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/PresentationTables.h"
 #include "data/tables/StarMapTables.h"
+#include "frontend/FrontendTexts.h"
 #include "frontend/UIItemIconBox.h"
 #include "frontend/UIPanelCreateRole.h"
 #include "platform/widgets/InputField.h"
@@ -25,21 +26,10 @@
 
 namespace {
 
-std::string Text(const std::string& key) {
-    return TranslatedString::Get(key)->ToString();
-}
-
-std::string TextOf(const TranslatedStringPtr& text) {
-    return text ? text->ToString() : std::string();
-}
-
-void PlaySound(const std::shared_ptr<SFXPlayer>& sound) {
-    if (sound) sound->Play(nullptr);
-}
-
-std::shared_ptr<ItemConfigGlobalSetting> Settings() {
-    return ConfigGlobalSetting::GetConfig();
-}
+using frontend_text::Text;
+using frontend_text::TextOf;
+using frontend_text::PlaySound;
+using frontend_text::Settings;
 
 bool IsZero(float value) {
     return std::fabs(value) < 1e-6f;

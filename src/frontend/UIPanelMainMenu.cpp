@@ -14,6 +14,7 @@
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/PresentationTables.h"
 #include "data/tables/StarMapTables.h"
+#include "frontend/FrontendTexts.h"
 #include "frontend/UIDifficultyMenu.h"
 #include "frontend/UIItemNewItemIcon.h"
 #include "frontend/UIPanelCreateRole.h"
@@ -45,6 +46,11 @@
 
 namespace {
 
+using frontend_text::Text;
+using frontend_text::TextOf;
+using frontend_text::PlaySound;
+using frontend_text::Settings;
+
 constexpr float kMessageSeconds = 4;
 
 // The first row of a table other than its fallback row.
@@ -55,22 +61,6 @@ std::string FirstRow() {
     for (const auto& [id, row] : table->GetAllItems())
         if (row && id != "default") return id;
     return {};
-}
-
-std::string Text(const std::string& key) {
-    return TranslatedString::Get(key)->ToString();
-}
-
-std::string TextOf(const TranslatedStringPtr& text) {
-    return text ? text->ToString() : std::string();
-}
-
-void PlaySound(const std::shared_ptr<SFXPlayer>& sound) {
-    if (sound) sound->Play(nullptr);
-}
-
-std::shared_ptr<ItemConfigGlobalSetting> Settings() {
-    return ConfigGlobalSetting::GetConfig();
 }
 
 void SetActive(platform::GameObject* go, bool on) {

@@ -14,6 +14,7 @@
 #include "data/cells/SFXPlayer.h"
 #include "data/tables/StarMapTables.h"
 #include "data/tables/PresentationTables.h"
+#include "frontend/FrontendTexts.h"
 #include "frontend/UIItemProfessionAbilityDesc.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -32,9 +33,7 @@ using platform::UIFactory;
 
 namespace {
 
-std::string TextOf(const TranslatedStringPtr& text) {
-    return text ? text->ToString() : std::string();
-}
+using frontend_text::TextOf;
 
 std::string PicturePath(const std::shared_ptr<ImagePath>& image) {
     const platform::Sprite* sprite = image ? image->Sprite() : nullptr;
