@@ -139,6 +139,24 @@ const Case kCases[] = {
          l.AddConvex(hex, 6, {90, 200, 120, 255});
          l.PopClip();
      }},
+    {"hundreds of scattered triangles, large and thin, steep and flat, some reaching off the screen",
+     [](DrawList& l) {
+         l.AddRect({0, 0, W, H}, {25, 25, 60, 255});
+         std::uint32_t seed = 12345;
+         auto next = [&seed](float lo, float hi) {
+             seed = seed * 1664525u + 1013904223u;
+             return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+         };
+         for (int k = 0; k < 400; ++k) {
+             // Each a few pixels to a screen and a half across, about a random point.
+             const float reach = k % 3 == 0 ? 120 : k % 3 == 1 ? 25 : 6;
+             const Vector2 at{next(-20, W + 20), next(-20, H + 20)};
+             const Vector2 pts[3] = {at, at + Vector2{next(-reach, reach), next(-reach, reach)},
+                                     at + Vector2{next(-reach, reach), next(-reach, reach) * (k % 5 == 0 ? 0.02f : 1)}};
+             const auto shade = static_cast<std::uint8_t>(k * 37 % 256);
+             l.AddConvex(pts, 3, {shade, static_cast<std::uint8_t>(255 - shade), static_cast<std::uint8_t>(k % 7 * 36), 255});
+         }
+     }},
 };
 
 // Paints every case with the painter and plainly on two targets of one kind and counts the pixels

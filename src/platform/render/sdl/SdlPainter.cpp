@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/render/sdl/DrawList.h"
 #include "platform/render/sdl/SdlDrawResources.h"
 
@@ -89,6 +93,45 @@ long long FloorDiv(long long n, long long d) {
     return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
 }
 
+// One edge's test along the rows: at row Y its constant term C runs in equal steps, so the bound it
+// sets on X (a floor of C over the edge's slope) is kept as a quotient and a remainder stepped row by
+// row instead of divided out each time.
+struct EdgeWalk {
+    enum Kind { Level, Left, Right } kind;
+    long long c = 0, dc = 0;          // Level: the constant itself and its step
+    long long q = 0, r = 0, d = 1;    // Left / Right: floor(C / d) and C mod d, d > 0
+    long long dq = 0, dr = 0;         // their steps a row
+
+    EdgeWalk(FixedPoint a, FixedPoint b, long long sign, bool clockwise, long long y) {
+        const long long bias = IsTopLeft(a, b, clockwise) ? 0 : -1;
+        const long long s = -sign * (b.y - a.y) * 2;
+        c = sign * Cross(a, b, 1, 2 * y + 1) + bias;
+        dc = sign * (b.x - a.x) * 2;
+        kind = s == 0 ? Level : s > 0 ? Left : Right;
+        if (kind == Level) return;
+        d = s > 0 ? s : -s;
+        q = FloorDiv(c, d);
+        r = c - q * d;
+        dq = FloorDiv(dc, d);
+        dr = dc - dq * d;
+    }
+    // Narrows [lo, hi) to the pixels of this row that pass the test, then moves to the next row.
+    // Without branches on the remainder: whether it wraps changes from row to row unpredictably.
+    void Apply(long long& lo, long long& hi) {
+        if (kind == Level) {
+            hi = c < 0 ? lo : hi;
+            c += dc;
+            return;
+        }
+        if (kind == Left) lo = std::max(lo, -q);  // the least X with C + d X >= 0
+        else hi = std::min(hi, q + 1);           // past the greatest X with C - d X >= 0
+        r += dr;
+        const bool wraps = r >= d;
+        q += dq + static_cast<long long>(wraps);
+        r -= wraps ? d : 0;
+    }
+};
+
 // The pixels of the triangle inside `bounds`, as one rectangle a row.
 void AddTriangleRows(SDL_FPoint q0, SDL_FPoint q1, SDL_FPoint q2, const SDL_Rect& bounds, std::vector<SDL_Rect>& rows) {
     auto fixed = [](SDL_FPoint q) {
@@ -103,27 +146,28 @@ void AddTriangleRows(SDL_FPoint q0, SDL_FPoint q1, SDL_FPoint q2, const SDL_Rect
     const long long minY = std::min({p[0].y, p[1].y, p[2].y}) / 2, maxY = std::max({p[0].y, p[1].y, p[2].y}) / 2;
     const long long xBegin = std::max<long long>(minX, bounds.x), xEnd = std::min<long long>(maxX, bounds.x + bounds.w);
     const long long yBegin = std::max<long long>(minY, bounds.y), yEnd = std::min<long long>(maxY, bounds.y + bounds.h);
-    if (xEnd <= xBegin) return;
-    // Edge k runs from a to b; its test at pixel (X, Y) is sign * Cross(a, b, 2X + 1, 2Y + 1) + bias >= 0,
-    // which along a row reads C + S * X >= 0.
-    const FixedPoint edges[3][2] = {{p[1], p[2]}, {p[2], p[0]}, {p[0], p[1]}};
+    if (xEnd <= xBegin || yEnd <= yBegin) return;
+    // Edge k runs from a to b; its test at pixel (X, Y) is sign * Cross(a, b, 2X + 1, 2Y + 1) + bias >= 0.
+    EdgeWalk edges[3] = {EdgeWalk(p[1], p[2], sign, clockwise, yBegin), EdgeWalk(p[2], p[0], sign, clockwise, yBegin),
+                         EdgeWalk(p[0], p[1], sign, clockwise, yBegin)};
     for (long long y = yBegin; y < yEnd; ++y) {
         long long lo = xBegin, hi = xEnd;  // [lo, hi)
-        for (const auto& e : edges) {
-            const FixedPoint a = e[0], b = e[1];
-            const long long bias = IsTopLeft(a, b, clockwise) ? 0 : -1;
-            const long long s = -sign * (b.y - a.y) * 2;
-            const long long c = sign * Cross(a, b, 1, 2 * y + 1) + bias;
-            if (s == 0) {
-                if (c < 0) hi = lo;
-            } else if (s > 0) {
-                lo = std::max(lo, -FloorDiv(c, s));  // the least X with c + s X >= 0
-            } else {
-                hi = std::min(hi, FloorDiv(c, -s) + 1);  // past the greatest such X
-            }
-        }
+        for (EdgeWalk& e : edges) e.Apply(lo, hi);
         if (hi > lo) rows.push_back({static_cast<int>(lo), static_cast<int>(y), static_cast<int>(hi - lo), 1});
     }
+}
+// One pixel value over a run of pixels, four at a time where the run is long enough: a plain loop
+// stores them one by one.
+void FillPixels(Uint32* to, int count, Uint32 pixel) {
+#if defined(__SSE2__)
+    if (count >= 8) {
+        const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+        Uint32* end = to + count;
+        for (; to + 4 <= end; to += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(to), four);
+        count = static_cast<int>(end - to);
+    }
+#endif
+    for (int i = 0; i < count; ++i) to[i] = pixel;
 }
 }  // namespace
 
@@ -150,7 +194,7 @@ bool SdlPainter::FillRowsInPlace(SDL_Renderer* renderer, SDL_Color color) {
         const int x0 = std::max(r.x, clip.x), x1 = std::min(r.x + r.w, clip.x + clip.w);
         const int y0 = std::max(r.y, clip.y), y1 = std::min(r.y + r.h, clip.y + clip.h);
         for (int y = y0; y < y1 && x1 > x0; ++y)
-            std::fill_n(reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * surface->pitch) + x0, x1 - x0, pixel);
+            FillPixels(reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * surface->pitch) + x0, x1 - x0, pixel);
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
