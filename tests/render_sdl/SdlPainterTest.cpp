@@ -1,6 +1,7 @@
 // The painter's shortcuts (opaque flat colour without blending, whole-pixel rectangles filled as
-// rectangles, flat triangles filled row by row, in a window written straight into its pixels) must
-// leave every pixel as the window library draws the same triangles blended.
+// rectangles, flat triangles filled row by row, in a window written straight into its pixels, and
+// see-through rectangles blended there) must leave every pixel as the window library draws the same
+// triangles blended.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -155,6 +156,21 @@ const Case kCases[] = {
                                      at + Vector2{next(-reach, reach), next(-reach, reach) * (k % 5 == 0 ? 0.02f : 1)}};
              const auto shade = static_cast<std::uint8_t>(k * 37 % 256);
              l.AddConvex(pts, 3, {shade, static_cast<std::uint8_t>(255 - shade), static_cast<std::uint8_t>(k % 7 * 36), 255});
+         }
+     }},
+    {"see-through rectangles of every strength over shaded ground, overlapping and clipped",
+     [](DrawList& l) {
+         const DrawVertex ground[4] = {{{0, 0}, {255, 0, 40, 255}, {}}, {{W, 0}, {0, 255, 90, 255}, {}},
+                                       {{W, H}, {20, 10, 255, 255}, {}}, {{0, H}, {250, 250, 250, 255}, {}}};
+         const int idx[6] = {0, 1, 2, 0, 2, 3};
+         l.AddTriangles(0, l.AddVertices(ground, 4), idx, 6);
+         for (int k = 0; k < 64; ++k) {
+             const auto alpha = static_cast<std::uint8_t>(k * 4 + 1);
+             const Rect at{static_cast<float>(k % 8 * 19), static_cast<float>(k / 8 * 14), 30, 22};
+             if (k % 9 == 4) l.PushClip({at.x + 5, at.y + 3, 12, 40});
+             l.AddRect(at, {static_cast<std::uint8_t>(k * 53 % 256), static_cast<std::uint8_t>(255 - k * 3),
+                            static_cast<std::uint8_t>(k * 17 % 256), alpha});
+             if (k % 9 == 4) l.PopClip();
          }
      }},
 };

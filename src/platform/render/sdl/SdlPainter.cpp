@@ -169,17 +169,49 @@ void FillPixels(Uint32* to, int count, Uint32 pixel) {
 #endif
     for (int i = 0; i < count; ++i) to[i] = pixel;
 }
+// Each colour channel of an 0RGB pixel times `rest` / 255, cut down: red and blue side by side in
+// the halves of one word, where (x + 1 + (x >> 8)) >> 8 divides x <= 255 * 255 by 255 exactly.
+Uint32 KeptPart(Uint32 pixel, Uint32 rest) {
+    Uint32 rb = (pixel & 0x00FF00FFu) * rest;
+    Uint32 g = ((pixel >> 8) & 0xFFu) * rest;
+    rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    g = ((g + 1 + (g >> 8)) >> 8) & 0xFFu;
+    return rb | (g << 8);
+}
+
+// A run of 0RGB pixels blended by `rest` / 255 of each channel kept plus `added`, four at a time
+// where the run allows.
+void BlendPixels(Uint32* to, int count, Uint32 rest, Uint32 added) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(rest));
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF), plus = _mm_set1_epi32(static_cast<int>(added));
+    auto kept = [&](__m128i v) {  // eight channels widened to sixteen bits
+        v = _mm_mullo_epi16(v, factor);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(to + x);
+        const __m128i v = _mm_loadu_si128(at);
+        const __m128i k = _mm_packus_epi16(kept(_mm_unpacklo_epi8(v, zero)), kept(_mm_unpackhi_epi8(v, zero)));
+        _mm_storeu_si128(at, _mm_add_epi32(_mm_and_si128(k, rgb), plus));
+    }
+#endif
+    for (; x < count; ++x) to[x] = added + KeptPart(to[x], rest);
+}
 }  // namespace
 
-// The software renderer draws into its window's surface: once what it was given is drawn, unblended
-// rows of one colour are written there directly. Its own rectangle fill goes through the cache-
-// bypassing stores meant for large areas, slow for short rows.
-bool SdlPainter::FillRowsInPlace(SDL_Renderer* renderer, SDL_Color color) {
+// The software renderer draws into its window's surface: once what it was given is drawn, rows of
+// one colour are written there directly. Its own rectangle fill goes through the cache-bypassing
+// stores meant for large areas, slow for short rows.
+bool SdlPainter::FillRowsInPlace(SDL_Renderer* renderer, SDL_Color color, bool blended) {
     if (!m_software) return false;
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
     if (!surface || !surface->format || surface->format->BytesPerPixel != 4 || surface->w != m_outputWidth ||
-        surface->h != m_outputHeight || SDL_RenderFlush(renderer) != 0)
+        surface->h != m_outputHeight || (blended && surface->format->format != SDL_PIXELFORMAT_RGB888) ||
+        SDL_RenderFlush(renderer) != 0)
         return false;
     SDL_Rect clip{0, 0, surface->w, surface->h};
     if (SDL_RenderIsClipEnabled(renderer)) {
@@ -189,21 +221,34 @@ bool SdlPainter::FillRowsInPlace(SDL_Renderer* renderer, SDL_Color color) {
     }
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     const Uint32 pixel = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
+    // Blending as the window library blends a rectangle over these pixels: each channel the sum of
+    // source times alpha and destination times the rest, each part divided by 255 and cut down.
+    const Uint32 rest = 255u - color.a;
+    const Uint32 added = (static_cast<Uint32>(color.r * color.a / 255) << 16) |
+                         (static_cast<Uint32>(color.g * color.a / 255) << 8) | static_cast<Uint32>(color.b * color.a / 255);
     auto* base = static_cast<unsigned char*>(surface->pixels);
     for (const SDL_Rect& r : m_rows) {
         const int x0 = std::max(r.x, clip.x), x1 = std::min(r.x + r.w, clip.x + clip.w);
         const int y0 = std::max(r.y, clip.y), y1 = std::min(r.y + r.h, clip.y + clip.h);
-        for (int y = y0; y < y1 && x1 > x0; ++y)
-            FillPixels(reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * surface->pitch) + x0, x1 - x0, pixel);
+        for (int y = y0; y < y1 && x1 > x0; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(base + static_cast<ptrdiff_t>(y) * surface->pitch) + x0;
+            if (!blended) {
+                FillPixels(row, x1 - x0, pixel);
+                continue;
+            }
+            BlendPixels(row, x1 - x0, rest, added);
+        }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
 }
 
-// Opaque triangles. Rectangles on whole pixels are filled as rectangles; in software, triangles of
+// Flat colour. Opaque rectangles on whole pixels are filled as rectangles; in software, triangles of
 // one colour are filled row by row too: the software renderer tests every pixel of a triangle's
-// bounds, which for the thin side faces and bands is mostly pixels outside them.
-void SdlPainter::DrawOpaque(SDL_Renderer* renderer, const SDL_Vertex* verts, const int* first, int count) {
+// bounds, which for the thin side faces and bands is mostly pixels outside them. See-through
+// rectangles on whole pixels are blended into the window's pixels in place, sparing the scratch
+// surface the library blends each triangle through.
+void SdlPainter::DrawFlat(SDL_Renderer* renderer, const SDL_Vertex* verts, const int* first, int count, bool blended) {
     int geometryFrom = -1;  // the first triangle of a run still to hand over as geometry
     SDL_Color rowColor{};
     auto drawGeometry = [&](int upTo) {
@@ -212,7 +257,7 @@ void SdlPainter::DrawOpaque(SDL_Renderer* renderer, const SDL_Vertex* verts, con
     };
     auto fillRows = [&] {
         if (m_rows.empty()) return;
-        if (!FillRowsInPlace(renderer, rowColor)) {
+        if (!FillRowsInPlace(renderer, rowColor, blended)) {
             SDL_SetRenderDrawColor(renderer, rowColor.r, rowColor.g, rowColor.b, rowColor.a);
             SDL_RenderFillRects(renderer, m_rows.data(), static_cast<int>(m_rows.size()));
         }
@@ -230,7 +275,7 @@ void SdlPainter::DrawOpaque(SDL_Renderer* renderer, const SDL_Vertex* verts, con
             rowsIn(verts[first[t]].color);
             m_rows.push_back(*rect);
             t += 6;
-        } else if (m_software && IsFlatTriangle(verts, first + t)) {
+        } else if (!blended && m_software && IsFlatTriangle(verts, first + t)) {
             drawGeometry(t);
             rowsIn(verts[first[t]].color);
             AddTriangleRows(verts[first[t]].position, verts[first[t + 1]].position, verts[first[t + 2]].position,
@@ -262,6 +307,9 @@ void SdlPainter::Paint(SDL_Renderer* renderer, const DrawList& list, const SdlDr
     m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
                  !SDL_GetRenderTarget(renderer);
     if (SDL_GetRendererOutputSize(renderer, &m_outputWidth, &m_outputHeight) != 0) m_software = false;
+    SDL_Window* window = m_software ? SDL_RenderGetWindow(renderer) : nullptr;
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    m_blendInPlace = surface && surface->format && surface->format->format == SDL_PIXELFORMAT_RGB888;
     const auto& indices = list.indices();
     bool clipped = false;
     for (const DrawBatch& b : list.batches()) {
@@ -300,7 +348,7 @@ void SdlPainter::Paint(SDL_Renderer* renderer, const DrawList& list, const SdlDr
                 SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 m_opaque = opaque;
             }
-            if (opaque) DrawOpaque(renderer, verts, first + start, end - start);
+            if (opaque || m_blendInPlace) DrawFlat(renderer, verts, first + start, end - start, !opaque);
             else Draw(renderer, nullptr, verts, first + start, end - start);
             start = end;
         }
