@@ -93,38 +93,30 @@ long long FloorDiv(long long n, long long d) {
     return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
 }
 
-// One edge's test along the rows: at row Y its constant term C runs in equal steps, so the bound it
-// sets on X (a floor of C over the edge's slope) is kept as a quotient and a remainder stepped row by
-// row instead of divided out each time.
-struct EdgeWalk {
-    enum Kind { Level, Left, Right } kind;
-    long long c = 0, dc = 0;          // Level: the constant itself and its step
-    long long q = 0, r = 0, d = 1;    // Left / Right: floor(C / d) and C mod d, d > 0
-    long long dq = 0, dr = 0;         // their steps a row
+// A sloped edge's test along the rows: at row Y it reads C + S X >= 0 with C running in equal steps,
+// so the bound it sets on X (a floor of C over |S|) is kept as a quotient and a remainder stepped row
+// by row instead of divided out each time. S > 0 bounds X from the left, S < 0 from the right.
+struct EdgeBound {
+    long long q = 0, r = 0, d = 1;  // floor(C / |S|) and C mod |S|
+    long long dq = 0, dr = 0;       // their steps a row
 
-    EdgeWalk(FixedPoint a, FixedPoint b, long long sign, bool clockwise, long long y) {
-        const long long bias = IsTopLeft(a, b, clockwise) ? 0 : -1;
-        const long long s = -sign * (b.y - a.y) * 2;
-        c = sign * Cross(a, b, 1, 2 * y + 1) + bias;
-        dc = sign * (b.x - a.x) * 2;
-        kind = s == 0 ? Level : s > 0 ? Left : Right;
-        if (kind == Level) return;
-        d = s > 0 ? s : -s;
+    EdgeBound() = default;
+    EdgeBound(long long c, long long dc, long long d) : d(d) {
         q = FloorDiv(c, d);
         r = c - q * d;
         dq = FloorDiv(dc, d);
         dr = dc - dq * d;
     }
-    // Narrows [lo, hi) to the pixels of this row that pass the test, then moves to the next row.
+    // Bounds no row: stands in where a triangle has one edge fewer on a side.
+    static EdgeBound Open(long long far) {
+        EdgeBound e;
+        e.q = far;
+        return e;
+    }
+    long long LeastX() const { return -q; }     // the least X with C + d X >= 0
+    long long PastX() const { return q + 1; }  // past the greatest X with C - d X >= 0
     // Without branches on the remainder: whether it wraps changes from row to row unpredictably.
-    void Apply(long long& lo, long long& hi) {
-        if (kind == Level) {
-            hi = c < 0 ? lo : hi;
-            c += dc;
-            return;
-        }
-        if (kind == Left) lo = std::max(lo, -q);  // the least X with C + d X >= 0
-        else hi = std::min(hi, q + 1);           // past the greatest X with C - d X >= 0
+    void Step() {
         r += dr;
         const bool wraps = r >= d;
         q += dq + static_cast<long long>(wraps);
@@ -145,14 +137,40 @@ void AddTriangleRows(SDL_FPoint q0, SDL_FPoint q1, SDL_FPoint q2, const SDL_Rect
     const long long minX = std::min({p[0].x, p[1].x, p[2].x}) / 2, maxX = std::max({p[0].x, p[1].x, p[2].x}) / 2;
     const long long minY = std::min({p[0].y, p[1].y, p[2].y}) / 2, maxY = std::max({p[0].y, p[1].y, p[2].y}) / 2;
     const long long xBegin = std::max<long long>(minX, bounds.x), xEnd = std::min<long long>(maxX, bounds.x + bounds.w);
-    const long long yBegin = std::max<long long>(minY, bounds.y), yEnd = std::min<long long>(maxY, bounds.y + bounds.h);
+    long long yBegin = std::max<long long>(minY, bounds.y), yEnd = std::min<long long>(maxY, bounds.y + bounds.h);
     if (xEnd <= xBegin || yEnd <= yBegin) return;
-    // Edge k runs from a to b; its test at pixel (X, Y) is sign * Cross(a, b, 2X + 1, 2Y + 1) + bias >= 0.
-    EdgeWalk edges[3] = {EdgeWalk(p[1], p[2], sign, clockwise, yBegin), EdgeWalk(p[2], p[0], sign, clockwise, yBegin),
-                         EdgeWalk(p[0], p[1], sign, clockwise, yBegin)};
+    // Edge k runs from a to b; its test at pixel (X, Y) is sign * Cross(a, b, 2X + 1, 2Y + 1) + bias >= 0,
+    // which along a row reads C + S X >= 0, C stepping by dC a row. A level edge (S = 0) passes whole
+    // rows or none, as C >= 0: it only cuts the rows' range.
+    struct Edge {
+        long long c0, dc, s;  // C at row 0, its step, S
+    };
+    const FixedPoint ends[3][2] = {{p[1], p[2]}, {p[2], p[0]}, {p[0], p[1]}};
+    Edge edges[3];
+    for (int k = 0; k < 3; ++k) {
+        const FixedPoint a = ends[k][0], b = ends[k][1];
+        const long long bias = IsTopLeft(a, b, clockwise) ? 0 : -1;
+        edges[k] = {sign * Cross(a, b, 1, 1) + bias, sign * (b.x - a.x) * 2, -sign * (b.y - a.y) * 2};
+    }
+    for (const Edge& e : edges) {
+        if (e.s != 0) continue;
+        if (e.dc > 0) yBegin = std::max(yBegin, -FloorDiv(e.c0, e.dc));     // the least Y with C >= 0
+        else if (e.dc < 0) yEnd = std::min(yEnd, FloorDiv(e.c0, -e.dc) + 1);  // past the greatest
+        else if (e.c0 < 0) return;
+    }
+    if (yEnd <= yBegin) return;
+    const long long far = 1LL << 40;
+    EdgeBound left[2] = {EdgeBound::Open(far), EdgeBound::Open(far)}, right[2] = {EdgeBound::Open(far), EdgeBound::Open(far)};
+    int lefts = 0, rights = 0;
+    for (const Edge& e : edges) {
+        const long long c = e.c0 + e.dc * yBegin;
+        if (e.s > 0 && lefts < 2) left[lefts++] = EdgeBound(c, e.dc, e.s);
+        else if (e.s < 0 && rights < 2) right[rights++] = EdgeBound(c, e.dc, -e.s);
+    }
     for (long long y = yBegin; y < yEnd; ++y) {
-        long long lo = xBegin, hi = xEnd;  // [lo, hi)
-        for (EdgeWalk& e : edges) e.Apply(lo, hi);
+        const long long lo = std::max({xBegin, left[0].LeastX(), left[1].LeastX()});
+        const long long hi = std::min({xEnd, right[0].PastX(), right[1].PastX()});
+        left[0].Step(), left[1].Step(), right[0].Step(), right[1].Step();
         if (hi > lo) rows.push_back({static_cast<int>(lo), static_cast<int>(y), static_cast<int>(hi - lo), 1});
     }
 }
