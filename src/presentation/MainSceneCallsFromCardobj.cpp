@@ -27,6 +27,8 @@ void MainScene::AddShippedCustomMaterials() {
         if (!GetCustomMaterial(name)) CustomMaterialList.push_back({name, material});
     // Interface graphics find theirs by name when they are drawn.
     platform::UIMaterials::Register(holo);
+    // Greyed pictures: a claimed emblem, a silent speaker's portrait.
+    platform::UIMaterials::Register(platform::Material(std::string(platform::UIMaterials::GrayscaleShader), UIGrayMat));
     // Burning card faces: each dissolving picture draws through its own copy of one of these.
     if (UIDissolveMatList.empty()) {
         for (auto [name, edge] : {std::pair{"main_mat_dissolve_ember", platform::Color(1.0f, 0.55f, 0.15f, 1)},

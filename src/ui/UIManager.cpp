@@ -137,6 +137,8 @@ void UIManager::PlacePopUpPanels() {
 void UIManager::PlaceModePanels(UIView* layer) {
     if (!layer) return;
     platform::Transform* l = layer->transform();
+    // The star nodes' icons and labels lie over the map and under every panel drawn on it.
+    PlaceUnder(PanelTransform(*this, "PanelStarNode"), l, 0);
     if (auto* banner = PanelTransform(*this, "PanelBanner"); banner && banner->parent() != l)
         PlaceUnder(banner, l, 1);
     for (const char* name : {"PanelAttachment", "PanelShowTeches", "PanelItems"}) {

@@ -75,6 +75,11 @@ public:
     static std::vector<std::shared_ptr<SFXPlayer>>& PlayingAmbSFX();
 
     static UIPanelDialog* Instance() { return Get(); }
+    // The panel stays shown once a line has shown it, and a scene takes the cancel key itself (to
+    // skip), so the panel keeps out of the cancel stack: a cancel action it pushed would outlive
+    // every line and keep escape from the pause menu.
+    void OnShowViewStart() override {}
+    void OnHideViewStart() override {}
     bool IsDialogShowing() const { return ConfigLine != nullptr || CommunicationConfigLine != nullptr; }
     bool IsBlackScreenShowed() const;
     bool IsInMovieUI() const;

@@ -1,9 +1,12 @@
 // The star map of a started run drawn offscreen at a wide and a 4:3 window: the deck buttons show
 // their pictures inside the screen, clear of the banner and of the attachment button, and the card
-// panel opened over the map hides the star nodes' labels.
+// panel opened over the map hides the star nodes' labels, and so do the star map's own banner, node
+// panel and event panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,8 +17,10 @@
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/KeyCode.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/sdl/PixelImage.h"
@@ -27,8 +32,13 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
+#include "campaign/StrategyManager.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
+#include "starmap/StarNode.h"
+#include "starmap/StarNodeManager.h"
+#include "starmap/UIPanelBanner.h"
+#include "starmap/UIStarNodeIcon.h"
 #include "support/OffscreenWindow.h"
 #include "support/RunOnStarMap.h"
 #include "support/UiDriver.h"
@@ -85,6 +95,59 @@ protected:
     // Screen rects have y up from the bottom; pictures count rows from the top.
     platform::Color32 PixelAt(const platform::PixelImage& image, platform::Vector2 at) const {
         return image.At(static_cast<int>(at.x), GetParam().height - 1 - static_cast<int>(at.y));
+    }
+
+    static StarNode* NodeOf(const platform::Label* label) {
+        StarNode* found = nullptr;
+        StarNodeManager::Instance().Foreach([&](StarNode* n) {
+            if (!found && n->Icon && label->transform()->IsChildOf(n->Icon->transform())) found = n;
+        });
+        return found;
+    }
+    // Shifts the node on the map until its label's centre lies at `target` (window pixels, y up).
+    bool BringLabelTo(StarNode* node, platform::Label* label, platform::Vector2 target) {
+        platform::Camera* camera = platform::Camera::main();
+        if (!camera) return false;
+        for (int i = 0; i < 4; ++i) {
+            const platform::Vector2 at = ScreenRect(label->gameObject()).center();
+            platform::Vector3 screen = camera->WorldToScreenPoint(node->transform()->position());
+            screen.x += target.x - at.x;
+            screen.y += target.y - at.y;
+            node->transform()->SetPosition(camera->ScreenToWorldPoint(screen));
+            Frames(3);
+        }
+        return (ScreenRect(label->gameObject()).center() - target).Magnitude() < 4;
+    }
+    // The pixels of the label's box that the label itself changes clearly: drawn with and without it.
+    int LabelMarks(platform::Label* label, const std::string& screen) {
+        const platform::Rect r = ScreenRect(label->gameObject());
+        const platform::PixelImage with = Capture(screen);
+        label->gameObject()->SetActive(false);
+        Frames(2);
+        const platform::PixelImage without = Capture(screen + "_no_label");
+        label->gameObject()->SetActive(true);
+        Frames(2);
+        int marks = 0;
+        for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
+            for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x) {
+                const platform::Vector2 at{static_cast<float>(x), static_cast<float>(y)};
+                const platform::Color32 a = PixelAt(with, at), b = PixelAt(without, at);
+                if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 60) ++marks;
+            }
+        return marks;
+    }
+    // The label shows on the map while the panel is taken away, and the panel hides (nearly) all of it.
+    void ExpectLabelCovered(platform::Label* label, const std::function<void(bool)>& showPanel, const std::string& screen) {
+        showPanel(false);
+        Frames(2);
+        const int open = LabelMarks(label, screen + "_open");
+        showPanel(true);
+        Frames(2);
+        const int under = LabelMarks(label, screen + "_covered");
+        const platform::Vector2 at = ScreenRect(label->gameObject()).center();
+        ASSERT_GT(open, 10) << "the label draws its text on the map beside " << screen;
+        EXPECT_LT(under, open / 10) << "the label \"" << label->text() << "\" at " << at.x << "," << at.y
+                                    << " draws through the " << screen;
     }
 
     testing_support::UiDriver ui{3000};
@@ -162,6 +225,42 @@ TEST_P(StarMapOverlayLooks, TheCardPanelOverTheMapHidesTheStarNodesLabels) {
     ASSERT_GT(lit, 10) << "the label draws its text on the map";
     EXPECT_LT(through, lit / 10) << "the label at " << r.center().x << "," << r.center().y
                                  << " draws through the card panel";
+}
+
+// The star map's own panels, each over a node's label: the banner, the node panel of a clicked node
+// (the labels come back as soon as it starts hiding, while it still slides out over the map) and the
+// event panel of a node's event.
+TEST_P(StarMapOverlayLooks, TheStarMapsPanelsHideTheStarNodesLabelsTheyCover) {
+    platform::Label* label = nullptr;
+    for (const auto& object : platform::Engine::Get().Objects()) {
+        auto* l = object->GetComponent<platform::Label>();
+        if (l && !l->text().empty() && testing_support::UiDriver::IsVisible(object.get()) && NodeOf(l)) label = l;
+    }
+    ASSERT_NE(label, nullptr) << "no star node shows a label";
+    StarNode* node = NodeOf(label);
+
+    ASSERT_TRUE(BringLabelTo(node, label, ScreenRect(ui.Find("PanelBanner/Node/BG")).center()));
+    ExpectLabelCovered(label, [](bool show) { show ? UIPanelBanner::ShowNode() : UIPanelBanner::HideNode(); }, "banner");
+
+    ASSERT_TRUE(BringLabelTo(node, label, {GetParam().width * 0.5f, GetParam().height * 0.5f}));
+    ASSERT_TRUE(ui.Click(node->Icon->Btn->gameObject()));
+    ASSERT_TRUE(ui.WaitVisible("PanelStarNodeDetail/Info/BG", 120));
+    Frames(60);
+    StrategyManager::Instance().ShowAllStarNodeLayers();
+    ASSERT_TRUE(BringLabelTo(node, label, ScreenRect(ui.Find("PanelStarNodeDetail/Info/BG")).center()));
+    platform::GameObject* info = ui.Find("PanelStarNodeDetail/Info");
+    ExpectLabelCovered(label, [info](bool show) { info->SetActive(show); }, "node_panel");
+    ui.PressKey(platform::KeyCode::Escape);
+    ASSERT_TRUE(ui.WaitHidden("PanelStarNodeDetail/Info/BG", 120));
+    Frames(90);
+
+    node->EventID = "main_event_vanilla_1";
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_ClickStarNodeWithEvent, node);
+    ASSERT_TRUE(ui.WaitVisible("PanelEvent/Name", 120));
+    Frames(60);
+    ASSERT_TRUE(BringLabelTo(node, label, ScreenRect(ui.Find("PanelEvent/DescScroll")).center()));
+    platform::GameObject* event = ui.Find("PanelEvent");
+    ExpectLabelCovered(label, [event](bool show) { event->SetActive(show); }, "event_panel");
 }
 
 INSTANTIATE_TEST_SUITE_P(StarMapOverlayLooks, StarMapOverlayLooks,

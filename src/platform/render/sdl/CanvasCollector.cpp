@@ -110,11 +110,13 @@ void CanvasCollector::DrawGraphic(const GraphicVisit& v, const LocalMap& map, Dr
     // A dissolving picture burns away as its cut-off runs from 0 to 1.
     if (material && material->HasProperty(DissolveCutoffProperty))
         color.a *= 1 - Mathf::Clamp01(material->GetFloat(DissolveCutoffProperty));
+    const bool gray = material && material->shaderName() == UIMaterials::GrayscaleShader;
+    if (gray) color = (Color::white() * Luminance(color)).WithAlpha(color.a);
     ++m_drawn;
     if (auto* label = dynamic_cast<const Label*>(v.graphic)) {
         DrawLabel(*label, v, map, out);
     } else if (auto* image = dynamic_cast<const Image*>(v.graphic)) {
-        if (color.a > 0) DrawImage(*image, v, map, color, out);
+        if (color.a > 0) DrawImage(*image, v, map, color, out, gray);
     } else if (auto* mesh = dynamic_cast<const MeshGraphic*>(v.graphic)) {
         if (color.a > 0) DrawMesh(*mesh, map, color, out);
     } else if (color.a > 0) {
@@ -215,12 +217,12 @@ void CanvasCollector::Placeholder(const GraphicVisit& v, const LocalMap& map, Re
 }
 
 void CanvasCollector::DrawImage(const Image& image, const GraphicVisit& v, const LocalMap& map, Color color,
-                                DrawList& out) {
+                                DrawList& out, bool gray) {
     Rect rect = image.preserveAspect() ? image.GetDrawingRect() : v.localRect;
     if (rect.width <= 0 || rect.height <= 0) return;
     int texture = 0;
     if (image.hasSprite()) {
-        texture = m_resources.Picture(image.sprite());
+        texture = gray ? m_resources.GrayPicture(image.sprite()) : m_resources.Picture(image.sprite());
         if (texture == 0) {
             Placeholder(v, map, rect, color, out);
             return;

@@ -40,8 +40,9 @@ public:
 
 private:
     void DrawGraphic(const GraphicVisit& v, const LocalMap& map, DrawList& out);
+    // `gray`: the picture's grey copy instead of its colours.
     void DrawImage(const Image& image, const GraphicVisit& v, const LocalMap& map, Color color,
-                   DrawList& out);
+                   DrawList& out, bool gray = false);
     void DrawLabel(const Label& label, const GraphicVisit& v, const LocalMap& map, DrawList& out);
     void DrawMesh(const MeshGraphic& mesh, const LocalMap& map, Color color, DrawList& out);
     void Placeholder(const GraphicVisit& v, const LocalMap& map, Rect rect, Color color, DrawList& out);

@@ -15,12 +15,17 @@ struct GlyphQuad {
     Vector2 size;    // pixels
 };
 
+// The luminance of a colour, as grey pictures are drawn.
+inline float Luminance(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
 class DrawResources {
 public:
     virtual ~DrawResources() = default;
     // The texture of a picture in the data folder's atlas; 0 when it cannot be read (each missing
     // path is logged once).
     virtual int Picture(std::string_view imagePath) = 0;
+    // The same picture in the luminance of its pixels, alpha kept; 0 when it cannot be read.
+    virtual int GrayPicture(std::string_view imagePath) { return Picture(imagePath); }
     virtual Vector2 TextureSize(int texture) const = 0;
     // The glyph at a size in whole pixels; null for a blank (a space) or a glyph the font lacks.
     virtual const GlyphQuad* Glyph(std::string_view font, int pixelSize, FontStyle style,

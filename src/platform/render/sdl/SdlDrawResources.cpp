@@ -196,6 +196,41 @@ int SdlDrawResources::Picture(std::string_view imagePath) {
     return id;
 }
 
+int SdlDrawResources::GrayPicture(std::string_view imagePath) {
+    if (imagePath.empty()) return 0;
+    if (imagePath.starts_with(Texture2D::PathPrefix)) return RuntimePicture(imagePath);
+    auto& s = *m_impl;
+    std::string key = "gray|" + Application::dataPath() + "|" + std::string(imagePath);
+    if (auto it = s.pictures.find(key); it != s.pictures.end()) return it->second;
+    int id = 0;
+    std::string file = PictureFile(imagePath);
+    SDL_Surface* read = file.empty() ? nullptr : IMG_Load(file.c_str());
+    SDL_Surface* rgba = read ? SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (read) SDL_FreeSurface(read);
+    if (rgba) {
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < rgba->h; ++y) {
+            auto* row = static_cast<Color32*>(static_cast<void*>(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch));
+            for (int x = 0; x < rgba->w; ++x) {
+                Color32& p = row[x];
+                const Color32 gray = Color32::From(Color::white() * Luminance(p.ToColor()));
+                p.r = p.g = p.b = gray.r;
+            }
+        }
+        SDL_UnlockSurface(rgba);
+        if (SDL_Texture* t = SDL_CreateTextureFromSurface(s.renderer, rgba)) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+            id = s.Add(t, {static_cast<float>(rgba->w), static_cast<float>(rgba->h)});
+        }
+        SDL_FreeSurface(rgba);
+    }
+    // A picture that cannot be read is reported by its coloured form.
+    if (id == 0) return Picture(imagePath);
+    s.pictures[key] = id;
+    return id;
+}
+
 Vector2 SdlDrawResources::TextureSize(int texture) const {
     if (texture <= 0 || texture >= static_cast<int>(m_impl->textures.size())) return {};
     return m_impl->textures[static_cast<size_t>(texture)].size;

@@ -24,6 +24,8 @@ public:
     SdlDrawResources& operator=(const SdlDrawResources&) = delete;
 
     int Picture(std::string_view imagePath) override;
+    // Pictures made in memory have no grey copy: they draw as they are.
+    int GrayPicture(std::string_view imagePath) override;
     Vector2 TextureSize(int texture) const override;
     const GlyphQuad* Glyph(std::string_view font, int pixelSize, FontStyle style,
                            char32_t codePoint) override;
