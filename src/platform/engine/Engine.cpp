@@ -222,6 +222,8 @@ RoutineHandle Engine::StartRoutine(Component* host, Routine routine) {
     hosted.push_back(st);
     m_routines.push_back(st);
     ResumeChain(st);
+    // Most steps end in their first run; one that started none after it leaves no entry behind.
+    if (st->finished && !m_routines.empty() && m_routines.back() == st) m_routines.pop_back();
     return RoutineHandle(st);
 }
 
