@@ -385,6 +385,10 @@ platform::Routine Effect::Co_Actions(Step& s) {
             if (row.SFX) row.SFX->Play(unit->gameObject());
             EffectActions::ChangeAudioState(row);
         }
+        // The side list serves only the actions; a row that asks for none needs no list.
+        if (EffectActions::ActionsFor(context.Row, EffectActions::ActionList::UnitSide).empty() &&
+            EffectActions::ActionsFor(context.Row, EffectActions::ActionList::Unit).empty())
+            break;
         std::vector<Player*> sides;
         if (!IsUnitDead(s.Target)) {
             Player* owner = s.Target->Target->Owner;
