@@ -216,6 +216,7 @@ RoutineHandle Engine::StartRoutine(Component* host, Routine routine) {
     auto& hosted = host->m_routines;
     if (const std::size_t n = hosted.size(); n >= 64 && (n & (n - 1)) == 0)
         std::erase_if(hosted, [](const std::weak_ptr<RoutineState>& w) {
+            if (w.expired()) return true;
             auto s = w.lock();
             return !s || s->finished || s->stopped;
         });
