@@ -18,6 +18,7 @@
 #include "data/tables/UnitWeaponTables.h"
 #include "effects/EffectManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/WorldState.h"
@@ -102,7 +103,10 @@ void BM_EffectExecutionVsPlainCellLoop(benchmark::State& state) {
                     if (HexCell* cell = cellManager.GetCell(c.X + dx, c.Y + dy); cell && cell->ImpassableUnit) ++units;
         }
         benchmark::DoNotOptimize(units);
-    });
+    },
+    // A frame passes between runs, as in a battle, so the engine lets go of the steps the last run
+    // stopped instead of keeping them all.
+    [] { platform::Engine::Get().Step(); }, [] {});
     state.counters["finished_per_run"] =
         static_cast<double>(finished) / static_cast<double>(state.iterations() + 1);
     bench::RequireWork(state, finished, "finished effects");

@@ -50,7 +50,7 @@ void Append(Actions& to, Actions group) {
 }
 
 Action ShowBillboard(ObjectOf object) {
-    return [object](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::ShowBillboard, [object](const ActionContext& c, Done done) {
         const auto& set = c.Row->ShowBillboard;
         platform::Transform* target = set ? object(c) : nullptr;
         if (!target) return done();
@@ -60,20 +60,20 @@ Action ShowBillboard(ObjectOf object) {
         UIManager::Instance().CreateBillboard(TextOf(set->Name), TextOf(set->Desc), SpritePathOf(set->Icon), target,
                                               side, 0);
         done();
-    };
+    });
 }
 
 Action HideBillboard(ObjectOf object) {
-    return [object](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::HideBillboard, [object](const ActionContext& c, Done done) {
         if (MyBool::IsTrue(c.Row->HideBillboard))
             if (platform::Transform* target = object(c)) UIManager::Instance().RemoveBillboard(target);
         done();
-    };
+    });
 }
 
 // [duration, height, wait, stay, force]: a customisable galaxy keeps its camera unless forced.
 Action FocusCamera(ObjectOf object) {
-    return [object](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::FocusCamera, [object](const ActionContext& c, Done done) {
         const auto& list = c.Row->FocusCamera;
         if (list.empty()) return done();
         if (list.size() < 2) {
@@ -89,25 +89,25 @@ Action FocusCamera(ObjectOf object) {
         const bool isWait = entry(2) > 0;
         camera->FocusCamera(target->position(), entry(0), entry(1), isWait ? done : Done(), !(entry(3) > 0));
         if (!isWait) done();
-    };
+    });
 }
 }  // namespace
 
 Action AsSide(Action action, SideOf side) {
-    return [action = std::move(action), side = std::move(side)](const ActionContext& c, Done done) {
+    return action.Around([action, side = std::move(side)](const ActionContext& c, Done done) {
         Player* subject = side(c);
         if (!subject) return done();
         ActionContext copy = c;
         copy.Side = subject;
         action(copy, std::move(done));
-    };
+    });
 }
 
 Action Living(Action action) {
-    return [action = std::move(action)](const ActionContext& c, Done done) {
+    return action.Around([action](const ActionContext& c, Done done) {
         if (Effect::IsUnitDead(c.Target)) return done();
         action(c, std::move(done));
-    };
+    });
 }
 
 Actions BattleAndInterface(const Anchor& anchor) {

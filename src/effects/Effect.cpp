@@ -1,6 +1,7 @@
 #include "effects/Effect.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -80,10 +81,6 @@ std::vector<Player*> OtherParticipants(const Player* except, bool isIncludeNeutr
     return sides;
 }
 
-// Suspends until a callback-style operation calls back; no wait when it calls back at once.
-platform::WaitUntil Called(const std::shared_ptr<char>& done) {
-    return platform::WaitUntil{[done] { return *done; }};
-}
 
 // Stopping the execution stops the joined steps with it.
 void Join(EffectExecuteStruct& exe, const platform::RoutineHandle& step) {
@@ -95,26 +92,81 @@ platform::WaitUntil Finished(const platform::RoutineHandle& step) {
     return platform::WaitUntil{[step] { return !step.IsRunning(); }};
 }
 
-// The done of one action: it sets the action's flag. Every action of every pass makes one, so its
-// block is reused.
-struct Arrived : platform::SmallBlockNew<Arrived> {
-    std::shared_ptr<char> flag;
-    void operator()() const { *flag = 1; }
+// Whether the action that got a done has called it back. A done holds only its slot and the
+// generation of its action, so it fits inside the callback without a block of its own; a done called
+// late (its list stopped or went on) finds another generation and changes nothing.
+class Arrival {
+public:
+    Arrival() {
+        auto& pool = Pool();
+        if (pool.free.empty()) {
+            m_slot = static_cast<std::uint32_t>(pool.slots.size());
+            pool.slots.emplace_back();
+        } else {
+            m_slot = pool.free.back();
+            pool.free.pop_back();
+        }
+    }
+    Arrival(const Arrival&) = delete;
+    Arrival& operator=(const Arrival&) = delete;
+    ~Arrival() {
+        auto& pool = Pool();
+        ++pool.slots[m_slot].generation;
+        pool.free.push_back(m_slot);
+    }
+
+    // The done of the next action.
+    std::function<void()> Next() {
+        Slot& slot = Pool().slots[m_slot];
+        ++slot.generation;
+        slot.arrived = false;
+        return Done{m_slot, slot.generation};
+    }
+    bool Arrived() const { return Pool().slots[m_slot].arrived; }
+
+private:
+    struct Slot {
+        std::uint32_t generation = 0;
+        bool arrived = false;
+    };
+    struct Slots {
+        std::vector<Slot> slots;
+        std::vector<std::uint32_t> free;
+    };
+    struct Done {
+        std::uint32_t slot, generation;
+        void operator()() const {
+            Slot& s = Pool().slots[slot];
+            if (s.generation == generation) s.arrived = true;
+        }
+    };
+    static Slots& Pool() {
+        // Never destroyed: a done may still be called while the program's statics go.
+        static auto* pool = new Slots();
+        return *pool;
+    }
+    std::uint32_t m_slot = 0;
 };
 
-// Each action of the list in order, the next once the last has called back. The flags of the whole
-// list share one allocation; each callback holds its own flag, as small as a plain shared flag.
-// Most actions call back before they return, and then there is nothing to wait for. The context is
-// the pass's own, which waits for this list; each list takes the hand offset afresh.
-platform::Routine RunActions(const std::vector<EffectActions::Action>& actions,
-                             const EffectActions::ActionContext& context) {
-    context.HandOffset.reset();
-    auto flags = std::make_shared<std::vector<char>>(actions.size(), 0);
-    for (std::size_t k = 0; k < actions.size(); ++k) {
-        std::shared_ptr<char> arrived(flags, &(*flags)[k]);
-        actions[k](context, Arrived{{}, arrived});
-        if (!*arrived) co_await Called(arrived);
+// Each action of the table in order, the next once the last has called back. Most actions call
+// back before they return, and then there is nothing to wait for. The context is the pass's own,
+// which waits for this table.
+platform::Routine RunActions(const EffectActions::ActionTable& actions, const EffectActions::ActionContext& context) {
+    Arrival arrival;
+    for (const EffectActions::Action* action : actions) {
+        (*action)(context, arrival.Next());
+        if (arrival.Arrived()) continue;
+        // A named awaiter: a braced temporary in the co_await is destroyed twice by this compiler.
+        platform::WaitUntil until{[&arrival] { return arrival.Arrived(); }};
+        co_await until;
     }
+}
+
+// Each list takes the hand offset afresh; a row that asks nothing of a list waits for nothing.
+platform::Routine RunList(EffectActions::ActionList list, const EffectActions::ActionContext& context) {
+    context.HandOffset.reset();
+    const auto& actions = EffectActions::ActionsFor(context.Row, list);
+    return actions.empty() ? platform::Routine() : RunActions(actions, context);
 }
 }  // namespace
 
@@ -306,12 +358,12 @@ platform::Routine Effect::Co_Actions(Step& s) {
             for (Player* p : OtherParticipants(s.Caster, isIncludeNeutral)) sides.push_back(p);
         for (Player* side : sides) {
             context.Side = side;
-            co_await RunActions(EffectActions::ToPlayerSideActions(), context);
+            co_await RunList(EffectActions::ActionList::ToPlayerSide, context);
         }
         context.Side = nullptr;
         if (!vfx.empty()) VFXManager::Instance().PlayVFXAtPosOneShot(vfx, platform::Vector3{});
         if (row.SFX) row.SFX->Play(platform::Vector3{});
-        co_await RunActions(EffectActions::ToPlayerBattleActions(), context);
+        co_await RunList(EffectActions::ActionList::ToPlayerBattle, context);
         break;
     }
     case Family::OnLocation:
@@ -320,7 +372,7 @@ platform::Routine Effect::Co_Actions(Step& s) {
             if (!vfx.empty()) VFXManager::Instance().PlayVFXAtPosOneShot(vfx, s.Cell->transform()->position());
             if (row.SFX) row.SFX->Play(s.Cell->gameObject());
         }
-        co_await RunActions(EffectActions::LocationActions(), context);
+        co_await RunList(EffectActions::ActionList::Location, context);
         break;
     case Family::OnUnit: {
         context.Cell = s.UnitCell;
@@ -333,6 +385,10 @@ platform::Routine Effect::Co_Actions(Step& s) {
             if (row.SFX) row.SFX->Play(unit->gameObject());
             EffectActions::ChangeAudioState(row);
         }
+        // The side list serves only the actions; a row that asks for none needs no list.
+        if (EffectActions::ActionsFor(context.Row, EffectActions::ActionList::UnitSide).empty() &&
+            EffectActions::ActionsFor(context.Row, EffectActions::ActionList::Unit).empty())
+            break;
         std::vector<Player*> sides;
         if (!IsUnitDead(s.Target)) {
             Player* owner = s.Target->Target->Owner;
@@ -343,11 +399,11 @@ platform::Routine Effect::Co_Actions(Step& s) {
         }
         for (Player* side : sides) {
             context.Side = side;
-            co_await RunActions(EffectActions::UnitSideActions(), context);
+            co_await RunList(EffectActions::ActionList::UnitSide, context);
         }
         context.Side = nullptr;
         context.Sides = std::move(sides);
-        co_await RunActions(EffectActions::UnitActions(), context);
+        co_await RunList(EffectActions::ActionList::Unit, context);
         break;
     }
     }

@@ -1,5 +1,8 @@
 #include "effects/EffectActions.h"
 
+#include <array>
+#include <unordered_map>
+
 #include "battle/BattleManager.h"
 #include "battlefield/FogOfWarManager.h"
 #include "core/ExtendFunc.h"
@@ -14,6 +17,7 @@
 #include "effects/OnLocationActions.h"
 #include "effects/OnUnitActions.h"
 #include "effects/ToPlayerActions.h"
+#include "platform/engine/WorldState.h"
 #include "platform/text/Format.h"
 #include "presentation/AudioManager.h"
 #include "save/SaveData.h"
@@ -180,6 +184,68 @@ const std::vector<Action>& UnitActions() {
     });
     return actions;
 }
+
+namespace {
+constexpr std::size_t kListCount = 5;
+
+const std::vector<Action>& ListOf(ActionList list) {
+    switch (list) {
+    case ActionList::ToPlayerSide: return ToPlayerSideActions();
+    case ActionList::ToPlayerBattle: return ToPlayerBattleActions();
+    case ActionList::Location: return LocationActions();
+    case ActionList::UnitSide: return UnitSideActions();
+    case ActionList::Unit: break;
+    }
+    return UnitActions();
+}
+
+using Tables = std::array<ActionTable, kListCount>;
+
+Tables TablesOf(const ItemConfigEffect* row) {
+    Tables tables;
+    for (std::size_t i = 0; i < kListCount; ++i)
+        for (const Action& action : ListOf(static_cast<ActionList>(i)))
+            if (!row || action.IsAskedBy(*row)) tables[i].push_back(&action);
+    return tables;
+}
+
+// A row's tables, with the row they were built for: an address freed and taken by another row
+// finds its holder gone.
+struct RowTables {
+    std::weak_ptr<ItemConfigEffect> Row;
+    Tables Lists;
+};
+
+std::unordered_map<const ItemConfigEffect*, RowTables>& TablesByRow() {
+    // Never destroyed: steps may still run while the program's statics go.
+    static auto* tables = new std::unordered_map<const ItemConfigEffect*, RowTables>();
+    return *tables;
+}
+
+bool& IsRunEveryAction() {
+    static bool& isEvery = platform::WorldState::Static(false);
+    return isEvery;
+}
+}  // namespace
+
+const ActionTable& ActionsFor(const std::shared_ptr<ItemConfigEffect>& row, ActionList list) {
+    const auto index = static_cast<std::size_t>(list);
+    if (!row || IsRunEveryAction()) {
+        static const Tables* every = new Tables(TablesOf(nullptr));
+        return (*every)[index];
+    }
+    auto& tables = TablesByRow();
+    auto found = tables.find(row.get());
+    if (found == tables.end() || found->second.Row.expired()) {
+        // Rows of former worlds leave entries behind; they go whenever the map doubles.
+        if (const std::size_t n = tables.size(); n >= 64 && (n & (n - 1)) == 0)
+            std::erase_if(tables, [](const auto& entry) { return entry.second.Row.expired(); });
+        found = tables.insert_or_assign(row.get(), RowTables{row, TablesOf(row.get())}).first;
+    }
+    return found->second.Lists[index];
+}
+
+void SetRunEveryAction(bool isEvery) { IsRunEveryAction() = isEvery; }
 
 void ChangeAudioState(const ItemConfigEffect& row) {
     // A state needs its group; a shorter list asks for nothing.

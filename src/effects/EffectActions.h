@@ -1,11 +1,15 @@
 #pragma once
 // Actions of the effect families. A pass of a per-target step runs its family's lists in order; each
-// action does nothing unless its column is set and calls `done` once when it has finished.
+// action does nothing unless its column is set and calls `done` once when it has finished. An action
+// may name the columns it reads, and a pass then runs only the actions its row asks for.
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "units/Unit.h"
@@ -37,7 +41,53 @@ struct ActionContext {
     // Hand cards: the hand offset of the position fields, taken once per side before the first runs.
     mutable std::optional<int> HandOffset = std::nullopt;
 };
-using Action = std::function<void(const ActionContext& context, std::function<void()> done)>;
+using Body = std::function<void(const ActionContext& context, std::function<void()> done)>;
+// Whether a row asks anything of an action: false only when the action would do nothing but call back.
+using RowTest = std::function<bool(const ItemConfigEffect& row)>;
+
+class Action {
+public:
+    Action() = default;
+    // Without a test the action runs for every row.
+    template <class F>
+        requires(!std::same_as<std::decay_t<F>, Action> &&
+                 std::is_invocable_v<const F&, const ActionContext&, std::function<void()>>)
+    Action(F body) : m_body(std::move(body)) {}
+    Action(RowTest asks, Body body) : m_body(std::move(body)), m_asks(std::move(asks)) {}
+
+    void operator()(const ActionContext& context, std::function<void()> done) const {
+        m_body(context, std::move(done));
+    }
+    bool IsAskedBy(const ItemConfigEffect& row) const { return !m_asks || m_asks(row); }
+    // Another body that does nothing more than this one for a row that does not ask for it.
+    Action Around(Body body) const { return Action(m_asks, std::move(body)); }
+
+private:
+    Body m_body;
+    RowTest m_asks;
+};
+
+// A column holds something: a value, or a list with entries.
+template <class T>
+bool Holds(const std::shared_ptr<T>& cell) {
+    return cell != nullptr;
+}
+template <class T>
+bool Holds(const std::vector<T>& cells) {
+    return !cells.empty();
+}
+// The row asks when any of the columns holds something.
+template <class... Columns>
+RowTest AnyOf(Columns... columns) {
+    return [=](const ItemConfigEffect& row) { return (Holds(row.*columns) || ...); };
+}
+// An action that reads only these columns to decide whether it acts.
+inline Action Reads(RowTest asks, Body body) { return Action(std::move(asks), std::move(body)); }
+template <class Column>
+    requires std::is_member_object_pointer_v<Column>
+Action Reads(Column column, Body body) {
+    return Action(AnyOf(column), std::move(body));
+}
 
 // The efficiency of the pass (1 without a step).
 float EfficiencyOf(const ActionContext& c);
@@ -58,6 +108,14 @@ const std::vector<Action>& LocationActions();
 // On-unit: once per listed side of the unit, then on the unit.
 const std::vector<Action>& UnitSideActions();
 const std::vector<Action>& UnitActions();
+
+// The lists, and the actions of one that a row asks for, in list order; built at the row's first
+// use and kept while the row lives.
+enum class ActionList { ToPlayerSide, ToPlayerBattle, Location, UnitSide, Unit };
+using ActionTable = std::vector<const Action*>;
+const ActionTable& ActionsFor(const std::shared_ptr<ItemConfigEffect>& row, ActionList list);
+// Every pass runs every action of its lists, asked for or not (to compare the two).
+void SetRunEveryAction(bool isEvery);
 
 // The row's ChangeAudioState [state group, state]; at once.
 void ChangeAudioState(const ItemConfigEffect& row);

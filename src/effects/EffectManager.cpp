@@ -160,15 +160,14 @@ EffectManager::ExePtr EffectManager::CreateEffect(const std::string& selectorID,
     // Listed before its first run, so executions started from its callbacks come after it.
     Effects.push_back(e);
     e->Progress = host->StartCoroutine(
-        Co_StartEffect(resolved, e, std::move(afterSelectNFilterCallback), std::move(finishCallback)));
+        Co_StartEffect(resolved, e, row, std::move(afterSelectNFilterCallback), std::move(finishCallback)));
     return e;
 }
 
-platform::Routine EffectManager::Co_StartEffect(Player* caster, ExePtr exe, ExeCallback afterSelectNFilterCallback,
-                                                ExeCallback finishCallback) {
+platform::Routine EffectManager::Co_StartEffect(Player* caster, ExePtr exe, std::shared_ptr<ItemConfigEffect> row,
+                                                ExeCallback afterSelectNFilterCallback, ExeCallback finishCallback) {
     std::vector<HexCell*> cells;
     std::vector<UnitHandle> units;
-    const auto row = EffectRow(exe->EffectID);
     const std::string targetType = TargetTypeOf(row);
     const bool isToPlayer = targetType.starts_with("Player");
     exe->ToPlayerEffectsCount = isToPlayer ? 1 : 0;
@@ -185,6 +184,8 @@ platform::Routine EffectManager::Co_StartEffect(Player* caster, ExePtr exe, ExeC
 
     if (!exe->EffectID.empty()) {
         auto steps = std::make_shared<std::vector<platform::RoutineHandle>>();
+        steps->reserve(static_cast<std::size_t>(exe->ToPlayerEffectsCount) +
+                       (targetType == "Location" ? cells.size() : 0) + (targetType == "Unit" ? units.size() : 0));
         exe->EffectsProgress = steps;
         exe->FinishedEffectsCount = 0;
         // Each step runs its first part at once and may stop this execution.
@@ -197,14 +198,15 @@ platform::Routine EffectManager::Co_StartEffect(Player* caster, ExePtr exe, ExeC
         };
         if (exe->ToPlayerEffectsCount > 0 && isToPlayer)
             start([&](Effect& fx) { return fx.Co_StartPlayEffectToPlayer(exe->OriginalCaster, exe, true); });
+        const bool isLocation = targetType == "Location", isUnit = targetType == "Unit";
         for (HexCell* cell : cells) {
-            if (targetType == "Location")
+            if (isLocation)
                 start([&](Effect& fx) { return fx.Co_StartPlayEffectOnLocation(exe->OriginalCaster, cell, exe, true); });
             else
                 exe->FinishedEffectsCount += 1;
         }
         for (const auto& handle : units) {
-            if (targetType == "Unit" && HeldUnit(handle))
+            if (isUnit && HeldUnit(handle))
                 start([&](Effect& fx) { return fx.Co_StartPlayEffectOnUnit(exe->OriginalCaster, handle, exe, true); });
             else
                 exe->FinishedEffectsCount += 1;

@@ -22,6 +22,7 @@ class MainScene;
 class Selector;
 class Filter;
 class EffectArray;
+class ItemConfigEffect;
 
 enum class EEffectTargetType { Location = 0, Unit = 1, PlayerAll = 2, PlayerSelf = 3, PlayerOpponents = 4, PlayerWorld = 5 };
 enum class EEffectExecuteResult { Unknown = 0, Successful = 1, Fail = 2 };
@@ -153,6 +154,7 @@ private:
     friend class Singleton<EffectManager>;
     EffectManager() = default;
 
-    platform::Routine Co_StartEffect(Player* caster, ExePtr exe, ExeCallback afterSelectNFilterCallback,
-                                     ExeCallback finishCallback);
+    // `row` is the execution's effect row, read once by the caller.
+    platform::Routine Co_StartEffect(Player* caster, ExePtr exe, std::shared_ptr<ItemConfigEffect> row,
+                                     ExeCallback afterSelectNFilterCallback, ExeCallback finishCallback);
 };

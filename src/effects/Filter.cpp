@@ -28,10 +28,12 @@ std::vector<std::string>& SubFilterChain() {
     return chain;
 }
 
-// An unset test is skipped: true when the flag is unset or equals `actual`.
-bool Holds(const std::shared_ptr<TernaryBool>& flag, bool actual) {
+// An unset test is skipped: true when the flag is unset or equals `actual`, which is asked for only
+// when the flag is set.
+template <class Actual>
+bool Holds(const std::shared_ptr<TernaryBool>& flag, Actual actual) {
     std::optional<bool> wanted = flag ? flag->TBool() : std::nullopt;
-    return !wanted || *wanted == actual;
+    return !wanted || *wanted == actual();
 }
 
 std::optional<float> ParseNumber(std::string_view text) {
@@ -46,6 +48,7 @@ enum class Compare { Below, BelowOrEqual, Above, AboveOrEqual };
 // The unit's health against a text: "n%" compares the percentage of max health, "n" the value.
 // A text that is no number is reported and fails the test.
 bool HealthHolds(const MyStringPtr& cell, const Unit& unit, Compare how, const char* field) {
+    if (!cell) return true;
     std::string text = MyString::ToText(cell);
     if (text.empty()) return true;
     const bool isPercent = text.back() == '%';
@@ -126,21 +129,29 @@ bool Filter::PassesTests(Unit* unit, Unit* self, Player* player) const {
     const ItemConfigUnit* unitRow = unit->ConfigLine.get();
     auto rowFlag = [&](MyBoolPtr ItemConfigUnit::*field) { return unitRow && MyBool::IsTrue(unitRow->*field); };
 
-    if (!Holds(row.IsFriend, unit->Owner == player)) return false;
-    if (!Holds(row.IsSelf, unit == self)) return false;
-    if (!Holds(row.IsShip, rowFlag(&ItemConfigUnit::IsShip))) return false;
-    if (!Holds(row.IsTrap, rowFlag(&ItemConfigUnit::IsTrap))) return false;
-    if (!Holds(row.IsPylon, rowFlag(&ItemConfigUnit::IsPylon))) return false;
-    if (!Holds(row.IsMiracle, rowFlag(&ItemConfigUnit::IsMiracle))) return false;
-    if (!Holds(row.IsInvincible, rowFlag(&ItemConfigUnit::IsInvincible))) return false;
-    if (!Holds(row.IsRuin, rowFlag(&ItemConfigUnit::IsRuin))) return false;
-    if (!Holds(row.IsFeature, rowFlag(&ItemConfigUnit::IsFeature))) return false;
-    if (!Holds(row.IsCanSelectAsTarget, !unit->IsPropertyExist("IsCannotSelectAsTarget"))) return false;
-    if (!Holds(row.IsDisarmed, unit->IsPropertyExist("IsDisarmed"))) return false;
-    if (!Holds(row.IsCanMove, unit->GetCanMove())) return false;
-    if (!Holds(row.IsCanTeleport, !unit->IsPropertyExist("IsCannotTeleport"))) return false;
-    if (!Holds(row.IsStealth, !unit->IsPlayerSeeMe(player))) return false;
-    if (!Holds(row.IsAcceptCommandPoint, rowFlag(&ItemConfigUnit::IsHaveCommandPoint))) return false;
+    auto flagOf = [&](MyBoolPtr ItemConfigUnit::*field) { return [&, field] { return rowFlag(field); }; };
+    if (!Holds(row.IsFriend, [&] { return unit->Owner == player; })) return false;
+    if (!Holds(row.IsSelf, [&] { return unit == self; })) return false;
+    if (!Holds(row.IsShip, flagOf(&ItemConfigUnit::IsShip))) return false;
+    if (!Holds(row.IsTrap, flagOf(&ItemConfigUnit::IsTrap))) return false;
+    if (!Holds(row.IsPylon, flagOf(&ItemConfigUnit::IsPylon))) return false;
+    if (!Holds(row.IsMiracle, flagOf(&ItemConfigUnit::IsMiracle))) return false;
+    if (!Holds(row.IsInvincible, flagOf(&ItemConfigUnit::IsInvincible))) return false;
+    if (!Holds(row.IsRuin, flagOf(&ItemConfigUnit::IsRuin))) return false;
+    if (!Holds(row.IsFeature, flagOf(&ItemConfigUnit::IsFeature))) return false;
+    // Asking a unit for a property lists the property on it, so these are asked whatever the row.
+    static const std::string cannotSelect = "IsCannotSelectAsTarget", disarmed = "IsDisarmed",
+                             cannotTeleport = "IsCannotTeleport";
+    const bool canSelect = !unit->IsPropertyExist(cannotSelect);
+    if (!Holds(row.IsCanSelectAsTarget, [=] { return canSelect; })) return false;
+    const bool isDisarmed = unit->IsPropertyExist(disarmed);
+    if (!Holds(row.IsDisarmed, [=] { return isDisarmed; })) return false;
+    const bool canMove = unit->GetCanMove();
+    if (!Holds(row.IsCanMove, [=] { return canMove; })) return false;
+    const bool canTeleport = !unit->IsPropertyExist(cannotTeleport);
+    if (!Holds(row.IsCanTeleport, [=] { return canTeleport; })) return false;
+    if (!Holds(row.IsStealth, [&] { return !unit->IsPlayerSeeMe(player); })) return false;
+    if (!Holds(row.IsAcceptCommandPoint, flagOf(&ItemConfigUnit::IsHaveCommandPoint))) return false;
     // The key itself: its translation in the player's language is no side name.
     if (row.OwnerPlayerOwnership && !row.OwnerPlayerOwnership->TString.empty() &&
         (!unit->Owner || row.OwnerPlayerOwnership->TString != OwnershipName(unit->Owner->PlayerOwnership)))
@@ -153,11 +164,13 @@ bool Filter::PassesTests(Unit* unit, Unit* self, Player* player) const {
         auto canMove = [](const CommandPoint& p) { return p.ConfigLine && MyBool::IsTrue(p.ConfigLine->CanMove); };
         if (unit->GetMatchedCommandPointsCount(canMove) < n) return false;
     }
-    if (!Holds(row.IsHaveShield, unit->Shield && !unit->Shield->IsExhausted())) return false;
-    if (!Holds(row.IsMaxMilitaryRank, unit->IsMaxMilitaryRank())) return false;
-    if (std::string type = MyString::ToText(row.IsMoveType); !type.empty() && type != MoveTypeName(unit->MoveType))
-        return false;
-    const std::string unitID = unitRow ? unitRow->ID : std::string();
+    if (!Holds(row.IsHaveShield, [&] { return unit->Shield && !unit->Shield->IsExhausted(); })) return false;
+    if (!Holds(row.IsMaxMilitaryRank, [&] { return unit->IsMaxMilitaryRank(); })) return false;
+    if (row.IsMoveType)
+        if (std::string type = MyString::ToText(row.IsMoveType); !type.empty() && type != MoveTypeName(unit->MoveType))
+            return false;
+    static const std::string noID;
+    const std::string& unitID = unitRow ? unitRow->ID : noID;
     if (!row.IsSpecificUnit.empty() && !IsListed(row.IsSpecificUnit, unitID)) return false;
     if (IsListed(row.IsNotSpecificUnit, unitID)) return false;
     if (!StacksHold(row.IsHaveBuffStacks, *unit, true)) return false;
@@ -167,30 +180,43 @@ bool Filter::PassesTests(Unit* unit, Unit* self, Player* player) const {
     for (const auto& name : row.IsPropertiesNotExist)
         if (unit->IsPropertyExist(MyString::ToText(name))) return false;
     if (self) {
-        if (!Holds(row.IsFatherUnit, self->IsMyFather(unit->Pointer))) return false;
-        if (!Holds(row.IsChildUnit, self->IsMyChild(unit->Pointer))) return false;
+        if (!Holds(row.IsFatherUnit, [&] { return self->IsMyFather(unit->Pointer); })) return false;
+        if (!Holds(row.IsChildUnit, [&] { return self->IsMyChild(unit->Pointer); })) return false;
     }
-    if (!Holds(row.IsDead, unit->IsDead())) return false;
+    if (!Holds(row.IsDead, [&] { return unit->IsDead(); })) return false;
     return HealthHolds(row.IsHealthBelowValue, *unit, Compare::Below, "IsHealthBelowValue") &&
            HealthHolds(row.IsHealthBelowOrEqualToValue, *unit, Compare::BelowOrEqual, "IsHealthBelowOrEqualToValue") &&
            HealthHolds(row.IsHealthAboveValue, *unit, Compare::Above, "IsHealthAboveValue") &&
            HealthHolds(row.IsHealthAboveOrEqualToValue, *unit, Compare::AboveOrEqual, "IsHealthAboveOrEqualToValue");
 }
 
-std::optional<std::vector<Unit*>> Filter::FilterSingleCell(HexCell* cell, Unit* self, Player* player) const {
-    if (!cell) return std::nullopt;
-    int limit = ConfigLine ? MyInt::ToIntOrZero(ConfigLine->MaxFilterUnitsCountInOneSingleCell) : 0;
+namespace {
+// The passing units of one cell in turn, its impassable unit first, up to the row's count for a cell.
+template <class Keep>
+void EachPassing(const Filter& filter, HexCell* cell, Unit* self, Player* player, Keep keep) {
+    int limit = filter.ConfigLine ? MyInt::ToIntOrZero(filter.ConfigLine->MaxFilterUnitsCountInOneSingleCell) : 0;
     if (limit < 0) limit = 999999;
     if (limit == 0) limit = 1;
-    std::vector<Unit*> candidates;
+    int passed = 0;
+    auto offer = [&](Unit* unit) {
+        if (passed >= limit) return false;
+        if (Unit* kept = filter.FilterUnit(unit, self, player, true)) {
+            ++passed;
+            keep(kept);
+        }
+        return true;
+    };
     // The impassable unit stands for the cell, so it is taken before the passable ones.
-    if (!cell->IsPassable()) candidates.push_back(cell->ImpassableUnit);
-    candidates.insert(candidates.end(), cell->PassableUnits.rbegin(), cell->PassableUnits.rend());
+    if (!cell->IsPassable() && !offer(cell->ImpassableUnit)) return;
+    for (auto it = cell->PassableUnits.rbegin(); it != cell->PassableUnits.rend(); ++it)
+        if (!offer(*it)) return;
+}
+}  // namespace
+
+std::optional<std::vector<Unit*>> Filter::FilterSingleCell(HexCell* cell, Unit* self, Player* player) const {
+    if (!cell) return std::nullopt;
     std::vector<Unit*> passed;
-    for (Unit* unit : candidates) {
-        if (static_cast<int>(passed.size()) >= limit) break;
-        if (Unit* kept = FilterUnit(unit, self, player, true)) passed.push_back(kept);
-    }
+    EachPassing(*this, cell, self, player, [&](Unit* unit) { passed.push_back(unit); });
     if (passed.empty()) return std::nullopt;
     return passed;
 }
@@ -199,10 +225,9 @@ std::vector<Unit*> Filter::FilterCells(const std::vector<HexCell*>& cells, Unit*
     std::vector<Unit*> result;
     for (HexCell* cell : cells) {
         if (!cell || cell->IsEmpty()) continue;
-        auto units = FilterSingleCell(cell, self, player);
-        if (!units) continue;
-        for (Unit* unit : *units)
+        EachPassing(*this, cell, self, player, [&](Unit* unit) {
             if (std::find(result.begin(), result.end(), unit) == result.end()) result.push_back(unit);
+        });
     }
     if (!ConfigLine) return result;
     if (std::optional<bool> ascending = ConfigLine->IsSortByLessHealth ? ConfigLine->IsSortByLessHealth->TBool()

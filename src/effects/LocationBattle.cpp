@@ -26,12 +26,12 @@ Actions ObjectivesAndWorldEnhancements() {
         ToPlayerActions::AddMiningCounterAction(),
         ToPlayerActions::CheckAllStageObjectivesAction(),
         // The caster's world enhancements learn which cell raised the event.
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::TriggerPlayerWorldEnhancement, [](const ActionContext& c, Done done) {
             const std::string event = MyString::ToText(c.Row->TriggerPlayerWorldEnhancement);
             if (event.empty() || !c.Caster) return done();
             std::shared_ptr<MonoPointer<HexCell>> cell = c.Cell ? c.Cell->Pointer : nullptr;
             c.Caster->TriggerWorldEnhancement(event, std::move(done), {std::any(cell), std::any()});
-        },
+        }),
         BattleInterface::AsSide(ToPlayerActions::TriggerPlayerWorldEnhancementSelfOnlyAction(), CasterOf),
     };
 }

@@ -121,18 +121,18 @@ platform::Routine Co_SetParentage(Context c, Done done) {
 
 Actions UnitGroups() {
     return {
-        [](const Context& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::TeleportUnits, [](const Context& c, Done done) {
             if (c.Row->TeleportUnits.size() < 2) return done();
             SubEffectRuns::RunJoined(c, Co_TeleportUnits, std::move(done));
-        },
-        [](const Context& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::SwitchPositionOfTwoGroupsOfUnits, [](const Context& c, Done done) {
             if (c.Row->SwitchPositionOfTwoGroupsOfUnits.empty()) return done();
             SubEffectRuns::RunJoined(c, Co_SwitchGroups, std::move(done));
-        },
-        [](const Context& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::SetParentageBetweenTwoGroupsOfUnits, [](const Context& c, Done done) {
             if (c.Row->SetParentageBetweenTwoGroupsOfUnits.empty()) return done();
             SubEffectRuns::RunJoined(c, Co_SetParentage, std::move(done));
-        },
+        }),
     };
 }
 

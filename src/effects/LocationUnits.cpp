@@ -123,15 +123,19 @@ void CreateUnitAction(const ActionContext& c, Done done) {
 
 // The to-player field, acting on the caster.
 Action OnCaster(Action act) {
-    return [act = std::move(act)](const ActionContext& c, Done done) {
+    return act.Around([act](const ActionContext& c, Done done) {
         ActionContext caster = c;
         caster.Side = c.Caster;
         act(caster, std::move(done));
-    };
+    });
 }
 }  // namespace
 
-Actions CreateUnit() { return {CreateUnitAction}; }
+Actions CreateUnit() {
+    using Row = ItemConfigEffect;
+    return {EffectActions::Reads(EffectActions::AnyOf(&Row::CreateUnit, &Row::CreateRandomUnitWithinCasterProfessions),
+                                 CreateUnitAction)};
+}
 
 Actions CasterResources() {
     using namespace ToPlayerActions;

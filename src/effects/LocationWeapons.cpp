@@ -54,57 +54,58 @@ Actions Fog() {
 }
 
 Actions AttackerAttacksUnit() {
-    return {[](const ActionContext& c, Done done) {
+    return {EffectActions::Reads(&ItemConfigEffect::MakeAttackerAttackUnit, [](const ActionContext& c, Done done) {
         Unit* attacker = MyBool::IsTrue(c.Row->MakeAttackerAttackUnit) ? EffectActions::LivingAttackerOf(c) : nullptr;
         if (!attacker || !c.Cell) return done();
         ShotActions::AttackCell(attacker, c.Cell, !MyBool::IsTrue(c.Row->IsAttackNeedAttackPoint), std::move(done));
-    }};
+    })};
 }
 
 Actions Links() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::EstablishLinkBetweenAttackerAndCell, [](const ActionContext& c, Done done) {
             const std::string id = MyString::ToText(c.Row->EstablishLinkBetweenAttackerAndCell);
             if (id.empty() || !EffectActions::IsKnownLink(c, "EstablishLinkBetweenAttackerAndCell", id)) return done();
             Unit* attacker = EffectActions::LivingAttackerOf(c);
             if (!attacker || !c.Cell) return done();
             UnitManager::Instance().CreateLink(id, attacker, c.Caster, attacker, c.Cell, std::move(done));
-        },
+        }),
         // The link to a point is the to-player family's; only its id is checked here first.
-        [toPosition = ToPlayerActions::EstablishLinkBetweenAttackerAndPosition().front()](const ActionContext& c,
-                                                                                         Done done) {
+        EffectActions::Reads(&ItemConfigEffect::EstablishLinkBetweenAttackerAndPosition,
+                             [toPosition = ToPlayerActions::EstablishLinkBetweenAttackerAndPosition().front()](
+                                 const ActionContext& c, Done done) {
             const auto& link = c.Row->EstablishLinkBetweenAttackerAndPosition;
             if (!link) return done();
             if (!EffectActions::IsKnownLink(c, "EstablishLinkBetweenAttackerAndPosition", MyString::ToText(link->Str)))
                 return done();
             toPosition(c, std::move(done));
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::DestroyAllLinksLinkedWithCell, [](const ActionContext& c, Done done) {
             const std::string id = MyString::ToText(c.Row->DestroyAllLinksLinkedWithCell);
             if (id.empty() || !c.Cell) return done();
             // "-" names every link.
             if (id != "-" && !EffectActions::IsKnownLink(c, "DestroyAllLinksLinkedWithCell", id)) return done();
             UnitManager::Instance().DestroyAllLinksLinkedWithCell(id, c.Cell, std::move(done));
-        },
+        }),
     };
 }
 
 Actions AttackerFacesCell() {
-    return {[](const ActionContext& c, Done done) {
+    return {EffectActions::Reads(&ItemConfigEffect::MakeAttackerFaceToCell, [](const ActionContext& c, Done done) {
         Unit* attacker = MyBool::IsTrue(c.Row->MakeAttackerFaceToCell) ? EffectActions::LivingAttackerOf(c) : nullptr;
         if (!attacker || !c.Cell) return done();
         attacker->TurnAround(c.Cell, std::move(done));
-    }};
+    })};
 }
 
 Actions CastAxis() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::RotateCastAxisByLocation, [](const ActionContext& c, Done done) {
             Unit* attacker = MyBool::IsTrue(c.Row->RotateCastAxisByLocation) ? EffectActions::LivingAttackerOf(c) : nullptr;
             if (attacker) SetAxis(c, attacker->Cell, c.Cell);
             done();
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::RotateCastAxisBySelectors, [](const ActionContext& c, Done done) {
             const auto& ids = c.Row->RotateCastAxisBySelectors;
             if (ids.empty()) return done();
             const std::string fromID = MyString::ToText(ids[0]);
@@ -117,7 +118,7 @@ Actions CastAxis() {
                               : nullptr;
             SetAxis(c, from, to);
             done();
-        },
+        }),
     };
 }
 

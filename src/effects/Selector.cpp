@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -59,6 +60,49 @@ struct NestingScope {
     NestingScope& operator=(const NestingScope&) = delete;
 };
 
+// The cells a selection has taken, for a membership test that does not walk the list.
+class TakenCells {
+public:
+    explicit TakenCells(std::size_t expected) {
+        std::size_t size = 64;
+        while (size < expected * 2) size *= 2;
+        m_slots.assign(size, nullptr);
+    }
+    // False when the cell was taken already.
+    bool Add(HexCell* cell) {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = Hash(cell) & mask;; i = (i + 1) & mask) {
+            if (m_slots[i] == cell) return false;
+            if (!m_slots[i]) {
+                m_slots[i] = cell;
+                if (++m_count * 2 > m_slots.size()) Grow();
+                return true;
+            }
+        }
+    }
+    bool Has(const HexCell* cell) const {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = Hash(cell) & mask;; i = (i + 1) & mask) {
+            if (m_slots[i] == cell) return true;
+            if (!m_slots[i]) return false;
+        }
+    }
+
+private:
+    static std::size_t Hash(const HexCell* cell) {
+        return (reinterpret_cast<std::uintptr_t>(cell) >> 4) * 0x9E3779B97F4A7C15ull >> 20;
+    }
+    void Grow() {
+        std::vector<HexCell*> old = std::move(m_slots);
+        m_slots.assign(old.size() * 2, nullptr);
+        m_count = 0;
+        for (HexCell* cell : old)
+            if (cell) Add(cell);
+    }
+    std::vector<HexCell*> m_slots;
+    std::size_t m_count = 0;
+};
+
 int IntOf(const MyIntPtr& v) { return v ? v->Value() : 0; }
 std::string TextOf(const MyStringPtr& v) { return v ? v->Value() : std::string(); }
 
@@ -82,11 +126,12 @@ int ParseInt(const std::string& text) {
     return value;
 }
 
-// A set ternary test holds when the value equals it.
-bool Holds(const std::shared_ptr<TernaryBool>& test, bool value) {
+// A set ternary test holds when the value equals it; the value is asked for only then.
+template <class Value>
+bool Holds(const std::shared_ptr<TernaryBool>& test, Value value) {
     if (!test) return true;
     std::optional<bool> expected = test->TBool();
-    return !expected || *expected == value;
+    return !expected || *expected == value();
 }
 
 std::vector<Unit*> VisibleUnits(const HexCell* cell, Player* player) {
@@ -174,9 +219,15 @@ std::vector<HexCell*> Selector::SelectCellsFromSingleCenter(Player* player, HexC
     center = GetCenter(player, center, attacker);
     auto& cellManager = CellManager::Instance();
     std::vector<HexCell*> results;
+    // The shapes below are offered first, into an empty list: a cell taken already is refused.
     auto offer = [&](const std::vector<HexCell*>& cells) {
+        results.reserve(cells.size());
+        TakenCells taken(cells.size());
         for (HexCell* cell : cells)
-            if (!Contains(results, cell)) CheckSingleCell(player, cell, results);
+            if (cell && ConfigLine && !taken.Has(cell) && PassesCellTests(player, cell)) {
+                results.push_back(cell);
+                taken.Add(cell);
+            }
     };
 
     if (MyBool::IsTrue(row.IsSingleCell)) {
@@ -236,28 +287,35 @@ void Selector::AddRay(Player* player, HexCell* center, std::vector<HexCell*>& re
 void Selector::AddCustomShape(Player* player, HexCell* center, std::vector<HexCell*>& results) {
     for (HexCell* cell : CellManager::Instance().GetCustomShape(center, ConfigLine->CustomShape, GetDirection(player),
                                                                 MyBool::IsTrue(ConfigLine->IsCustomShapeEndWithVoidCell)))
-        if (!Contains(results, cell)) CheckSingleCell(player, cell, results);
+        CheckSingleCell(player, cell, results);
 }
 
 bool Selector::CheckSingleCell(Player* player, HexCell* cell, std::vector<HexCell*>& results) {
-    if (!cell || !ConfigLine || Contains(results, cell)) return false;
-    const ItemConfigSelector& row = *ConfigLine;
-    Player* opponent = player ? player->GetOpponentPlayer() : nullptr;
-    auto& cellManager = CellManager::Instance();
+    if (!cell || !ConfigLine || Contains(results, cell) || !PassesCellTests(player, cell)) return false;
+    results.push_back(cell);
+    return true;
+}
 
-    if (!Holds(row.IsEmpty, cell->IsEmpty())) return false;
-    const std::string filter = TextOf(row.IsContainFilteredUnit);
-    if (!filter.empty() && !cell->IsContainFilteredUnit(player, filter)) return false;
-    if (!Holds(row.IsContainPlayerUnit, cell->IsContainPlayerUnit(player))) return false;
-    if (!Holds(row.IsContainOpponentUnit, cell->IsContainPlayerUnit(opponent))) return false;
-    if (!Holds(row.IsContainOpponentUnitExceptInvisible, cell->IsContainPlayerUnitExceptInvisible(opponent, player)))
+bool Selector::PassesCellTests(Player* player, HexCell* cell) const {
+    const ItemConfigSelector& row = *ConfigLine;
+    auto opponent = [player] { return player ? player->GetOpponentPlayer() : nullptr; };
+
+    if (!Holds(row.IsEmpty, [cell] { return cell->IsEmpty(); })) return false;
+    if (row.IsContainFilteredUnit)
+        if (const std::string filter = TextOf(row.IsContainFilteredUnit);
+            !filter.empty() && !cell->IsContainFilteredUnit(player, filter))
+            return false;
+    if (!Holds(row.IsContainPlayerUnit, [&] { return cell->IsContainPlayerUnit(player); })) return false;
+    if (!Holds(row.IsContainOpponentUnit, [&] { return cell->IsContainPlayerUnit(opponent()); })) return false;
+    if (!Holds(row.IsContainOpponentUnitExceptInvisible,
+               [&] { return cell->IsContainPlayerUnitExceptInvisible(opponent(), player); }))
         return false;
-    if (!Holds(row.IsTacticalLocation, cell->IsTacticalLocation)) return false;
-    if (!Holds(row.IsPassable, cell->IsPassable())) return false;
-    if (row.IsInPlayerBaseline && !Holds(row.IsInPlayerBaseline, Contains(cellManager.GetPlayerBaseline(player), cell)))
+    if (!Holds(row.IsTacticalLocation, [cell] { return cell->IsTacticalLocation; })) return false;
+    if (!Holds(row.IsPassable, [cell] { return cell->IsPassable(); })) return false;
+    if (!Holds(row.IsInPlayerBaseline, [&] { return Contains(CellManager::Instance().GetPlayerBaseline(player), cell); }))
         return false;
-    if (row.IsInOpponentBaseline &&
-        !Holds(row.IsInOpponentBaseline, Contains(cellManager.GetOpponentOfPlayerBaseline(player), cell)))
+    if (!Holds(row.IsInOpponentBaseline,
+               [&] { return Contains(CellManager::Instance().GetOpponentOfPlayerBaseline(player), cell); }))
         return false;
     if (CustomArea && !row.IsInAnotherSelector.empty()) {
         const bool wanted = row.IsInAnotherSelector.size() > 1 && IsTrueText(TextOf(row.IsInAnotherSelector[1]));
@@ -272,7 +330,6 @@ bool Selector::CheckSingleCell(Player* player, HexCell* cell, std::vector<HexCel
     for (const auto& entry : row.IsNoBuffStacks)
         if (entry && SumBuffStacks(cell, player, TextOf(entry->BuffID)) >= ParseInt(TextOf(entry->Stacks)))
             return false;
-    results.push_back(cell);
     return true;
 }
 

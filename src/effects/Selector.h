@@ -46,6 +46,8 @@ public:
     static void ClearPlayerTables();
 
 private:
+    // Every cell test of the row, whatever the cells taken so far.
+    bool PassesCellTests(Player* player, HexCell* cell) const;
     std::vector<HexCell*> SelectCellsFromSingleCenter(Player* player, HexCell* center, Unit* attacker);
     HexCell* GetCenter(Player* player, HexCell* center, Unit* attacker);
     void AddRay(Player* player, HexCell* center, std::vector<HexCell*>& results);

@@ -42,13 +42,13 @@ int FogDirection(const ActionContext& c) {
 
 // A baseline field applied on the cell; `isPlayerKind` tells the mark kind from the side.
 Action BaseLine(CellOf cellOf, std::shared_ptr<TernaryBool> ItemConfigEffectColumns::*field, std::function<bool(const ActionContext&)> kind) {
-    return [cellOf = std::move(cellOf), field, kind = std::move(kind)](const ActionContext& c, Done done) {
+    return EffectActions::Reads(field, [cellOf = std::move(cellOf), field, kind = std::move(kind)](const ActionContext& c, Done done) {
         const auto& flag = (*c.Row).*field;
         std::optional<bool> value = flag ? flag->TBool() : std::nullopt;
         HexCell* cell = value ? cellOf(c) : nullptr;
         if (cell) SetBaseLine(cell, kind(c), *value);
         done();
-    };
+    });
 }
 }  // namespace
 
@@ -62,38 +62,38 @@ platform::Vector3 LaunchOrigin(const ActionContext& c) {
 }
 
 Action ProjectileAt(CellOf cellOf, EndOf end) {
-    return [cellOf = std::move(cellOf), end = std::move(end)](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::CreateProjectile, [cellOf = std::move(cellOf), end = std::move(end)](const ActionContext& c, Done done) {
         const std::string id = MyString::ToText(c.Row->CreateProjectile);
         HexCell* cell = id.empty() ? nullptr : cellOf(c);
         if (!cell || !EffectActions::IsKnownRow<ConfigProjectile>(c, "CreateProjectile", "projectile", id)) return done();
         UnitManager::Instance().CreateProjectileAndMove(id, c.Exe ? c.Exe->Launcher : nullptr, LaunchOrigin(c),
                                                         end(c, cell), cell, std::move(done));
-    };
+    });
 }
 
 Action LaserAt(CellOf cellOf, EndOf end) {
-    return [cellOf = std::move(cellOf), end = std::move(end)](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::CreateLaser, [cellOf = std::move(cellOf), end = std::move(end)](const ActionContext& c, Done done) {
         const std::string id = MyString::ToText(c.Row->CreateLaser);
         HexCell* cell = id.empty() ? nullptr : cellOf(c);
         if (!cell || !EffectActions::IsKnownRow<ConfigLaser>(c, "CreateLaser", "laser", id)) return done();
         UnitManager::Instance().CreateLaser(id, c.Exe ? c.Exe->Launcher : nullptr, LaunchOrigin(c), end(c, cell), cell,
                                             std::move(done));
-    };
+    });
 }
 
 Action AirDropAt(CellOf cellOf) {
-    return [cellOf = std::move(cellOf)](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::CreateAirDrop, [cellOf = std::move(cellOf)](const ActionContext& c, Done done) {
         const std::string id = MyString::ToText(c.Row->CreateAirDrop);
         HexCell* cell = id.empty() ? nullptr : cellOf(c);
         if (!cell || !EffectActions::IsKnownRow<ConfigAirDrop>(c, "CreateAirDrop", "air-drop", id)) return done();
         UnitManager::Instance().CreateAirDropAndMove(id, cell, c.Caster, EffectActions::AttackerOf(c),
                                                      c.Exe ? c.Exe->SourceCard : nullptr, EffectActions::EfficiencyOf(c),
                                                      std::move(done));
-    };
+    });
 }
 
 Action TemporaryWeaponAt(CellOf cellOf) {
-    return [cellOf = std::move(cellOf)](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::CreateTemporaryWeapon, [cellOf = std::move(cellOf)](const ActionContext& c, Done done) {
         const auto& info = c.Row->CreateTemporaryWeapon;
         HexCell* cell = info && !MyString::ToText(info->WeaponID).empty() ? cellOf(c) : nullptr;
         if (!cell) return done();
@@ -109,17 +109,17 @@ Action TemporaryWeaponAt(CellOf cellOf) {
             weapon->WeaponBindType = EWeaponBindType::BindToOwner;
         // The weapon lives until its final callback.
         weapon->TryAttackTargetCell(cell, nullptr, nullptr, [weapon, done = std::move(done)] { done(); });
-    };
+    });
 }
 
 Action TacticalLocation(CellOf cellOf) {
-    return [cellOf = std::move(cellOf)](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::IsSetTacticalLocation, [cellOf = std::move(cellOf)](const ActionContext& c, Done done) {
         const auto& flag = c.Row->IsSetTacticalLocation;
         std::optional<bool> value = flag ? flag->TBool() : std::nullopt;
         HexCell* cell = value ? cellOf(c) : nullptr;
         if (!cell) return done();
         cell->SetTacticalLocation(*value, std::move(done));
-    };
+    });
 }
 
 void SetBaseLine(HexCell* cell, bool isPlayerKind, bool isSet) {
@@ -144,25 +144,25 @@ Action CasterBaseLine(CellOf cellOf) {
 }
 
 Action FogInRadius(CellOf cellOf) {
-    return [cellOf = std::move(cellOf)](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::ClearFOWInRadius, [cellOf = std::move(cellOf)](const ActionContext& c, Done done) {
         HexCell* cell = c.Row->ClearFOWInRadius ? cellOf(c) : nullptr;
         if (cell) FogOfWarManager::Instance().ClearFogInRadius(cell->Coordinates, c.Row->ClearFOWInRadius->GetValue(), true);
         done();
-    };
+    });
 }
 
 Action FogInCustomShape(CellOf cellOf) {
-    return [cellOf = std::move(cellOf)](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::ClearFOWInCustomShape, [cellOf = std::move(cellOf)](const ActionContext& c, Done done) {
         HexCell* cell = c.Row->ClearFOWInCustomShape.empty() ? nullptr : cellOf(c);
         if (cell)
             FogOfWarManager::Instance().ClearFogInCustomShape(cell->Coordinates, c.Row->ClearFOWInCustomShape,
                                                               FogDirection(c), true);
         done();
-    };
+    });
 }
 
 Action FogInRay(CellOf cellOf) {
-    return [cellOf = std::move(cellOf)](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::ClearFOWInRay, [cellOf = std::move(cellOf)](const ActionContext& c, Done done) {
         HexCell* cell = c.Row->ClearFOWInRay ? cellOf(c) : nullptr;
         if (cell) {
             // The length is drawn before the direction.
@@ -170,7 +170,7 @@ Action FogInRay(CellOf cellOf) {
             FogOfWarManager::Instance().ClearFogInRay(cell->Coordinates, length, FogDirection(c), true);
         }
         done();
-    };
+    });
 }
 
 void AttackCell(Unit* attacker, HexCell* cell, bool isIgnoreAttackPoint, Done done) {

@@ -66,54 +66,54 @@ std::optional<std::vector<std::string>> ConstantCell(const ActionContext& c, con
 }  // namespace
 
 Actions AudioState() {
-    return {[](const EffectActions::ActionContext& c, std::function<void()> done) {
+    return {EffectActions::Reads(&ItemConfigEffect::ChangeAudioState, [](const EffectActions::ActionContext& c, std::function<void()> done) {
         EffectActions::ChangeAudioState(*c.Row);
         done();
-    }};
+    })};
 }
 
 Actions BattleField() {
-    return {[](const EffectActions::ActionContext& c, std::function<void()> done) {
+    return {EffectActions::Reads(EffectActions::AnyOf(&ItemConfigEffect::ExpandBattleField, &ItemConfigEffect::ExpandBattleFieldOfCurrentMap), [](const EffectActions::ActionContext& c, std::function<void()> done) {
         EffectActions::ExpandBattleField(c.Row, std::move(done));
-    }};
+    })};
 }
 
 Actions StageObjectives() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::TriggerSupply, [](const ActionContext& c, Done done) {
             if (c.Row->TriggerSupply.empty() || c.Side->PlayerOwnership != EPlayerOwnership::Player) return done();
             std::vector<std::string> ids;
             for (const auto& id : c.Row->TriggerSupply) ids.push_back(MyString::ToText(id));
             UIManager::Instance().PopPickUpSupply(ids, nullptr, nullptr, c.Side, std::move(done));
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::AddStageObjective, [](const ActionContext& c, Done done) {
             const std::string id = MyString::ToText(c.Row->AddStageObjective);
             if (id.empty()) return done();
             StageManager::Instance().AddStageObjective(id, std::move(done));
-        },
+        }),
         AddMiningCounterAction(),
         CheckAllStageObjectivesAction(),
     };
 }
 
 Action AddMiningCounterAction() {
-    return [](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::AddMiningCounter, [](const ActionContext& c, Done done) {
         const int delta = MyInt::ToIntOrZero(c.Row->AddMiningCounter);
         if (delta == 0) return done();
         if (UICounter* counter = UICounter::Instance()) counter->AddCounter(delta);
         CheckObjectives(std::move(done));
-    };
+    });
 }
 
 Action CheckAllStageObjectivesAction() {
-    return [](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::CheckAllStageObjectives, [](const ActionContext& c, Done done) {
         if (!MyBool::IsTrue(c.Row->CheckAllStageObjectives)) return done();
         CheckObjectives(std::move(done));
-    };
+    });
 }
 
 Actions WinBattle() {
-    return {[](const ActionContext& c, Done done) {
+    return {EffectActions::Reads(&ItemConfigEffect::WinBattle, [](const ActionContext& c, Done done) {
         std::optional<bool> win = c.Row->WinBattle ? c.Row->WinBattle->TBool() : std::nullopt;
         if (win) {
             // Winning needs someone to lose; a side without an opponent decides nothing.
@@ -121,58 +121,58 @@ Actions WinBattle() {
             if (loser) BattleManager::Instance().PlayerLose(loser);
         }
         done();
-    }};
+    })};
 }
 
 Actions AlertLevel() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::AddAlertLevelProgress, [](const ActionContext& c, Done done) {
             const int delta = MyInt::ToIntOrZero(c.Row->AddAlertLevelProgress);
             if (delta == 0) return done();
             BattleManager::Instance().AddAlertLevelProgress(delta, c.Caster, [done](auto) { done(); });
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::PushAlertLevel, [](const ActionContext& c, Done done) {
             const int level = MyInt::ToIntOrZero(c.Row->PushAlertLevel);
             if (level <= 0) return done();
             BattleManager::Instance().PushAlertLevel(level, c.Caster, [done](auto) { done(); });
-        },
+        }),
     };
 }
 
 Actions AcquireItems() {
-    return {[](const ActionContext& c, Done done) {
+    return {EffectActions::Reads(&ItemConfigEffect::AcquireItems, [](const ActionContext& c, Done done) {
         for (const auto& id : c.Row->AcquireItems) ItemManager::Instance().AcquireItem(MyString::ToText(id), true, true);
         done();
-    }};
+    })};
 }
 
 Actions Rewards() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::InsertRewards, [](const ActionContext& c, Done done) {
             auto& inserted = StageManager::Instance().InsertedRewardsList;
             for (const auto& id : c.Row->InsertRewards) inserted.push_back(MyString::ToText(id));
             done();
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::InsertRandomRewards, [](const ActionContext& c, Done done) {
             if (auto pair = Util::GetRandomWithWeights(c.Row->InsertRandomRewards))
                 StageManager::Instance().InsertedRewardsList.push_back(MyString::ToText(pair->Str));
             done();
-        },
+        }),
     };
 }
 
 Actions Constants() { return {SetValAction(), SetValEqualsToEfficiencyAction()}; }
 
 Action SetValAction() {
-    return [](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::SetVal, [](const ActionContext& c, Done done) {
         if (auto set = ConstantCell(c, c.Row->SetVal, "SetVal", 3))
             SetConstant(c, "SetVal", set->at(0), set->at(1), std::any(set->at(2)));
         done();
-    };
+    });
 }
 
 Action SetValEqualsToEfficiencyAction() {
-    return [](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::SetValEqualsToEfficiency, [](const ActionContext& c, Done done) {
         if (auto set = ConstantCell(c, c.Row->SetValEqualsToEfficiency, "SetValEqualsToEfficiency", 2)) {
             const float efficiency = c.Self ? c.Self->Efficiency : 1;
             const std::string& field = set->at(1);
@@ -184,7 +184,7 @@ Action SetValEqualsToEfficiencyAction() {
             SetConstant(c, "SetValEqualsToEfficiency", set->at(0), field, value);
         }
         done();
-    };
+    });
 }
 
 }  // namespace ToPlayerActions

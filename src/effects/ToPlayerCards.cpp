@@ -261,14 +261,24 @@ void FetchCardsFromExhaustPileAction(const ActionContext& c, Done done) {
 
 }  // namespace
 
-Actions ChangeCastCardRank() { return {ChangeCastCardRankAction}; }
-Actions DiscardAllHand() { return {DiscardAllHandAction}; }
-Actions AddCardsTo() { return {AddCardsToAction}; }
-Actions AddRandomCardsOfTypeTo() { return {AddRandomCardsOfTypeToAction}; }
-Actions AddRandomCardsWithinProfessionsTo() { return {AddRandomCardsWithinProfessionsToAction}; }
-Actions DrawCardFromDrawPileDirectly() { return {DrawCardFromDrawPileDirectlyAction}; }
-Actions StealCardFromPlayer() { return {StealCardFromPlayerAction}; }
-Actions SelectOneCardFromDrawPile() { return {SelectOneCardWithRankAction, SelectOneCardAction}; }
-Actions FetchCardsFromExhaustPile() { return {FetchCardsFromExhaustPileAction}; }
+using EffectActions::Reads;
+using Row = ItemConfigEffect;
+
+Actions ChangeCastCardRank() { return {Reads(&Row::ChangeCastCardRank, ChangeCastCardRankAction)}; }
+Actions DiscardAllHand() { return {Reads(&Row::DiscardAllHand, DiscardAllHandAction)}; }
+Actions AddCardsTo() { return {Reads(&Row::AddCardsTo, AddCardsToAction)}; }
+Actions AddRandomCardsOfTypeTo() { return {Reads(&Row::AddRandomCardsOfTypeTo, AddRandomCardsOfTypeToAction)}; }
+Actions AddRandomCardsWithinProfessionsTo() {
+    return {Reads(&Row::AddRandomCardsWithinProfessionsTo, AddRandomCardsWithinProfessionsToAction)};
+}
+Actions DrawCardFromDrawPileDirectly() {
+    return {Reads(&Row::DrawCardFromDrawPileDirectly, DrawCardFromDrawPileDirectlyAction)};
+}
+Actions StealCardFromPlayer() { return {Reads(&Row::StealCardFromPlayer, StealCardFromPlayerAction)}; }
+Actions SelectOneCardFromDrawPile() {
+    return {Reads(&Row::SelectOneCardFromDrawPileWithRank, SelectOneCardWithRankAction),
+            Reads(&Row::SelectOneCardFromDrawPile, SelectOneCardAction)};
+}
+Actions FetchCardsFromExhaustPile() { return {Reads(&Row::FetchCardsFromExhaustPile, FetchCardsFromExhaustPileAction)}; }
 
 }  // namespace ToPlayerActions

@@ -54,7 +54,7 @@ void ExhaustCardsInHandAction(const ActionContext& c, Done done) {
 
 // One keyword counter of the selected cards moves by `delta`; each card redraws from its row.
 EffectActions::Action CounterAction(Positions ItemConfigEffect::*field, int Card::*counter, int delta) {
-    return [field, counter, delta](const ActionContext& c, Done done) {
+    return EffectActions::Reads(field, [field, counter, delta](const ActionContext& c, Done done) {
         const Positions& positions = (*c.Row).*field;
         if (!positions.empty())
             for (Card* card : Selected(c, positions)) {
@@ -62,7 +62,7 @@ EffectActions::Action CounterAction(Positions ItemConfigEffect::*field, int Card
                 card->SetCardInfo(card->ConfigLine, true);
             }
         done();
-    };
+    });
 }
 
 std::string MaterialName(const std::string& name) {
@@ -127,7 +127,7 @@ void ExhaustIn(Player& side, const std::string& where, const Kind& kind, Done do
 
 EffectActions::Action ExhaustAllInAction(std::vector<MyStringPtr> ItemConfigEffect::*field, bool isType,
                                          const char* name) {
-    return [field, isType, name](const ActionContext& c, Done done) {
+    return EffectActions::Reads(field, [field, isType, name](const ActionContext& c, Done done) {
         const auto& list = (*c.Row).*field;
         if (list.empty()) return done();
         if (list.size() < 2) {
@@ -136,18 +136,18 @@ EffectActions::Action ExhaustAllInAction(std::vector<MyStringPtr> ItemConfigEffe
             return done();
         }
         ExhaustIn(*c.Side, MyString::ToText(list[0]), Kind{isType, MyString::ToText(list[1])}, std::move(done));
-    };
+    });
 }
 
 EffectActions::Action ExhaustAllInDeckAction(MyStringPtr ItemConfigEffect::*field, bool isType) {
-    return [field, isType](const ActionContext& c, Done done) {
+    return EffectActions::Reads(field, [field, isType](const ActionContext& c, Done done) {
         const std::string id = MyString::ToText((*c.Row).*field);
         if (id.empty()) return done();
         const Kind kind{isType, id};
         ExhaustIn(*c.Side, "DrawPile", kind, [] {});
         ExhaustIn(*c.Side, "DiscardPile", kind, [] {});
         ExhaustIn(*c.Side, "Hand", kind, std::move(done));
-    };
+    });
 }
 
 }  // namespace
@@ -155,15 +155,15 @@ EffectActions::Action ExhaustAllInDeckAction(MyStringPtr ItemConfigEffect::*fiel
 Actions HandCardMarks() {
     using R = ItemConfigEffect;
     return {
-        ExhaustCardsInHandAction,
+        EffectActions::Reads(&R::ExhaustCardsInHand, ExhaustCardsInHandAction),
         CounterAction(&R::MakeCardsInHandExhaust, &Card::ExhaustCounter, 1),
         CounterAction(&R::MakeCardsInHandNotExhaust, &Card::ExhaustCounter, -1),
         CounterAction(&R::MakeCardsInHandNihility, &Card::NihilityCounter, 1),
         CounterAction(&R::MakeCardsInHandNotNihility, &Card::NihilityCounter, -1),
         CounterAction(&R::MakeCardsInHandAnnihilation, &Card::AnnihilationCounter, 1),
         CounterAction(&R::MakeCardsInHandNotAnnihilation, &Card::AnnihilationCounter, -1),
-        ChangeMaterialsAction,
-        RestoreMaterialsAction,
+        EffectActions::Reads(&R::ChangeMaterialsOfCardsInHand, ChangeMaterialsAction),
+        EffectActions::Reads(&R::RestoreMaterialsOfCardsInHand, RestoreMaterialsAction),
     };
 }
 

@@ -63,10 +63,10 @@ std::shared_ptr<ItemConfigEffect> RowOf(const std::string& id) {
 // A three-state field acts only when it holds true or false.
 EffectActions::Action Switch(std::shared_ptr<TernaryBool> ItemConfigEffect::*field,
                              std::function<void(bool)> act) {
-    return [field, act](const ActionContext& c, Done done) {
+    return EffectActions::Reads(field, [field, act](const ActionContext& c, Done done) {
         if (std::optional<bool> v = ValueOf((*c.Row).*field)) act(*v);
         done();
-    };
+    });
 }
 
 // Highlights and guides live in their own widgets, which listen for the value.
@@ -101,15 +101,15 @@ void RunAnswer(const ActionContext& c, const AnswerStep& answer, const std::stri
 
 Actions Messages() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::ShowSimpleMessage, [](const ActionContext& c, Done done) {
             if (c.Row->ShowSimpleMessage) UIManager::Instance().ShowMessage(*c.Row->ShowSimpleMessage);
             done();
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::ShowSideMessage, [](const ActionContext& c, Done done) {
             if (std::string id = MyString::ToText(c.Row->ShowSideMessage); !id.empty())
                 UIManager::Instance().ShowSideMessage(id);
             done();
-        },
+        }),
     };
 }
 
@@ -120,7 +120,7 @@ Actions Question() {
 }
 
 Action QuestionAction(bool isShowTitle, AnswerStep answer) {
-    return [isShowTitle, answer](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::ShowQuestion, [isShowTitle, answer](const ActionContext& c, Done done) {
         const auto& set = c.Row->ShowQuestion;
         if (!set) return done();
         std::vector<std::string> labels;
@@ -140,7 +140,7 @@ Action QuestionAction(bool isShowTitle, AnswerStep answer) {
             callbacks.push_back([c, answer, id, done] { RunAnswer(c, answer, id, done); });
         UIManager::Instance().PopQuestion(isShowTitle ? TextOf(set->Title) : std::string(), TextOf(set->Message),
                                           SpritePathOf(set->Icon), labels, callbacks, "", false, nullptr);
-    };
+    });
 }
 
 Actions ShowOrHide() {
@@ -150,10 +150,10 @@ Actions ShowOrHide() {
 }
 
 Action ShowItemTipsAction() {
-    return [](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::ShowItemTips, [](const ActionContext& c, Done done) {
         for (const auto& id : c.Row->ShowItemTips) UIManager::Instance().ShowItemIconTips(MyString::ToText(id));
         done();
-    };
+    });
 }
 
 Actions BattleSwitches() {
@@ -190,7 +190,7 @@ Actions BattleSwitches() {
 
 Actions SlowMotion() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::SlowMotion, [](const ActionContext& c, Done done) {
             const auto& list = c.Row->SlowMotion;
             // A duration alone names no time scale: nothing slows.
             if (list.size() < 2) return done();
@@ -200,42 +200,42 @@ Actions SlowMotion() {
             if (list.size() < 3 || MyFloat::ToFloat(list[2]) <= 0) return done();
             // Real time, so the slowed game does not stretch the wait.
             TimerManager::Instance().SetTimerAndForget(duration, std::move(done), true);
-        },
+        }),
     };
 }
 
 Actions MovieView() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::OpenMovieView, [](const ActionContext& c, Done done) {
             if (std::optional<bool> open = ValueOf(c.Row->OpenMovieView))
                 UIManager::Instance().OpenMovieUI(*open, true, true);
             done();
-        },
+        }),
     };
 }
 
 Actions Dialog() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::StartDialog, [](const ActionContext& c, Done done) {
             std::string id = MyString::ToText(c.Row->StartDialog);
             if (id.empty()) return done();
             DialogManager::Instance().StartDialog(id, std::move(done), false, "", 10);
-        },
+        }),
     };
 }
 
 Actions GuidePanel() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::ShowGuidePanel, [](const ActionContext& c, Done done) {
             if (int index = MyInt::ToIntOrZero(c.Row->ShowGuidePanel); index > 0)
                 if (UIPanelGuide* guide = UIPanelGuide::Get()) guide->ShowGuide(index);
             done();
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::HideGuidePanel, [](const ActionContext& c, Done done) {
             if (c.Row->HideGuidePanel && MyBool::ToBool(c.Row->HideGuidePanel))
                 if (UIPanelGuide* guide = UIPanelGuide::Get()) guide->HideGuide();
             done();
-        },
+        }),
     };
 }
 

@@ -43,13 +43,18 @@ using EffectActions::LogBadField;
 using EffectActions::Action;
 
 using SideAction = void (*)(const ActionContext&);
+using Row = ItemConfigEffect;
 
-// An action that never waits: it acts on the side, then calls back before returning.
-Action AtOnce(SideAction act) {
-    return [act](const ActionContext& c, std::function<void()> done) {
-        if (c.Side) act(c);
-        done();
-    };
+// An action that never waits: it acts on the side, then calls back before returning. It reads the
+// columns named.
+template <class... Columns>
+Action AtOnce(SideAction act, Columns... columns) {
+    static_assert(sizeof...(Columns) > 0);
+    return EffectActions::Reads(EffectActions::AnyOf(columns...),
+                                [act](const ActionContext& c, std::function<void()> done) {
+                                    if (c.Side) act(c);
+                                    done();
+                                });
 }
 
 // The change an operator text asks of `current`, scaled by the pass efficiency; 0 for no text.
@@ -239,29 +244,41 @@ void StealMoney(const ActionContext& c, Player* victim, Player* gainer) {
     VFXManager::Instance().PlayMoneyStolenVFX(gainer, victim, id, amount);
 }
 
-Action AddHandLimitAction() { return AtOnce(AddHandLimit); }
-Action AddLongBandwidthLimitAction() { return AtOnce(AddLongBandwidthLimit); }
-Action AddLongBandwidthAction() { return AtOnce(AddLongBandwidth); }
-Action AddShortBandwidthAction() { return AtOnce(AddShortBandwidth); }
-Action RecyclePileAction() { return AtOnce(RecyclePile); }
-Action ClearCastAxisRecordAction() { return AtOnce(ClearCastAxisRecord); }
-Action RotateCastAxisAction() { return AtOnce(RotateCastAxis); }
-Action AddMoneyAction() { return AtOnce(AddMoney); }
+Action AddHandLimitAction() { return AtOnce(AddHandLimit, &Row::AddHandLimit); }
+Action AddLongBandwidthLimitAction() { return AtOnce(AddLongBandwidthLimit, &Row::AddLongBandwidthLimit); }
+Action AddLongBandwidthAction() { return AtOnce(AddLongBandwidth, &Row::AddLongBandwidth); }
+Action AddShortBandwidthAction() { return AtOnce(AddShortBandwidth, &Row::AddShortBandwidth); }
+Action RecyclePileAction() { return AtOnce(RecyclePile, &Row::IsRecyclePile); }
+Action ClearCastAxisRecordAction() { return AtOnce(ClearCastAxisRecord, &Row::ClearPlayerCastAxisRecord); }
+Action RotateCastAxisAction() { return AtOnce(RotateCastAxis, &Row::RotateCastAxis); }
+Action AddMoneyAction() { return AtOnce(AddMoney, &Row::AddMoney); }
 
 Actions HandAndBandwidth() {
-    return {AddHandLimitAction(),     AddLongBandwidthLimitAction(), AddLongBandwidthAction(),
-            AddShortBandwidthAction(), RecyclePileAction(),          AtOnce(ClearAllFog)};
+    return {AddHandLimitAction(),      AddLongBandwidthLimitAction(), AddLongBandwidthAction(),
+            AddShortBandwidthAction(), RecyclePileAction(),           AtOnce(ClearAllFog, &Row::ClearAllFOW)};
 }
-Actions SelectorsRadius() { return {AtOnce(AddSelectorsRadius)}; }
-Actions TurnAndCastAxis() { return {AtOnce(EndPlayerTurn), ClearCastAxisRecordAction(), RotateCastAxisAction()}; }
+Actions SelectorsRadius() { return {AtOnce(AddSelectorsRadius, &Row::AddSelectorsRadius)}; }
+Actions TurnAndCastAxis() {
+    return {AtOnce(EndPlayerTurn, &Row::EndPlayerTurn), ClearCastAxisRecordAction(), RotateCastAxisAction()};
+}
 Actions RefundLists() {
-    return {AtOnce(AddRefundOfType), AtOnce(RemoveRefundOfType),    AtOnce(AddRefundOfRank),
-            AtOnce(RemoveRefundOfRank), AtOnce(AddRefundOfProfession), AtOnce(RemoveRefundOfProfession)};
+    return {AtOnce(AddRefundOfType, &Row::AddCardsOfTypeToListOfRefundBandwidthCost),
+            AtOnce(RemoveRefundOfType, &Row::RemoveCardsOfTypeFromListOfRefundBandwidthCost),
+            AtOnce(AddRefundOfRank, &Row::AddCardsOfRankToListOfRefundBandwidthCost),
+            AtOnce(RemoveRefundOfRank, &Row::RemoveCardsOfRankFromListOfRefundBandwidthCost),
+            AtOnce(AddRefundOfProfession, &Row::AddCardsOfProfessionToListOfRefundBandwidthCost),
+            AtOnce(RemoveRefundOfProfession, &Row::RemoveCardsOfProfessionFromListOfRefundBandwidthCost)};
 }
-Actions FlameTags() { return {AtOnce(AddShowFlameTags), AtOnce(RemoveShowFlameTags)}; }
+Actions FlameTags() {
+    return {AtOnce(AddShowFlameTags, &Row::AddShowFlameTags), AtOnce(RemoveShowFlameTags, &Row::RemoveShowFlameTags)};
+}
 Actions OffenceMoneyAndTechs() {
-    return {AtOnce(EnhanceOffence), AtOnce(StealMoneyForSide),  AddMoneyAction(),
-            AtOnce(AddStrangelet),  AtOnce(AddChronoWeaponExp), AtOnce(GainTeches)};
+    return {AtOnce(EnhanceOffence, &Row::EnhancePlayerOffenceProperties),
+            AtOnce(StealMoneyForSide, &Row::StealMoney),
+            AddMoneyAction(),
+            AtOnce(AddStrangelet, &Row::AddStrangelet),
+            AtOnce(AddChronoWeaponExp, &Row::AddEXPToChronoWeapon),
+            AtOnce(GainTeches, &Row::GainTeches)};
 }
 
 }  // namespace ToPlayerActions

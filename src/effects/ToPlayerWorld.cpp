@@ -100,19 +100,19 @@ void TriggerUnits(std::shared_ptr<std::vector<Unit::UnitHandle>> units, const st
 }  // namespace
 
 Actions AttachWorldEnhancements() {
-    return {[](const ActionContext& c, Done done) {
+    return {EffectActions::Reads(&ItemConfigEffect::AttachWorldEnhancements, [](const ActionContext& c, Done done) {
         AttachAll(c, std::move(done));
-    }};
+    })};
 }
 
 Actions RemoveWorldEnhancementsRandomly() {
-    return {[](const ActionContext& c, Done done) {
+    return {EffectActions::Reads(&ItemConfigEffect::RemoveWorldEnhancementsRandomly, [](const ActionContext& c, Done done) {
         RemoveRandomly(c.Side, MyInt::ToIntOrZero(c.Row->RemoveWorldEnhancementsRandomly), std::move(done));
-    }};
+    })};
 }
 
 Actions EstablishLinkBetweenAttackerAndPosition() {
-    return {[](const ActionContext& c, Done done) {
+    return {EffectActions::Reads(&ItemConfigEffect::EstablishLinkBetweenAttackerAndPosition, [](const ActionContext& c, Done done) {
         const auto& link = c.Row->EstablishLinkBetweenAttackerAndPosition;
         if (!link || !c.Exe || Effect::IsUnitDead(c.Exe->Attacker)) return done();
         float xyz[3] = {0, 0, 0};
@@ -129,16 +129,16 @@ Actions EstablishLinkBetweenAttackerAndPosition() {
         Unit* attacker = c.Exe->Attacker->Target;
         UnitManager::Instance().CreateLink(MyString::ToText(link->Str), attacker, c.Caster, attacker,
                                            platform::Vector3{xyz[0], xyz[1], xyz[2]}, std::move(done));
-    }};
+    })};
 }
 
 Actions TriggerUnitBuff() {
-    return {[](const ActionContext& c, Done done) {
+    return {EffectActions::Reads(&ItemConfigEffect::TriggerUnitBuff, [](const ActionContext& c, Done done) {
         if (!IsText(c.Row->TriggerUnitBuff)) return done();
         auto units = std::make_shared<std::vector<Unit::UnitHandle>>();
         for (Unit* unit : UnitManager::Instance().GetMyUnits(c.Side)) units->push_back(unit->Pointer);
         TriggerUnits(units, MyString::ToText(c.Row->TriggerUnitBuff), std::move(done));
-    }};
+    })};
 }
 
 // An action aimed at a unit names it to the world enhancements it triggers.
@@ -148,36 +148,36 @@ static Player::TriggerArgs TriggerArgsOf(const ActionContext& c) {
 }
 
 Action TriggerPlayerWorldEnhancementSelfOnlyAction() {
-    return [](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::TriggerPlayerWorldEnhancementSelfOnly, [](const ActionContext& c, Done done) {
         if (!IsText(c.Row->TriggerPlayerWorldEnhancementSelfOnly)) return done();
         c.Side->TriggerWorldEnhancementToSelfOnly(MyString::ToText(c.Row->TriggerPlayerWorldEnhancementSelfOnly),
                                                   std::move(done), TriggerArgsOf(c));
-    };
+    });
 }
 
 Actions TriggerPlayerWorldEnhancement() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::TriggerPlayerWorldEnhancement, [](const ActionContext& c, Done done) {
             if (!IsText(c.Row->TriggerPlayerWorldEnhancement)) return done();
             c.Side->TriggerWorldEnhancement(MyString::ToText(c.Row->TriggerPlayerWorldEnhancement), std::move(done),
                                             TriggerArgsOf(c));
-        },
+        }),
         TriggerPlayerWorldEnhancementSelfOnlyAction(),
     };
 }
 
 Action HealToPylonsAction() {
-    return [](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::HealToPylons, [](const ActionContext& c, Done done) {
         const int amount = MyInt::ToIntOrZero(c.Row->HealToPylons);
         if (amount <= 0) return done();
         std::vector<Unit*> pylons = c.Side->GetPylonList();
         Done one = AfterAll(pylons.size(), std::move(done));
         for (Unit* pylon : pylons) pylon->Heal(amount, one, true, false);
-    };
+    });
 }
 
 Action DamageToPylonsAction(bool isByAttacker) {
-    return [isByAttacker](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::DamageToPylons, [isByAttacker](const ActionContext& c, Done done) {
         const auto& warhead = c.Row->DamageToPylons;
         if (!warhead) return done();
         std::vector<Unit*> pylons = c.Side->GetPylonList();
@@ -192,7 +192,7 @@ Action DamageToPylonsAction(bool isByAttacker) {
             Warhead::Get(id, Util::GetDeltaNumber(damage, health), EfficiencyOf(c))
                 ->DoDamage(c.Caster, attacker, source, pylon->Owner, pylon, !hasAttacker, one, false, false);
         }
-    };
+    });
 }
 
 Actions Pylons() { return {HealToPylonsAction(), DamageToPylonsAction(false)}; }

@@ -46,7 +46,7 @@ std::vector<HexCell*> CellsOf(const ActionContext& c, const std::string& id, Uni
 // A tutorial box pinned on one of the unit's bars.
 Action Guide(MyBoolPtr ItemConfigEffect::*flag, const char* prefab, const char* eventName,
              BaseUnitBar* (*barOf)(const Unit& unit)) {
-    return Living([flag, prefab, eventName, barOf](const ActionContext& c, Done done) {
+    return Living(EffectActions::Reads(flag, [flag, prefab, eventName, barOf](const ActionContext& c, Done done) {
         if (!MyBool::IsTrue((*c.Row).*flag)) return done();
         BaseUnitBar* bar = barOf(*c.Target->Target);
         platform::Transform* box = bar ? Factory::Instance().Create(prefab, bar->transform()) : nullptr;
@@ -55,7 +55,7 @@ Action Guide(MyBoolPtr ItemConfigEffect::*flag, const char* prefab, const char* 
             guide->EventName = eventName;
         }
         done();
-    });
+    }));
 }
 
 bool RowHas(const Unit& unit, MyBoolPtr ItemConfigUnit::*flag) {
@@ -73,14 +73,14 @@ Actions Objectives() {
 Actions CastAxisBy() {
     return {
         // From the attacker toward the unit.
-        Living([](const ActionContext& c, Done done) {
+        Living(EffectActions::Reads(&ItemConfigEffect::RotateCastAxisByLocation, [](const ActionContext& c, Done done) {
             Unit* attacker = MyBool::IsTrue(c.Row->RotateCastAxisByLocation) ? EffectActions::LivingAttackerOf(c) : nullptr;
             HexCell* to = c.Target->Target->Cell;
             if (attacker && attacker->Cell && to && c.Caster)
                 Selector::SetPlayerAxis(c.Caster, attacker->Cell->GetDirection(to));
             done();
-        }),
-        Living([](const ActionContext& c, Done done) {
+        })),
+        Living(EffectActions::Reads(&ItemConfigEffect::RotateCastAxisBySelectors, [](const ActionContext& c, Done done) {
             const auto& list = c.Row->RotateCastAxisBySelectors;
             if (list.empty() || !c.Caster) return done();
             if (list.size() < 2) {
@@ -95,7 +95,7 @@ Actions CastAxisBy() {
             auto to = CellsOf(c, MyString::ToText(list[1]), unit);
             if (from && !to.empty()) Selector::SetPlayerAxis(c.Caster, from->GetDirection(to.front()));
             done();
-        }),
+        })),
     };
 }
 

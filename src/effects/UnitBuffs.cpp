@@ -104,11 +104,11 @@ void CopyTagged(const ActionContext& c, const std::vector<MyStringPtr>& field, b
 
 Actions Buffs() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::AttachBuffs, [](const ActionContext& c, Done done) {
             if (c.Row->AttachBuffs.empty() || Effect::IsUnitDead(c.Target)) return done();
             AttachAll(c, std::move(done));
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::DispelDebuff, [](const ActionContext& c, Done done) {
             std::optional<bool> debuffs = TernaryBool::ValueOf(c.Row->DispelDebuff);
             if (!debuffs || Effect::IsUnitDead(c.Target)) return done();
             // A buff whose row leaves the mark unset is never dispelled here.
@@ -116,42 +116,42 @@ Actions Buffs() {
                 std::optional<bool> is = buff.ConfigLine ? TernaryBool::ValueOf(buff.ConfigLine->IsDebuff) : std::nullopt;
                 return is && *is == wanted;
             }, std::move(done));
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::ImmunityForDebuff, [](const ActionContext& c, Done done) {
             std::optional<bool> debuffs = TernaryBool::ValueOf(c.Row->ImmunityForDebuff);
             if (debuffs && !Effect::IsUnitDead(c.Target))
                 c.Target->Target->AddProperty(*debuffs ? CommonValue::IsCannotAddDebuff : CommonValue::IsCannotAddBuff,
                                               true);
             done();
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::RemoveImmunityForDebuff, [](const ActionContext& c, Done done) {
             std::optional<bool> debuffs = TernaryBool::ValueOf(c.Row->RemoveImmunityForDebuff);
             if (debuffs && !Effect::IsUnitDead(c.Target))
                 c.Target->Target->RemoveProperty(*debuffs ? CommonValue::IsCannotAddDebuff
                                                           : CommonValue::IsCannotAddBuff);
             done();
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::CopyBuffFromAttackerToUnit, [](const ActionContext& c, Done done) {
             CopyOne(c, c.Row->CopyBuffFromAttackerToUnit, "CopyBuffFromAttackerToUnit", false, std::move(done));
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::CopyBuffFromUnitToAttacker, [](const ActionContext& c, Done done) {
             CopyOne(c, c.Row->CopyBuffFromUnitToAttacker, "CopyBuffFromUnitToAttacker", true, std::move(done));
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::CopyBuffsContainTagsFromAttackerToUnit, [](const ActionContext& c, Done done) {
             CopyTagged(c, c.Row->CopyBuffsContainTagsFromAttackerToUnit, false, std::move(done));
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::CopyBuffsContainTagsFromUnitToAttacker, [](const ActionContext& c, Done done) {
             CopyTagged(c, c.Row->CopyBuffsContainTagsFromUnitToAttacker, true, std::move(done));
-        },
+        }),
     };
 }
 
 Actions TriggerUnitBuff() {
-    return {[](const ActionContext& c, Done done) {
+    return {EffectActions::Reads(&ItemConfigEffect::TriggerUnitBuff, [](const ActionContext& c, Done done) {
         const std::string name = MyString::ToText(c.Row->TriggerUnitBuff);
         if (name.empty()) return done();
         EffectActions::TriggerOwnerThenUnit(c.Target, name, std::move(done));
-    }};
+    })};
 }
 
 }  // namespace OnUnit

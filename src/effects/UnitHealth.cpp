@@ -172,7 +172,16 @@ void ReclaimUnit(const ActionContext& c, Done done) {
 }  // namespace
 
 Actions HealthAndDamage() {
-    return {HideNumbers, AddMaxHP, Heal, Shield, Damage, KillUnit, RemoveUnit, ReclaimUnit};
+    using EffectActions::Reads;
+    using Row = ItemConfigEffect;
+    return {Reads(&Row::IsDoNotPopNumberWhenUnitDamagedOrHealed, HideNumbers),
+            Reads(&Row::AddMaxHP, AddMaxHP),
+            Reads(&Row::Heal, Heal),
+            Reads(&Row::Shield, Shield),
+            Reads(&Row::Damage, Damage),
+            Reads(&Row::KillUnit, KillUnit),
+            Reads(&Row::RemoveUnit, RemoveUnit),
+            Reads(&Row::ReclaimUnit, ReclaimUnit)};
 }
 
 }  // namespace OnUnit

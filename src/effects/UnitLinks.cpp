@@ -76,14 +76,14 @@ platform::Routine Co_ChildEffects(Context c, Done done) {
 
 Actions Links() {
     return {
-        [](const Context& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::EstablishLinkBetweenAttackerAndUnit, [](const Context& c, Done done) {
             if (!IsText(c.Row->EstablishLinkBetweenAttackerAndUnit) || Effect::IsUnitDead(c.Target)) return done();
             Unit* attacker = EffectActions::LivingAttackerOf(c);
             std::string id = MyString::ToText(c.Row->EstablishLinkBetweenAttackerAndUnit);
             if (!attacker || !EffectActions::IsKnownLink(c, "EstablishLinkBetweenAttackerAndUnit", id)) return done();
             UnitManager::Instance().CreateLink(id, attacker, c.Caster, attacker, c.Target->Target, std::move(done));
-        },
-        [](const Context& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::EstablishLinkBetweenAttackerAndPosition, [](const Context& c, Done done) {
             const auto& link = c.Row->EstablishLinkBetweenAttackerAndPosition;
             if (!link || Effect::IsUnitDead(c.Target) ||
                 !EffectActions::IsKnownLink(c, "EstablishLinkBetweenAttackerAndPosition", MyString::ToText(link->Str)))
@@ -91,27 +91,27 @@ Actions Links() {
             // Once per pass here, not once per side.
             static const auto toPosition = ToPlayerActions::EstablishLinkBetweenAttackerAndPosition();
             toPosition.front()(c, std::move(done));
-        },
-        [](const Context& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::DestroyAllLinksLinkedWithUnit, [](const Context& c, Done done) {
             if (!c.Row->DestroyAllLinksLinkedWithUnit || Effect::IsUnitDead(c.Target)) return done();
             std::string id = MyString::ToText(c.Row->DestroyAllLinksLinkedWithUnit);
             if (!EffectActions::IsKnownLink(c, "DestroyAllLinksLinkedWithUnit", id)) return done();
             UnitManager::Instance().DestroyAllLinksLinkedWithUnit(id, c.Target->Target, std::move(done));
-        },
-        [](const Context& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::EffectsWithAllLinkedUnits, [](const Context& c, Done done) {
             if (c.Row->EffectsWithAllLinkedUnits.empty() || Effect::IsUnitDead(c.Target) || !c.Self) return done();
             SubEffectRuns::RunJoined(c, Co_EffectsWithLinkedUnits, std::move(done));
-        },
-        [](const Context& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::EffectsWithAllLinkedCells, [](const Context& c, Done done) {
             if (c.Row->EffectsWithAllLinkedCells.empty() || Effect::IsUnitDead(c.Target) || !c.Self) return done();
             SubEffectRuns::RunJoined(c, Co_EffectsWithLinkedCells, std::move(done));
-        },
+        }),
     };
 }
 
 Actions Relatives() {
     return {
-        [](const Context& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::CreateNewSFEWithUnitAsCreator, [](const Context& c, Done done) {
             const auto& e = c.Row->CreateNewSFEWithUnitAsCreator;
             if (e.empty() || Effect::IsUnitDead(c.Target) || !c.Exe) return done();
             if (e.size() < 3) {
@@ -134,15 +134,15 @@ Actions Relatives() {
             EffectManager::Instance().CreateEffect(selector, filter, MyString::ToText(e[2]), unit->Cell, c.Caster,
                                                    c.Exe->SourceCard, unit, unit, unit->GetFirstWeapon(),
                                                    EffectActions::EfficiencyOf(c), nullptr, finish);
-        },
-        [](const Context& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::ExecuteEffectToAllFatherUnits, [](const Context& c, Done done) {
             if (c.Row->ExecuteEffectToAllFatherUnits.empty() || Effect::IsUnitDead(c.Target) || !c.Self) return done();
             SubEffectRuns::RunJoined(c, Co_FatherEffects, std::move(done));
-        },
-        [](const Context& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::ExecuteEffectToAllChildUnits, [](const Context& c, Done done) {
             if (c.Row->ExecuteEffectToAllChildUnits.empty() || Effect::IsUnitDead(c.Target) || !c.Self) return done();
             SubEffectRuns::RunJoined(c, Co_ChildEffects, std::move(done));
-        },
+        }),
     };
 }
 

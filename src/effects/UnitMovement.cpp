@@ -47,10 +47,10 @@ bool IsText(const MyStringPtr& s) {
 
 // An action that runs only when its field is set and the unit is alive, and may wait.
 Action OnLiving(bool (*isSet)(const Row&), std::function<void(const ActionContext&, Unit&, Done)> body) {
-    return [isSet, body = std::move(body)](const ActionContext& c, Done done) {
+    return Action(isSet, [isSet, body = std::move(body)](const ActionContext& c, Done done) {
         if (!isSet(*c.Row) || Effect::IsUnitDead(c.Target)) return done();
         body(c, *c.Target->Target, std::move(done));
-    };
+    });
 }
 // The same for an action that never waits.
 Action AtOnce(bool (*isSet)(const Row&), std::function<void(const ActionContext&, Unit&)> body) {
@@ -63,11 +63,11 @@ Action AtOnce(bool (*isSet)(const Row&), std::function<void(const ActionContext&
 // A three-state field: true or false runs the body, unset does nothing.
 Action OnTernary(std::shared_ptr<TernaryBool> Row::*field,
                  std::function<void(const ActionContext&, Unit&, bool, Done)> body) {
-    return [field, body = std::move(body)](const ActionContext& c, Done done) {
+    return EffectActions::Reads(field, [field, body = std::move(body)](const ActionContext& c, Done done) {
         std::optional<bool> value = TernaryBool::ValueOf((*c.Row).*field);
         if (!value || Effect::IsUnitDead(c.Target)) return done();
         body(c, *c.Target->Target, *value, std::move(done));
-    };
+    });
 }
 Action TernaryAtOnce(std::shared_ptr<TernaryBool> Row::*field,
                      std::function<void(const ActionContext&, Unit&, bool)> body) {

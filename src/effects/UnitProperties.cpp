@@ -47,12 +47,13 @@ using Done = std::function<void()>;
 // An action that runs `act` on the living target when the row's field is set, then calls back.
 template <class Field, class Row, class Test, class Act>
 Action OnLiving(Field Row::*field, Test isSet, Act act) {
-    return [field, isSet, act](const ActionContext& c, Done done) {
+    auto asks = [field, isSet](const ItemConfigEffect& row) { return isSet(static_cast<const Row&>(row).*field); };
+    return Action(asks, [field, isSet, act](const ActionContext& c, Done done) {
         const Field& value = static_cast<const Row&>(*c.Row).*field;
         if (!isSet(value)) return done();
         if (Unit* unit = EffectActions::LivingTargetOf(c)) act(c, *unit, value);
         done();
-    };
+    });
 }
 
 bool IsListSet(const std::vector<MyStringPtr>& v) { return !v.empty(); }
@@ -197,7 +198,7 @@ Action ExchangeAttackAndHealth() {
 // ---- growth ----
 
 Action AddBattleEXP() {
-    return [](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::AddBattleEXP, [](const ActionContext& c, Done done) {
         const MyStringPtr& text = c.Row->AddBattleEXP;
         if (!text || !text->IsValid()) return done();
         Unit* unit = EffectActions::LivingTargetOf(c);
@@ -205,7 +206,7 @@ Action AddBattleEXP() {
         const float now = unit->EXPContainer ? static_cast<float>(unit->EXPContainer->GetValue()) : 0.0f;
         const int delta = ExtendFunc::ToInt(EfficiencyOf(c) * Util::GetDeltaNumber(text->Value(), now));
         unit->AddBattleEXP(delta, std::move(done));
-    };
+    });
 }
 
 // One rank at a time: each promotion's rank effects end before the next starts.
@@ -215,11 +216,11 @@ void PromoteTimes(Unit::UnitHandle unit, int left, Done done) {
 }
 
 Action PromoteMilitaryRank() {
-    return [](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::PromoteMilitaryRank, [](const ActionContext& c, Done done) {
         const int value = MyInt::ToIntOrZero(c.Row->PromoteMilitaryRank);
         if (value <= 0 || !EffectActions::LivingTargetOf(c)) return done();
         PromoteTimes(c.Target, ExtendFunc::ToInt(static_cast<float>(value) * EfficiencyOf(c)), std::move(done));
-    };
+    });
 }
 
 // ---- looks ----

@@ -40,7 +40,7 @@ void Evacuated(const ActionContext& c, Done done) {
 
 Actions Rescue() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::PickUpSupply, [](const ActionContext& c, Done done) {
             if (c.Row->PickUpSupply.empty() || Effect::IsUnitDead(c.Target)) return done();
             Unit* unit = c.Target->Target;
             // Supplies are offered only to the human side's units.
@@ -48,23 +48,23 @@ Actions Rescue() {
             std::vector<std::string> ids;
             for (const auto& id : c.Row->PickUpSupply) ids.push_back(MyString::ToText(id));
             UIManager::Instance().PopPickUpSupply(ids, unit, unit->Cell, unit->Owner, std::move(done));
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::RescueUnit, [](const ActionContext& c, Done done) {
             if (!MyBool::IsTrue(c.Row->RescueUnit) || Effect::IsUnitDead(c.Target)) return done();
             StageManager::Instance().RescueOneUnit(c.Target->Target, std::move(done));
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::ProtectUnit, [](const ActionContext& c, Done done) {
             if (!MyBool::IsTrue(c.Row->ProtectUnit) || Effect::IsUnitDead(c.Target)) return done();
             StageManager::Instance().ProtectOneUnit(c.Target->Target, std::move(done));
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::EvacuateUnit, [](const ActionContext& c, Done done) {
             if (!MyBool::IsTrue(c.Row->EvacuateUnit) || Effect::IsUnitDead(c.Target)) return done();
             StageManager::Instance().EvacuateOneUnit(c.Target->Target, [c, done = std::move(done)](bool ok) {
                 // The unit may have fallen while the objectives were checked.
                 if (!ok || Effect::IsUnitDead(c.Target)) return done();
                 Evacuated(c, done);
             });
-        },
+        }),
     };
 }
 

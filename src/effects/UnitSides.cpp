@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/StepsInOrder.h"
+#include "data/tables/ConfigEffect.h"
 #include "effects/Effect.h"
 #include "effects/OnUnitActions.h"
 #include "effects/ToPlayerActions.h"
@@ -19,17 +20,17 @@ bool IsAlive(const ActionContext& c) { return !Effect::IsUnitDead(c.Target); }
 
 // The bandwidth and recycling of a listed side need the unit still alive; the hand limit does not.
 Action WhileAlive(Action act) {
-    return [act = std::move(act)](const ActionContext& c, Done done) {
+    return act.Around([act](const ActionContext& c, Done done) {
         if (!IsAlive(c)) return done();
         act(c, std::move(done));
-    };
+    });
 }
 
 Action StealFromSide() {
-    return [](const ActionContext& c, Done done) {
+    return EffectActions::Reads(&ItemConfigEffect::StealMoney, [](const ActionContext& c, Done done) {
         if (c.Side) ToPlayerActions::StealMoney(c, c.Side, c.Caster);
         done();
-    };
+    });
 }
 
 void EachSide(Action act, std::shared_ptr<ActionContext> c, Done done) {
@@ -45,10 +46,10 @@ void EachSide(Action act, std::shared_ptr<ActionContext> c, Done done) {
 
 // A unit action run for every listed side in list order, one side finished before the next.
 Action ForEachListedSide(Action act) {
-    return [act = std::move(act)](const ActionContext& c, Done done) {
+    return act.Around([act](const ActionContext& c, Done done) {
         if (!IsAlive(c)) return done();
         EachSide(act, std::make_shared<ActionContext>(c), std::move(done));
-    };
+    });
 }
 
 Actions ForEachListedSide(const Actions& acts) {

@@ -94,7 +94,7 @@ void AttackUnits(const ActionContext& c, const std::vector<Unit*>& units, Done d
 
 Actions CommandPoints() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::AddCommandPoints, [](const ActionContext& c, Done done) {
             const auto& counts = c.Row->AddCommandPointsCount;
             if (c.Row->AddCommandPoints.empty() || !EffectActions::LivingTargetOf(c)) return done();
             if (counts.empty()) {
@@ -111,8 +111,8 @@ Actions CommandPoints() {
                                                     static_cast<float>(Util::GetDeltaNumber(text, current)));
                          },
                          std::move(done));
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::ClearCommandPoints, [](const ActionContext& c, Done done) {
             const std::string id = MyString::ToText(c.Row->ClearCommandPoints);
             if (id.empty() || !EffectActions::LivingTargetOf(c)) return done();
             std::vector<std::string> ids;
@@ -124,7 +124,7 @@ Actions CommandPoints() {
             }
             ChangePoints(c, std::move(ids), [](std::size_t, int current) { return Util::GetDeltaNumber("*0", current); },
                          std::move(done));
-        },
+        }),
     };
 }
 
@@ -141,7 +141,7 @@ Actions CellMarks() {
         PlayerBaseLine(UnitCellNow),
         OpponentBaseLine(UnitCellNow),
         CasterBaseLine(UnitCellNow),
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::IsSetUnitOwnerBaseLine, [](const ActionContext& c, Done done) {
             const auto& flag = c.Row->IsSetUnitOwnerBaseLine;
             std::optional<bool> value = flag ? flag->TBool() : std::nullopt;
             HexCell* cell = value ? UnitCellNow(c) : nullptr;
@@ -150,7 +150,7 @@ Actions CellMarks() {
                 SetBaseLine(cell, owner && owner->IsMainPlayer(), *value);
             }
             done();
-        },
+        }),
     };
 }
 
@@ -161,28 +161,28 @@ Actions Fog() {
 
 Actions PylonFeedbackWeapons() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::AddPylonFeedbackWeaponsToUnit, [](const ActionContext& c, Done done) {
             Unit* unit = c.Row->AddPylonFeedbackWeaponsToUnit.empty() ? nullptr : EffectActions::LivingTargetOf(c);
             if (unit) unit->AddPylonFeedbackWeapons(Texts(c.Row->AddPylonFeedbackWeaponsToUnit));
             done();
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::RemovePylonFeedbackWeaponsToUnit, [](const ActionContext& c, Done done) {
             Unit* unit = c.Row->RemovePylonFeedbackWeaponsToUnit.empty() ? nullptr : EffectActions::LivingTargetOf(c);
             if (unit) unit->RemovePylonFeedbackWeapons(Texts(c.Row->RemovePylonFeedbackWeaponsToUnit));
             done();
-        },
+        }),
     };
 }
 
 Actions AttackOrders() {
     return {
-        [](const ActionContext& c, Done done) {
+        EffectActions::Reads(&ItemConfigEffect::MakeAttackerAttackUnit, [](const ActionContext& c, Done done) {
             Unit* attacker = MyBool::IsTrue(c.Row->MakeAttackerAttackUnit) ? EffectActions::LivingAttackerOf(c) : nullptr;
             if (!attacker || !EffectActions::LivingTargetOf(c)) return done();
             BattleManager::Instance().ShortcutAttackUnit(attacker->Pointer, c.Target, std::move(done),
                                                          IsIgnoreAttackPoint(c));
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::MakeUnitAttackWithSF, [](const ActionContext& c, Done done) {
             const auto& entries = c.Row->MakeUnitAttackWithSF;
             Unit* unit = entries.empty() ? nullptr : EffectActions::LivingTargetOf(c);
             if (!unit) return done();
@@ -194,8 +194,8 @@ Actions AttackOrders() {
             if (entries.size() == 1) return AttackCells(c, std::move(cells), std::move(done));
             std::vector<Unit*> units = Filter(MyString::ToText(entries[1])).FilterCells(cells, unit, unit->Owner);
             AttackUnits(c, units, std::move(done));
-        },
-        [](const ActionContext& c, Done done) {
+        }),
+        EffectActions::Reads(&ItemConfigEffect::MakeUnitAttackNearestTarget, [](const ActionContext& c, Done done) {
             Unit* unit = MyBool::IsTrue(c.Row->MakeUnitAttackNearestTarget) ? EffectActions::LivingTargetOf(c) : nullptr;
             if (!unit) return done();
             auto cells = CellManager::Instance().GetPossibleAttackCells(unit, true, false);
@@ -212,7 +212,7 @@ Actions AttackOrders() {
             }
             if (!nearest) return done();
             ShotActions::AttackCell(unit, nearest, IsIgnoreAttackPoint(c), std::move(done));
-        },
+        }),
     };
 }
 

@@ -216,12 +216,15 @@ RoutineHandle Engine::StartRoutine(Component* host, Routine routine) {
     auto& hosted = host->m_routines;
     if (const std::size_t n = hosted.size(); n >= 64 && (n & (n - 1)) == 0)
         std::erase_if(hosted, [](const std::weak_ptr<RoutineState>& w) {
+            if (w.expired()) return true;
             auto s = w.lock();
             return !s || s->finished || s->stopped;
         });
     hosted.push_back(st);
     m_routines.push_back(st);
     ResumeChain(st);
+    // Most steps end in their first run; one that started none after it leaves no entry behind.
+    if (st->finished && !m_routines.empty() && m_routines.back() == st) m_routines.pop_back();
     return RoutineHandle(st);
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/engine/SmallBlocks.h"
+
 namespace platform {
 
 class Component;
@@ -28,6 +30,10 @@ struct RoutineState {
 class Routine {
 public:
     struct promise_type {
+        // Steps start and end by the thousand in a battle, so their frames reuse blocks.
+        static void* operator new(std::size_t size) { return TakeSmallBlock(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { GiveSmallBlock(frame, size); }
+
         std::shared_ptr<RoutineState> state;
         std::coroutine_handle<> continuation;
         std::exception_ptr exception;
