@@ -12,6 +12,7 @@
 #include "effects/BuffStack.h"
 
 class EffectArray;
+class EventMatches;
 class EventReduceStacks;
 class ItemConfigBuff;
 class Player;
@@ -105,10 +106,11 @@ private:
     struct Sequence;
     enum class StepIs { Over, Skipped, Entry };
     // What the sequence's current step does; a skipped step moves it on, a failed one may end it.
-    // An entry that would fail at once is judged here, so no callback is built for it.
-    StepIs SequentialStepAt(Sequence& run, const std::string& eventName);
+    // An entry that would fail at once is judged here, so no callback is built for it. `matches`,
+    // where given, holds which entries are for the event.
+    StepIs SequentialStepAt(Sequence& run, const std::string& eventName, const EventMatches* matches = nullptr);
     bool RunSequential(unsigned stamp, const std::string& eventName, int repeats, const TriggerArgs& args,
-                       LateFinish& later);
+                       LateFinish& later, const EventMatches& matches);
     // The end of an event run: the durations, then the stamp goes; true when it ended in the call.
     bool EndInPlace(unsigned stamp, const std::string& eventName, LateFinish& later);
     std::function<void()> EndLater(unsigned stamp, const std::string& eventName, Finish finishCallback);

@@ -246,9 +246,8 @@ bool Buff::TriggerInPlace(unsigned stamp, const std::string& eventName, const Tr
     // Held while the run is on the stack.
     auto self = shared_from_this();
     const auto& entries = ConfigLine->EventTriggerEffects;
-    int matching = 0;
-    for (const auto& entry : entries)
-        if (entry && MyString::TextIs(entry->EventName, eventName)) ++matching;
+    const EventMatches matches(entries, eventName);
+    const int matching = matches.Count();
     const int repeats = MyBool::IsTrue(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
     if (entries.empty() || repeats * matching <= 0) return EndInPlace(stamp, eventName, later);
     for (const auto& listener : std::vector(EventOnBuffTrigger))
@@ -261,7 +260,7 @@ bool Buff::TriggerInPlace(unsigned stamp, const std::string& eventName, const Tr
         RunParallel(eventName, repeats, indices, EndLater(stamp, eventName, later.Take()), args);
         return false;
     }
-    return RunSequential(stamp, eventName, repeats, args, later);
+    return RunSequential(stamp, eventName, repeats, args, later, matches);
 }
 
 bool Buff::EndInPlace(unsigned stamp, const std::string& eventName, LateFinish& later) {
@@ -335,7 +334,7 @@ struct Buff::Sequence {
     bool ended = false;
 };
 
-Buff::StepIs Buff::SequentialStepAt(Sequence& run, const std::string& eventName) {
+Buff::StepIs Buff::SequentialStepAt(Sequence& run, const std::string& eventName, const EventMatches* matches) {
     const auto& list = ConfigLine->EventTriggerEffects;
     const std::size_t t = run.t;
     const auto& entry = t < run.total ? list[t % run.n] : nullptr;
@@ -354,7 +353,7 @@ Buff::StepIs Buff::SequentialStepAt(Sequence& run, const std::string& eventName)
         }
     }
     if (run.ended || !unit || noStacks || t >= run.total) return StepIs::Over;
-    if (!MyString::TextIs(entry->EventName, eventName)) {
+    if (!(matches ? matches->At(t % run.n) : MyString::TextIs(entry->EventName, eventName))) {
         ++run.t;
         return StepIs::Skipped;
     }
@@ -368,7 +367,7 @@ Buff::StepIs Buff::SequentialStepAt(Sequence& run, const std::string& eventName)
 }
 
 bool Buff::RunSequential(unsigned stamp, const std::string& eventName, int repeats, const TriggerArgs& args,
-                         LateFinish& later) {
+                         LateFinish& later, const EventMatches& matches) {
     Sequence run;
     run.n = ConfigLine->EventTriggerEffects.size();
     run.total = static_cast<std::size_t>(repeats) * run.n;
@@ -379,7 +378,7 @@ bool Buff::RunSequential(unsigned stamp, const std::string& eventName, int repea
     run.endIfNoStacks = MyBool::IsTrue(ConfigLine->IsEventTriggerEndIfNoStacks);
     // Steps that end at once run here; the sequence moves to a block of its own at the first entry
     // that has effects to wait for.
-    for (;;) switch (SequentialStepAt(run, eventName)) {
+    for (;;) switch (SequentialStepAt(run, eventName, &matches)) {
             case StepIs::Over:
                 return EndInPlace(stamp, eventName, later);
             case StepIs::Skipped:

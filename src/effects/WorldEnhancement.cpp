@@ -1,5 +1,7 @@
 #include "effects/WorldEnhancement.h"
 
+#include <algorithm>
+
 #include "battle/Player.h"
 #include "core/StepsInOrder.h"
 #include "data/ConfigManager.h"
@@ -183,12 +185,23 @@ void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallba
     if (TriggerInPlace(eventName, args, given) && given.finish) given.finish(this);
 }
 
+bool WorldEnhancement::HasEntryFor(const std::string& eventName) const {
+    return ConfigLine && std::ranges::any_of(ConfigLine->EventTriggerEffects, [&](const auto& entry) {
+               return entry && MyString::TextIs(entry->EventName, eventName);
+           });
+}
+
+bool WorldEnhancement::HasStackLossFor(const std::string& eventName) const {
+    return ConfigLine && std::ranges::any_of(ConfigLine->EventReduceStacks, [&](const auto& entry) {
+               return entry && MyString::TextIs(entry->EventName, eventName);
+           });
+}
+
 bool WorldEnhancement::TriggerInPlace(const std::string& eventName, const TriggerArgs& args, LateFinish& later) {
-    int matching = 0;
-    if (ConfigLine)
-        for (const auto& entry : ConfigLine->EventTriggerEffects)
-            if (entry && MyString::TextIs(entry->EventName, eventName)) ++matching;
-    const int repeats = ConfigLine && MyBool::IsTrue(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
+    if (!ConfigLine) return true;
+    const EventMatches matches(ConfigLine->EventTriggerEffects, eventName);
+    const int matching = matches.Count();
+    const int repeats = MyBool::IsTrue(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
     if (matching == 0 || repeats * matching <= 0) return true;
     EventOnWorldEnhancementTrigger.Invoke();
     if (auto sfx = ConfigLine->EventTriggerSFX) sfx->Play(static_cast<platform::GameObject*>(nullptr));
@@ -212,7 +225,7 @@ bool WorldEnhancement::TriggerInPlace(const std::string& eventName, const Trigge
         total = 999999;
     else if (loops > 0)
         total *= loops + 1;
-    return TriggerSequential(eventName, total, args, later);
+    return TriggerSequential(eventName, total, args, later, matches);
 }
 
 namespace {
@@ -250,14 +263,16 @@ struct ThenCall : platform::SmallBlockNew<ThenCall> {
 WorldEnhancement::Finish WorldEnhancement::Then(std::function<void()> next) { return ThenCall{{}, std::move(next)}; }
 
 WorldEnhancement::StepIs WorldEnhancement::SequentialStepAt(std::size_t step, int total, const std::string& eventName,
-                                                             bool& ended, int& index) {
+                                                             bool& ended, int& index, const EventMatches* matches) {
     const auto& row = *ConfigLine;
     const bool noStacks =
         MyBool::IsTrue(row.IsEventTriggerEndIfNoStacks) && StackCount.GetValue() <= Int(row.MinStackCount);
     if (noStacks || ended || step >= static_cast<std::size_t>(total)) return StepIs::Over;
     index = static_cast<int>(step % row.EventTriggerEffects.size());
     const auto& entry = row.EventTriggerEffects[static_cast<std::size_t>(index)];
-    if (!entry || !MyString::TextIs(entry->EventName, eventName)) return StepIs::Skipped;
+    const bool isFor = matches ? matches->At(static_cast<std::size_t>(index))
+                               : entry && MyString::TextIs(entry->EventName, eventName);
+    if (!isFor) return StepIs::Skipped;
     if (!MyString::TextIs(entry->Checker, "") &&
         !Checker::Check(Text(entry->Checker), Owner, nullptr, nullptr, nullptr, Owner, nullptr)) {
         if (MyBool::IsTrue(row.IsEventTriggerEndWhenOneOfEffectIsFail)) ended = true;
@@ -288,13 +303,13 @@ struct WorldEnhancement::SequentialStep : platform::SmallBlockNew<SequentialStep
 };
 
 bool WorldEnhancement::TriggerSequential(const std::string& eventName, int total, const TriggerArgs& args,
-                                         LateFinish& later) {
+                                         LateFinish& later, const EventMatches& matches) {
     auto keep = shared_from_this();
     bool ended = false;
     int index = 0;
     // Steps that end at once run here; the run moves to a block of its own at the first entry
     // that has effects to wait for.
-    for (std::size_t step = 0;; ++step) switch (SequentialStepAt(step, total, eventName, ended, index)) {
+    for (std::size_t step = 0;; ++step) switch (SequentialStepAt(step, total, eventName, ended, index, &matches)) {
             case StepIs::Over:
                 return true;
             case StepIs::Skipped:

@@ -13,6 +13,7 @@
 
 class ItemConfigWorldEnhancement;
 class EffectArray;
+class EventMatches;
 class EventReduceStacks;
 class Player;
 
@@ -60,6 +61,10 @@ public:
     // it took one, which it calls once (maybe before returning).
     bool TriggerInPlace(const std::string& eventName, const TriggerArgs& args, LateFinish& later);
     bool TriggerReduceStacksInPlace(const std::string& eventName, LateFinish& later);
+    // Whether the row has an entry, or a stack loss, for the event; without one the runs above
+    // end at once and change nothing.
+    bool HasEntryFor(const std::string& eventName) const;
+    bool HasStackLossFor(const std::string& eventName) const;
 
     // Runs one of the row's effect arrays on the battlefield for this side.
     void RunEffects(const std::shared_ptr<EffectArray>& effects, float efficiency, std::function<void()> done);
@@ -67,11 +72,14 @@ public:
 private:
     bool ShowsIcon() const;
     void ChangeStacks(int count, int sign, Finish finishCallback);
-    bool TriggerSequential(const std::string& eventName, int total, const TriggerArgs& args, LateFinish& later);
+    bool TriggerSequential(const std::string& eventName, int total, const TriggerArgs& args, LateFinish& later,
+                           const EventMatches& matches);
     enum class StepIs { Over, Skipped, Entry };
     // What step `step` of a sequential run does; a failed check may end the run. An entry that
-    // would end at once is skipped, so no finish is built for it.
-    StepIs SequentialStepAt(std::size_t step, int total, const std::string& eventName, bool& ended, int& index);
+    // would end at once is skipped, so no finish is built for it. `matches`, where given, holds
+    // which entries are for the event.
+    StepIs SequentialStepAt(std::size_t step, int total, const std::string& eventName, bool& ended, int& index,
+                            const EventMatches* matches = nullptr);
     void RunEntry(const std::string& eventName, int index, Finish done, const TriggerArgs& args);
     void ReduceStacksFor(const std::shared_ptr<EventReduceStacks>& entry, Finish finishCallback);
     struct SequentialStep;

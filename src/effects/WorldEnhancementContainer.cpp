@@ -171,6 +171,16 @@ void FirstNewestFirst(const std::vector<std::shared_ptr<WorldEnhancement>>& list
         runs.Add(static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : nullptr);
 }
 
+// Whether one of the first `startIndex` instances could react. Where none does, every run of the
+// pass would end at once and change nothing, so the pass only calls back.
+template <class Reacts>
+bool AnyOfFirst(const std::vector<std::shared_ptr<WorldEnhancement>>& list, int startIndex, Reacts reacts) {
+    const std::size_t n = std::min(list.size(), static_cast<std::size_t>(startIndex));
+    for (std::size_t i = 0; i < n; ++i)
+        if (list[i] && reacts(list[i])) return true;
+    return false;
+}
+
 // Counts the instances of one pass that are done. Most end inside their call, so the shared count
 // a waiting instance reports to is made only when one asks for a finish.
 class PassCount final : public WorldEnhancement::LateFinish {
@@ -196,6 +206,8 @@ private:
 void WorldEnhancementContainer::Trigger(int startIndex, const std::string& eventName, std::function<void()> callback,
                                         std::vector<std::any> args) {
     if (startIndex <= 0 || WorldEnhancementList.empty()) return Done(callback);
+    if (!AnyOfFirst(WorldEnhancementList, startIndex, [&](const auto& we) { return we->HasEntryFor(eventName); }))
+        return Done(callback);
     PassRuns runs;
     FirstNewestFirst(WorldEnhancementList, startIndex, runs);
     PassCount done(startIndex, std::move(callback));
@@ -206,6 +218,8 @@ void WorldEnhancementContainer::Trigger(int startIndex, const std::string& event
 void WorldEnhancementContainer::TriggerReduceStack(int startIndex, const std::string& eventName,
                                                    std::function<void()> callback) {
     if (startIndex <= 0 || WorldEnhancementList.empty()) return Done(callback);
+    if (!AnyOfFirst(WorldEnhancementList, startIndex, [&](const auto& we) { return we->HasStackLossFor(eventName); }))
+        return Done(callback);
     PassRuns runs;
     FirstNewestFirst(WorldEnhancementList, startIndex, runs);
     PassCount done(startIndex, std::move(callback));

@@ -158,4 +158,28 @@ TEST_F(TriggerWaits, ABuffRunCallsBackOnceAfterItsWaitingInstanceAndDropsEverySt
     for (const auto& buff : ship->BuffContainer->BuffList) EXPECT_TRUE(buff->TriggersList.empty());
 }
 
+TEST(EventEntries, TheEntriesForAnEventAreTheOnesWhoseNameIsExactlyIt) {
+    // Names with and without the world form, with a parameter, sharing a prefix, empty or missing;
+    // past the 64th entry they are compared again.
+    const std::vector<std::string> names{"E", "E|World", "E|p", "E|p|World", "E2", "", "e", "E|"};
+    std::vector<std::shared_ptr<EventTriggerEffects>> entries;
+    for (int copy = 0; copy < 10; ++copy) {
+        for (const auto& name : names)
+            entries.push_back(EventTriggerEffects::__Create(JsonStruct::Parse("[\"" + name + "\", []]")));
+        entries.push_back(nullptr);
+        entries.push_back(std::make_shared<EventTriggerEffects>());
+    }
+    ASSERT_GT(entries.size(), 64u);
+    for (const std::string raised : {"E", "E|World", "E|p", "E|p|World", "E2", "", "F", "E|pp"}) {
+        const EventMatches matches(entries, raised);
+        int expected = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const bool isFor = entries[i] && MyString::TextIs(entries[i]->EventName, raised);
+            expected += isFor;
+            EXPECT_EQ(matches.At(i), isFor) << '"' << raised << "\" at " << i;
+        }
+        EXPECT_EQ(matches.Count(), expected) << '"' << raised << '"';
+    }
+}
+
 }  // namespace
