@@ -177,7 +177,7 @@ template <class Reacts>
 bool AnyOfFirst(const std::vector<std::shared_ptr<WorldEnhancement>>& list, int startIndex, Reacts reacts) {
     const std::size_t n = std::min(list.size(), static_cast<std::size_t>(startIndex));
     for (std::size_t i = 0; i < n; ++i)
-        if (list[i] && reacts(list[i])) return true;
+        if (list[i] && reacts(*list[i])) return true;
     return false;
 }
 
@@ -201,30 +201,36 @@ private:
     std::function<void()> m_shared;
 };
 
+// Runs one pass over the first `startIndex` instances, newest first; `run` returns whether the
+// instance ended inside the call.
+template <class Reacts, class Run>
+void RunPass(const std::vector<std::shared_ptr<WorldEnhancement>>& list, int startIndex,
+             std::function<void()> callback, Reacts reacts, Run run) {
+    if (startIndex <= 0 || list.empty()) return Done(callback);
+    if (!AnyOfFirst(list, startIndex, reacts)) return Done(callback);
+    PassRuns runs;
+    FirstNewestFirst(list, startIndex, runs);
+    PassCount done(startIndex, std::move(callback));
+    for (const auto& we : runs)
+        if (!we || run(*we, done)) done.OneDone();
+}
+
 }  // namespace
 
 void WorldEnhancementContainer::Trigger(int startIndex, const std::string& eventName, std::function<void()> callback,
                                         std::vector<std::any> args) {
-    if (startIndex <= 0 || WorldEnhancementList.empty()) return Done(callback);
-    if (!AnyOfFirst(WorldEnhancementList, startIndex, [&](const auto& we) { return we->HasEntryFor(eventName); }))
-        return Done(callback);
-    PassRuns runs;
-    FirstNewestFirst(WorldEnhancementList, startIndex, runs);
-    PassCount done(startIndex, std::move(callback));
-    for (const auto& we : runs)
-        if (!we || we->TriggerInPlace(eventName, args, done)) done.OneDone();
+    RunPass(
+        WorldEnhancementList, startIndex, std::move(callback),
+        [&](const WorldEnhancement& we) { return we.HasEntryFor(eventName); },
+        [&](WorldEnhancement& we, PassCount& done) { return we.TriggerInPlace(eventName, args, done); });
 }
 
 void WorldEnhancementContainer::TriggerReduceStack(int startIndex, const std::string& eventName,
                                                    std::function<void()> callback) {
-    if (startIndex <= 0 || WorldEnhancementList.empty()) return Done(callback);
-    if (!AnyOfFirst(WorldEnhancementList, startIndex, [&](const auto& we) { return we->HasStackLossFor(eventName); }))
-        return Done(callback);
-    PassRuns runs;
-    FirstNewestFirst(WorldEnhancementList, startIndex, runs);
-    PassCount done(startIndex, std::move(callback));
-    for (const auto& we : runs)
-        if (!we || we->TriggerReduceStacksInPlace(eventName, done)) done.OneDone();
+    RunPass(
+        WorldEnhancementList, startIndex, std::move(callback),
+        [&](const WorldEnhancement& we) { return we.HasStackLossFor(eventName); },
+        [&](WorldEnhancement& we, PassCount& done) { return we.TriggerReduceStacksInPlace(eventName, done); });
 }
 
 void WorldEnhancementContainer::ClearAndDetach(std::vector<std::shared_ptr<WorldEnhancement>> instances,
