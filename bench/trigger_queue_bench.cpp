@@ -10,6 +10,7 @@
 #include "battle/Player.h"
 #include "battle/Round.h"
 #include "battle/TurnManager.h"
+#include "battlefield/HexCell.h"
 #include "data/ConfigManager.h"
 #include "data/JsonStruct.h"
 #include "data/MyBool.h"
@@ -78,6 +79,8 @@ std::unique_ptr<Battle> SetUpBattle() {
         unit->Pointer = std::make_shared<MonoPointer<Unit>>(unit);
         unit->ConfigLine = std::make_shared<ItemConfigUnit>();
         unit->Owner = i % 2 == 0 ? &battle->human : &battle->opponent;
+        // A unit off the field counts as dead and takes no buffs.
+        unit->Cell = platform::GameObject::Create("cell")->AddComponent<HexCell>();
         unit->BuffContainer = std::make_unique<BuffContainer>(unit->Pointer);
         for (int b = 0; b < kBuffsPerUnit; ++b)
             unit->BuffContainer->AddBuff(nullptr, "bench_buff_" + std::to_string(b), 2, nullptr);
@@ -85,13 +88,33 @@ std::unique_ptr<Battle> SetUpBattle() {
     }
     for (Player* side : {&battle->human, &battle->opponent})
         if (side->WorldEnhancementContainer->WorldEnhancementList.size() != kWorldEnhancementsPerSide) return nullptr;
+    for (Unit* unit : battle->units)
+        if (unit->IsDead() || unit->BuffContainer->BuffList.size() != kBuffsPerUnit) return nullptr;
     return battle;
+}
+
+// One untimed raise in which every buff must hear the event, so the timed ones measure the buffs too.
+bool EveryBuffHears(Battle& battle) {
+    int heard = 0;
+    for (Unit* unit : battle.units)
+        for (const auto& buff : unit->BuffContainer->BuffList)
+            buff->EventOnBuffTrigger.push_back([&heard](const std::string&) { ++heard; });
+    for (Unit* unit : battle.units)
+        unit->Owner->TriggerWorldEnhancement(kEvent, [unit] { unit->TriggerBuff(kEvent, nullptr); },
+                                             {std::any(unit->Pointer), std::any()});
+    for (Unit* unit : battle.units)
+        for (const auto& buff : unit->BuffContainer->BuffList) buff->EventOnBuffTrigger.clear();
+    return heard == kUnits * kBuffsPerUnit;
 }
 
 void BM_EventOnUnitsAndSidesVsEmptyActions(benchmark::State& state) {
     auto battle = SetUpBattle();
     if (!battle) {
-        state.SkipWithError("the world enhancements were not attached");
+        state.SkipWithError("the world enhancements or the buffs were not attached");
+        return;
+    }
+    if (!EveryBuffHears(*battle)) {
+        state.SkipWithError("no work measured: the buffs did not hear the event");
         return;
     }
     int finished = 0;

@@ -43,6 +43,7 @@
 #include "effects/Selector.h"
 #include "effects/WorldEnhancementContainer.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SmallBlocks.h"
 #include "platform/views/UIView.h"
 #include "save/AchievementManager.h"
 #include "save/SaveData.h"
@@ -658,27 +659,87 @@ void Player::TriggerWorldEnhancementToSelfOnly(EBuffEventsName eventName, std::f
     TriggerWorldEnhancementToSelfOnly(ToString(eventName), std::move(callback), std::move(args));
 }
 
+namespace {
+
+// One raise over the sides of the round: every side's pass reads its name and arguments.
+struct SidesRaise {
+    Player* raiser = nullptr;
+    std::string eventName;
+    Player::TriggerArgs args;
+};
+
+// This side first, then every other participant of the round in turn order.
+struct SidesStep : platform::SmallBlockNew<SidesStep> {
+    std::shared_ptr<SidesRaise> raise;
+    bool operator()(std::size_t step, std::function<void()> next) const {
+        const SidesRaise& r = *raise;
+        if (step == 0) {
+            r.raiser->TryTriggerWorldEnhancementDirectly(r.eventName, std::move(next), r.args);
+            return true;
+        }
+        Round* round = TurnManager::Instance().CurrentRound;
+        const std::vector<Player*> none;
+        const auto& participants = round ? round->ParticipantList : none;
+        const std::size_t index = step - 1;
+        if (index >= participants.size()) return false;
+        if (!participants[index] || participants[index] == r.raiser)
+            next();
+        else
+            participants[index]->TryTriggerWorldEnhancementDirectly(r.eventName, std::move(next), r.args);
+        return true;
+    }
+};
+
+// The queue runs each action once, so the action hands its callback and arguments on.
+struct DirectAction : platform::SmallBlockNew<DirectAction> {
+    Player* side;
+    std::string eventName;
+    std::function<void()> callback;
+    Player::TriggerArgs args;
+    void operator()() { side->TriggerWorldEnhancementDirectly(eventName, std::move(callback), std::move(args)); }
+};
+
+// One side's passes: the world form, the plain one, then the stack losses of both forms. Each pass
+// calls back once and the next starts from there, so what they read sits in one block.
+struct DirectRun {
+    Player* side = nullptr;
+    WorldEnhancementContainer* container = nullptr;
+    int n = 0;
+    std::string eventName;
+    std::string worldName;
+    Player::TriggerArgs args;
+    std::string remembered;
+    std::function<void()> callback;
+};
+
+struct DirectPass : platform::SmallBlockNew<DirectPass> {
+    std::shared_ptr<DirectRun> run;
+    int pass = 0;
+    void operator()() const {
+        DirectRun& r = *run;
+        switch (pass) {
+            case 1:
+                return r.container->Trigger(r.n, r.eventName, DirectPass{{}, run, 2}, std::move(r.args));
+            case 2:
+                return r.container->TriggerReduceStack(r.n, r.worldName, DirectPass{{}, run, 3});
+            case 3:
+                return r.container->TriggerReduceStack(r.n, r.eventName, DirectPass{{}, run, 4});
+            default:
+                r.side->ChangePlayerState(r.remembered);
+                if (r.callback) r.callback();
+        }
+    }
+};
+
+}  // namespace
+
 void Player::TriggerWorldEnhancement(const std::string& eventName, std::function<void()> callback,
                                      TriggerArgs args) {
-    // This side first, then every other participant of the round in turn order.
-    RunStepsInOrder(
-        [this, eventName, args](std::size_t step, std::function<void()> next) {
-            if (step == 0) {
-                TryTriggerWorldEnhancementDirectly(eventName, std::move(next), args);
-                return true;
-            }
-            Round* round = TurnManager::Instance().CurrentRound;
-            const std::vector<Player*> none;
-            const auto& participants = round ? round->ParticipantList : none;
-            const std::size_t index = step - 1;
-            if (index >= participants.size()) return false;
-            if (!participants[index] || participants[index] == this)
-                next();
-            else
-                participants[index]->TryTriggerWorldEnhancementDirectly(eventName, std::move(next), args);
-            return true;
-        },
-        std::move(callback));
+    auto raise = std::allocate_shared<SidesRaise>(platform::SmallBlockAllocator<SidesRaise>{});
+    raise->raiser = this;
+    raise->eventName = eventName;
+    raise->args = std::move(args);
+    RunStepsInOrder(SidesStep{{}, std::move(raise)}, std::move(callback));
 }
 
 void Player::TriggerWorldEnhancementToSelfOnly(const std::string& eventName, std::function<void()> callback,
@@ -688,10 +749,7 @@ void Player::TriggerWorldEnhancementToSelfOnly(const std::string& eventName, std
 
 void Player::TryTriggerWorldEnhancementDirectly(const std::string& eventName, std::function<void()> callback,
                                                 TriggerArgs args) {
-    // The queue runs each action once, so the action hands its callback and arguments on.
-    Buff::TryTrigger([this, eventName, callback = std::move(callback), args = std::move(args)]() mutable {
-        TriggerWorldEnhancementDirectly(eventName, std::move(callback), std::move(args));
-    });
+    Buff::TryTrigger(DirectAction{{}, this, eventName, std::move(callback), std::move(args)});
 }
 
 void Player::TriggerWorldEnhancementDirectly(const std::string& eventName, std::function<void()> callback,
@@ -700,33 +758,17 @@ void Player::TriggerWorldEnhancementDirectly(const std::string& eventName, std::
         if (callback) callback();
         return;
     }
-    std::string remembered = EnterWaitBracket();
+    auto run = std::allocate_shared<DirectRun>(platform::SmallBlockAllocator<DirectRun>{});
+    run->side = this;
+    run->remembered = EnterWaitBracket();
     // Enhancements added while the trigger runs are not triggered by it.
-    int n = WorldEnhancementContainer->Count();
-    auto* container = WorldEnhancementContainer.get();
-    // Each pass calls back once, so each hands what it holds on to the next.
-    auto afterWorld = [this, container, n, eventName, args, remembered = std::move(remembered),
-                       callback = std::move(callback)]() mutable {
-        container->Trigger(
-            n, eventName,
-            [this, container, n, eventName, remembered = std::move(remembered),
-             callback = std::move(callback)]() mutable {
-                std::string worldName = eventName + "|World";
-                container->TriggerReduceStack(
-                    n, worldName,
-                    [this, container, n, eventName = std::move(eventName), remembered = std::move(remembered),
-                     callback = std::move(callback)]() mutable {
-                        container->TriggerReduceStack(
-                            n, eventName,
-                            [this, remembered = std::move(remembered), callback = std::move(callback)] {
-                                ChangePlayerState(remembered);
-                                if (callback) callback();
-                            });
-                    });
-            },
-            std::move(args));
-    };
-    TriggerWorldEnhancementWorld(eventName, std::move(afterWorld), std::move(args));
+    run->n = WorldEnhancementContainer->Count();
+    run->container = WorldEnhancementContainer.get();
+    run->eventName = eventName;
+    run->worldName = eventName + "|World";
+    run->callback = std::move(callback);
+    run->args = std::move(args);
+    TriggerWorldEnhancementWorld(eventName, DirectPass{{}, run, 1}, run->args);
 }
 
 void Player::TriggerWorldEnhancementWorld(const std::string& eventName, std::function<void()> callback,

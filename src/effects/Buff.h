@@ -12,6 +12,8 @@
 #include "effects/BuffStack.h"
 
 class EffectArray;
+class EventMatches;
+class EventReduceStacks;
 class ItemConfigBuff;
 class Player;
 class SFXPlayer;
@@ -56,6 +58,18 @@ public:
     void Detach(Finish finishCallback);
     void Trigger(unsigned stamp, const std::string& eventName, Finish finishCallback, TriggerArgs args = {});
     void TriggerReduceStacks(const std::string& eventName, Finish finishCallback);
+    // Hands a finish to a run that has to wait; most runs end inside the call and take none, so
+    // the caller builds it only on demand.
+    class LateFinish {
+    public:
+        virtual Finish Take() = 0;
+
+    protected:
+        ~LateFinish() = default;
+    };
+    // Trigger's run; true when it ended inside the call without taking a finish (the stamp is off
+    // the list then, and the caller reports the end), false when it took one, which it calls once.
+    bool TriggerInPlace(unsigned stamp, const std::string& eventName, const TriggerArgs& args, LateFinish& later);
     // Raises a buff event about this instance: plain, then with the row id, each on the side then
     // on the unit's buffs.
     void OnUnitBuff(const std::string& eventName, std::function<void()> finishCall);
@@ -89,7 +103,18 @@ private:
     void RunEffects(const std::shared_ptr<EffectArray>& effects, float efficiency, std::function<void()> done);
     void RunParallel(const std::string& eventName, int repeats, const std::vector<std::size_t>& matching,
                      std::function<void()> end, const TriggerArgs& args);
-    void RunSequential(const std::string& eventName, int repeats, std::function<void()> end, TriggerArgs args);
+    struct Sequence;
+    enum class StepIs { Over, Skipped, Entry };
+    // What the sequence's current step does; a skipped step moves it on, a failed one may end it.
+    // An entry that would fail at once is judged here, so no callback is built for it. `matches`,
+    // where given, holds which entries are for the event.
+    StepIs SequentialStepAt(Sequence& run, const std::string& eventName, const EventMatches* matches = nullptr);
+    bool RunSequential(unsigned stamp, const std::string& eventName, int repeats, const TriggerArgs& args,
+                       LateFinish& later, const EventMatches& matches);
+    // The end of an event run: the durations, then the stamp goes; true when it ended in the call.
+    bool EndInPlace(unsigned stamp, const std::string& eventName, LateFinish& later);
+    std::function<void()> EndLater(unsigned stamp, const std::string& eventName, Finish finishCallback);
+    void ReduceStacksFor(const EventReduceStacks& entry, Finish finishCallback);
     void RunEntry(const std::string& eventName, std::size_t index, std::function<void(bool succeeded)> done,
                   const TriggerArgs& args);
 };

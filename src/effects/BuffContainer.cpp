@@ -11,6 +11,7 @@
 #include "effects/StackPlan.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SmallBlocks.h"
 #include "platform/text/Format.h"
 #include "units/Unit.h"
 
@@ -151,34 +152,76 @@ void BuffContainer::MakeInstances(Player* giver, const std::string& id, int stac
     }
 }
 
-void BuffContainer::TryTrigger(const std::string& eventName, std::function<void()> callback,
-                               Buff::TriggerArgs args) {
-    // The unit's container is looked up when the item runs: it may be replaced meanwhile.
-    Buff::TryTrigger([owner = Owner, eventName, callback = std::move(callback),
-                      args = std::move(args)] {
+namespace {
+
+// The unit's container is looked up when the item runs: it may be replaced meanwhile.
+struct QueuedRun : platform::SmallBlockNew<QueuedRun> {
+    std::shared_ptr<MonoPointer<Unit>> owner;
+    std::string eventName;
+    std::function<void()> callback;
+    Buff::TriggerArgs args;
+    void operator()() {
         Unit* unit = owner ? owner->Target : nullptr;
         if (unit && unit->BuffContainer)
-            unit->BuffContainer->Trigger(eventName, callback, args);
+            unit->BuffContainer->Trigger(eventName, std::move(callback), std::move(args));
         else if (callback)
             callback();
-    });
+    }
+};
+
+}  // namespace
+
+void BuffContainer::TryTrigger(const std::string& eventName, std::function<void()> callback,
+                               Buff::TriggerArgs args) {
+    Buff::TryTrigger(QueuedRun{{}, Owner, eventName, std::move(callback), std::move(args)});
 }
+
+namespace {
+
+// The end of one event run over the container: the callback goes once no listed instance holds the
+// stamp. Most instances end inside their call, so the shared state a waiting one reports to is
+// made only when one asks for a finish.
+class RunEnd final : public Buff::LateFinish {
+public:
+    RunEnd(std::weak_ptr<BuffContainer*> self, unsigned stamp, std::function<void()> callback)
+        : m_self(std::move(self)), m_stamp(stamp), m_callback(std::move(callback)) {}
+    void OneDone() {
+        if (m_pending) return Report(m_self, m_stamp, *m_pending);
+        Report(m_self, m_stamp, m_callback);
+    }
+    Buff::Finish Take() override {
+        if (!m_pending) m_pending = std::make_shared<std::function<void()>>(std::move(m_callback));
+        return [self = m_self, stamp = m_stamp, pending = m_pending](Buff*) { Report(self, stamp, *pending); };
+    }
+
+private:
+    static void Report(const std::weak_ptr<BuffContainer*>& self, unsigned stamp, std::function<void()>& callback) {
+        auto held = self.lock();
+        if (!callback || !held) return;
+        for (const auto& buff : (*held)->BuffList)
+            if (std::ranges::find(buff->TriggersList, stamp) != buff->TriggersList.end()) return;
+        auto call = std::exchange(callback, nullptr);
+        call();
+    }
+    std::weak_ptr<BuffContainer*> m_self;
+    unsigned m_stamp;
+    std::function<void()> m_callback;
+    std::shared_ptr<std::function<void()>> m_pending;
+};
+
+}  // namespace
 
 void BuffContainer::Trigger(const std::string& eventName, std::function<void()> callback, Buff::TriggerArgs args) {
     if (BuffList.empty()) return callback ? callback() : void();
     const unsigned stamp = BuffStamp++;
-    const auto buffs = BuffList;
-    for (const auto& buff : buffs) buff->TriggersList.push_back(stamp);
-    auto pending = std::make_shared<std::function<void()>>(std::move(callback));
-    auto instanceDone = [self = Self(), stamp, pending](Buff*) {
-        auto held = self.lock();
-        if (!*pending || !held) return;
-        for (const auto& buff : (*held)->BuffList)
-            if (std::ranges::find(buff->TriggersList, stamp) != buff->TriggersList.end()) return;
-        auto call = std::exchange(*pending, nullptr);
-        call();
-    };
-    for (auto it = buffs.rbegin(); it != buffs.rend(); ++it) (*it)->Trigger(stamp, eventName, instanceDone, args);
+    platform::SmallList<std::shared_ptr<Buff>, 8> buffs;
+    for (const auto& buff : BuffList) {
+        buff->TriggersList.push_back(stamp);
+        buffs.Add(buff);
+    }
+    RunEnd end(Self(), stamp, std::move(callback));
+    for (auto it = buffs.end(); it != buffs.begin();)
+        if ((*--it)->TriggerInPlace(stamp, eventName, args, end)) end.OneDone();
 }
 
 void BuffContainer::Clear(std::function<void()> finish) {

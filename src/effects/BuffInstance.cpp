@@ -1,4 +1,5 @@
 // A buff instance's own life: attach, stacks one by one, event runs and durations, detach.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -224,30 +225,67 @@ void Buff::OnUnitBuff(const std::string& eventName, std::function<void()> finish
         });
 }
 
+namespace {
+
+// The finish a caller already holds, handed over when the run asks for it.
+struct GivenFinish final : Buff::LateFinish {
+    Buff::Finish finish;
+    explicit GivenFinish(Buff::Finish f) : finish(std::move(f)) {}
+    Buff::Finish Take() override { return std::move(finish); }
+};
+
+}  // namespace
+
 void Buff::Trigger(unsigned stamp, const std::string& eventName, Finish finishCallback, TriggerArgs args) {
+    GivenFinish given(std::move(finishCallback));
+    if (TriggerInPlace(stamp, eventName, args, given) && given.finish) given.finish(this);
+}
+
+bool Buff::TriggerInPlace(unsigned stamp, const std::string& eventName, const TriggerArgs& args, LateFinish& later) {
     EfficiencyWhenTrigger = static_cast<float>(GetEfficiency());
+    // Held while the run is on the stack.
     auto self = shared_from_this();
-    auto end = [self, stamp, eventName, finishCallback = std::move(finishCallback)] {
-        auto finish = [self, stamp, finishCallback] {
-            std::erase(self->TriggersList, stamp);
-            if (finishCallback) finishCallback(self.get());
-        };
-        if (!self->Target()) return finish();
-        self->TriggerReduceStacks(eventName, [finish](Buff*) { finish(); });
-    };
     const auto& entries = ConfigLine->EventTriggerEffects;
-    std::vector<std::size_t> matching;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i] && MyString::TextIs(entries[i]->EventName, eventName)) matching.push_back(i);
+    const EventMatches matches(entries, eventName);
+    const int matching = matches.Count();
     const int repeats = MyBool::IsTrue(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
-    if (entries.empty() || repeats * static_cast<int>(matching.size()) <= 0) return end();
+    if (entries.empty() || repeats * matching <= 0) return EndInPlace(stamp, eventName, later);
     for (const auto& listener : std::vector(EventOnBuffTrigger))
         if (listener) listener(eventName);
     if (ConfigLine->EventTriggerSFX && Target()) ConfigLine->EventTriggerSFX->Play(Target()->gameObject());
-    if (MyString::TextIs(ConfigLine->EventTriggerEffectsExecuteType, "Parallel"))
-        RunParallel(eventName, repeats, matching, std::move(end), args);
-    else
-        RunSequential(eventName, repeats, std::move(end), std::move(args));
+    if (MyString::TextIs(ConfigLine->EventTriggerEffectsExecuteType, "Parallel")) {
+        std::vector<std::size_t> indices;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i] && MyString::TextIs(entries[i]->EventName, eventName)) indices.push_back(i);
+        RunParallel(eventName, repeats, indices, EndLater(stamp, eventName, later.Take()), args);
+        return false;
+    }
+    return RunSequential(stamp, eventName, repeats, args, later, matches);
+}
+
+bool Buff::EndInPlace(unsigned stamp, const std::string& eventName, LateFinish& later) {
+    if (Target()) {
+        const auto& list = ConfigLine->EventReduceStacks;
+        const auto found = std::ranges::find_if(
+            list, [&](const auto& entry) { return entry && MyString::TextIs(entry->EventName, eventName); });
+        if (found != list.end()) {
+            // The stamp goes before the caller hears of the end.
+            ReduceStacksFor(**found, [self = shared_from_this(), stamp, finishCallback = later.Take()](Buff*) {
+                std::erase(self->TriggersList, stamp);
+                if (finishCallback) finishCallback(self.get());
+            });
+            return false;
+        }
+    }
+    std::erase(TriggersList, stamp);
+    return true;
+}
+
+std::function<void()> Buff::EndLater(unsigned stamp, const std::string& eventName, Finish finishCallback) {
+    return [self = shared_from_this(), stamp, eventName, finishCallback = std::move(finishCallback)]() mutable {
+        GivenFinish given(std::move(finishCallback));
+        if (self->EndInPlace(stamp, eventName, given) && given.finish) given.finish(self.get());
+    };
 }
 
 void Buff::RunEntry(const std::string& eventName, std::size_t index, std::function<void(bool)> done,
@@ -287,103 +325,146 @@ void Buff::RunParallel(const std::string& eventName, int repeats, const std::vec
         }
 }
 
-void Buff::RunSequential(const std::string& eventName, int repeats, std::function<void()> end, TriggerArgs args) {
-    const auto& entries = ConfigLine->EventTriggerEffects;
-    const std::size_t n = entries.size();
-    std::size_t total = static_cast<std::size_t>(repeats) * n;
-    const int loops = Int(ConfigLine->LoopTimes);
-    if (loops < 0) total = 999999;
-    if (loops > 0) total *= static_cast<std::size_t>(loops) + 1;
-    const bool endOnFail = MyBool::IsTrue(ConfigLine->IsEventTriggerEndWhenOneOfEffectIsFail);
-    const bool endIfNoStacks = MyBool::IsTrue(ConfigLine->IsEventTriggerEndIfNoStacks);
+struct Buff::Sequence {
+    std::size_t t = 0;
+    std::size_t total = 0;
+    std::size_t n = 0;
+    bool endOnFail = false;
+    bool endIfNoStacks = false;
+    bool ended = false;
+};
 
-    struct Chain {
-        std::size_t t = 0;
-        bool ended = false;
-        // While the walk is on the stack, an entry that completes at once hands back to it instead
-        // of starting a nested walk, so long chains never deepen the stack.
-        bool isWalking = false;
-        bool isResumed = false;
-        std::function<void()> walk;
-    };
-    auto chain = std::make_shared<Chain>();
-    std::weak_ptr<Chain> weak = chain;
-    std::weak_ptr<Buff> weakSelf = weak_from_this();
-    chain->walk = [weak, weakSelf, eventName, total, n, endOnFail, endIfNoStacks, end = std::move(end),
-                   args = std::move(args)] {
-        auto c = weak.lock();
-        auto self = weakSelf.lock();
-        if (!c || !self) return;
-        c->isWalking = true;
-        for (;;) {
-            const auto& list = self->ConfigLine->EventTriggerEffects;
-            const std::size_t t = c->t;
-            const auto& entry = t < total ? list[t % n] : nullptr;
-            Unit* unit = self->Target();
-            const bool noStacks = endIfNoStacks && self->StackCount.GetValue() <= self->StackCount.MinValue();
-            bool condition = true;
-            if (entry && unit)
-                if (std::string checker = MyString::ToText(entry->Checker); !checker.empty())
-                    condition = Checker::Check(checker, unit->Owner, unit, nullptr, unit->Cell, unit->Owner, nullptr);
-            if (!c->ended && !condition) {
-                if (endOnFail)
-                    c->ended = true;
-                else {
-                    ++c->t;
-                    continue;
-                }
-            }
-            if (c->ended || !unit || noStacks || t >= total) {
-                c->isWalking = false;
-                end();
-                return;
-            }
-            if (!MyString::TextIs(entry->EventName, eventName)) {
-                ++c->t;
+Buff::StepIs Buff::SequentialStepAt(Sequence& run, const std::string& eventName, const EventMatches* matches) {
+    const auto& list = ConfigLine->EventTriggerEffects;
+    const std::size_t t = run.t;
+    const auto& entry = t < run.total ? list[t % run.n] : nullptr;
+    Unit* unit = Target();
+    const bool noStacks = run.endIfNoStacks && StackCount.GetValue() <= StackCount.MinValue();
+    bool condition = true;
+    if (entry && unit)
+        if (std::string checker = MyString::ToText(entry->Checker); !checker.empty())
+            condition = Checker::Check(checker, unit->Owner, unit, nullptr, unit->Cell, unit->Owner, nullptr);
+    if (!run.ended && !condition) {
+        if (run.endOnFail)
+            run.ended = true;
+        else {
+            ++run.t;
+            return StepIs::Skipped;
+        }
+    }
+    if (run.ended || !unit || noStacks || t >= run.total) return StepIs::Over;
+    if (!(matches ? matches->At(t % run.n) : MyString::TextIs(entry->EventName, eventName))) {
+        ++run.t;
+        return StepIs::Skipped;
+    }
+    // RunEntry fails such an entry at once.
+    if (const std::size_t arrays = entry->Effects.size(); arrays != 1 && arrays != 2) {
+        if (run.endOnFail) run.ended = true;
+        ++run.t;
+        return StepIs::Skipped;
+    }
+    return StepIs::Entry;
+}
+
+bool Buff::RunSequential(unsigned stamp, const std::string& eventName, int repeats, const TriggerArgs& args,
+                         LateFinish& later, const EventMatches& matches) {
+    Sequence run;
+    run.n = ConfigLine->EventTriggerEffects.size();
+    run.total = static_cast<std::size_t>(repeats) * run.n;
+    const int loops = Int(ConfigLine->LoopTimes);
+    if (loops < 0) run.total = 999999;
+    if (loops > 0) run.total *= static_cast<std::size_t>(loops) + 1;
+    run.endOnFail = MyBool::IsTrue(ConfigLine->IsEventTriggerEndWhenOneOfEffectIsFail);
+    run.endIfNoStacks = MyBool::IsTrue(ConfigLine->IsEventTriggerEndIfNoStacks);
+    // Steps that end at once run here; the sequence moves to a block of its own at the first entry
+    // that has effects to wait for.
+    for (;;) switch (SequentialStepAt(run, eventName, &matches)) {
+            case StepIs::Over:
+                return EndInPlace(stamp, eventName, later);
+            case StepIs::Skipped:
                 continue;
-            }
-            c->isResumed = false;
-            // The running entry holds the chain until it reports.
-            self->RunEntry(eventName, t % n, [c, endOnFail](bool succeeded) {
-                if (endOnFail && !succeeded) c->ended = true;
-                ++c->t;
-                if (c->isWalking)
-                    c->isResumed = true;
-                else if (c->walk)
-                    c->walk();
-            }, args);
-            if (!c->isResumed) {
-                c->isWalking = false;
-                return;
+            case StepIs::Entry: {
+                // The running entry holds the sequence until it reports; while the walk is on the
+                // stack, an entry that completes at once hands back to it instead of starting a
+                // nested walk, so long chains never deepen the stack.
+                struct Waiting {
+                    std::weak_ptr<Buff> self;
+                    std::string eventName;
+                    TriggerArgs args;
+                    std::function<void()> end;
+                    Sequence run;
+                    bool isWalking = false;
+                    bool isResumed = false;
+                };
+                auto chain = std::make_shared<Waiting>();
+                chain->self = weak_from_this();
+                chain->eventName = eventName;
+                chain->args = args;
+                chain->end = EndLater(stamp, eventName, later.Take());
+                chain->run = run;
+                struct Walk {
+                    static void From(const std::shared_ptr<Waiting>& c, bool atEntry) {
+                        auto self = c->self.lock();
+                        if (!self) return;
+                        c->isWalking = true;
+                        for (;;) {
+                            if (!atEntry) {
+                                const StepIs step = self->SequentialStepAt(c->run, c->eventName);
+                                if (step == StepIs::Skipped) continue;
+                                if (step == StepIs::Over) {
+                                    c->isWalking = false;
+                                    c->end();
+                                    return;
+                                }
+                            }
+                            atEntry = false;
+                            c->isResumed = false;
+                            self->RunEntry(c->eventName, c->run.t % c->run.n, [c](bool succeeded) {
+                                if (c->run.endOnFail && !succeeded) c->run.ended = true;
+                                ++c->run.t;
+                                if (c->isWalking)
+                                    c->isResumed = true;
+                                else
+                                    From(c, false);
+                            }, c->args);
+                            if (!c->isResumed) {
+                                c->isWalking = false;
+                                return;
+                            }
+                        }
+                    }
+                };
+                Walk::From(chain, true);
+                return false;
             }
         }
-    };
-    chain->walk();
 }
 
 void Buff::TriggerReduceStacks(const std::string& eventName, Finish finishCallback) {
     for (const auto& entry : ConfigLine->EventReduceStacks) {
-        Unit* unit = Target();
-        if (!unit) {
+        if (!Target()) {
             if (finishCallback) finishCallback(this);
             return;
         }
-        if (!entry || !MyString::TextIs(entry->EventName, eventName)) continue;
-        const int count = StackCount.GetValue();
-        const int rest = entry->GetRest(count);
-        if (rest > StackCount.MinValue()) return ReduceStacks(LastGiver, count - rest, std::move(finishCallback));
-        // Through the container, which takes the newest instances first.
-        if (!unit->BuffContainer) {
-            if (finishCallback) finishCallback(this);
-            return;
-        }
-        unit->BuffContainer->RemoveBuff(LastGiver, ConfigLine->ID, count,
-                                        [self = shared_from_this(), finishCallback = std::move(finishCallback)] {
-                                            if (finishCallback) finishCallback(self.get());
-                                        });
-        return;
+        if (entry && MyString::TextIs(entry->EventName, eventName)) return ReduceStacksFor(*entry, std::move(finishCallback));
     }
     if (finishCallback) finishCallback(nullptr);
+}
+
+void Buff::ReduceStacksFor(const EventReduceStacks& entry, Finish finishCallback) {
+    Unit* unit = Target();
+    const int count = StackCount.GetValue();
+    const int rest = entry.GetRest(count);
+    if (rest > StackCount.MinValue()) return ReduceStacks(LastGiver, count - rest, std::move(finishCallback));
+    // Through the container, which takes the newest instances first.
+    if (!unit->BuffContainer) {
+        if (finishCallback) finishCallback(this);
+        return;
+    }
+    unit->BuffContainer->RemoveBuff(LastGiver, ConfigLine->ID, count,
+                                    [self = shared_from_this(), finishCallback = std::move(finishCallback)] {
+                                        if (finishCallback) finishCallback(self.get());
+                                    });
 }
 
 void Buff::PlayAttachVFX() {

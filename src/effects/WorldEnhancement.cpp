@@ -1,5 +1,7 @@
 #include "effects/WorldEnhancement.h"
 
+#include <algorithm>
+
 #include "battle/Player.h"
 #include "core/StepsInOrder.h"
 #include "data/ConfigManager.h"
@@ -167,21 +169,45 @@ void WorldEnhancement::RunEntry(const std::string& eventName, int index, Finish 
     WorldEnhancementEvents::InvokeCallback(eventName, list);
 }
 
+namespace {
+
+// The finish a caller already holds, handed over when the run asks for it.
+struct GivenFinish final : WorldEnhancement::LateFinish {
+    WorldEnhancement::Finish finish;
+    explicit GivenFinish(WorldEnhancement::Finish f) : finish(std::move(f)) {}
+    WorldEnhancement::Finish Take() override { return std::move(finish); }
+};
+
+}  // namespace
+
 void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallback, const TriggerArgs& args) {
-    int matching = 0;
-    if (ConfigLine)
-        for (const auto& entry : ConfigLine->EventTriggerEffects)
-            if (entry && MyString::TextIs(entry->EventName, eventName)) ++matching;
-    const int repeats = ConfigLine && MyBool::IsTrue(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
-    if (matching == 0 || repeats * matching <= 0) {
-        if (finishCallback) finishCallback(this);
-        return;
-    }
+    GivenFinish given(std::move(finishCallback));
+    if (TriggerInPlace(eventName, args, given) && given.finish) given.finish(this);
+}
+
+bool WorldEnhancement::HasEntryFor(const std::string& eventName) const {
+    return ConfigLine && std::ranges::any_of(ConfigLine->EventTriggerEffects, [&](const auto& entry) {
+               return entry && MyString::TextIs(entry->EventName, eventName);
+           });
+}
+
+bool WorldEnhancement::HasStackLossFor(const std::string& eventName) const {
+    return ConfigLine && std::ranges::any_of(ConfigLine->EventReduceStacks, [&](const auto& entry) {
+               return entry && MyString::TextIs(entry->EventName, eventName);
+           });
+}
+
+bool WorldEnhancement::TriggerInPlace(const std::string& eventName, const TriggerArgs& args, LateFinish& later) {
+    if (!ConfigLine) return true;
+    const EventMatches matches(ConfigLine->EventTriggerEffects, eventName);
+    const int matching = matches.Count();
+    const int repeats = MyBool::IsTrue(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
+    if (matching == 0 || repeats * matching <= 0) return true;
     EventOnWorldEnhancementTrigger.Invoke();
     if (auto sfx = ConfigLine->EventTriggerSFX) sfx->Play(static_cast<platform::GameObject*>(nullptr));
     if (MyString::TextIs(ConfigLine->EventTriggerEffectsExecuteType, "Parallel")) {
         auto keep = shared_from_this();
-        auto entryDone = Countdown(repeats * matching, [keep, finishCallback] {
+        auto entryDone = Countdown(repeats * matching, [keep, finishCallback = later.Take()] {
             if (finishCallback) finishCallback(keep.get());
         });
         for (int r = 0; r < repeats; ++r)
@@ -190,7 +216,7 @@ void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallba
                 if (entry && MyString::TextIs(entry->EventName, eventName))
                     RunEntry(eventName, static_cast<int>(k), [entryDone](WorldEnhancement*) { entryDone(); }, args);
             }
-        return;
+        return false;
     }
     const int n = static_cast<int>(ConfigLine->EventTriggerEffects.size());
     const int loops = Int(ConfigLine->LoopTimes);
@@ -199,13 +225,13 @@ void WorldEnhancement::Trigger(const std::string& eventName, Finish finishCallba
         total = 999999;
     else if (loops > 0)
         total *= loops + 1;
-    TriggerSequential(eventName, total, std::move(finishCallback), args);
+    return TriggerSequential(eventName, total, args, later, matches);
 }
 
 namespace {
 
-// The sequential run's step and its done. Steps are called once an entry, so what they read sits in
-// one block, and the callables take theirs from the small-block lists.
+// The sequential run once an entry has to be waited for. Steps are called once an entry, so what
+// they read sits in one block, and the callables take theirs from the small-block lists.
 struct SequentialRun {
     std::shared_ptr<WorldEnhancement> keep;
     std::string eventName;
@@ -213,6 +239,9 @@ struct SequentialRun {
     WorldEnhancement::TriggerArgs args;
     WorldEnhancement::Finish finish;
     bool ended = false;
+    // The step the run went on from, already checked, and its entry.
+    std::size_t first = 0;
+    int firstIndex = 0;
 };
 
 struct SequentialDone : platform::SmallBlockNew<SequentialDone> {
@@ -233,55 +262,91 @@ struct ThenCall : platform::SmallBlockNew<ThenCall> {
 
 WorldEnhancement::Finish WorldEnhancement::Then(std::function<void()> next) { return ThenCall{{}, std::move(next)}; }
 
+WorldEnhancement::StepIs WorldEnhancement::SequentialStepAt(std::size_t step, int total, const std::string& eventName,
+                                                             bool& ended, int& index, const EventMatches* matches) {
+    const auto& row = *ConfigLine;
+    const bool noStacks =
+        MyBool::IsTrue(row.IsEventTriggerEndIfNoStacks) && StackCount.GetValue() <= Int(row.MinStackCount);
+    if (noStacks || ended || step >= static_cast<std::size_t>(total)) return StepIs::Over;
+    index = static_cast<int>(step % row.EventTriggerEffects.size());
+    const auto& entry = row.EventTriggerEffects[static_cast<std::size_t>(index)];
+    const bool isFor = matches ? matches->At(static_cast<std::size_t>(index))
+                               : entry && MyString::TextIs(entry->EventName, eventName);
+    if (!isFor) return StepIs::Skipped;
+    if (!MyString::TextIs(entry->Checker, "") &&
+        !Checker::Check(Text(entry->Checker), Owner, nullptr, nullptr, nullptr, Owner, nullptr)) {
+        if (MyBool::IsTrue(row.IsEventTriggerEndWhenOneOfEffectIsFail)) ended = true;
+        return StepIs::Skipped;
+    }
+    // RunEntry would end such an entry at once.
+    if (entry->Effects.empty() || entry->Effects.size() > 2) return StepIs::Skipped;
+    return StepIs::Entry;
+}
+
 struct WorldEnhancement::SequentialStep : platform::SmallBlockNew<SequentialStep> {
     std::shared_ptr<SequentialRun> run;
     bool operator()(std::size_t step, std::function<void()> next) const {
         WorldEnhancement& self = *run->keep;
-        const auto& row = *self.ConfigLine;
-        const bool noStacks =
-            MyBool::IsTrue(row.IsEventTriggerEndIfNoStacks) && self.StackCount.GetValue() <= Int(row.MinStackCount);
-        if (noStacks || run->ended || step >= static_cast<std::size_t>(run->total)) return false;
-        const int index = static_cast<int>(step % row.EventTriggerEffects.size());
-        const auto& entry = row.EventTriggerEffects[static_cast<std::size_t>(index)];
-        if (!entry || !MyString::TextIs(entry->EventName, run->eventName)) {
-            next();
-            return true;
-        }
-        if (!MyString::TextIs(entry->Checker, "") &&
-            !Checker::Check(Text(entry->Checker), self.Owner, nullptr, nullptr, nullptr, self.Owner, nullptr)) {
-            if (MyBool::IsTrue(row.IsEventTriggerEndWhenOneOfEffectIsFail)) run->ended = true;
-            next();
-            return true;
-        }
+        int index = run->firstIndex;
+        if (step > 0) switch (self.SequentialStepAt(run->first + step, run->total, run->eventName, run->ended, index)) {
+                case StepIs::Over:
+                    return false;
+                case StepIs::Skipped:
+                    next();
+                    return true;
+                case StepIs::Entry:
+                    break;
+            }
         self.RunEntry(run->eventName, index, Then(std::move(next)), run->args);
         return true;
     }
 };
 
-void WorldEnhancement::TriggerSequential(const std::string& eventName, int total, Finish finishCallback,
-                                         const TriggerArgs& args) {
-    auto run = std::allocate_shared<SequentialRun>(platform::SmallBlockAllocator<SequentialRun>{});
-    run->keep = shared_from_this();
-    run->eventName = eventName;
-    run->total = total;
-    run->args = args;
-    run->finish = std::move(finishCallback);
-    SequentialDone done{{}, run};
-    RunStepsInOrder(SequentialStep{{}, std::move(run)}, std::move(done));
+bool WorldEnhancement::TriggerSequential(const std::string& eventName, int total, const TriggerArgs& args,
+                                         LateFinish& later, const EventMatches& matches) {
+    auto keep = shared_from_this();
+    bool ended = false;
+    int index = 0;
+    // Steps that end at once run here; the run moves to a block of its own at the first entry
+    // that has effects to wait for.
+    for (std::size_t step = 0;; ++step) switch (SequentialStepAt(step, total, eventName, ended, index, &matches)) {
+            case StepIs::Over:
+                return true;
+            case StepIs::Skipped:
+                continue;
+            case StepIs::Entry: {
+                auto run = std::allocate_shared<SequentialRun>(platform::SmallBlockAllocator<SequentialRun>{});
+                run->keep = std::move(keep);
+                run->eventName = eventName;
+                run->total = total;
+                run->args = args;
+                run->finish = later.Take();
+                run->ended = ended;
+                run->first = step;
+                run->firstIndex = index;
+                SequentialDone done{{}, run};
+                RunStepsInOrder(SequentialStep{{}, std::move(run)}, std::move(done));
+                return false;
+            }
+        }
 }
 
 void WorldEnhancement::TriggerReduceStacks(const std::string& eventName, Finish finishCallback) {
-    std::shared_ptr<EventReduceStacks> entry;
+    GivenFinish given(std::move(finishCallback));
+    if (TriggerReduceStacksInPlace(eventName, given) && given.finish) given.finish(nullptr);
+}
+
+bool WorldEnhancement::TriggerReduceStacksInPlace(const std::string& eventName, LateFinish& later) {
     if (ConfigLine)
         for (const auto& e : ConfigLine->EventReduceStacks)
             if (e && MyString::TextIs(e->EventName, eventName)) {
-                entry = e;
-                break;
+                ReduceStacksFor(e, later.Take());
+                return false;
             }
-    if (!entry) {
-        if (finishCallback) finishCallback(nullptr);
-        return;
-    }
+    return true;
+}
+
+void WorldEnhancement::ReduceStacksFor(const std::shared_ptr<EventReduceStacks>& entry, Finish finishCallback) {
     const int count = StackCount.GetValue();
     const int rest = entry->GetRest(count);
     if (rest > Int(ConfigLine->MinStackCount)) return ReduceStacks(count - rest, std::move(finishCallback));

@@ -84,15 +84,6 @@ void WorldEnhancementContainer::Leave(const std::shared_ptr<WorldEnhancement>& w
     });
 }
 
-std::vector<std::shared_ptr<WorldEnhancement>> WorldEnhancementContainer::FirstNewestFirst(int startIndex) const {
-    // Fixed before any run starts: an instance that leaves during the run still finishes its own.
-    std::vector<std::shared_ptr<WorldEnhancement>> runs;
-    runs.reserve(static_cast<std::size_t>(std::max(startIndex, 0)));
-    for (int i = startIndex - 1; i >= 0; --i)
-        runs.push_back(i < Count() ? WorldEnhancementList[static_cast<std::size_t>(i)] : nullptr);
-    return runs;
-}
-
 void WorldEnhancementContainer::MakeInstances(const std::string& id, int stacks, int share, int sign,
                                               const std::function<void()>& done) {
     while (stacks > 0) {
@@ -169,30 +160,77 @@ void WorldEnhancementContainer::RemoveWorldEnhancement(const std::string& id, in
     MakeInstances(id, count, share, -1, done);
 }
 
+namespace {
+
+using PassRuns = platform::SmallList<std::shared_ptr<WorldEnhancement>, 8>;
+
+// The first `startIndex` instances, the last of them first; none where the list is shorter. Fixed
+// before any run starts: an instance that leaves during the run still finishes its own.
+void FirstNewestFirst(const std::vector<std::shared_ptr<WorldEnhancement>>& list, int startIndex, PassRuns& runs) {
+    for (int i = startIndex - 1; i >= 0; --i)
+        runs.Add(static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : nullptr);
+}
+
+// Whether one of the first `startIndex` instances could react. Where none does, every run of the
+// pass would end at once and change nothing, so the pass only calls back.
+template <class Reacts>
+bool AnyOfFirst(const std::vector<std::shared_ptr<WorldEnhancement>>& list, int startIndex, Reacts reacts) {
+    const std::size_t n = std::min(list.size(), static_cast<std::size_t>(startIndex));
+    for (std::size_t i = 0; i < n; ++i)
+        if (list[i] && reacts(*list[i])) return true;
+    return false;
+}
+
+// Counts the instances of one pass that are done. Most end inside their call, so the shared count
+// a waiting instance reports to is made only when one asks for a finish.
+class PassCount final : public WorldEnhancement::LateFinish {
+public:
+    PassCount(int total, std::function<void()> callback) : m_left(total), m_callback(std::move(callback)) {}
+    void OneDone() {
+        if (m_shared) return m_shared();
+        if (--m_left == 0) Done(m_callback);
+    }
+    WorldEnhancement::Finish Take() override {
+        if (!m_shared) m_shared = Countdown(m_left, std::move(m_callback));
+        return WorldEnhancement::Then(m_shared);
+    }
+
+private:
+    int m_left;
+    std::function<void()> m_callback;
+    std::function<void()> m_shared;
+};
+
+// Runs one pass over the first `startIndex` instances, newest first; `run` returns whether the
+// instance ended inside the call.
+template <class Reacts, class Run>
+void RunPass(const std::vector<std::shared_ptr<WorldEnhancement>>& list, int startIndex,
+             std::function<void()> callback, Reacts reacts, Run run) {
+    if (startIndex <= 0 || list.empty()) return Done(callback);
+    if (!AnyOfFirst(list, startIndex, reacts)) return Done(callback);
+    PassRuns runs;
+    FirstNewestFirst(list, startIndex, runs);
+    PassCount done(startIndex, std::move(callback));
+    for (const auto& we : runs)
+        if (!we || run(*we, done)) done.OneDone();
+}
+
+}  // namespace
+
 void WorldEnhancementContainer::Trigger(int startIndex, const std::string& eventName, std::function<void()> callback,
                                         std::vector<std::any> args) {
-    if (startIndex <= 0 || WorldEnhancementList.empty()) return Done(callback);
-    auto runs = FirstNewestFirst(startIndex);
-    auto done = Countdown(startIndex, std::move(callback));
-    for (const auto& we : runs) {
-        if (!we)
-            done();
-        else
-            we->Trigger(eventName, WorldEnhancement::Then(done), args);
-    }
+    RunPass(
+        WorldEnhancementList, startIndex, std::move(callback),
+        [&](const WorldEnhancement& we) { return we.HasEntryFor(eventName); },
+        [&](WorldEnhancement& we, PassCount& done) { return we.TriggerInPlace(eventName, args, done); });
 }
 
 void WorldEnhancementContainer::TriggerReduceStack(int startIndex, const std::string& eventName,
                                                    std::function<void()> callback) {
-    if (startIndex <= 0 || WorldEnhancementList.empty()) return Done(callback);
-    auto runs = FirstNewestFirst(startIndex);
-    auto done = Countdown(startIndex, std::move(callback));
-    for (const auto& we : runs) {
-        if (!we)
-            done();
-        else
-            we->TriggerReduceStacks(eventName, WorldEnhancement::Then(done));
-    }
+    RunPass(
+        WorldEnhancementList, startIndex, std::move(callback),
+        [&](const WorldEnhancement& we) { return we.HasStackLossFor(eventName); },
+        [&](WorldEnhancement& we, PassCount& done) { return we.TriggerReduceStacksInPlace(eventName, done); });
 }
 
 void WorldEnhancementContainer::ClearAndDetach(std::vector<std::shared_ptr<WorldEnhancement>> instances,

@@ -44,8 +44,6 @@ private:
     void Leave(const std::shared_ptr<WorldEnhancement>& we, std::function<void()> done);
     // New instances of at most `share` stacks each, appended and attached, then given `sign` × their part.
     void MakeInstances(const std::string& id, int stacks, int share, int sign, const std::function<void()>& done);
-    // The first `startIndex` instances, the last of them first; none where the list is shorter.
-    std::vector<std::shared_ptr<WorldEnhancement>> FirstNewestFirst(int startIndex) const;
     void ClearAndDetach(std::vector<std::shared_ptr<WorldEnhancement>> instances,
                         std::function<void()> finishCallback);
 };

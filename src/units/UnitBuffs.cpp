@@ -14,21 +14,30 @@
 #include "data/tables/ConfigGlobalSetting.h"
 #include "effects/BuffContainer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SmallBlocks.h"
 #include "platform/engine/Transform.h"
 #include "platform/views/UIView.h"
 #include "ui/UIManager.h"
 #include "units/Unit.h"
 
 namespace {
-// Holds the side in the wait state while an asynchronous buff step runs: the returned call puts
-// the side back into the state it left, then runs the caller's callback.
+// Puts the side back into the state it left, then runs the caller's callback. Every buff step
+// makes one, so its block is reused.
+struct BackToState : platform::SmallBlockNew<BackToState> {
+    Player* owner;
+    std::string remembered;
+    std::function<void()> callback;
+    void operator()() const {
+        owner->ChangePlayerState(remembered);
+        if (callback) callback();
+    }
+};
+
+// Holds the side in the wait state while an asynchronous buff step runs.
 std::function<void()> HoldSide(Player* owner, std::function<void()> callback) {
     if (!owner) return callback;
     std::string remembered = owner->EnterWaitBracket();
-    return [owner, remembered = std::move(remembered), callback = std::move(callback)] {
-        owner->ChangePlayerState(remembered);
-        if (callback) callback();
-    };
+    return BackToState{{}, owner, std::move(remembered), std::move(callback)};
 }
 
 void Run(const std::function<void()>& callback) {

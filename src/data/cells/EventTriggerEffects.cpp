@@ -33,3 +33,25 @@ std::shared_ptr<EventTriggerEffects> EventTriggerEffects::__Create(const JsonStr
     }
     return v;
 }
+
+namespace {
+constexpr std::size_t kJudged = 64;
+
+bool IsFor(const std::shared_ptr<EventTriggerEffects>& entry, std::string_view eventName) {
+    return entry && MyString::TextIs(entry->EventName, eventName);
+}
+}  // namespace
+
+EventMatches::EventMatches(const std::vector<std::shared_ptr<EventTriggerEffects>>& entries, std::string_view eventName)
+    : m_entries(entries), m_eventName(eventName) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (IsFor(entries[i], eventName)) {
+            ++m_count;
+            if (i < kJudged) m_first |= std::uint64_t{1} << i;
+        }
+}
+
+bool EventMatches::At(std::size_t index) const {
+    if (index < kJudged) return (m_first >> index) & 1;
+    return index < m_entries.size() && IsFor(m_entries[index], m_eventName);
+}
