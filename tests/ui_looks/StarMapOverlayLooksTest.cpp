@@ -132,14 +132,7 @@ protected:
         const platform::PixelImage without = Capture(screen + "_no_label");
         label->gameObject()->SetActive(true);
         Frames(2);
-        int marks = 0;
-        for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
-            for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x) {
-                const platform::Vector2 at{static_cast<float>(x), static_cast<float>(y)};
-                const platform::Color32 a = PixelAt(with, at), b = PixelAt(without, at);
-                if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 60) ++marks;
-            }
-        return marks;
+        return Changed(with, without, r);
     }
     // The label shows on the map while the panel is taken away, and the panel hides (nearly) all of it.
     void ExpectLabelCovered(platform::Label* label, const std::function<void(bool)>& showPanel, const std::string& screen) {
@@ -171,8 +164,11 @@ protected:
         Frames(60);
         return true;
     }
-    // Opens an event with choices on the node and waits until every choice has faded in.
-    std::vector<UIItemEventSelect*> OpenEventChoices(StarNode* node) {
+    // Opens an event with choices on a node and waits until every choice has faded in.
+    std::vector<UIItemEventSelect*> OpenEventChoices() {
+        StarNode* node = nullptr;
+        StarNodeManager::Instance().Foreach([&](StarNode* n) { node = node ? node : n; });
+        if (!node) return {};
         node->EventID = "main_event_vanilla_1";
         GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_ClickStarNodeWithEvent, node);
         UIPanelEvent* panel = UIPanelEvent::Get();
@@ -349,10 +345,7 @@ TEST_P(StarMapOverlayLooks, TheOpenNodePanelCoversTheBannerUnderIt) {
 
 // Each choice reads as a button: its name in light text on the dark plate of a button picture.
 TEST_P(StarMapOverlayLooks, TheEventChoicesShowTheirNamesOnAButtonPlate) {
-    StarNode* node = nullptr;
-    StarNodeManager::Instance().Foreach([&](StarNode* n) { node = node ? node : n; });
-    ASSERT_NE(node, nullptr);
-    const std::vector<UIItemEventSelect*> choices = OpenEventChoices(node);
+    const std::vector<UIItemEventSelect*> choices = OpenEventChoices();
     ASSERT_FALSE(choices.empty()) << "the event shows no choices";
     for (UIItemEventSelect* choice : choices) {
         ASSERT_TRUE(choice->Name->gameObject()->activeInHierarchy());
@@ -383,10 +376,7 @@ TEST_P(StarMapOverlayLooks, TheEventChoicesShowTheirNamesOnAButtonPlate) {
 
 // The event panel's buttons and choices lie wholly inside the window at every size.
 TEST_P(StarMapOverlayLooks, TheEventPanelsButtonsLieInsideTheScreen) {
-    StarNode* node = nullptr;
-    StarNodeManager::Instance().Foreach([&](StarNode* n) { node = node ? node : n; });
-    ASSERT_NE(node, nullptr);
-    const std::vector<UIItemEventSelect*> choices = OpenEventChoices(node);
+    const std::vector<UIItemEventSelect*> choices = OpenEventChoices();
     ASSERT_FALSE(choices.empty()) << "the event shows no choices";
     Capture("event_buttons");
     UIPanelEvent* panel = UIPanelEvent::Get();
