@@ -24,9 +24,20 @@ void UIItemEventSelect::Awake() {
     BaseUI::Awake();
     CanvasGroup = gameObject()->AddComponent<platform::CanvasGroup>();
     Btn = platform::UIFactory::CreateButton("Btn", transform(), "", {500, 50});
+    // The panel buttons' plate, light text over it.
+    if (auto* face = dynamic_cast<platform::Image*>(Btn->targetGraphic())) face->SetSprite("ui/button_panel.png");
     Icon = platform::UIFactory::CreateImage("Icon", Btn->transform(), {40, 40});
+    Icon->SetRaycastTarget(false);
+    platform::RectTransform::Of(Icon->gameObject())->SetAnchoredPosition({-222, 0});
     Name = platform::UIFactory::CreateLabel("Name", Btn->transform(), "", 22, {400, 26});
     Desc = platform::UIFactory::CreateLabel("Desc", Btn->transform(), "", 18, {400, 22});
+    for (platform::Label* label : {Name, Desc}) {
+        label->SetAlignment(platform::TextAlignment::Center);
+        label->SetColor(platform::Color::white());
+        label->SetRaycastTarget(false);
+    }
+    Desc->SetColor(platform::Color(0.75f, 0.82f, 0.92f, 1));
+    platform::RectTransform::Of(Desc->gameObject())->SetAnchoredPosition({0, -13});
     Btn->onClick.AddListener([this] { OnClick(); });
 }
 
@@ -53,6 +64,8 @@ void UIItemEventSelect::Init(const std::string& id) {
     const std::string name = text(ConfigLine->Name);
     ExtendFunc::TrySetActive(Name->gameObject(), !name.empty());
     ExtendFunc::SetText(Name, name, true);
+    // The name moves up to make room for a detail line under it.
+    platform::RectTransform::Of(Name->gameObject())->SetAnchoredPosition({0, detail.empty() ? 0.0f : 11.0f});
 }
 
 void UIItemEventSelect::OnPointerEnter(platform::PointerEventData& data) {

@@ -63,6 +63,7 @@ void FadeTo(platform::CanvasGroup* cg, float to, float time) {
 void UIPanelEvent::BuildUI() {
     using platform::UIFactory;
     platform::Transform* root = transform();
+    if (auto* rect = platform::RectTransform::Of(gameObject())) rect->StretchToParent();
     PanelCG = gameObject()->GetOrAddComponent<platform::CanvasGroup>();
     Mask = UIFactory::CreateImage("Mask", root, {1920, 1080}, platform::Color{0, 0, 0, 0.6f});
     Name = UIFactory::CreateLabel("Name", root, "", 32, {800, 40});
@@ -76,8 +77,10 @@ void UIPanelEvent::BuildUI() {
     selections->SetAnchoredPosition({0, -250});
     EventSelectionContent = selections;
     Money = UIFactory::CreateObject("Money", root)->gameObject()->AddComponent<platform::CanvasGroup>();
+    // Kept off the bottom right corner, so that it stays on a screen narrower than 16:9.
     auto* buttons = UIFactory::CreateObject("BtnNode", root);
-    buttons->SetAnchoredPosition({700, -450});
+    buttons->SetAnchors({1, 0}, {1, 0});
+    buttons->SetAnchoredPosition({-260, 90});
     BtnNode = buttons->gameObject()->AddComponent<platform::CanvasGroup>();
     BtnCheckGalaxy = UIFactory::CreateButton("BtnCheckGalaxy", buttons->transform(), "Galaxy");
     auto* closeParent = UIFactory::CreateObject("BtnCloseNode", root);

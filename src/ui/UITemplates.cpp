@@ -249,12 +249,13 @@ void UITemplates::BuildScreenPanels() {
     // The opponent's intentions and the card-cost panel.
     UIOpponentIntention::Build(main);
     UIPanelCardCost::Create(up);
-    // The star map's own panels lie under the event panel.
+    // The star map's own panels lie under the event panel; the node panel, which slides in along the
+    // whole right edge, lies over the banner.
     UIMoneyIcon::RegisterTemplates();
     if (!pools.HasTemplate("ItemStructure"))
         pools.RegisterTemplate(std::string("ItemStructure"), platform::PoolFiller(UIItemStructure::BuildTemplate));
-    for (platform::UIView* view : {UIPanelStarNodeDetail::Create(Layer("StrategyLayer"))->GetUIView(),
-                                   UIPanelBanner::Create(Layer("StrategyLayer"))->GetUIView()}) {
+    for (platform::UIView* view : {UIPanelBanner::Create(Layer("StrategyLayer"))->GetUIView(),
+                                   UIPanelStarNodeDetail::Create(Layer("StrategyLayer"))->GetUIView()}) {
         if (auto* rect = platform::RectTransform::Of(view->gameObject())) rect->StretchToParent();
         view->ResetTo(platform::ViewState::Visible);
     }

@@ -1,7 +1,8 @@
 // The star map of a started run drawn offscreen at a wide and a 4:3 window: the deck buttons show
 // their pictures inside the screen, clear of the banner and of the attachment button, and the card
 // panel opened over the map hides the star nodes' labels, and so do the star map's own banner, node
-// panel and event panel.
+// panel and event panel. The open node panel covers the banner where they meet, and the event panel
+// shows its choices as buttons with their texts and keeps its buttons inside the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Driver.h"
 #include "app/GameScenes.h"
@@ -28,6 +30,7 @@
 #include "platform/render/sdl/SdlDrawResources.h"
 #include "platform/text/Format.h"
 #include "platform/views/UIViewButton.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -39,6 +42,8 @@
 #include "starmap/StarNodeManager.h"
 #include "starmap/UIPanelBanner.h"
 #include "starmap/UIStarNodeIcon.h"
+#include "ui/UIItemEventSelect.h"
+#include "ui/UIPanelEvent.h"
 #include "support/OffscreenWindow.h"
 #include "support/RunOnStarMap.h"
 #include "support/UiDriver.h"
@@ -127,14 +132,7 @@ protected:
         const platform::PixelImage without = Capture(screen + "_no_label");
         label->gameObject()->SetActive(true);
         Frames(2);
-        int marks = 0;
-        for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
-            for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x) {
-                const platform::Vector2 at{static_cast<float>(x), static_cast<float>(y)};
-                const platform::Color32 a = PixelAt(with, at), b = PixelAt(without, at);
-                if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 60) ++marks;
-            }
-        return marks;
+        return Changed(with, without, r);
     }
     // The label shows on the map while the panel is taken away, and the panel hides (nearly) all of it.
     void ExpectLabelCovered(platform::Label* label, const std::function<void(bool)>& showPanel, const std::string& screen) {
@@ -148,6 +146,63 @@ protected:
         ASSERT_GT(open, 10) << "the label draws its text on the map beside " << screen;
         EXPECT_LT(under, open / 10) << "the label \"" << label->text() << "\" at " << at.x << "," << at.y
                                     << " draws through the " << screen;
+    }
+
+    // A star node whose label shows text on the open map.
+    platform::Label* LabelledNode() {
+        platform::Label* label = nullptr;
+        for (const auto& object : platform::Engine::Get().Objects()) {
+            auto* l = object->GetComponent<platform::Label>();
+            if (l && !l->text().empty() && testing_support::UiDriver::IsVisible(object.get()) && NodeOf(l)) label = l;
+        }
+        return label;
+    }
+    // Clicks the node in the middle of the screen and waits for its panel to have slid in.
+    bool OpenNodePanel(StarNode* node, platform::Label* label) {
+        if (!BringLabelTo(node, label, {GetParam().width * 0.5f, GetParam().height * 0.5f})) return false;
+        if (!ui.Click(node->Icon->Btn->gameObject()) || !ui.WaitVisible("PanelStarNodeDetail/Info/BG", 120)) return false;
+        Frames(60);
+        return true;
+    }
+    // Opens an event with choices on a node and waits until every choice has faded in.
+    std::vector<UIItemEventSelect*> OpenEventChoices() {
+        StarNode* node = nullptr;
+        StarNodeManager::Instance().Foreach([&](StarNode* n) { node = node ? node : n; });
+        if (!node) return {};
+        node->EventID = "main_event_vanilla_1";
+        GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_ClickStarNodeWithEvent, node);
+        UIPanelEvent* panel = UIPanelEvent::Get();
+        const bool shown = panel && ui.WaitUntil(
+                                        [panel] {
+                                            const auto items = panel->SelectionItems();
+                                            return !items.empty() && std::all_of(items.begin(), items.end(), [](auto* it) {
+                                                       return it->CanvasGroup->alpha() >= 1;
+                                                   });
+                                        },
+                                        "the event's choices", 1200);
+        if (!shown) return {};
+        Frames(10);
+        return panel->SelectionItems();
+    }
+    // Pixels of `area` that differ clearly between two pictures.
+    int Changed(const platform::PixelImage& a, const platform::PixelImage& b, const platform::Rect& area) const {
+        int changed = 0;
+        for (int y = static_cast<int>(area.yMin()); y < static_cast<int>(area.yMax()); ++y)
+            for (int x = static_cast<int>(area.xMin()); x < static_cast<int>(area.xMax()); ++x) {
+                const platform::Vector2 at{static_cast<float>(x), static_cast<float>(y)};
+                const platform::Color32 p = PixelAt(a, at), q = PixelAt(b, at);
+                if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 60) ++changed;
+            }
+        return changed;
+    }
+    static platform::Rect Intersection(const platform::Rect& a, const platform::Rect& b) {
+        const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+        return platform::Rect::MinMaxRect(x0, y0, std::max(x0, std::min(a.xMax(), b.xMax())),
+                                          std::max(y0, std::min(a.yMax(), b.yMax())));
+    }
+    bool Inside(const platform::Rect& r) const {
+        return r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= static_cast<float>(GetParam().width) &&
+               r.yMax() <= static_cast<float>(GetParam().height);
     }
 
     testing_support::UiDriver ui{3000};
@@ -231,21 +286,14 @@ TEST_P(StarMapOverlayLooks, TheCardPanelOverTheMapHidesTheStarNodesLabels) {
 // (the labels come back as soon as it starts hiding, while it still slides out over the map) and the
 // event panel of a node's event.
 TEST_P(StarMapOverlayLooks, TheStarMapsPanelsHideTheStarNodesLabelsTheyCover) {
-    platform::Label* label = nullptr;
-    for (const auto& object : platform::Engine::Get().Objects()) {
-        auto* l = object->GetComponent<platform::Label>();
-        if (l && !l->text().empty() && testing_support::UiDriver::IsVisible(object.get()) && NodeOf(l)) label = l;
-    }
+    platform::Label* label = LabelledNode();
     ASSERT_NE(label, nullptr) << "no star node shows a label";
     StarNode* node = NodeOf(label);
 
     ASSERT_TRUE(BringLabelTo(node, label, ScreenRect(ui.Find("PanelBanner/Node/BG")).center()));
     ExpectLabelCovered(label, [](bool show) { show ? UIPanelBanner::ShowNode() : UIPanelBanner::HideNode(); }, "banner");
 
-    ASSERT_TRUE(BringLabelTo(node, label, {GetParam().width * 0.5f, GetParam().height * 0.5f}));
-    ASSERT_TRUE(ui.Click(node->Icon->Btn->gameObject()));
-    ASSERT_TRUE(ui.WaitVisible("PanelStarNodeDetail/Info/BG", 120));
-    Frames(60);
+    ASSERT_TRUE(OpenNodePanel(node, label));
     StrategyManager::Instance().ShowAllStarNodeLayers();
     ASSERT_TRUE(BringLabelTo(node, label, ScreenRect(ui.Find("PanelStarNodeDetail/Info/BG")).center()));
     platform::GameObject* info = ui.Find("PanelStarNodeDetail/Info");
@@ -261,6 +309,85 @@ TEST_P(StarMapOverlayLooks, TheStarMapsPanelsHideTheStarNodesLabelsTheyCover) {
     ASSERT_TRUE(BringLabelTo(node, label, ScreenRect(ui.Find("PanelEvent/DescScroll")).center()));
     platform::GameObject* event = ui.Find("PanelEvent");
     ExpectLabelCovered(label, [event](bool show) { event->SetActive(show); }, "event_panel");
+}
+
+// The node panel slides in along the right edge over the whole height: where the banner's body, money
+// strip or overlord box reaches under it, the banner draws nothing through the panel.
+TEST_P(StarMapOverlayLooks, TheOpenNodePanelCoversTheBannerUnderIt) {
+    platform::Label* label = LabelledNode();
+    ASSERT_NE(label, nullptr) << "no star node shows a label";
+    ASSERT_TRUE(OpenNodePanel(NodeOf(label), label));
+    const platform::Rect panel = ScreenRect(ui.Find("PanelStarNodeDetail/Info/BG"));
+    const platform::Rect under = Intersection(panel, ScreenRect(ui.Find("PanelBanner/Node")));
+    const auto bannerMarks = [&](const std::string& screen) {
+        const platform::PixelImage with = Capture(screen);
+        UIPanelBanner::HideNode();
+        Frames(2);
+        const platform::PixelImage without = Capture(screen + "_no_banner");
+        UIPanelBanner::ShowNode();
+        Frames(2);
+        return Changed(with, without, under);
+    };
+    // Where the money strip reaches under the panel, the banner does draw there on its own.
+    if (ScreenRect(ui.Find("PanelBanner/Node/ResourceArea")).Overlaps(panel)) {
+        platform::GameObject* info = ui.Find("PanelStarNodeDetail/Info");
+        info->SetActive(false);
+        Frames(2);
+        const int alone = bannerMarks("banner_without_node_panel");
+        info->SetActive(true);
+        Frames(2);
+        ASSERT_GT(alone, 10) << "the banner draws its money strip where the node panel opens";
+    }
+    EXPECT_LE(bannerMarks("node_panel_over_banner"), static_cast<int>(under.width * under.height) / 200)
+        << "the banner draws through the node panel in " << under.xMin() << "," << under.yMin() << " "
+        << under.width << "x" << under.height;
+}
+
+// Each choice reads as a button: its name in light text on the dark plate of a button picture.
+TEST_P(StarMapOverlayLooks, TheEventChoicesShowTheirNamesOnAButtonPlate) {
+    const std::vector<UIItemEventSelect*> choices = OpenEventChoices();
+    ASSERT_FALSE(choices.empty()) << "the event shows no choices";
+    for (UIItemEventSelect* choice : choices) {
+        ASSERT_TRUE(choice->Name->gameObject()->activeInHierarchy());
+        const std::string name = choice->Name->text();
+        auto* plate = dynamic_cast<platform::Image*>(choice->Btn->targetGraphic());
+        ASSERT_NE(plate, nullptr) << name;
+        EXPECT_NE(platform::SdlDrawResources::PictureFile(plate->sprite()), "") << name << " draws a plain box";
+
+        const platform::Rect box = ScreenRect(choice->Btn->gameObject());
+        const platform::PixelImage with = Capture("event_choice");
+        choice->Name->gameObject()->SetActive(false);
+        Frames(2);
+        const platform::PixelImage without = Capture("event_choice_no_name");
+        choice->Name->gameObject()->SetActive(true);
+        Frames(2);
+        EXPECT_GT(Changed(with, without, ScreenRect(choice->Name->gameObject())), 30)
+            << "the choice \"" << name << "\" shows no text";
+        int white = 0, all = 0;
+        for (int y = static_cast<int>(box.yMin()); y < static_cast<int>(box.yMax()); ++y)
+            for (int x = static_cast<int>(box.xMin()); x < static_cast<int>(box.xMax()); ++x, ++all) {
+                const platform::Color32 c = PixelAt(without, {static_cast<float>(x), static_cast<float>(y)});
+                if (std::min({c.r, c.g, c.b}) > 200) ++white;
+            }
+        ASSERT_GT(all, 0) << name;
+        EXPECT_LT(white, all / 10) << "the choice \"" << name << "\" lies on a white box";
+    }
+}
+
+// The event panel's buttons and choices lie wholly inside the window at every size.
+TEST_P(StarMapOverlayLooks, TheEventPanelsButtonsLieInsideTheScreen) {
+    const std::vector<UIItemEventSelect*> choices = OpenEventChoices();
+    ASSERT_FALSE(choices.empty()) << "the event shows no choices";
+    Capture("event_buttons");
+    UIPanelEvent* panel = UIPanelEvent::Get();
+    std::vector<platform::GameObject*> buttons{panel->BtnCheckGalaxy->gameObject(), panel->BtnClose->gameObject(),
+                                               panel->BtnCheckGalaxyBack->gameObject()};
+    for (UIItemEventSelect* choice : choices) buttons.push_back(choice->Btn->gameObject());
+    for (platform::GameObject* go : buttons) {
+        const platform::Rect r = ScreenRect(go);
+        EXPECT_TRUE(Inside(r)) << testing_support::UiDriver::PathOf(go) << " at " << r.xMin() << "," << r.yMin() << " "
+                               << r.width << "x" << r.height;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(StarMapOverlayLooks, StarMapOverlayLooks,
