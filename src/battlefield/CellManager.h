@@ -122,6 +122,10 @@ public:
                                   bool isIgnoreObsolutelyImpassableUnit) const;
     int GetDistanceBetweenOpponentPylon(Player* player, HexCell* cell, HexCell*& targetCell, bool isIgnoreUnit,
                                         bool isIgnoreObsolutelyImpassableUnit) const;
+    // The cells of the pylons among a side's own units and among its opponents', in unit order:
+    // the lists the two pylon distances measure to.
+    std::vector<HexCell*> GetPylonCellsOfMyUnits(Player* player) const;
+    std::vector<HexCell*> GetPylonCellsOfOpponentUnits(Player* player) const;
     // Whether a walk from a ends on b.
     bool CanReach(Player* player, HexCell* a, HexCell* b) const;
     bool IsPlayerCanReachOpponentBaselineFromMyBaseline(Player* player) const;
@@ -135,6 +139,9 @@ public:
     // The cells of the units it could attack now, one entry per way it finds them; none when nobody.
     std::unique_ptr<std::vector<HexCell*>> GetPossibleAttackCells(Unit* unit, bool isIgnoreAttackPoint,
                                                                   bool isIgnoreDisarmed) const;
+
+    // A path search takes at most this many cells.
+    static constexpr int PathSearchIterations = 10000;
 
     // ---- building the battlefield ----
     // The coordinate lists a battlefield row gives before its cells exist.

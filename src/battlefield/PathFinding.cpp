@@ -30,7 +30,7 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 constexpr int NoDistance = std::numeric_limits<int>::max();
 
 const platform::hexgrid::AStarSettings& SearchSettings() {
-    static const platform::hexgrid::AStarSettings settings{1.0f, 0.5f, 10000, {}};
+    static const platform::hexgrid::AStarSettings settings{1.0f, 0.5f, CellManager::PathSearchIterations, {}};
     return settings;
 }
 
@@ -51,11 +51,6 @@ struct EnteredCell {
     float Cost = Infinity;
     bool Empty = false;
 };
-
-// Whether the fog hides cells from a side at all: only the human side is fogged.
-bool IsFoggedSide(const Player* side) {
-    return side && side->PlayerOwnership == EPlayerOwnership::Player;
-}
 
 std::unique_ptr<std::vector<HexCell*>> NoneIfEmpty(std::vector<HexCell*> cells) {
     if (cells.empty()) return nullptr;
@@ -122,16 +117,14 @@ std::shared_ptr<PathFindStruct> CellManager::PathFind(Player* player, HexCell* s
     // nothing changes the cells while they run. A blocked, fogged or missing cell is judged from the
     // table alone; the cell is read only for the cost of one that may be entered.
     hexgrid::CoordinateScratch<EnteredCell> entered(area);
-    const uint8_t hidden = IsFoggedSide(player) ? CellWalkTable::Fogged : 0;
+    const uint8_t hidden = CellWalkTable::HiddenFor(player);
     auto enter = [&](AxialCoordinates to) {
         if (const EnteredCell* known = entered.Find(to)) return *known;
         EnteredCell cell;
-        const uint8_t flags = table.FlagsOf(to);
-        if (flags & CellWalkTable::Present) {
-            cell.Empty = flags & CellWalkTable::Empty;
-            if (!(flags & hidden) && (isIgnoreUnit || (flags & CellWalkTable::Passable)))
-                cell.Cost = table.CellAt(area.IndexOf(to))
-                                ->GetPassCost(nullptr, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+        if (area.Contains(to)) {
+            const size_t i = area.IndexOf(to);
+            cell.Empty = table.FlagsAt(i) & CellWalkTable::Empty;
+            cell.Cost = table.EntryCost(i, hidden, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
         }
         entered.TryPut(to, cell);
         return cell;
@@ -200,9 +193,17 @@ int CellManager::GetDistanceBetweenOpponentBaseline(Player* player, HexCell* cel
                                           isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
 }
 
+std::vector<HexCell*> CellManager::GetPylonCellsOfMyUnits(Player* player) const {
+    return PylonCells(UnitManager::Instance().GetMyUnits(player));
+}
+
+std::vector<HexCell*> CellManager::GetPylonCellsOfOpponentUnits(Player* player) const {
+    return PylonCells(UnitManager::Instance().GetOpponentUnits(player, false));
+}
+
 int CellManager::GetDistanceBetweenMyPylon(Player* player, HexCell* cell, HexCell*& targetCell, bool isIgnoreUnit,
                                            bool isIgnoreObsolutelyImpassableUnit) const {
-    const std::vector<HexCell*> pylons = PylonCells(UnitManager::Instance().GetMyUnits(player));
+    const std::vector<HexCell*> pylons = GetPylonCellsOfMyUnits(player);
     if (pylons.empty()) return NoDistance;
     return GetDistanceBetweenCellAndCells(player, pylons, cell, targetCell, isIgnoreUnit,
                                           isIgnoreObsolutelyImpassableUnit);
@@ -210,7 +211,7 @@ int CellManager::GetDistanceBetweenMyPylon(Player* player, HexCell* cell, HexCel
 
 int CellManager::GetDistanceBetweenOpponentPylon(Player* player, HexCell* cell, HexCell*& targetCell,
                                                  bool isIgnoreUnit, bool isIgnoreObsolutelyImpassableUnit) const {
-    const std::vector<HexCell*> pylons = PylonCells(UnitManager::Instance().GetOpponentUnits(player, false));
+    const std::vector<HexCell*> pylons = GetPylonCellsOfOpponentUnits(player);
     if (pylons.empty()) return NoDistance;
     return GetDistanceBetweenCellAndCells(player, pylons, cell, targetCell, isIgnoreUnit,
                                           isIgnoreObsolutelyImpassableUnit);
@@ -252,7 +253,7 @@ std::unique_ptr<std::vector<HexCell*>> CellManager::GetPossibleMoveCells(Player*
     const CellWalkTable& table = WalkTable();
     const platform::hexgrid::CoordinateBox& box = table.Box();
     const uint8_t wanted = CellWalkTable::Present | CellWalkTable::Passable;
-    const uint8_t judged = wanted | (IsFoggedSide(player) ? CellWalkTable::Fogged : 0);
+    const uint8_t judged = wanted | CellWalkTable::HiddenFor(player);
     table.BeginMarks();
     if (box.Contains(hexCell->Coordinates)) table.First(box.IndexOf(hexCell->Coordinates));
     // The listed cells and their coordinates and depths side by side: the walk reads no cell.
@@ -302,7 +303,8 @@ std::vector<HexCell*> CellManager::GetAttackRangeCells(Unit* unit) const {
             for (auto& [c, cell] : *AllCells)
                 if (cell) cells.push_back(cell);
     } else if (range > 0) {
-        cells = GetCellsInRadius(unit->Cell, range);
+        // The disc without its centre, the unit's own cell.
+        return GetCellsInMinMaxRing(unit->Cell, 1, range);
     }
     if (auto own = std::find(cells.begin(), cells.end(), unit->Cell); own != cells.end()) cells.erase(own);
     return cells;
