@@ -16,6 +16,9 @@
 #include "platform/hexgrid/CoordinateMap.h"
 
 class HexCell;
+struct PathCostField;
+struct PathDistances;
+struct PathSweepScratch;
 class PathFindStruct;
 class Player;
 class StringIntPair;
@@ -110,6 +113,16 @@ public:
                                              bool isIgnoreObsolutelyImpassableUnit) const;
     int GetPathFindDistance(Player* player, HexCell* a, HexCell* b, bool isIgnoreUnit,
                             bool isIgnoreObsolutelyImpassableUnit) const;
+    // GetPathFindDistance from `from` to every cell of the field at once, in one sweep where that
+    // gives the same numbers (whole pass costs from 1 up), pair by pair where it may not.
+    void GetPathFindDistancesFrom(Player* player, HexCell* from, bool isIgnoreUnit,
+                                  bool isIgnoreObsolutelyImpassableUnit, PathDistances& out) const;
+    // As above over a copy of the field read before, when nothing it holds has changed since.
+    void GetPathFindDistancesFrom(const PathCostField& field, Player* player, HexCell* from, bool isIgnoreUnit,
+                                  bool isIgnoreObsolutelyImpassableUnit, PathDistances& out) const;
+    // The copy of the field that the sweeps read.
+    void ReadPathCostField(Player* player, bool isIgnoreUnit, bool isIgnoreObsolutelyImpassableUnit,
+                           PathCostField& out) const;
     // The nearest listed cell by path distance to cell; targetCell is left alone when none has one.
     int GetDistanceBetweenCellAndCells(Player* player, const std::vector<HexCell*>& cells, HexCell* cell,
                                        HexCell*& targetCell, bool isIgnoreUnit,
@@ -176,4 +189,7 @@ private:
     const CellWalkTable& WalkTable() const;
     int m_waitingFactor = -1;
     mutable CellWalkTable m_walk;
+    // The buffers of the distance sweeps, kept from sweep to sweep.
+    mutable std::shared_ptr<PathSweepScratch> m_sweep;
+    PathSweepScratch& SweepScratch() const;
 };
