@@ -1,5 +1,6 @@
 // The cell manager's paths, distances and ranges.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -118,7 +119,9 @@ std::shared_ptr<PathFindStruct> CellManager::PathFind(Player* player, HexCell* s
     // table alone; the cell is read only for the cost of one that may be entered.
     hexgrid::CoordinateScratch<EnteredCell> entered(area);
     const uint8_t hidden = CellWalkTable::HiddenFor(player);
-    auto enter = [&](AxialCoordinates to) {
+    // Whether the first search asked about a cell that the second one would judge otherwise.
+    bool unitMet = false;
+    auto enter = [&](AxialCoordinates to) __attribute__((always_inline)) {
         if (const EnteredCell* known = entered.Find(to)) return *known;
         EnteredCell cell;
         if (area.Contains(to)) {
@@ -129,8 +132,12 @@ std::shared_ptr<PathFindStruct> CellManager::PathFind(Player* player, HexCell* s
         entered.TryPut(to, cell);
         return cell;
     };
-    auto throughUnits = [&](AxialCoordinates, AxialCoordinates to) { return enter(to).Cost; };
-    auto aroundUnits = [&](AxialCoordinates, AxialCoordinates to) {
+    auto throughUnits = [&](AxialCoordinates, AxialCoordinates to) __attribute__((always_inline)) {
+        const EnteredCell cell = enter(to);
+        unitMet |= !cell.Empty && !std::isinf(cell.Cost);
+        return cell.Cost;
+    };
+    auto aroundUnits = [&](AxialCoordinates, AxialCoordinates to) __attribute__((always_inline)) {
         const EnteredCell cell = enter(to);
         return cell.Empty ? cell.Cost : Infinity;
     };
@@ -138,7 +145,9 @@ std::shared_ptr<PathFindStruct> CellManager::PathFind(Player* player, HexCell* s
                                                    SearchSettings(), area);
     const std::vector<AxialCoordinates>* chosen = &first.Path;
     hexgrid::AStarResult second;
-    if (first.Arrived) {
+    // A second search that is told the same of every cell it asks about repeats the first one step
+    // for step, and its path, as long, would be taken: that path is the first one.
+    if (first.Arrived && unitMet) {
         second = hexgrid::FindPath(start->Coordinates, end->Coordinates, aroundUnits, SearchSettings(), area);
         if (second.Arrived && second.Path.size() <= first.Path.size()) chosen = &second.Path;
     }
