@@ -354,13 +354,27 @@ long long FlatDistanceSum(const QueryField& field) {
     return sum;
 }
 
-void ReportQueryField(benchmark::State& state, const QueryField& field, size_t queries) {
+// Times `sum` against the breadth-first sweeps and reports the field; queries is read after the run.
+template <class Sum>
+void RunQueryField(benchmark::State& state, const QueryField& field, const size_t& queries, Sum&& sum) {
+    long long total = 0, flatSum = 0;
+    bench::RunWithRatio(
+        state,
+        [&] {
+            total = sum();
+            benchmark::DoNotOptimize(total);
+        },
+        [&] {
+            flatSum = FlatDistanceSum(field);
+            benchmark::DoNotOptimize(flatSum);
+        });
     state.counters["cells"] = static_cast<double>(field.cells.size());
     state.counters["units"] = static_cast<double>(field.units.size());
     state.counters["queries"] = static_cast<double>(queries);
     state.SetLabel(field.label);
     if (bench::RequireWork(state, static_cast<double>(queries), "queries") && field.units.size() < kQueryUnits)
         state.SkipWithError("the largest shipped battlefield has too few free cells for the units");
+    platform::ResetWorld();
 }
 
 // Every cell's path distance from each of 20 units, one sweep per unit as the grading asks them,
@@ -370,45 +384,20 @@ void BM_DistancesFromUnitsOnLargestShippedField(benchmark::State& state) {
     PathDistances swept;
     size_t queries = 0;
     // The sweeps must give what the searches give, pair for pair.
-    const long long pairwise = PairwiseDistanceSum(*field, queries);
-    if (SweptDistanceSum(*field, swept) != pairwise) {
+    if (SweptDistanceSum(*field, swept) != PairwiseDistanceSum(*field, queries)) {
         state.SkipWithError("the sweeps and the pair-by-pair searches disagree");
         platform::ResetWorld();
         return;
     }
-    long long sum = 0, flatSum = 0;
-    bench::RunWithRatio(
-        state,
-        [&] {
-            sum = SweptDistanceSum(*field, swept);
-            benchmark::DoNotOptimize(sum);
-        },
-        [&] {
-            flatSum = FlatDistanceSum(*field);
-            benchmark::DoNotOptimize(flatSum);
-        });
-    ReportQueryField(state, *field, queries);
-    platform::ResetWorld();
+    RunQueryField(state, *field, queries, [&] { return SweptDistanceSum(*field, swept); });
 }
 BENCHMARK(BM_DistancesFromUnitsOnLargestShippedField)->Unit(benchmark::kMillisecond);
 
 // The same distances asked pair by pair (two searches each), against the same baseline.
 void BM_PairwiseDistancesFromUnitsOnLargestShippedField(benchmark::State& state) {
     auto field = BuildQueryField();
-    long long sum = 0, flatSum = 0;
     size_t queries = 0;
-    bench::RunWithRatio(
-        state,
-        [&] {
-            sum = PairwiseDistanceSum(*field, queries);
-            benchmark::DoNotOptimize(sum);
-        },
-        [&] {
-            flatSum = FlatDistanceSum(*field);
-            benchmark::DoNotOptimize(flatSum);
-        });
-    ReportQueryField(state, *field, queries);
-    platform::ResetWorld();
+    RunQueryField(state, *field, queries, [&] { return PairwiseDistanceSum(*field, queries); });
 }
 BENCHMARK(BM_PairwiseDistancesFromUnitsOnLargestShippedField)->Unit(benchmark::kMillisecond);
 
