@@ -3,7 +3,8 @@
 // as a ratio against a plain breadth-first search over a flat array of the same cells: PathFind
 // between 1,000 random pairs, and the walking and attack range of every unit. Then the distance
 // query the computer sides run: every cell's path distance from 20 units on the largest shipped
-// battlefield, against 20 breadth-first sweeps.
+// battlefield from one sweep per unit (and, for comparison, pair by pair), against 20 breadth-first
+// sweeps.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "battlefield/FogOfWarManager.h"
 #include "battlefield/HexCell.h"
 #include "battlefield/PathFindStruct.h"
+#include "battlefield/PathFindingDistances.h"
 #include "data/MyBool.h"
 #include "data/MyFloat.h"
 #include "data/MyInt.h"
@@ -279,67 +281,125 @@ void BM_AttackRangeVsBreadthFirst(benchmark::State& state) {
 }
 BENCHMARK(BM_AttackRangeVsBreadthFirst)->Args({20, 40})->Args({40, 160})->Unit(benchmark::kMillisecond);
 
-// The computer side's distance query: from each of 20 units to every cell, through units as its
-// grading asks, against one breadth-first sweep per unit over the cells it may enter.
-void BM_DistancesFromUnitsOnLargestShippedField(benchmark::State& state) {
+// The computer side's distance query on the largest shipped battlefield: 20 units on its first
+// free cells, and the flat copy of every cell the side may enter walking through units.
+struct QueryField : Field {
+    std::string label;
+    Player* side = nullptr;
+    std::vector<int> centres;
+};
+
+std::unique_ptr<QueryField> BuildQueryField() {
     MainScene* scene = bench::SetUpShippedWorld();
     std::string sizes;
     const std::string row = bench::LargestShippedField(scene, sizes);
     bench::BuildShippedField(scene, row);
-    Field field;
-    bench::JoinRound(field.sides);
-    Player* side = &field.sides.opponent;
+    auto field = std::make_unique<QueryField>();
+    field->label = row + " of" + sizes;
+    bench::JoinRound(field->sides);
+    field->side = &field->sides.opponent;
     auto& manager = CellManager::Instance();
-    for (auto& [c, cell] : *manager.AllCells) field.cells.push_back(cell);
-    for (HexCell* cell : field.cells) {
-        if (static_cast<int>(field.units.size()) == kQueryUnits) break;
+    for (auto& [c, cell] : *manager.AllCells) field->cells.push_back(cell);
+    for (HexCell* cell : field->cells) {
+        if (static_cast<int>(field->units.size()) == kQueryUnits) break;
         if (!cell->IsEmpty()) continue;
-        Unit* unit = bench::MakeUnit(field.units.size() % 2 ? side : &field.sides.human, cell);
+        Unit* unit = bench::MakeUnit(field->units.size() % 2 ? field->side : &field->sides.human, cell);
         unit->ConfigLine->IsObsolutelyImpassable = MyBool::From(false);
-        field.units.push_back(unit);
+        field->units.push_back(unit);
     }
     // The grading walks through units: every cell the side may enter when units are ignored.
-    for (HexCell* cell : field.cells) {
-        field.flat.coordinates.push_back(cell->Coordinates);
-        field.flat.enterable.push_back(!std::isinf(cell->GetPassCost(side, true, false)));
+    for (HexCell* cell : field->cells) {
+        field->flat.coordinates.push_back(cell->Coordinates);
+        field->flat.enterable.push_back(!std::isinf(cell->GetPassCost(field->side, true, false)));
         for (const AxialCoordinates& dir : platform::hexgrid::Directions) {
             HexCell* next = manager.GetCell(cell->Coordinates + dir);
-            field.flat.neighbours.push_back(next ? IndexOf(field, next) : -1);
+            field->flat.neighbours.push_back(next ? IndexOf(*field, next) : -1);
         }
     }
-    const std::vector<int> centres = UnitCells(field);
-    long long sum = 0, flatSum = 0;
-    size_t queries = 0;
+    field->centres = UnitCells(*field);
+    return field;
+}
+
+// The sum of every unit's distance to every other cell, asked pair by pair.
+long long PairwiseDistanceSum(const QueryField& field, size_t& queries) {
+    auto& manager = CellManager::Instance();
+    long long sum = 0;
+    queries = 0;
+    for (Unit* unit : field.units)
+        for (HexCell* cell : field.cells)
+            if (cell != unit->Cell) {
+                sum += manager.GetPathFindDistance(field.side, unit->Cell, cell, true, false);
+                ++queries;
+            }
+    return sum;
+}
+
+// The same sum from one sweep per unit.
+long long SweptDistanceSum(const QueryField& field, PathDistances& swept) {
+    auto& manager = CellManager::Instance();
+    long long sum = 0;
+    for (Unit* unit : field.units) {
+        manager.GetPathFindDistancesFrom(field.side, unit->Cell, true, false, swept);
+        for (HexCell* cell : field.cells)
+            if (cell != unit->Cell) sum += swept.To(cell);
+    }
+    return sum;
+}
+
+long long FlatDistanceSum(const QueryField& field) {
+    long long sum = 0;
+    const FlatField& flat = field.flat;
+    for (int centre : field.centres)
+        FlatSweep(flat, centre, flat.size(), [&](int i) { return flat.enterable[static_cast<size_t>(i)]; }, &sum);
+    return sum;
+}
+
+// Times `sum` against the breadth-first sweeps and reports the field; queries is read after the run.
+template <class Sum>
+void RunQueryField(benchmark::State& state, const QueryField& field, const size_t& queries, Sum&& sum) {
+    long long total = 0, flatSum = 0;
     bench::RunWithRatio(
         state,
         [&] {
-            sum = 0;
-            queries = 0;
-            for (Unit* unit : field.units)
-                for (HexCell* cell : field.cells)
-                    if (cell != unit->Cell) {
-                        sum += manager.GetPathFindDistance(side, unit->Cell, cell, true, false);
-                        ++queries;
-                    }
-            benchmark::DoNotOptimize(sum);
+            total = sum();
+            benchmark::DoNotOptimize(total);
         },
         [&] {
-            flatSum = 0;
-            const FlatField& flat = field.flat;
-            for (int centre : centres)
-                FlatSweep(flat, centre, flat.size(), [&](int i) { return flat.enterable[static_cast<size_t>(i)]; },
-                          &flatSum);
+            flatSum = FlatDistanceSum(field);
             benchmark::DoNotOptimize(flatSum);
         });
     state.counters["cells"] = static_cast<double>(field.cells.size());
     state.counters["units"] = static_cast<double>(field.units.size());
     state.counters["queries"] = static_cast<double>(queries);
-    state.SetLabel(row + " of" + sizes);
+    state.SetLabel(field.label);
     if (bench::RequireWork(state, static_cast<double>(queries), "queries") && field.units.size() < kQueryUnits)
         state.SkipWithError("the largest shipped battlefield has too few free cells for the units");
     platform::ResetWorld();
 }
+
+// Every cell's path distance from each of 20 units, one sweep per unit as the grading asks them,
+// against one breadth-first sweep per unit over the cells it may enter.
+void BM_DistancesFromUnitsOnLargestShippedField(benchmark::State& state) {
+    auto field = BuildQueryField();
+    PathDistances swept;
+    size_t queries = 0;
+    // The sweeps must give what the searches give, pair for pair.
+    if (SweptDistanceSum(*field, swept) != PairwiseDistanceSum(*field, queries)) {
+        state.SkipWithError("the sweeps and the pair-by-pair searches disagree");
+        platform::ResetWorld();
+        return;
+    }
+    RunQueryField(state, *field, queries, [&] { return SweptDistanceSum(*field, swept); });
+}
 BENCHMARK(BM_DistancesFromUnitsOnLargestShippedField)->Unit(benchmark::kMillisecond);
+
+// The same distances asked pair by pair (two searches each), against the same baseline.
+void BM_PairwiseDistancesFromUnitsOnLargestShippedField(benchmark::State& state) {
+    auto field = BuildQueryField();
+    size_t queries = 0;
+    RunQueryField(state, *field, queries, [&] { return PairwiseDistanceSum(*field, queries); });
+}
+BENCHMARK(BM_PairwiseDistancesFromUnitsOnLargestShippedField)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

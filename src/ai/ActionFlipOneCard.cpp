@@ -12,6 +12,7 @@
 #include "battle/Player.h"
 #include "battlefield/CellManager.h"
 #include "battlefield/HexCell.h"
+#include "battlefield/PathFindingDistances.h"
 #include "cards/Card.h"
 #include "cards/ECardFace.h"
 #include "core/Logger.h"
@@ -195,13 +196,13 @@ platform::Routine ActionFlipOneCard::Co_GradeMoveFlip(const std::vector<HexCell*
     if (scores.empty()) co_return;
     std::stable_sort(scores.begin(), scores.end(), [](const UnitScore& a, const UnitScore& b) { return a.Score > b.Score; });
     auto& cells = CellManager::Instance();
+    PathDistanceCache paths(side, true, false);
     for (UnitScore& s : scores) {
         int t = 0;
         if (cells.GetNearestTacticsLocation(s.Unit->Cell, true, t, true))
             s.Score += AIProfile::DrawAt(profile->DistanceBetweenMoveUnitNTacticsLocationPriority, t);
-        HexCell* target = nullptr;
         s.Score += AIProfile::DrawAt(profile->DistanceBetweenMoveUnitNOpponentBaselinePriority,
-                                     cells.GetDistanceBetweenOpponentBaseline(side, s.Unit->Cell, target, true, false));
+                                     paths.DistanceTo(PathGoal::OpponentBaseline, s.Unit->Cell));
     }
     co_await platform::NextFrame{};
 }

@@ -1,6 +1,5 @@
 #include "ai/ActionGradeCells.h"
 
-#include <functional>
 #include <vector>
 
 #include "ai/AIActing.h"
@@ -8,6 +7,7 @@
 #include "ai/AIProfile.h"
 #include "battlefield/CellManager.h"
 #include "battlefield/HexCell.h"
+#include "battlefield/PathFindingDistances.h"
 #include "data/tables/BattleTables.h"
 
 namespace {
@@ -22,36 +22,40 @@ struct Batch {
     }
 };
 
+// Pauses for a frame; the field may change meanwhile, so the distances are read again after it.
+platform::Routine Co_NextFrame(PathDistanceCache& paths) {
+    co_await platform::NextFrame{};
+    paths.Refresh();
+}
+
 // One location's part: element d of the priorities for every cell within their reach by path.
-platform::Routine Co_AddLocation(HexCell* location, const std::vector<std::shared_ptr<RandomFloat>>& priorities, Player* master,
-                                 CellsGrade& grades, Batch& batch) {
+platform::Routine Co_AddLocation(HexCell* location, const std::vector<std::shared_ptr<RandomFloat>>& priorities,
+                                 PathDistanceCache& paths, CellsGrade& grades, Batch& batch) {
     if (priorities.empty()) co_return;
-    auto& cells = CellManager::Instance();
     const int length = static_cast<int>(priorities.size());
-    for (HexCell* c : cells.GetCellsInRadius(location, length - 1)) {
+    for (HexCell* c : CellManager::Instance().GetCellsInRadius(location, length - 1)) {
         if (c == location) {
             grades[c] += AIProfile::DrawAt(priorities, 0);
         } else {
-            const int d = cells.GetPathFindDistance(master, location, c, true, false);
+            const int d = paths.Distance(location, c);
             if (d >= 0 && d < length) grades[c] += AIProfile::DrawAt(priorities, d);
         }
-        if (batch.Full()) co_await platform::NextFrame{};
+        if (batch.Full()) co_await Co_NextFrame(paths);
     }
 }
 
 // Adds priority less decay per step of distance to a baseline, both drawn for each cell, then pauses.
 platform::Routine Co_AddBaselineTerm(CellsGrade& grades, const std::vector<HexCell*>& all, Batch& batch,
                                      const std::shared_ptr<RandomFloat>& priority,
-                                     const std::shared_ptr<RandomFloat>& decay,
-                                     std::function<int(HexCell*, HexCell*&)> distance) {
+                                     const std::shared_ptr<RandomFloat>& decay, PathDistanceCache& paths,
+                                     PathGoal baseline) {
     batch.counter = 0;
     for (HexCell* c : all) {
-        HexCell* target = nullptr;
-        const int d = distance(c, target);
+        const int d = paths.DistanceTo(baseline, c);
         grades[c] += AIProfile::Draw(priority) - AIProfile::Draw(decay) * static_cast<float>(d);
-        if (batch.Full()) co_await platform::NextFrame{};
+        if (batch.Full()) co_await Co_NextFrame(paths);
     }
-    co_await platform::NextFrame{};
+    co_await Co_NextFrame(paths);
 }
 
 // A bad or mod-supplied profile may leave the location arrays empty: they then add nothing.
@@ -92,43 +96,41 @@ platform::Routine ActionGradeCells::Co_StartGrade(std::shared_ptr<ItemConfigAI> 
     }
     co_await platform::NextFrame{};
 
+    // The path distances every stage asks, through units, each sweep made once per state of the field.
+    PathDistanceCache paths(master, true, false);
+
     // Tactical locations, then the centre as one more location.
     for (HexCell* location : cells.GetTacticalLocationList()) {
         batch.counter = 0;
-        co_await Co_AddLocation(location, config->TacticsLocationCellPriority, master, *working, batch);
+        co_await Co_AddLocation(location, config->TacticsLocationCellPriority, paths, *working, batch);
     }
-    co_await platform::NextFrame{};
+    co_await Co_NextFrame(paths);
     batch.counter = 0;
     if (HexCell* centre = cells.GetCenterCellInBattleField())
-        co_await Co_AddLocation(centre, config->CenterCellPriority, master, *working, batch);
-    co_await platform::NextFrame{};
+        co_await Co_AddLocation(centre, config->CenterCellPriority, paths, *working, batch);
+    co_await Co_NextFrame(paths);
 
     // Pylons.
     batch.counter = 0;
     for (HexCell* c : all) {
-        HexCell* target = nullptr;
-        const int foe = cells.GetDistanceBetweenOpponentPylon(master, c, target, true, false);
-        const int own = cells.GetDistanceBetweenMyPylon(master, c, target, true, false);
+        const int foe = paths.DistanceTo(PathGoal::OpponentPylon, c);
+        const int own = paths.DistanceTo(PathGoal::MyPylon, c);
         (*working)[c] += AIProfile::DrawAt(config->OpponentPylonPriority, foe) +
                          AIProfile::DrawAt(config->SelfPylonPriority, own);
-        if (batch.Full()) co_await platform::NextFrame{};
+        if (batch.Full()) co_await Co_NextFrame(paths);
     }
-    co_await platform::NextFrame{};
+    co_await Co_NextFrame(paths);
 
     // Neutral, then towards the opponent's baseline for the side's own units.
     SaveData(owner, NeutralCellsGrade, std::make_shared<CellsGrade>(*working));
     auto mine = std::make_shared<CellsGrade>(*working);
     co_await Co_AddBaselineTerm(*mine, all, batch, config->OpponentBaseLinePriority,
-                                config->OpponentBaseLinePriorityDecay, [&](HexCell* c, HexCell*& target) {
-                                    return cells.GetDistanceBetweenOpponentBaseline(master, c, target, true, false);
-                                });
+                                config->OpponentBaseLinePriorityDecay, paths, PathGoal::OpponentBaseline);
 
     // Towards the side's own baseline, as the foe sees it.
     SaveData(owner, MyCellsGrade, mine);
     co_await Co_AddBaselineTerm(*working, all, batch, config->SelfBaseLinePriority, config->SelfBaseLinePriorityDecay,
-                                [&](HexCell* c, HexCell*& target) {
-                                    return cells.GetDistanceBetweenMyBaseline(master, c, target, true, false);
-                                });
+                                paths, PathGoal::MyBaseline);
     SaveData(owner, FoeCellsGrade, working);
     co_await platform::NextFrame{};
 }

@@ -12,6 +12,7 @@
 #include "battle/Player.h"
 #include "battlefield/CellManager.h"
 #include "battlefield/HexCell.h"
+#include "battlefield/PathFindingDistances.h"
 #include "cards/Card.h"
 #include "cards/ECardEffectsExecuteType.h"
 #include "core/Logger.h"
@@ -199,7 +200,6 @@ platform::Routine ActionPlayOneCard::Co_GradeCardTarget(Card* card) {
     const auto mine = mineVar ? mineVar->Value : nullptr;
     const auto foe = foeVar ? foeVar->Value : nullptr;
     const std::vector<Unit*> seen = UnitManager::Instance().GetOpponentUnits(side, false);
-    auto& cells = CellManager::Instance();
     for (auto& [c, score] : scores) {
         float p = 0;
         for (Unit* other : seen)
@@ -208,16 +208,17 @@ platform::Routine ActionPlayOneCard::Co_GradeCardTarget(Card* card) {
         const float g = unit && unit->Owner != side ? AIActing::GradeOf(foe, c) : AIActing::GradeOf(mine, c);
         score += p + g;
     }
+    // Each baseline's distances from one sweep per baseline cell rather than two searches per pair.
+    PathDistanceCache paths(side, true, false);
     for (auto& [c, score] : scores) {
         Unit* unit = c->GetUnit();
         if (!unit) continue;
-        HexCell* target = nullptr;
         if (unit->Owner == side)
             score += AIProfile::DrawAt(profile->DistanceBetweenMyUnitNOpponentBaselinePriority,
-                                       cells.GetDistanceBetweenOpponentBaseline(side, c, target, true, false));
+                                       paths.DistanceTo(PathGoal::OpponentBaseline, c));
         else
             score += AIProfile::DrawAt(profile->DistanceBetweenEnemyUnitNSelfBaselinePriority,
-                                       cells.GetDistanceBetweenMyBaseline(side, c, target, true, false));
+                                       paths.DistanceTo(PathGoal::MyBaseline, c));
     }
     co_await platform::NextFrame{};
 

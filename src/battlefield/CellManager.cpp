@@ -161,33 +161,35 @@ platform::Vector3 CellManager::GetCenterPosAmongCells(const std::vector<HexCell*
 
 std::vector<HexCell*> CellManager::GetCellsInRing(HexCell* center, int radius) const {
     if (radius <= 0) return {center};
-    std::vector<HexCell*> cells;
-    if (!center) return cells;
-    for (AxialCoordinates c : platform::hexgrid::Ring(center->Coordinates, radius))
-        if (HexCell* cell = GetCell(c)) cells.push_back(cell);
-    return cells;
+    return GetCellsInMinMaxRing(center, radius, radius);
 }
 
 std::vector<HexCell*> CellManager::GetCellsInMinMaxRing(HexCell* center, int minR, int maxR) const {
-    // Ring by ring as GetCellsInRing gives them, into one list and one reused coordinate buffer.
+    // Ring by ring as GetCellsInRing gives them, read from the flat copy of the cells: no
+    // coordinate list and no lookup by coordinate.
     std::vector<HexCell*> cells;
-    std::vector<AxialCoordinates> ring;
-    if (maxR > 0 && maxR >= minR) {
-        const long long lo = std::max(minR, 1), hi = maxR;
-        ring.reserve(static_cast<size_t>(6 * hi));
-        cells.reserve(static_cast<size_t>(3 * (hi * (hi + 1) - lo * (lo - 1)) + 1));
+    const int centres = std::max(0, std::min(maxR, 0) - minR + 1);
+    const CellWalkTable* table = center && maxR > 0 && AllCells ? &m_walk.CurrentCells(AllCells.get()) : nullptr;
+    // No ring beyond the farthest corner of the box meets a cell.
+    int reach = 0;
+    if (table && !table->Box().empty()) {
+        const platform::hexgrid::CoordinateBox& box = table->Box();
+        const int32_t maxX = box.MinX + box.Width - 1, maxY = box.MinY + box.Height - 1;
+        for (AxialCoordinates corner : {AxialCoordinates{box.MinX, box.MinY}, AxialCoordinates{maxX, box.MinY},
+                                        AxialCoordinates{box.MinX, maxY}, AxialCoordinates{maxX, maxY}})
+            reach = std::max(reach, AxialCoordinates::Distance(center->Coordinates, corner));
     }
-    for (int r = minR; r <= maxR; ++r) {
-        if (r <= 0) {
-            cells.push_back(center);
-            continue;
-        }
-        if (!center) continue;
-        ring.clear();
-        platform::hexgrid::AppendRing(ring, center->Coordinates, r);
-        for (AxialCoordinates c : ring)
-            if (HexCell* cell = GetCell(c)) cells.push_back(cell);
-    }
+    const long long lo = std::max(minR, 1), hi = std::min(maxR, reach);
+    const long long disc = hi >= lo ? 3 * (hi * (hi + 1) - lo * (lo - 1)) : 0;
+    cells.reserve(static_cast<size_t>(centres + std::min<long long>(disc, table ? static_cast<long long>(table->Box().Area()) : 0)));
+    cells.insert(cells.end(), static_cast<size_t>(centres), center);
+    if (hi < lo) return cells;
+    const platform::hexgrid::CoordinateBox& box = table->Box();
+    for (int r = static_cast<int>(lo); r <= hi; ++r)
+        platform::hexgrid::ForEachOnRing(center->Coordinates, r, [&](AxialCoordinates c) {
+            if (!box.Contains(c)) return;
+            if (HexCell* cell = table->CellAt(box.IndexOf(c))) cells.push_back(cell);
+        });
     return cells;
 }
 

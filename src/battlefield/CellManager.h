@@ -16,6 +16,9 @@
 #include "platform/hexgrid/CoordinateMap.h"
 
 class HexCell;
+struct PathCostField;
+struct PathDistances;
+struct PathSweepScratch;
 class PathFindStruct;
 class Player;
 class StringIntPair;
@@ -110,6 +113,16 @@ public:
                                              bool isIgnoreObsolutelyImpassableUnit) const;
     int GetPathFindDistance(Player* player, HexCell* a, HexCell* b, bool isIgnoreUnit,
                             bool isIgnoreObsolutelyImpassableUnit) const;
+    // GetPathFindDistance from `from` to every cell of the field at once, in one sweep where that
+    // gives the same numbers (whole pass costs from 1 up), pair by pair where it may not.
+    void GetPathFindDistancesFrom(Player* player, HexCell* from, bool isIgnoreUnit,
+                                  bool isIgnoreObsolutelyImpassableUnit, PathDistances& out) const;
+    // As above over a copy of the field read before, when nothing it holds has changed since.
+    void GetPathFindDistancesFrom(const PathCostField& field, Player* player, HexCell* from, bool isIgnoreUnit,
+                                  bool isIgnoreObsolutelyImpassableUnit, PathDistances& out) const;
+    // The copy of the field that the sweeps read.
+    void ReadPathCostField(Player* player, bool isIgnoreUnit, bool isIgnoreObsolutelyImpassableUnit,
+                           PathCostField& out) const;
     // The nearest listed cell by path distance to cell; targetCell is left alone when none has one.
     int GetDistanceBetweenCellAndCells(Player* player, const std::vector<HexCell*>& cells, HexCell* cell,
                                        HexCell*& targetCell, bool isIgnoreUnit,
@@ -122,6 +135,10 @@ public:
                                   bool isIgnoreObsolutelyImpassableUnit) const;
     int GetDistanceBetweenOpponentPylon(Player* player, HexCell* cell, HexCell*& targetCell, bool isIgnoreUnit,
                                         bool isIgnoreObsolutelyImpassableUnit) const;
+    // The cells of the pylons among a side's own units and among its opponents', in unit order:
+    // the lists the two pylon distances measure to.
+    std::vector<HexCell*> GetPylonCellsOfMyUnits(Player* player) const;
+    std::vector<HexCell*> GetPylonCellsOfOpponentUnits(Player* player) const;
     // Whether a walk from a ends on b.
     bool CanReach(Player* player, HexCell* a, HexCell* b) const;
     bool IsPlayerCanReachOpponentBaselineFromMyBaseline(Player* player) const;
@@ -135,6 +152,9 @@ public:
     // The cells of the units it could attack now, one entry per way it finds them; none when nobody.
     std::unique_ptr<std::vector<HexCell*>> GetPossibleAttackCells(Unit* unit, bool isIgnoreAttackPoint,
                                                                   bool isIgnoreDisarmed) const;
+
+    // A path search takes at most this many cells.
+    static constexpr int PathSearchIterations = 10000;
 
     // ---- building the battlefield ----
     // The coordinate lists a battlefield row gives before its cells exist.
@@ -169,4 +189,7 @@ private:
     const CellWalkTable& WalkTable() const;
     int m_waitingFactor = -1;
     mutable CellWalkTable m_walk;
+    // The buffers of the distance sweeps, kept from sweep to sweep.
+    mutable std::shared_ptr<PathSweepScratch> m_sweep;
+    PathSweepScratch& SweepScratch() const;
 };

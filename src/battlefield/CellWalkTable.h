@@ -11,6 +11,7 @@
 
 class FogSweeper;
 class HexCell;
+class Player;
 
 class CellWalkTable {
 public:
@@ -29,6 +30,9 @@ public:
     // not bound, and then every cell counts as fogged.
     const CellWalkTable& Current(const platform::hexgrid::CoordinateMap<HexCell*>* cells,
                                  const platform::hexgrid::CoordinateMap<FogSweeper*>* sweepers);
+    // Only the box and the cells current, rebuilt only when cells came or went: for queries that
+    // read no flags, so that units and fog changing in between cost them nothing.
+    const CellWalkTable& CurrentCells(const platform::hexgrid::CoordinateMap<HexCell*>* cells);
 
     const platform::hexgrid::CoordinateBox& Box() const { return m_box; }
     // Only for an index of the box.
@@ -38,6 +42,13 @@ public:
     uint8_t FlagsOf(platform::hexgrid::AxialCoordinates c) const {
         return m_box.Contains(c) ? m_flags[m_box.IndexOf(c)] : 0;
     }
+
+    // The flags that hide a cell from a side: only the human side is fogged.
+    static uint8_t HiddenFor(const Player* side);
+    // What a path search pays to step into index i of the box for a side hidden from by `hidden`:
+    // the cell's pass cost, or +infinity when no cell stands there, the fog hides it, or a blocking
+    // unit stands on it while units count.
+    float EntryCost(size_t i, uint8_t hidden, bool isIgnoreUnit, bool isIgnoreObsolutelyImpassableUnit) const;
 
     // Marks for one breadth-first walk over the box: Begin forgets the marks of the walk before,
     // First marks an index and tells whether it was unmarked. One walk at a time.
@@ -56,20 +67,24 @@ public:
     std::vector<Queued>& Queue() const { return m_queue; }
 
 private:
-    struct Key {
+    struct CellsKey {
         const void* Cells = nullptr;
         uint64_t CellsVersion = 0;
+        bool operator==(const CellsKey&) const = default;
+    };
+    struct FlagsKey {
         const void* Sweepers = nullptr;
         uint64_t SweepersVersion = 0;
         uint64_t Changes = 0;
-        bool operator==(const Key&) const = default;
+        bool operator==(const FlagsKey&) const = default;
     };
-    void Rebuild(const platform::hexgrid::CoordinateMap<HexCell*>* cells,
-                 const platform::hexgrid::CoordinateMap<FogSweeper*>* sweepers);
+    void RebuildCells(const platform::hexgrid::CoordinateMap<HexCell*>* cells);
+    void RebuildFlags(const platform::hexgrid::CoordinateMap<FogSweeper*>* sweepers);
 
     static inline uint64_t s_changes = 0;
-    bool m_built = false;
-    Key m_key;
+    bool m_cellsBuilt = false, m_flagsBuilt = false;
+    CellsKey m_cellsKey;
+    FlagsKey m_flagsKey;
     platform::hexgrid::CoordinateBox m_box;
     std::vector<HexCell*> m_cells;
     std::vector<uint8_t> m_flags;

@@ -1,5 +1,6 @@
 // The cell manager's paths, distances and ranges.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -30,7 +31,7 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 constexpr int NoDistance = std::numeric_limits<int>::max();
 
 const platform::hexgrid::AStarSettings& SearchSettings() {
-    static const platform::hexgrid::AStarSettings settings{1.0f, 0.5f, 10000, {}};
+    static const platform::hexgrid::AStarSettings settings{1.0f, 0.5f, CellManager::PathSearchIterations, {}};
     return settings;
 }
 
@@ -51,11 +52,6 @@ struct EnteredCell {
     float Cost = Infinity;
     bool Empty = false;
 };
-
-// Whether the fog hides cells from a side at all: only the human side is fogged.
-bool IsFoggedSide(const Player* side) {
-    return side && side->PlayerOwnership == EPlayerOwnership::Player;
-}
 
 std::unique_ptr<std::vector<HexCell*>> NoneIfEmpty(std::vector<HexCell*> cells) {
     if (cells.empty()) return nullptr;
@@ -122,22 +118,26 @@ std::shared_ptr<PathFindStruct> CellManager::PathFind(Player* player, HexCell* s
     // nothing changes the cells while they run. A blocked, fogged or missing cell is judged from the
     // table alone; the cell is read only for the cost of one that may be entered.
     hexgrid::CoordinateScratch<EnteredCell> entered(area);
-    const uint8_t hidden = IsFoggedSide(player) ? CellWalkTable::Fogged : 0;
-    auto enter = [&](AxialCoordinates to) {
+    const uint8_t hidden = CellWalkTable::HiddenFor(player);
+    // Whether the first search asked about a cell that the second one would judge otherwise.
+    bool unitMet = false;
+    auto enter = [&](AxialCoordinates to) __attribute__((always_inline)) {
         if (const EnteredCell* known = entered.Find(to)) return *known;
         EnteredCell cell;
-        const uint8_t flags = table.FlagsOf(to);
-        if (flags & CellWalkTable::Present) {
-            cell.Empty = flags & CellWalkTable::Empty;
-            if (!(flags & hidden) && (isIgnoreUnit || (flags & CellWalkTable::Passable)))
-                cell.Cost = table.CellAt(area.IndexOf(to))
-                                ->GetPassCost(nullptr, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
+        if (area.Contains(to)) {
+            const size_t i = area.IndexOf(to);
+            cell.Empty = table.FlagsAt(i) & CellWalkTable::Empty;
+            cell.Cost = table.EntryCost(i, hidden, isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
         }
         entered.TryPut(to, cell);
         return cell;
     };
-    auto throughUnits = [&](AxialCoordinates, AxialCoordinates to) { return enter(to).Cost; };
-    auto aroundUnits = [&](AxialCoordinates, AxialCoordinates to) {
+    auto throughUnits = [&](AxialCoordinates, AxialCoordinates to) __attribute__((always_inline)) {
+        const EnteredCell cell = enter(to);
+        unitMet |= !cell.Empty && !std::isinf(cell.Cost);
+        return cell.Cost;
+    };
+    auto aroundUnits = [&](AxialCoordinates, AxialCoordinates to) __attribute__((always_inline)) {
         const EnteredCell cell = enter(to);
         return cell.Empty ? cell.Cost : Infinity;
     };
@@ -145,7 +145,9 @@ std::shared_ptr<PathFindStruct> CellManager::PathFind(Player* player, HexCell* s
                                                    SearchSettings(), area);
     const std::vector<AxialCoordinates>* chosen = &first.Path;
     hexgrid::AStarResult second;
-    if (first.Arrived) {
+    // A second search that is told the same of every cell it asks about repeats the first one step
+    // for step, and its path, as long, would be taken: that path is the first one.
+    if (first.Arrived && unitMet) {
         second = hexgrid::FindPath(start->Coordinates, end->Coordinates, aroundUnits, SearchSettings(), area);
         if (second.Arrived && second.Path.size() <= first.Path.size()) chosen = &second.Path;
     }
@@ -200,9 +202,17 @@ int CellManager::GetDistanceBetweenOpponentBaseline(Player* player, HexCell* cel
                                           isIgnoreUnit, isIgnoreObsolutelyImpassableUnit);
 }
 
+std::vector<HexCell*> CellManager::GetPylonCellsOfMyUnits(Player* player) const {
+    return PylonCells(UnitManager::Instance().GetMyUnits(player));
+}
+
+std::vector<HexCell*> CellManager::GetPylonCellsOfOpponentUnits(Player* player) const {
+    return PylonCells(UnitManager::Instance().GetOpponentUnits(player, false));
+}
+
 int CellManager::GetDistanceBetweenMyPylon(Player* player, HexCell* cell, HexCell*& targetCell, bool isIgnoreUnit,
                                            bool isIgnoreObsolutelyImpassableUnit) const {
-    const std::vector<HexCell*> pylons = PylonCells(UnitManager::Instance().GetMyUnits(player));
+    const std::vector<HexCell*> pylons = GetPylonCellsOfMyUnits(player);
     if (pylons.empty()) return NoDistance;
     return GetDistanceBetweenCellAndCells(player, pylons, cell, targetCell, isIgnoreUnit,
                                           isIgnoreObsolutelyImpassableUnit);
@@ -210,7 +220,7 @@ int CellManager::GetDistanceBetweenMyPylon(Player* player, HexCell* cell, HexCel
 
 int CellManager::GetDistanceBetweenOpponentPylon(Player* player, HexCell* cell, HexCell*& targetCell,
                                                  bool isIgnoreUnit, bool isIgnoreObsolutelyImpassableUnit) const {
-    const std::vector<HexCell*> pylons = PylonCells(UnitManager::Instance().GetOpponentUnits(player, false));
+    const std::vector<HexCell*> pylons = GetPylonCellsOfOpponentUnits(player);
     if (pylons.empty()) return NoDistance;
     return GetDistanceBetweenCellAndCells(player, pylons, cell, targetCell, isIgnoreUnit,
                                           isIgnoreObsolutelyImpassableUnit);
@@ -252,7 +262,7 @@ std::unique_ptr<std::vector<HexCell*>> CellManager::GetPossibleMoveCells(Player*
     const CellWalkTable& table = WalkTable();
     const platform::hexgrid::CoordinateBox& box = table.Box();
     const uint8_t wanted = CellWalkTable::Present | CellWalkTable::Passable;
-    const uint8_t judged = wanted | (IsFoggedSide(player) ? CellWalkTable::Fogged : 0);
+    const uint8_t judged = wanted | CellWalkTable::HiddenFor(player);
     table.BeginMarks();
     if (box.Contains(hexCell->Coordinates)) table.First(box.IndexOf(hexCell->Coordinates));
     // The listed cells and their coordinates and depths side by side: the walk reads no cell.
@@ -302,7 +312,8 @@ std::vector<HexCell*> CellManager::GetAttackRangeCells(Unit* unit) const {
             for (auto& [c, cell] : *AllCells)
                 if (cell) cells.push_back(cell);
     } else if (range > 0) {
-        cells = GetCellsInRadius(unit->Cell, range);
+        // The disc without its centre, the unit's own cell.
+        return GetCellsInMinMaxRing(unit->Cell, 1, range);
     }
     if (auto own = std::find(cells.begin(), cells.end(), unit->Cell); own != cells.end()) cells.erase(own);
     return cells;

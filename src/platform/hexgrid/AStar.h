@@ -179,10 +179,13 @@ AStarResult Search(AxialCoordinates start, AxialCoordinates goal, StepCost& step
         if (!hasNearest) return result;
         end = nearest;
     }
-    // Every node enters the chain at most once, so the walk back is bounded by the nodes taken.
-    for (AxialCoordinates at = end; !(at == start) && result.Path.size() <= nodes.size(); at = nodes.Find(at)->from)
-        result.Path.push_back(at);
-    std::reverse(result.Path.begin(), result.Path.end());
+    // Every node enters the chain at most once, so the walk back is bounded by the nodes taken. It is
+    // counted first so the path is written in place, from its end.
+    size_t length = 0;
+    for (AxialCoordinates at = end; !(at == start) && length <= nodes.size(); at = nodes.Find(at)->from) ++length;
+    result.Path.resize(length);
+    AxialCoordinates at = end;
+    for (size_t k = length; k > 0; at = nodes.Find(at)->from) result.Path[--k] = at;
     return result;
 }
 

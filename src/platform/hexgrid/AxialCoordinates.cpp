@@ -3,18 +3,7 @@
 namespace platform::hexgrid {
 
 void AppendRing(std::vector<AxialCoordinates>& out, AxialCoordinates c, int radius) {
-    if (radius <= 0) {
-        out.push_back(c);
-        return;
-    }
-    static constexpr int kWalk[6] = {2, 3, 4, 5, 0, 1};
-    AxialCoordinates at = c + Directions[0] * radius;
-    for (int side : kWalk) {
-        for (int step = 0; step < radius; ++step) {
-            out.push_back(at);
-            at += Directions[static_cast<size_t>(side)];
-        }
-    }
+    ForEachOnRing(c, radius, [&](AxialCoordinates at) { out.push_back(at); });
 }
 
 std::vector<AxialCoordinates> Ring(AxialCoordinates c, int radius) {

@@ -47,6 +47,22 @@ inline std::array<AxialCoordinates, 6> Neighbours(AxialCoordinates c) {
 
 // Radius r > 0: starts at c + r * direction 0, then r steps along each of directions 2, 3, 4, 5,
 // 0, 1 (6r coordinates, the start not repeated). Radius 0 (or less) is c alone.
+template <class Visit>
+void ForEachOnRing(AxialCoordinates c, int radius, Visit&& visit) {
+    if (radius <= 0) {
+        visit(c);
+        return;
+    }
+    static constexpr size_t kWalk[6] = {2, 3, 4, 5, 0, 1};
+    AxialCoordinates at = c + Directions[0] * radius;
+    for (size_t side : kWalk) {
+        const AxialCoordinates step = Directions[side];
+        for (int i = 0; i < radius; ++i) {
+            visit(at);
+            at += step;
+        }
+    }
+}
 void AppendRing(std::vector<AxialCoordinates>& out, AxialCoordinates c, int radius);
 std::vector<AxialCoordinates> Ring(AxialCoordinates c, int radius);
 // Rings 0..r in order: the centre first.

@@ -65,12 +65,15 @@ private:
         bool busy = false;
     };
     // A search started while another runs (from inside a step cost) gets a scratch of its own.
+    // The pool is kept for the thread's life; a plain pointer in the initial-exec model is reached
+    // without a call into the loader on every search.
     static Scratch& FreeScratch() {
-        thread_local std::vector<std::unique_ptr<Scratch>> pool;
-        for (auto& scratch : pool)
+        thread_local std::vector<std::unique_ptr<Scratch>>* pool __attribute__((tls_model("initial-exec"))) = nullptr;
+        if (!pool) pool = new std::vector<std::unique_ptr<Scratch>>();
+        for (auto& scratch : *pool)
             if (!scratch->busy) return *scratch;
-        pool.push_back(std::make_unique<Scratch>());
-        return *pool.back();
+        pool->push_back(std::make_unique<Scratch>());
+        return *pool->back();
     }
     CoordinateBox m_box;
     Scratch& m_s;
