@@ -60,48 +60,49 @@ struct NestingScope {
     NestingScope& operator=(const NestingScope&) = delete;
 };
 
-// The cells a selection has taken, for a membership test that does not walk the list.
+// The cells a selection has taken, for a membership test that does not walk the list. It has
+// twice the slots of the cells offered, so it never fills; a shape of a few dozen cells keeps its
+// slots on the stack.
 class TakenCells {
 public:
-    explicit TakenCells(std::size_t expected) {
-        std::size_t size = 64;
-        while (size < expected * 2) size *= 2;
-        m_slots.assign(size, nullptr);
-    }
-    // False when the cell was taken already.
-    bool Add(HexCell* cell) {
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = Hash(cell) & mask;; i = (i + 1) & mask) {
-            if (m_slots[i] == cell) return false;
-            if (!m_slots[i]) {
-                m_slots[i] = cell;
-                if (++m_count * 2 > m_slots.size()) Grow();
-                return true;
-            }
+    explicit TakenCells(std::size_t offered) {
+        std::size_t size = kInlineSlots;
+        while (size < offered * 2) size *= 2;
+        if (size > kInlineSlots) {
+            m_heap.assign(size, nullptr);
+            m_slots = m_heap.data();
+        } else {
+            std::fill(std::begin(m_inline), std::end(m_inline), nullptr);
         }
+        m_mask = size - 1;
     }
-    bool Has(const HexCell* cell) const {
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = Hash(cell) & mask;; i = (i + 1) & mask) {
-            if (m_slots[i] == cell) return true;
-            if (!m_slots[i]) return false;
-        }
+    TakenCells(const TakenCells&) = delete;
+    TakenCells& operator=(const TakenCells&) = delete;
+    // The slot holding the cell, or the empty slot where it goes.
+    HexCell** Find(const HexCell* cell) {
+        for (std::size_t i = Hash(cell) & m_mask;; i = (i + 1) & m_mask)
+            if (m_slots[i] == cell || !m_slots[i]) return &m_slots[i];
     }
 
 private:
+    static constexpr std::size_t kInlineSlots = 128;
     static std::size_t Hash(const HexCell* cell) {
         return (reinterpret_cast<std::uintptr_t>(cell) >> 4) * 0x9E3779B97F4A7C15ull >> 20;
     }
-    void Grow() {
-        std::vector<HexCell*> old = std::move(m_slots);
-        m_slots.assign(old.size() * 2, nullptr);
-        m_count = 0;
-        for (HexCell* cell : old)
-            if (cell) Add(cell);
-    }
-    std::vector<HexCell*> m_slots;
-    std::size_t m_count = 0;
+    HexCell* m_inline[kInlineSlots];
+    std::vector<HexCell*> m_heap;
+    HexCell** m_slots = m_inline;
+    std::size_t m_mask = 0;
 };
+
+// False when the row sets none of the tests PassesCellTests makes, so every cell passes.
+bool HasCellTests(const ItemConfigSelector& row, bool customArea) {
+    return row.IsEmpty || row.IsContainFilteredUnit || row.IsContainPlayerUnit || row.IsContainOpponentUnit ||
+           row.IsContainOpponentUnitExceptInvisible || row.IsTacticalLocation || row.IsPassable ||
+           row.IsInPlayerBaseline || row.IsInOpponentBaseline || (customArea && !row.IsInAnotherSelector.empty()) ||
+           !row.IsContainUnits.empty() || !row.IsNotContainUnits.empty() || !row.IsBuffStacks.empty() ||
+           !row.IsNoBuffStacks.empty();
+}
 
 int IntOf(const MyIntPtr& v) { return v ? v->Value() : 0; }
 std::string TextOf(const MyStringPtr& v) { return v ? v->Value() : std::string(); }
@@ -222,12 +223,15 @@ std::vector<HexCell*> Selector::SelectCellsFromSingleCenter(Player* player, HexC
     // The shapes below are offered first, into an empty list: a cell taken already is refused.
     auto offer = [&](const std::vector<HexCell*>& cells) {
         results.reserve(cells.size());
+        const bool tests = HasCellTests(row, CustomArea != nullptr);
         TakenCells taken(cells.size());
-        for (HexCell* cell : cells)
-            if (cell && ConfigLine && !taken.Has(cell) && PassesCellTests(player, cell)) {
-                results.push_back(cell);
-                taken.Add(cell);
-            }
+        for (HexCell* cell : cells) {
+            if (!cell || !ConfigLine) continue;
+            HexCell** slot = taken.Find(cell);
+            if (*slot || (tests && !PassesCellTests(player, cell))) continue;
+            results.push_back(cell);
+            *slot = cell;
+        }
     };
 
     if (MyBool::IsTrue(row.IsSingleCell)) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "SelectorFixture.h"
+#include "battlefield/CellManager.h"
 #include "platform/engine/Math.h"
 
 namespace selector_test {
@@ -135,6 +136,48 @@ TEST_F(SelectorFixture, AllCellsWinOverRadiusAndGoOutwardFromTheCentre) {
     EXPECT_EQ(Distances(cells), RingSequence({{0, 1}, {1, 6}, {2, 12}, {3, 18}}));
     // Without a centre, every cell still.
     EXPECT_EQ(Select("all", nullptr).size(), 37u);
+}
+
+// Each cell once, in the order the shape gives it, the first time it passes: against a plain walk
+// over the shape, on a small field and on one with more cells than a short shape list holds.
+TEST_F(SelectorFixture, ShapesTakeEachCellOnceInShapeOrder) {
+    auto reference = [](const std::vector<HexCell*>& shape, const std::function<bool(HexCell*)>& passes) {
+        std::vector<HexCell*> out;
+        for (HexCell* cell : shape)
+            if (std::find(out.begin(), out.end(), cell) == out.end() && passes(cell)) out.push_back(cell);
+        return Coords(out);
+    };
+    auto any = [](HexCell*) { return true; };
+    auto empty = [](HexCell* cell) { return cell->IsEmpty(); };
+    AddSelector("band", [](Row& r) { r.Radius = Ints({-2, 1}); });
+    AddSelector("emptyBand", [](Row& r) {
+        r.Radius = Ints({-2, 1});
+        r.IsEmpty = Ternary(true);
+    });
+    AddSelector("all", [](Row& r) { r.IsAllCells = MyBool::From(true); });
+    AddSelector("emptyAll", [](Row& r) {
+        r.IsAllCells = MyBool::From(true);
+        r.IsEmpty = Ternary(true);
+    });
+    for (int radius : {3, 6}) {
+        SCOPED_TRACE(radius);
+        BuildField(radius);
+        AddUnit("ship", &human, Cell(1, 0));
+        AddUnit("other", &opponent, Cell(radius, -radius));
+        auto& cells = CellManager::Instance();
+        // A band reaching below ring 0 names its centre once for each such ring.
+        const auto band = cells.GetCellsInMinMaxRing(Cell(0, 0), -2, 1);
+        ASSERT_EQ(std::count(band.begin(), band.end(), Cell(0, 0)), 3);
+        EXPECT_EQ(Select("band", Cell(0, 0)), reference(band, any));
+        EXPECT_EQ(Select("emptyBand", Cell(0, 0)), reference(band, empty));
+        const auto all = cells.GetAllCellsSortingByNearerDistance(Cell(1, -1));
+        const V allCells = Select("all", Cell(1, -1));
+        EXPECT_EQ(allCells, reference(all, any));
+        EXPECT_EQ(allCells.size(), static_cast<size_t>(3 * radius * (radius + 1) + 1));
+        const V emptyCells = Select("emptyAll", Cell(1, -1));
+        EXPECT_EQ(emptyCells, reference(all, empty));
+        EXPECT_EQ(emptyCells.size(), allCells.size() - 2);
+    }
 }
 
 TEST_F(SelectorFixture, ShapesWithoutAnyCentreSelectNothing) {
