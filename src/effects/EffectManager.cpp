@@ -194,7 +194,10 @@ platform::Routine EffectManager::Co_StartEffect(Player* caster, ExePtr exe, std:
             // One step per target: the row is the one read above, and the blocks are reused.
             auto effect = std::allocate_shared<Effect>(platform::SmallBlockAllocator<Effect>{}, row,
                                                        exe->OriginalEfficiency);
-            steps->push_back(exe->Binder->StartCoroutine(play(*effect)));
+            // A step over in its first run has nothing to stop: an empty handle stands for it, so
+            // its state's block goes back for the next step.
+            auto step = exe->Binder->StartCoroutine(play(*effect));
+            steps->push_back(step.IsRunning() ? std::move(step) : platform::RoutineHandle());
         };
         if (exe->ToPlayerEffectsCount > 0 && isToPlayer)
             start([&](Effect& fx) { return fx.Co_StartPlayEffectToPlayer(exe->OriginalCaster, exe, true); });

@@ -224,7 +224,13 @@ RoutineHandle Engine::StartRoutine(Component* host, Routine routine) {
     m_routines.push_back(st);
     ResumeChain(st);
     // Most steps end in their first run; one that started none after it leaves no entry behind.
-    if (st->finished && !m_routines.empty() && m_routines.back() == st) m_routines.pop_back();
+    if (st->finished) {
+        if (!m_routines.empty() && m_routines.back() == st) m_routines.pop_back();
+        // Unstopped, the host was not destroyed meanwhile (that stops its routines), so its list
+        // is still there; dropping the entry lets the state's block go at once.
+        if (!st->stopped && !hosted.empty() && !hosted.back().owner_before(st) && !st.owner_before(hosted.back()))
+            hosted.pop_back();
+    }
     return RoutineHandle(st);
 }
 
