@@ -32,9 +32,12 @@ void Unit::SetCanMove(bool isCan) {
 }
 
 bool Unit::GetCanMove() const {
+    // Asked for every unit a filter sees; the names are longer than a string holds without a block.
+    static const std::string forced = "IsForcedMovement", cannotTeleport = "IsCannotTeleport",
+                             cannotMove = "IsCannotMove";
     bool hasSpeed = UnitSpeed && !UnitSpeed->IsExhausted();
-    if (!hasSpeed && !IsPropertyExist("IsForcedMovement")) return false;
-    return !IsPropertyExist(MoveType == EUnitMoveType::Teleport ? "IsCannotTeleport" : "IsCannotMove");
+    if (!hasSpeed && !IsPropertyExist(forced)) return false;
+    return !IsPropertyExist(MoveType == EUnitMoveType::Teleport ? cannotTeleport : cannotMove);
 }
 
 void Unit::ChangeMovingPathNow(std::vector<HexCell*> newPath) {
