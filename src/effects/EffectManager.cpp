@@ -173,8 +173,11 @@ platform::Routine EffectManager::Co_StartEffect(Player* caster, ExePtr exe, std:
     exe->ToPlayerEffectsCount = isToPlayer ? 1 : 0;
     Unit* self = exe->UnitSelf ? HeldUnit(exe->UnitSelf) : exe->Attacker ? HeldUnit(exe->Attacker) : nullptr;
     if (exe->Selector) cells = exe->Selector->SelectCells(caster, exe->TargetCell, self);
-    if (exe->Filter)
-        for (Unit* unit : exe->Filter->FilterCells(cells, self, caster)) units.push_back(unit->Pointer);
+    if (exe->Filter) {
+        const std::vector<Unit*> kept = exe->Filter->FilterCells(cells, self, caster);
+        units.reserve(kept.size());
+        for (Unit* unit : kept) units.push_back(unit->Pointer);
+    }
     exe->SelectedCells = cells;
     exe->FilteredUnits = units;
     exe->AllEffectsCount = exe->ToPlayerEffectsCount + static_cast<int>(cells.size() + units.size());

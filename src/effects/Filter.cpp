@@ -223,6 +223,8 @@ std::optional<std::vector<Unit*>> Filter::FilterSingleCell(HexCell* cell, Unit* 
 
 std::vector<Unit*> Filter::FilterCells(const std::vector<HexCell*>& cells, Unit* self, Player* player) const {
     std::vector<Unit*> result;
+    // Most cells hold at most one unit; one block for them saves the regrowth.
+    result.reserve(cells.size());
     for (HexCell* cell : cells) {
         if (!cell || cell->IsEmpty()) continue;
         EachPassing(*this, cell, self, player, [&](Unit* unit) {
