@@ -186,9 +186,10 @@ platform::Routine EffectManager::Co_StartEffect(Player* caster, ExePtr exe, std:
     if (exe->IsStopped()) co_return;
 
     if (!exe->EffectID.empty()) {
+        const bool isLocation = targetType == "Location", isUnit = targetType == "Unit";
         auto steps = std::make_shared<std::vector<platform::RoutineHandle>>();
-        steps->reserve(static_cast<std::size_t>(exe->ToPlayerEffectsCount) +
-                       (targetType == "Location" ? cells.size() : 0) + (targetType == "Unit" ? units.size() : 0));
+        steps->reserve(static_cast<std::size_t>(exe->ToPlayerEffectsCount) + (isLocation ? cells.size() : 0) +
+                       (isUnit ? units.size() : 0));
         exe->EffectsProgress = steps;
         exe->FinishedEffectsCount = 0;
         // Each step runs its first part at once and may stop this execution.
@@ -204,7 +205,6 @@ platform::Routine EffectManager::Co_StartEffect(Player* caster, ExePtr exe, std:
         };
         if (exe->ToPlayerEffectsCount > 0 && isToPlayer)
             start([&](Effect& fx) { return fx.Co_StartPlayEffectToPlayer(exe->OriginalCaster, exe, true); });
-        const bool isLocation = targetType == "Location", isUnit = targetType == "Unit";
         for (HexCell* cell : cells) {
             if (isLocation)
                 start([&](Effect& fx) { return fx.Co_StartPlayEffectOnLocation(exe->OriginalCaster, cell, exe, true); });
