@@ -50,21 +50,10 @@ public:
     // unit stands on it while units count.
     float EntryCost(size_t i, uint8_t hidden, bool isIgnoreUnit, bool isIgnoreObsolutelyImpassableUnit) const;
 
-    // Marks for one breadth-first walk over the box: Begin forgets the marks of the walk before,
-    // First marks an index and tells whether it was unmarked. One walk at a time.
-    void BeginMarks() const;
-    bool First(size_t i) const {
-        if (m_marks[i] == m_mark) return false;
-        m_marks[i] = m_mark;
-        return true;
-    }
-
-    // The queue of that walk, kept from walk to walk.
-    struct Queued {
-        platform::hexgrid::AxialCoordinates At;
-        int Depth;
-    };
-    std::vector<Queued>& Queue() const { return m_queue; }
+    // The cells a breadth-first walk from start meets within `steps` steps, in the order met, the
+    // start left out: only present, passable cells that `hidden` does not hide let it through.
+    void WalkFrom(platform::hexgrid::AxialCoordinates start, int steps, uint8_t hidden,
+                  std::vector<HexCell*>& out) const;
 
 private:
     struct CellsKey {
@@ -88,7 +77,12 @@ private:
     platform::hexgrid::CoordinateBox m_box;
     std::vector<HexCell*> m_cells;
     std::vector<uint8_t> m_flags;
+    // The flags and cells again with a border of absent cells around the box, so that a walk steps
+    // to a neighbour by adding an offset and meets no edge.
+    int32_t m_paddedWidth = 0;
+    std::vector<uint8_t> m_paddedFlags;
+    std::vector<HexCell*> m_paddedCells;
     mutable std::vector<uint32_t> m_marks;
     mutable uint32_t m_mark = 0;
-    mutable std::vector<Queued> m_queue;
+    mutable std::vector<int32_t> m_queue;
 };

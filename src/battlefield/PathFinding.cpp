@@ -257,34 +257,9 @@ std::unique_ptr<std::vector<HexCell*>> CellManager::GetPossibleMoveCells(Player*
             if (cell && cell != hexCell && cell->IsPassable()) cells.push_back(cell);
         return NoneIfEmpty(std::move(cells));
     }
-    // Breadth-first: the listed cells are the queue, in the order they were met. A cell is judged
-    // once, when first met, from the walk table alone: nothing changes the cells during the walk.
-    const CellWalkTable& table = WalkTable();
-    const platform::hexgrid::CoordinateBox& box = table.Box();
-    const uint8_t wanted = CellWalkTable::Present | CellWalkTable::Passable;
-    const uint8_t judged = wanted | CellWalkTable::HiddenFor(player);
-    table.BeginMarks();
-    if (box.Contains(hexCell->Coordinates)) table.First(box.IndexOf(hexCell->Coordinates));
-    // The listed cells and their coordinates and depths side by side: the walk reads no cell.
-    const size_t guess = std::min(box.Area(), static_cast<size_t>(3 * steps) * static_cast<size_t>(steps + 1));
-    cells.reserve(guess);
-    std::vector<CellWalkTable::Queued>& queue = table.Queue();
-    queue.clear();
-    queue.push_back({hexCell->Coordinates, 1});
-    for (size_t head = 0; head < queue.size(); ++head) {
-        const CellWalkTable::Queued at = queue[head];
-        if (at.Depth > steps) continue;
-        for (const AxialCoordinates& dir : platform::hexgrid::Directions) {
-            const AxialCoordinates c = at.At + dir;
-            if (!box.Contains(c)) continue;
-            const size_t i = box.IndexOf(c);
-            if (!table.First(i) || (table.FlagsAt(i) & judged) != wanted) continue;
-            HexCell* next = table.CellAt(i);
-            if (next == hexCell) continue;
-            cells.push_back(next);
-            queue.push_back({c, at.Depth + 1});
-        }
-    }
+    // Breadth-first, each cell judged once when first met from the walk table alone: nothing
+    // changes the cells during the walk.
+    WalkTable().WalkFrom(hexCell->Coordinates, steps, CellWalkTable::HiddenFor(player), cells);
     return NoneIfEmpty(std::move(cells));
 }
 

@@ -1,7 +1,8 @@
-// Rings, discs and attack ranges read from the flat copy of the cells, against a plain walk of the
-// ring coordinates looked up one by one, around every cell of fields with holes and edges.
+// Rings, discs, attack ranges and walks read from the flat copy of the cells, against a plain walk
+// of the coordinates looked up one by one, around every cell of fields with holes and edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,29 @@ std::vector<HexCell*> PlainRings(HexCell* center, int minR, int maxR) {
                 if (HexCell* cell = CellManager::Instance().GetCell(at)) cells.push_back(cell);
                 at += platform::hexgrid::Directions[static_cast<size_t>(side)];
             }
+    }
+    return cells;
+}
+
+// Breadth-first from start's coordinates over the cells the side may walk into, in direction order,
+// the start left out; nothing when no cell is met.
+std::vector<HexCell*> PlainWalk(Player* side, HexCell* start, int steps) {
+    std::vector<AxialCoordinates> seen{start->Coordinates};
+    std::vector<std::pair<AxialCoordinates, int>> queue{{start->Coordinates, 0}};
+    std::vector<HexCell*> cells;
+    for (size_t head = 0; head < queue.size(); ++head) {
+        auto [at, depth] = queue[head];
+        if (depth >= steps) continue;
+        for (AxialCoordinates dir : platform::hexgrid::Directions) {
+            const AxialCoordinates c = at + dir;
+            HexCell* cell = CellManager::Instance().GetCell(c);
+            if (!cell || std::find(seen.begin(), seen.end(), c) != seen.end() || !cell->IsPassable() ||
+                cell->IsCoveredByFog(side))
+                continue;
+            seen.push_back(c);
+            queue.push_back({c, depth + 1});
+            cells.push_back(cell);
+        }
     }
     return cells;
 }
@@ -114,6 +138,38 @@ TEST_P(RingQueries, AnAttackRangeIsTheDiscWithoutTheUnitsCell) {
         }
         center->RemoveUnit(unit);
     }
+}
+
+TEST_P(RingQueries, AWalkMatchesAPlainBreadthFirstWalkFromEveryCell) {
+    BuildField(GetParam().radius, GetParam().holes);
+    auto& cells = CellManager::Instance();
+    // Blocking units, passable debris and fog for the human side, on the edge and inside.
+    for (AxialCoordinates c : V{{1, 0}, {-2, 1}, {0, -3}, {3, -3}})
+        if (HexCell* cell = Cell(c.X, c.Y)) AddUnit("wall", &neutral, cell);
+    for (AxialCoordinates c : V{{0, 2}, {-1, -1}})
+        if (HexCell* cell = Cell(c.X, c.Y)) AddUnit("debris", &neutral, cell, {.PassCost = 2});
+    CoverWithFog({{2, 0}, {-1, 3}, {-3, 1}});
+    auto expectAsPlain = [&](HexCell* start) {
+        SCOPED_TRACE(testing::PrintToString(start->Coordinates));
+        for (RecordingPlayer* side : {&human, &opponent})
+            for (int steps : {1, 2, 3, 7}) {
+                const auto walk = cells.GetPossibleMoveCells(side, start, steps, false);
+                const std::vector<HexCell*> plain = PlainWalk(side, start, steps);
+                EXPECT_EQ(walk ? Coords(*walk) : V{}, Coords(plain)) << side->Name << " steps " << steps;
+                EXPECT_EQ(walk == nullptr, plain.empty());
+            }
+    };
+    for (HexCell* start : All()) expectAsPlain(start);
+    // A start that is no longer on the field, inside its box and just outside it.
+    const std::vector<HexCell*> all = All();
+    HexCell* inside = all[1];
+    HexCell* outside = all.back();
+    cells.AllCells->Remove(inside->Coordinates);
+    cells.AllCells->Remove(outside->Coordinates);
+    ASSERT_FALSE(cells.GetCell(inside->Coordinates));
+    outside->Coordinates = {GetParam().radius + 1, 0};
+    expectAsPlain(inside);
+    expectAsPlain(outside);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, RingQueries,
