@@ -58,6 +58,15 @@ std::string GlobalStateID(MyStringPtr ItemConfigGlobalSetting::*field) {
     return settings ? MyString::ToText((*settings).*field) : std::string();
 }
 
+// The side-wide form of an event's name, made in one allocation.
+std::string WorldFormOf(const std::string& eventName) {
+    constexpr std::string_view suffix = "|World";
+    std::string name;
+    name.reserve(eventName.size() + suffix.size());
+    name.append(eventName).append(suffix);
+    return name;
+}
+
 // The id of the first card in `cards` that is a ship card of the basic rank, which goes on top of
 // the draw pile so that it is drawn first.
 constexpr const char* kFirstDrawCardType = "main_cardtype_2";
@@ -437,8 +446,11 @@ void Player::ChangePlayerToLastState() {
 }
 
 bool Player::IsWaitingOrIdle() const {
-    return PlayerStateID == GlobalStateID(&ItemConfigGlobalSetting::PlayerWaitState) ||
-           PlayerStateID == GlobalStateID(&ItemConfigGlobalSetting::PlayerIdleState);
+    // Asked on every event raise: compares in place instead of copying the two ids.
+    auto settings = ConfigGlobalSetting::GetConfig();
+    if (!settings) return PlayerStateID.empty();
+    return MyString::TextIs(settings->PlayerWaitState, PlayerStateID) ||
+           MyString::TextIs(settings->PlayerIdleState, PlayerStateID);
 }
 
 void Player::Wait() {
@@ -668,13 +680,22 @@ struct SidesRaise {
     Player::TriggerArgs args;
 };
 
+// One side's pass of a raise, queued as TryTriggerWorldEnhancementDirectly queues it; it reads the
+// name and arguments from the raise instead of carrying copies.
+struct SideAction : platform::SmallBlockNew<SideAction> {
+    std::shared_ptr<SidesRaise> raise;
+    Player* side;
+    std::function<void()> callback;
+    void operator()() { side->TriggerWorldEnhancementDirectly(raise->eventName, std::move(callback), raise->args); }
+};
+
 // This side first, then every other participant of the round in turn order.
 struct SidesStep : platform::SmallBlockNew<SidesStep> {
     std::shared_ptr<SidesRaise> raise;
     bool operator()(std::size_t step, std::function<void()> next) const {
         const SidesRaise& r = *raise;
         if (step == 0) {
-            r.raiser->TryTriggerWorldEnhancementDirectly(r.eventName, std::move(next), r.args);
+            Buff::TryTrigger(SideAction{{}, raise, r.raiser, std::move(next)});
             return true;
         }
         Round* round = TurnManager::Instance().CurrentRound;
@@ -685,7 +706,7 @@ struct SidesStep : platform::SmallBlockNew<SidesStep> {
         if (!participants[index] || participants[index] == r.raiser)
             next();
         else
-            participants[index]->TryTriggerWorldEnhancementDirectly(r.eventName, std::move(next), r.args);
+            Buff::TryTrigger(SideAction{{}, raise, participants[index], std::move(next)});
         return true;
     }
 };
@@ -719,7 +740,7 @@ struct DirectPass : platform::SmallBlockNew<DirectPass> {
         DirectRun& r = *run;
         switch (pass) {
             case 1:
-                return r.container->Trigger(r.n, r.eventName, DirectPass{{}, run, 2}, std::move(r.args));
+                return r.container->Trigger(r.n, r.eventName, DirectPass{{}, run, 2}, r.args);
             case 2:
                 return r.container->TriggerReduceStack(r.n, r.worldName, DirectPass{{}, run, 3});
             case 3:
@@ -765,20 +786,20 @@ void Player::TriggerWorldEnhancementDirectly(const std::string& eventName, std::
     run->n = WorldEnhancementContainer->Count();
     run->container = WorldEnhancementContainer.get();
     run->eventName = eventName;
-    run->worldName = eventName + "|World";
+    run->worldName = WorldFormOf(eventName);
     run->callback = std::move(callback);
     run->args = std::move(args);
     TriggerWorldEnhancementWorld(eventName, DirectPass{{}, run, 1}, run->args);
 }
 
 void Player::TriggerWorldEnhancementWorld(const std::string& eventName, std::function<void()> callback,
-                                          TriggerArgs args) {
+                                          const TriggerArgs& args) {
     if (!WorldEnhancementContainer) {
         if (callback) callback();
         return;
     }
-    WorldEnhancementContainer->Trigger(WorldEnhancementContainer->Count(), eventName + "|World", std::move(callback),
-                                       std::move(args));
+    WorldEnhancementContainer->Trigger(WorldEnhancementContainer->Count(), WorldFormOf(eventName), std::move(callback),
+                                       args);
 }
 
 // ---- relations ----

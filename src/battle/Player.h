@@ -296,7 +296,8 @@ public:
     virtual void TriggerWorldEnhancementToSelfOnly(EBuffEventsName eventName, std::function<void()> callback, TriggerArgs args = {});
     virtual void TriggerWorldEnhancementToSelfOnly(const std::string& eventName, std::function<void()> callback, TriggerArgs args = {});
     virtual void TriggerWorldEnhancementDirectly(const std::string& eventName, std::function<void()> callback, TriggerArgs args = {});
-    virtual void TriggerWorldEnhancementWorld(const std::string& eventName, std::function<void()> callback, TriggerArgs args = {});
+    virtual void TriggerWorldEnhancementWorld(const std::string& eventName, std::function<void()> callback,
+                                              const TriggerArgs& args = {});
     virtual int GetMoney(const std::string& id);
     virtual void SetMoney(const std::string& id, int count);
     virtual void AddMoney(const std::string& id, int delta);

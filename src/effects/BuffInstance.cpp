@@ -250,8 +250,10 @@ bool Buff::TriggerInPlace(unsigned stamp, const std::string& eventName, const Tr
     const int matching = matches.Count();
     const int repeats = MyBool::IsTrue(ConfigLine->IsEventTriggerOnceForAllStacks) ? 1 : StackCount.GetValue();
     if (entries.empty() || repeats * matching <= 0) return EndInPlace(stamp, eventName, later);
-    for (const auto& listener : std::vector(EventOnBuffTrigger))
-        if (listener) listener(eventName);
+    // A copy: a listener may add or remove listeners.
+    if (!EventOnBuffTrigger.empty())
+        for (const auto& listener : std::vector(EventOnBuffTrigger))
+            if (listener) listener(eventName);
     if (ConfigLine->EventTriggerSFX && Target()) ConfigLine->EventTriggerSFX->Play(Target()->gameObject());
     if (MyString::TextIs(ConfigLine->EventTriggerEffectsExecuteType, "Parallel")) {
         std::vector<std::size_t> indices;
@@ -337,13 +339,13 @@ struct Buff::Sequence {
 Buff::StepIs Buff::SequentialStepAt(Sequence& run, const std::string& eventName, const EventMatches* matches) {
     const auto& list = ConfigLine->EventTriggerEffects;
     const std::size_t t = run.t;
-    const auto& entry = t < run.total ? list[t % run.n] : nullptr;
+    const EventTriggerEffects* entry = t < run.total ? list[t % run.n].get() : nullptr;
     Unit* unit = Target();
     const bool noStacks = run.endIfNoStacks && StackCount.GetValue() <= StackCount.MinValue();
     bool condition = true;
-    if (entry && unit)
-        if (std::string checker = MyString::ToText(entry->Checker); !checker.empty())
-            condition = Checker::Check(checker, unit->Owner, unit, nullptr, unit->Cell, unit->Owner, nullptr);
+    if (entry && unit && !MyString::TextIs(entry->Checker, ""))
+        condition = Checker::Check(MyString::ToText(entry->Checker), unit->Owner, unit, nullptr, unit->Cell,
+                                   unit->Owner, nullptr);
     if (!run.ended && !condition) {
         if (run.endOnFail)
             run.ended = true;

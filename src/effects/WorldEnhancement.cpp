@@ -304,10 +304,9 @@ struct WorldEnhancement::SequentialStep : platform::SmallBlockNew<SequentialStep
 
 bool WorldEnhancement::TriggerSequential(const std::string& eventName, int total, const TriggerArgs& args,
                                          LateFinish& later, const EventMatches& matches) {
-    auto keep = shared_from_this();
     bool ended = false;
     int index = 0;
-    // Steps that end at once run here; the run moves to a block of its own at the first entry
+    // Steps that end at once run here (the pass holds the instance meanwhile); the run moves to a block of its own at the first entry
     // that has effects to wait for.
     for (std::size_t step = 0;; ++step) switch (SequentialStepAt(step, total, eventName, ended, index, &matches)) {
             case StepIs::Over:
@@ -316,7 +315,7 @@ bool WorldEnhancement::TriggerSequential(const std::string& eventName, int total
                 continue;
             case StepIs::Entry: {
                 auto run = std::allocate_shared<SequentialRun>(platform::SmallBlockAllocator<SequentialRun>{});
-                run->keep = std::move(keep);
+                run->keep = shared_from_this();
                 run->eventName = eventName;
                 run->total = total;
                 run->args = args;

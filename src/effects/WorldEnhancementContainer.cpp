@@ -218,7 +218,7 @@ void RunPass(const std::vector<std::shared_ptr<WorldEnhancement>>& list, int sta
 }  // namespace
 
 void WorldEnhancementContainer::Trigger(int startIndex, const std::string& eventName, std::function<void()> callback,
-                                        std::vector<std::any> args) {
+                                        const std::vector<std::any>& args) {
     RunPass(
         WorldEnhancementList, startIndex, std::move(callback),
         [&](const WorldEnhancement& we) { return we.HasEntryFor(eventName); },

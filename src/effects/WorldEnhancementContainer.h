@@ -30,8 +30,9 @@ public:
     // Newest instances first; negative instances are made for a row whose minimum is below 0.
     void RemoveWorldEnhancement(const std::string& id, int count, std::function<void()> finishCallback);
     // Runs the event on the first `startIndex` instances, from the last of them to the first.
+    // The arguments are read while the call lasts; an instance that waits keeps its own copy.
     virtual void Trigger(int startIndex, const std::string& eventName, std::function<void()> callback,
-                         std::vector<std::any> args = {});
+                         const std::vector<std::any>& args = {});
     virtual void TriggerReduceStack(int startIndex, const std::string& eventName, std::function<void()> callback);
     // The battle-end clear: rows cleared silently leave without effects, the others with theirs.
     void ClearWithCheckingSilent(std::function<void()> finishCallback);

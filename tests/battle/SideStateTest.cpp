@@ -49,7 +49,8 @@ public:
     bool hold = false;
     std::vector<std::function<void()>> held;
 
-    void Trigger(int n, const std::string& eventName, std::function<void()> callback, std::vector<std::any>) override {
+    void Trigger(int n, const std::string& eventName, std::function<void()> callback,
+                 const std::vector<std::any>&) override {
         Pass("trigger " + eventName, n, std::move(callback));
     }
     void TriggerReduceStack(int n, const std::string& eventName, std::function<void()> callback) override {
