@@ -285,8 +285,8 @@ void BattleManager::AddFreeWorldEnhancementForPlayerAndOpponent(Callback finishC
         entries.push_back({e.ID, e.Stacks, e.IsBelongToPlayer});
     for (const auto& e : StrategyManager::Instance().FreeWorldEnhancements)
         entries.push_back({e.ID, e.Stacks, e.IsBelongToPlayer});
-    if (auto& galaxy = StarNodeManager::Instance(); galaxy.IsHaveOverlord())
-        for (const auto& skill : galaxy.Overlord->GlobalSkills)
+    if (auto overlord = StarNodeManager::Instance().Overlord())
+        for (const auto& skill : overlord->GlobalSkills)
             if (skill)
                 entries.push_back({MyString::ToText(skill->BuffID),
                                    Util::GetDeltaNumber(MyString::ToText(skill->Stacks), 0), false});

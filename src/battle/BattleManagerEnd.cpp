@@ -202,7 +202,7 @@ void BattleManager::StartBlackHoleSequence() {
         auto s = ConfigGlobalSetting::GetConfig();
         if (s) PlayIfSet(s->RushIntoBlackHoleSFX);
         auto toFinish = [this] {
-            auto overlord = StarNodeManager::Instance().Overlord;
+            auto overlord = StarNodeManager::Instance().Overlord();
             std::string ed = overlord ? MyString::ToText(overlord->ED) : std::string();
             if (Util::IsValid(ed))
                 DialogManager::Instance().StartDialog(ed, [this] { TransitionToFinishPanel(true); }, false, "", 10);

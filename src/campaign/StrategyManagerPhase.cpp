@@ -178,7 +178,7 @@ void StrategyManager::EnterStrategy() {
         const std::string chapter =
             map.ConfigLine && map.ConfigLine->Chapter ? map.ConfigLine->Chapter->ToString() : std::string();
         UIManager::Instance().ShowMaskForAWhile(0, 1, 3, 1, chapter, [] {
-            auto overlord = StarNodeManager::Instance().Overlord;
+            auto overlord = StarNodeManager::Instance().Overlord();
             const std::string op = overlord ? MyString::ToText(overlord->OP) : std::string();
             auto confirmed = [] {
                 GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_OverlordConfirmed, true);

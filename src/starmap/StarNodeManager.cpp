@@ -67,6 +67,16 @@ void StarNodeManager::SetGalaxyConfigLine(std::shared_ptr<ItemConfigGalaxy> row)
     IsInGuideGalaxy = ConfigLine && !ConfigLine->ID.empty() && ConfigLine->ID == guide;
 }
 
+bool StarNodeManager::IsHaveOverlord() const {
+    return SaveData::Data && !SaveData::Data->GalaxyOverlordID.empty();
+}
+
+std::shared_ptr<ItemConfigOverlord> StarNodeManager::Overlord() const {
+    if (!IsHaveOverlord()) return nullptr;
+    auto* overlords = ConfigManager::Instance().GetConfig<ConfigOverlord>();
+    return overlords ? overlords->GetItem(SaveData::Data->GalaxyOverlordID) : nullptr;
+}
+
 void StarNodeManager::PresetGalaxyConfigLine(const std::string& galaxyID, bool isCreateNew) {
     auto* galaxies = ConfigManager::Instance().GetConfig<ConfigGalaxy>();
     const std::string id = isCreateNew ? galaxyID : (SaveData::Data ? SaveData::Data->GalaxyID : std::string());

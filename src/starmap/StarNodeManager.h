@@ -29,9 +29,10 @@ public:
     bool IsStarNodesInited = false;
     // Kept equal to whether ConfigLine is the guide galaxy each time the galaxy row is set.
     bool IsInGuideGalaxy = false;
-    // The galaxy's overlord row; none when the run has none.
-    std::shared_ptr<ItemConfigOverlord> Overlord;
-    bool IsHaveOverlord() const { return Overlord != nullptr; }
+    // Whether the run has a galaxy overlord: its save names one.
+    bool IsHaveOverlord() const;
+    // The overlord row the run save names; none without an overlord or when no row has that id.
+    std::shared_ptr<ItemConfigOverlord> Overlord() const;
 
     // Starts generation or loading on the main scene, or calls back at once when the map stands.
     void InitStarNodes(const std::string& galaxyID, bool isCreateNew, Action callback);

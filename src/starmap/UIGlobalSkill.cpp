@@ -55,7 +55,7 @@ void UIGlobalSkill::Awake() {
 
 void UIGlobalSkill::Init() {
     auto& map = StarNodeManager::Instance();
-    SetOverlord(map.IsHaveOverlord() ? map.Overlord : nullptr);
+    SetOverlord(map.IsHaveOverlord() ? map.Overlord() : nullptr);
 }
 
 void UIGlobalSkill::SetOverlord(const std::shared_ptr<ItemConfigOverlord>& row) {

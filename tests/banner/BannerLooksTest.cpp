@@ -38,6 +38,7 @@
 #include "support/WindowSizes.h"
 #include "support/WorldFixture.h"
 #include "ui/UIManager.h"
+#include "support/RunOverlord.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ protected:
     }
     void TearDown() override {
         platform::Log::RemoveHandler(m_log);
-        StarNodeManager::Instance().Overlord = nullptr;
+        testing_support::TakeRunOverlord();
         WorldFixture::TearDown();
         m_window.reset();
     }
@@ -128,7 +129,7 @@ TEST_P(BannerLooks, AStartedRunsBannerFitsTheScreenAndReads) {
     run.ExploredStarNodeCount = 8;
     auto overlord = std::make_shared<ItemConfigOverlord>();
     overlord->ID = "looks_overlord";
-    StarNodeManager::Instance().Overlord = overlord;
+    testing_support::GiveRunOverlord(overlord);
     auto& bus = GameEventDispatcher::Instance();
     bus.Dispatch(CommonValue::GameEvent_Strategy_EnterStrategy);
     bus.Dispatch(CommonValue::GameEvent_Strategy_OverlordConfirmed, false);

@@ -37,6 +37,7 @@
 #include "support/UiFixture.h"
 #include "ui/RedDotManager.h"
 #include "ui/UIRedDot.h"
+#include "support/RunOverlord.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ protected:
     }
     void TearDown() override {
         StarNodeManager::Instance().IsInGuideGalaxy = false;
-        StarNodeManager::Instance().Overlord = nullptr;
+        testing_support::TakeRunOverlord();
         UiFixture::TearDown();
     }
     static SaveDataStruct& Run() { return *SaveData::Data; }
@@ -358,7 +359,7 @@ protected:
         row->ID = "boss";
         row->Name = TranslatedString::Get("Overlord|boss_Name");
         row->Desc = TranslatedString::Get("Overlord|boss_Desc");
-        StarNodeManager::Instance().Overlord = row;
+        testing_support::GiveRunOverlord(row);
     }
     platform::RectTransform* Box() const { return platform::RectTransform::Of(ui.Find(At("GlobalSkill/Box"))); }
 };

@@ -20,6 +20,7 @@
 #include "save/SaveData.h"
 #include "starmap/StarNodeManager.h"
 #include "units/UnitManager.h"
+#include "support/RunOverlord.h"
 
 namespace {
 
@@ -139,8 +140,9 @@ TEST_F(BattleSetUp, CarriedOverWorldEnhancementsAreGivenOneAfterAnotherInTheirOr
     auto skill = std::make_shared<BuffAndStacks>();
     skill->BuffID = MyString::From("we_dread");
     skill->Stacks = MyString::From("Set5");
+    overlord->ID = "overlord_dread";
     overlord->GlobalSkills = {skill};
-    StarNodeManager::Instance().Overlord = overlord;
+    testing_support::GiveRunOverlord(overlord);
     bool finished = false;
     BattleManager::Instance().AddFreeWorldEnhancementForPlayerAndOpponent([&] { finished = true; });
     const std::vector<std::string> order = {"human:we_kept:2", "opponent:we_grudge:1", "human:we_gift:3",

@@ -15,6 +15,7 @@
 #include "data/records/CustomRoleSet.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/PresentationTables.h"
+#include "data/tables/StarMapTables.h"
 #include "frontend/UIItemRole.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "platform/engine/GameObject.h"
@@ -24,6 +25,7 @@
 #include "data/records/ItemData.h"
 #include "rewards/UIItemItem.h"
 #include "rewards/UIPanelItems.h"
+#include "save/SaveData.h"
 #include "starmap/StarNodeManager.h"
 #include "role/RoleFixture.h"
 
@@ -59,6 +61,8 @@ protected:
                        !ui.IsVisible("PanelTransition") && !ui.IsVisible("PanelCreateRole");
             },
             "the run's star map", 1200));
+        // A galaxy with an overlord opens on its chapter title over a mask that takes the input.
+        ASSERT_TRUE(ui.WaitUntil([this] { return !ui.IsVisible("PanelMask"); }, "the galaxy's introduction", 1200));
     }
     static size_t CustomRoles() { return UserData::Data->CustomRoles.size(); }
 };
@@ -130,6 +134,27 @@ TEST_F(RoleCreation, AnUnchangedPresetIsNotKeptAndTheRunGetsTheCommonProfessions
     EXPECT_EQ(SaveData::Data->RolePortrait, "main_portrait_1");
     EXPECT_EQ(UserData::Data->StartNewGameCount, 1);
     EXPECT_EQ(UserData::Data->WeaponSlots, (Strings{"main_item_weapon_1", "main_item_weapon_2"}));
+}
+
+TEST_F(RoleCreation, ARunInAGalaxyWithAnOverlordMeetsItAfterTheChapterTitle) {
+    Open();
+    SelectPreset("main_role_1");
+    ASSERT_TRUE(ui.Click("PanelCreateRole/BtnOK"));
+    ASSERT_TRUE(ui.WaitUntil([] { return SaveData::Data && StarNodeManager::Instance().GetNodesCount() > 0; },
+                             "the run's star map", 1200));
+    auto& map = StarNodeManager::Instance();
+    ASSERT_TRUE(map.ConfigLine);
+    ASSERT_FALSE(map.ConfigLine->Overlord.empty()) << map.ConfigLine->ID << " names no overlord";
+    const std::string id = SaveData::Data->GalaxyOverlordID;
+    EXPECT_EQ(id, MyString::ToText(map.ConfigLine->Overlord[0]));
+    EXPECT_TRUE(map.IsHaveOverlord());
+    ASSERT_TRUE(map.Overlord());
+    EXPECT_EQ(map.Overlord()->ID, id);
+    // The chapter title first, over a mask; the banner shows the overlord once it is over.
+    ASSERT_TRUE(ui.WaitUntil([this] { return ui.IsVisible("PanelMask"); }, "the chapter title", 600));
+    EXPECT_FALSE(ui.IsVisible("PanelBanner/Node/GlobalSkill/Box"));
+    ASSERT_TRUE(ui.WaitUntil([this] { return !ui.IsVisible("PanelMask"); }, "the end of the chapter title", 1200));
+    EXPECT_TRUE(ui.WaitUntil([this] { return ui.IsVisible("PanelBanner/Node/GlobalSkill/Box"); }, "the overlord box", 120));
 }
 
 TEST_F(RoleCreation, AChangedTitleKeepsOneCustomRoleWithoutTheCommonProfessions) {
