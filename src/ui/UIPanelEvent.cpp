@@ -72,7 +72,8 @@ void UIPanelEvent::BuildUI() {
     platform::RectTransform::Of(Illustration->gameObject())->SetAnchoredPosition({0, 220});
     DescScroll = UIFactory::CreateScrollView("DescScroll", root, {800, 300});
     DescContent = DescScroll->content();
-    DescContent->gameObject()->AddComponent<platform::VerticalLayoutGroup>();
+    // Kept off the box's edges, so that the text reads inside it.
+    DescContent->gameObject()->AddComponent<platform::VerticalLayoutGroup>()->SetPadding({16, 16, 12, 12});
     auto* selections = UIFactory::CreateObject("EventSelectionContent", root);
     selections->SetAnchoredPosition({0, -250});
     EventSelectionContent = selections;

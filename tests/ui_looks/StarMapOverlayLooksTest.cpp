@@ -18,6 +18,7 @@
 #include "cards/UIPanelShowCards.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "data/tables/StarMapTables.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -35,6 +36,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/ScrollRect.h"
 #include "campaign/StrategyManager.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
@@ -372,6 +374,48 @@ TEST_P(StarMapOverlayLooks, TheEventChoicesShowTheirNamesOnAButtonPlate) {
         ASSERT_GT(all, 0) << name;
         EXPECT_LT(white, all / 10) << "the choice \"" << name << "\" lies on a white box";
     }
+}
+
+// The box under the event's title reads its texts: the opening text once it is revealed, and the
+// outcome of a choice below it, each drawn inside the box.
+TEST_P(StarMapOverlayLooks, TheEventPanelsBoxShowsTheEventsTexts) {
+    const std::vector<UIItemEventSelect*> choices = OpenEventChoices();
+    ASSERT_FALSE(choices.empty()) << "the event shows no choices";
+    UIPanelEvent* panel = UIPanelEvent::Get();
+    const platform::Rect box = ScreenRect(panel->DescScroll->gameObject());
+    ASSERT_TRUE(Inside(box)) << "the box at " << box.xMin() << "," << box.yMin() << " " << box.width << "x" << box.height;
+    // Each text block draws clearly inside the box, fully revealed.
+    const auto expectReads = [&](platform::Label* block, const std::string& text, const std::string& screen) {
+        ASSERT_FALSE(text.empty()) << screen << ": the shipped row has no text to show";
+        EXPECT_NE(block->text().find(text), std::string::npos) << screen << " shows \"" << block->text() << "\"";
+        EXPECT_GE(block->maxVisibleCharacters(), block->characterCount()) << screen << " is not fully revealed";
+        const platform::Rect r = Intersection(ScreenRect(block->gameObject()), box);
+        const platform::PixelImage with = Capture(screen);
+        block->gameObject()->SetActive(false);
+        Frames(2);
+        const platform::PixelImage without = Capture(screen + "_no_text");
+        block->gameObject()->SetActive(true);
+        Frames(2);
+        EXPECT_GT(Changed(with, without, r), static_cast<int>(text.size()) * 4)
+            << screen << ": \"" << text << "\" draws nothing in the box (its part of the box: " << r.xMin() << ","
+            << r.yMin() << " " << r.width << "x" << r.height << ")";
+    };
+    std::vector<platform::Label*> blocks = panel->TextBlocks();
+    ASSERT_EQ(blocks.size(), 1u);
+    expectReads(blocks[0], panel->ConfigLine->Desc ? panel->ConfigLine->Desc->ToString() : std::string{}, "event_text");
+
+    UIItemEventSelect* choice = choices.front();
+    const std::string outcome = choice->ConfigLine->Desc ? choice->ConfigLine->Desc->ToString() : std::string{};
+    ASSERT_TRUE(ui.Click(choice->Btn->gameObject()));
+    ASSERT_TRUE(ui.WaitUntil(
+        [panel] {
+            const auto now = panel->TextBlocks();
+            return now.size() == 2 && now[1]->characterCount() > 0 &&
+                   now[1]->maxVisibleCharacters() >= now[1]->characterCount();
+        },
+        "the choice's outcome", 1200));
+    Frames(10);
+    expectReads(panel->TextBlocks()[1], outcome, "event_outcome");
 }
 
 // The event panel's buttons and choices lie wholly inside the window at every size.
