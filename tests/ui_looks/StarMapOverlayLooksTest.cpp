@@ -207,6 +207,42 @@ protected:
                r.yMax() <= static_cast<float>(GetParam().height);
     }
 
+    // The button shows a picture plate inside the screen, not the white of a box without one, and its
+    // label reads on it in light text.
+    void ExpectTextOnPlate(platform::Button* button, platform::Label* label, const std::string& screen) {
+        ASSERT_NE(label, nullptr) << screen;
+        const std::string name = testing_support::UiDriver::PathOf(button->gameObject()) + " \"" + label->text() + "\"";
+        ASSERT_TRUE(testing_support::UiDriver::IsVisible(button->gameObject())) << name;
+        ASSERT_TRUE(testing_support::UiDriver::IsVisible(label->gameObject())) << name;
+        auto* plate = dynamic_cast<platform::Image*>(button->targetGraphic());
+        ASSERT_NE(plate, nullptr) << name;
+        EXPECT_NE(platform::SdlDrawResources::PictureFile(plate->sprite()), "") << name << " draws a plain box";
+        const platform::Rect box = ScreenRect(button->gameObject());
+        EXPECT_TRUE(Inside(box)) << name << " at " << box.xMin() << "," << box.yMin() << " " << box.width << "x" << box.height;
+        const platform::Color ink = label->color();
+        EXPECT_GT(ink.r + ink.g + ink.b, 3 * 0.7f) << name << " writes in dark text";
+
+        const platform::PixelImage with = Capture(screen);
+        label->gameObject()->SetActive(false);
+        Frames(2);
+        const platform::PixelImage without = Capture(screen + "_no_text");
+        label->gameObject()->SetActive(true);
+        Frames(2);
+        EXPECT_GT(Changed(with, without, Intersection(ScreenRect(label->gameObject()), box)), 30)
+            << name << " shows no text on its plate";
+        int white = 0, all = 0;
+        for (int y = static_cast<int>(box.yMin()); y < static_cast<int>(box.yMax()); ++y)
+            for (int x = static_cast<int>(box.xMin()); x < static_cast<int>(box.xMax()); ++x, ++all) {
+                const platform::Color32 c = PixelAt(without, {static_cast<float>(x), static_cast<float>(y)});
+                if (std::min({c.r, c.g, c.b}) > 200) ++white;
+            }
+        ASSERT_GT(all, 0) << name;
+        EXPECT_LT(white, all / 10) << name << " lies on a white box";
+        // Light text wants a dark plate behind it.
+        const platform::Color32 middle = PixelAt(without, box.center());
+        EXPECT_LT(middle.r + middle.g + middle.b, 3 * 128) << name << " lies on a light plate";
+    }
+
     testing_support::UiDriver ui{3000};
     std::unique_ptr<platform::SdlBackend> m_window;
 };
@@ -351,29 +387,31 @@ TEST_P(StarMapOverlayLooks, TheEventChoicesShowTheirNamesOnAButtonPlate) {
     ASSERT_FALSE(choices.empty()) << "the event shows no choices";
     for (UIItemEventSelect* choice : choices) {
         ASSERT_TRUE(choice->Name->gameObject()->activeInHierarchy());
-        const std::string name = choice->Name->text();
-        auto* plate = dynamic_cast<platform::Image*>(choice->Btn->targetGraphic());
-        ASSERT_NE(plate, nullptr) << name;
-        EXPECT_NE(platform::SdlDrawResources::PictureFile(plate->sprite()), "") << name << " draws a plain box";
-
-        const platform::Rect box = ScreenRect(choice->Btn->gameObject());
-        const platform::PixelImage with = Capture("event_choice");
-        choice->Name->gameObject()->SetActive(false);
-        Frames(2);
-        const platform::PixelImage without = Capture("event_choice_no_name");
-        choice->Name->gameObject()->SetActive(true);
-        Frames(2);
-        EXPECT_GT(Changed(with, without, ScreenRect(choice->Name->gameObject())), 30)
-            << "the choice \"" << name << "\" shows no text";
-        int white = 0, all = 0;
-        for (int y = static_cast<int>(box.yMin()); y < static_cast<int>(box.yMax()); ++y)
-            for (int x = static_cast<int>(box.xMin()); x < static_cast<int>(box.xMax()); ++x, ++all) {
-                const platform::Color32 c = PixelAt(without, {static_cast<float>(x), static_cast<float>(y)});
-                if (std::min({c.r, c.g, c.b}) > 200) ++white;
-            }
-        ASSERT_GT(all, 0) << name;
-        EXPECT_LT(white, all / 10) << "the choice \"" << name << "\" lies on a white box";
+        ExpectTextOnPlate(choice->Btn, choice->Name, "event_choice");
     }
+}
+
+// The panel's own buttons read as the other panels' buttons do: the galaxy button beside the choices,
+// the back button of the galaxy view, and the close button once the event is over.
+TEST_P(StarMapOverlayLooks, TheEventPanelsButtonsShowTheirTextsOnAButtonPlate) {
+    const std::vector<UIItemEventSelect*> choices = OpenEventChoices();
+    ASSERT_FALSE(choices.empty()) << "the event shows no choices";
+    UIPanelEvent* panel = UIPanelEvent::Get();
+    ASSERT_TRUE(ui.WaitUntil([panel] { return panel->BtnNode->alpha() >= 1; }, "the galaxy button", 600));
+    const auto label = [](platform::Button* b) { return b->gameObject()->GetComponentInChildren<platform::Label>(); };
+    ExpectTextOnPlate(panel->BtnCheckGalaxy, label(panel->BtnCheckGalaxy), "event_galaxy_button");
+
+    ASSERT_TRUE(ui.Click(panel->BtnCheckGalaxy->gameObject()));
+    Frames(10);
+    ExpectTextOnPlate(panel->BtnCheckGalaxyBack, label(panel->BtnCheckGalaxyBack), "event_back_button");
+    ASSERT_TRUE(ui.Click(panel->BtnCheckGalaxyBack->gameObject()));
+    Frames(10);
+
+    // The first choice of the shipped event has no follow-up: the event ends with it.
+    ASSERT_TRUE(ui.Click(choices.front()->Btn->gameObject()));
+    ASSERT_TRUE(ui.WaitUntil([panel] { return panel->IsLast && panel->TextBlocks().size() == 2; }, "the event's end", 600));
+    Frames(30);
+    ExpectTextOnPlate(panel->BtnClose, label(panel->BtnClose), "event_close_button");
 }
 
 // The box under the event's title reads its texts: the opening text once it is revealed, and the
