@@ -2,7 +2,8 @@
 // their pictures inside the screen, clear of the banner and of the attachment button, and the card
 // panel opened over the map hides the star nodes' labels, and so do the star map's own banner, node
 // panel and event panel. The open node panel covers the banner where they meet, and the event panel
-// shows its choices as buttons with their texts and keeps its buttons inside the screen.
+// reads its texts inside its box, shows its choices and its own buttons as plates with their texts
+// and keeps its buttons inside the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Driver.h"
@@ -125,15 +127,20 @@ protected:
         }
         return (ScreenRect(label->gameObject()).center() - target).Magnitude() < 4;
     }
+    // The screen as it is drawn, and drawn with `go` taken away.
+    std::pair<platform::PixelImage, platform::PixelImage> WithAndWithout(platform::GameObject* go, const std::string& screen) {
+        platform::PixelImage with = Capture(screen);
+        go->SetActive(false);
+        Frames(2);
+        platform::PixelImage without = Capture(screen + "_without");
+        go->SetActive(true);
+        Frames(2);
+        return {std::move(with), std::move(without)};
+    }
     // The pixels of the label's box that the label itself changes clearly: drawn with and without it.
     int LabelMarks(platform::Label* label, const std::string& screen) {
         const platform::Rect r = ScreenRect(label->gameObject());
-        const platform::PixelImage with = Capture(screen);
-        label->gameObject()->SetActive(false);
-        Frames(2);
-        const platform::PixelImage without = Capture(screen + "_no_label");
-        label->gameObject()->SetActive(true);
-        Frames(2);
+        const auto [with, without] = WithAndWithout(label->gameObject(), screen);
         return Changed(with, without, r);
     }
     // The label shows on the map while the panel is taken away, and the panel hides (nearly) all of it.
@@ -222,12 +229,7 @@ protected:
         const platform::Color ink = label->color();
         EXPECT_GT(ink.r + ink.g + ink.b, 3 * 0.7f) << name << " writes in dark text";
 
-        const platform::PixelImage with = Capture(screen);
-        label->gameObject()->SetActive(false);
-        Frames(2);
-        const platform::PixelImage without = Capture(screen + "_no_text");
-        label->gameObject()->SetActive(true);
-        Frames(2);
+        const auto [with, without] = WithAndWithout(label->gameObject(), screen);
         EXPECT_GT(Changed(with, without, Intersection(ScreenRect(label->gameObject()), box)), 30)
             << name << " shows no text on its plate";
         int white = 0, all = 0;
@@ -428,12 +430,7 @@ TEST_P(StarMapOverlayLooks, TheEventPanelsBoxShowsTheEventsTexts) {
         EXPECT_NE(block->text().find(text), std::string::npos) << screen << " shows \"" << block->text() << "\"";
         EXPECT_GE(block->maxVisibleCharacters(), block->characterCount()) << screen << " is not fully revealed";
         const platform::Rect r = Intersection(ScreenRect(block->gameObject()), box);
-        const platform::PixelImage with = Capture(screen);
-        block->gameObject()->SetActive(false);
-        Frames(2);
-        const platform::PixelImage without = Capture(screen + "_no_text");
-        block->gameObject()->SetActive(true);
-        Frames(2);
+        const auto [with, without] = WithAndWithout(block->gameObject(), screen);
         EXPECT_GT(Changed(with, without, r), static_cast<int>(text.size()) * 4)
             << screen << ": \"" << text << "\" draws nothing in the box (its part of the box: " << r.xMin() << ","
             << r.yMin() << " " << r.width << "x" << r.height << ")";
