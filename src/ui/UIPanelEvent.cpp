@@ -58,6 +58,22 @@ void FadeTo(platform::CanvasGroup* cg, float to, float time) {
     platform::Tween::Kill(cg);
     platform::Tween::Fade(cg, to, time).SetTarget(cg);
 }
+
+// A button with the other panels' plate and light text on it.
+platform::Button* PanelButton(const char* name, platform::Transform* parent) {
+    auto* button = platform::UIFactory::CreateButton(name, parent, "", {220, 56});
+    if (auto* face = dynamic_cast<platform::Image*>(button->targetGraphic())) face->SetSprite("ui/button_panel.png");
+    if (auto* label = button->gameObject()->GetComponentInChildren<platform::Label>(true)) {
+        label->SetFontSize(24);
+        label->SetColor(platform::Color::white());
+    }
+    return button;
+}
+
+void SetButtonText(platform::Button* button, const char* key) {
+    if (auto* label = button->gameObject()->GetComponentInChildren<platform::Label>(true))
+        label->SetText(TranslatedString::Get(key)->ToString());
+}
 }  // namespace
 
 void UIPanelEvent::BuildUI() {
@@ -72,7 +88,8 @@ void UIPanelEvent::BuildUI() {
     platform::RectTransform::Of(Illustration->gameObject())->SetAnchoredPosition({0, 220});
     DescScroll = UIFactory::CreateScrollView("DescScroll", root, {800, 300});
     DescContent = DescScroll->content();
-    DescContent->gameObject()->AddComponent<platform::VerticalLayoutGroup>();
+    // Kept off the box's edges, so that the text reads inside it.
+    DescContent->gameObject()->AddComponent<platform::VerticalLayoutGroup>()->SetPadding({16, 16, 12, 12});
     auto* selections = UIFactory::CreateObject("EventSelectionContent", root);
     selections->SetAnchoredPosition({0, -250});
     EventSelectionContent = selections;
@@ -82,16 +99,23 @@ void UIPanelEvent::BuildUI() {
     buttons->SetAnchors({1, 0}, {1, 0});
     buttons->SetAnchoredPosition({-260, 90});
     BtnNode = buttons->gameObject()->AddComponent<platform::CanvasGroup>();
-    BtnCheckGalaxy = UIFactory::CreateButton("BtnCheckGalaxy", buttons->transform(), "Galaxy");
+    BtnCheckGalaxy = PanelButton("BtnCheckGalaxy", buttons->transform());
     auto* closeParent = UIFactory::CreateObject("BtnCloseNode", root);
     closeParent->SetAnchoredPosition({0, -480});
-    BtnClose = UIFactory::CreateButton("BtnClosePanel", closeParent->transform(), "Close");
+    BtnClose = PanelButton("BtnClosePanel", closeParent->transform());
     // The click catcher lies over the texts and under the choices and buttons.
     ClickMask = UIFactory::CreateImage("ClickMask", root, {1920, 1080}, platform::Color{0, 0, 0, 0});
     ClickMask->transform()->SetSiblingIndex(Mask->transform()->GetSiblingIndex() + 4);
     CheckGalaxyMask =
         UIFactory::CreateImage("CheckGalaxyMask", root, {1920, 1080}, platform::Color{0, 0, 0, 0});
-    BtnCheckGalaxyBack = UIFactory::CreateButton("BtnCheckGalaxyBack", CheckGalaxyMask->transform(), "Back");
+    // The galaxy view fades the whole panel out but its own back button, which sits where the galaxy
+    // button was.
+    CheckGalaxyMask->rectTransform()->StretchToParent();
+    CheckGalaxyMask->gameObject()->AddComponent<platform::CanvasGroup>()->SetIgnoreParentGroups(true);
+    BtnCheckGalaxyBack = PanelButton("BtnCheckGalaxyBack", CheckGalaxyMask->transform());
+    auto* back = platform::RectTransform::Of(BtnCheckGalaxyBack->gameObject());
+    back->SetAnchors({1, 0}, {1, 0});
+    back->SetAnchoredPosition({-260, 90});
     CheckGalaxyMask->gameObject()->SetActive(false);
 
     auto& events = GameEventDispatcher::Instance();
@@ -155,6 +179,9 @@ void UIPanelEvent::Init(const std::string& id) {
 }
 
 void UIPanelEvent::Refresh() {
+    SetButtonText(BtnCheckGalaxy, "Menu|Check_Galaxy");
+    SetButtonText(BtnCheckGalaxyBack, "Menu|Back");
+    SetButtonText(BtnClose, "Menu|Close_Panel");
     ExtendFunc::TrySetActive(ClickMask->gameObject(), true);
     ExtendFunc::TrySetActive(Money->gameObject(), false);
     ExtendFunc::SetText(Name, ConfigLine ? T(ConfigLine->Name) : std::string{}, true);
@@ -180,6 +207,8 @@ void UIPanelEvent::OnShowViewFinished() {
 void UIPanelEvent::OnHideViewStart() {
     if (m_hasCancelBlock) CancelKeyManager::Instance().SetBlocked(false);
     m_hasCancelBlock = false;
+    // The back button ignores the panel's fade, so it leaves with the hide rather than after it.
+    ExtendFunc::TrySetActive(CheckGalaxyMask->gameObject(), false);
 }
 
 void UIPanelEvent::OnHideViewFinished() {

@@ -2,7 +2,8 @@
 // their pictures inside the screen, clear of the banner and of the attachment button, and the card
 // panel opened over the map hides the star nodes' labels, and so do the star map's own banner, node
 // panel and event panel. The open node panel covers the banner where they meet, and the event panel
-// shows its choices as buttons with their texts and keeps its buttons inside the screen.
+// reads its texts inside its box, shows its choices and its own buttons as plates with their texts
+// and keeps its buttons inside the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Driver.h"
@@ -18,6 +20,7 @@
 #include "cards/UIPanelShowCards.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "data/tables/StarMapTables.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -35,6 +38,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/ScrollRect.h"
 #include "campaign/StrategyManager.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
@@ -123,15 +127,20 @@ protected:
         }
         return (ScreenRect(label->gameObject()).center() - target).Magnitude() < 4;
     }
+    // The screen as it is drawn, and drawn with `go` taken away.
+    std::pair<platform::PixelImage, platform::PixelImage> WithAndWithout(platform::GameObject* go, const std::string& screen) {
+        platform::PixelImage with = Capture(screen);
+        go->SetActive(false);
+        Frames(2);
+        platform::PixelImage without = Capture(screen + "_without");
+        go->SetActive(true);
+        Frames(2);
+        return {std::move(with), std::move(without)};
+    }
     // The pixels of the label's box that the label itself changes clearly: drawn with and without it.
     int LabelMarks(platform::Label* label, const std::string& screen) {
         const platform::Rect r = ScreenRect(label->gameObject());
-        const platform::PixelImage with = Capture(screen);
-        label->gameObject()->SetActive(false);
-        Frames(2);
-        const platform::PixelImage without = Capture(screen + "_no_label");
-        label->gameObject()->SetActive(true);
-        Frames(2);
+        const auto [with, without] = WithAndWithout(label->gameObject(), screen);
         return Changed(with, without, r);
     }
     // The label shows on the map while the panel is taken away, and the panel hides (nearly) all of it.
@@ -203,6 +212,37 @@ protected:
     bool Inside(const platform::Rect& r) const {
         return r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= static_cast<float>(GetParam().width) &&
                r.yMax() <= static_cast<float>(GetParam().height);
+    }
+
+    // The button shows a picture plate inside the screen, not the white of a box without one, and its
+    // label reads on it in light text.
+    void ExpectTextOnPlate(platform::Button* button, platform::Label* label, const std::string& screen) {
+        ASSERT_NE(label, nullptr) << screen;
+        const std::string name = testing_support::UiDriver::PathOf(button->gameObject()) + " \"" + label->text() + "\"";
+        ASSERT_TRUE(testing_support::UiDriver::IsVisible(button->gameObject())) << name;
+        ASSERT_TRUE(testing_support::UiDriver::IsVisible(label->gameObject())) << name;
+        auto* plate = dynamic_cast<platform::Image*>(button->targetGraphic());
+        ASSERT_NE(plate, nullptr) << name;
+        EXPECT_NE(platform::SdlDrawResources::PictureFile(plate->sprite()), "") << name << " draws a plain box";
+        const platform::Rect box = ScreenRect(button->gameObject());
+        EXPECT_TRUE(Inside(box)) << name << " at " << box.xMin() << "," << box.yMin() << " " << box.width << "x" << box.height;
+        const platform::Color ink = label->color();
+        EXPECT_GT(ink.r + ink.g + ink.b, 3 * 0.7f) << name << " writes in dark text";
+
+        const auto [with, without] = WithAndWithout(label->gameObject(), screen);
+        EXPECT_GT(Changed(with, without, Intersection(ScreenRect(label->gameObject()), box)), 30)
+            << name << " shows no text on its plate";
+        int white = 0, all = 0;
+        for (int y = static_cast<int>(box.yMin()); y < static_cast<int>(box.yMax()); ++y)
+            for (int x = static_cast<int>(box.xMin()); x < static_cast<int>(box.xMax()); ++x, ++all) {
+                const platform::Color32 c = PixelAt(without, {static_cast<float>(x), static_cast<float>(y)});
+                if (std::min({c.r, c.g, c.b}) > 200) ++white;
+            }
+        ASSERT_GT(all, 0) << name;
+        EXPECT_LT(white, all / 10) << name << " lies on a white box";
+        // Light text wants a dark plate behind it.
+        const platform::Color32 middle = PixelAt(without, box.center());
+        EXPECT_LT(middle.r + middle.g + middle.b, 3 * 128) << name << " lies on a light plate";
     }
 
     testing_support::UiDriver ui{3000};
@@ -349,29 +389,68 @@ TEST_P(StarMapOverlayLooks, TheEventChoicesShowTheirNamesOnAButtonPlate) {
     ASSERT_FALSE(choices.empty()) << "the event shows no choices";
     for (UIItemEventSelect* choice : choices) {
         ASSERT_TRUE(choice->Name->gameObject()->activeInHierarchy());
-        const std::string name = choice->Name->text();
-        auto* plate = dynamic_cast<platform::Image*>(choice->Btn->targetGraphic());
-        ASSERT_NE(plate, nullptr) << name;
-        EXPECT_NE(platform::SdlDrawResources::PictureFile(plate->sprite()), "") << name << " draws a plain box";
-
-        const platform::Rect box = ScreenRect(choice->Btn->gameObject());
-        const platform::PixelImage with = Capture("event_choice");
-        choice->Name->gameObject()->SetActive(false);
-        Frames(2);
-        const platform::PixelImage without = Capture("event_choice_no_name");
-        choice->Name->gameObject()->SetActive(true);
-        Frames(2);
-        EXPECT_GT(Changed(with, without, ScreenRect(choice->Name->gameObject())), 30)
-            << "the choice \"" << name << "\" shows no text";
-        int white = 0, all = 0;
-        for (int y = static_cast<int>(box.yMin()); y < static_cast<int>(box.yMax()); ++y)
-            for (int x = static_cast<int>(box.xMin()); x < static_cast<int>(box.xMax()); ++x, ++all) {
-                const platform::Color32 c = PixelAt(without, {static_cast<float>(x), static_cast<float>(y)});
-                if (std::min({c.r, c.g, c.b}) > 200) ++white;
-            }
-        ASSERT_GT(all, 0) << name;
-        EXPECT_LT(white, all / 10) << "the choice \"" << name << "\" lies on a white box";
+        ExpectTextOnPlate(choice->Btn, choice->Name, "event_choice");
     }
+}
+
+// The panel's own buttons read as the other panels' buttons do: the galaxy button beside the choices,
+// the back button of the galaxy view, and the close button once the event is over.
+TEST_P(StarMapOverlayLooks, TheEventPanelsButtonsShowTheirTextsOnAButtonPlate) {
+    const std::vector<UIItemEventSelect*> choices = OpenEventChoices();
+    ASSERT_FALSE(choices.empty()) << "the event shows no choices";
+    UIPanelEvent* panel = UIPanelEvent::Get();
+    ASSERT_TRUE(ui.WaitUntil([panel] { return panel->BtnNode->alpha() >= 1; }, "the galaxy button", 600));
+    const auto label = [](platform::Button* b) { return b->gameObject()->GetComponentInChildren<platform::Label>(); };
+    ExpectTextOnPlate(panel->BtnCheckGalaxy, label(panel->BtnCheckGalaxy), "event_galaxy_button");
+
+    ASSERT_TRUE(ui.Click(panel->BtnCheckGalaxy->gameObject()));
+    Frames(10);
+    ExpectTextOnPlate(panel->BtnCheckGalaxyBack, label(panel->BtnCheckGalaxyBack), "event_back_button");
+    ASSERT_TRUE(ui.Click(panel->BtnCheckGalaxyBack->gameObject()));
+    Frames(10);
+
+    // The first choice of the shipped event has no follow-up: the event ends with it.
+    ASSERT_TRUE(ui.Click(choices.front()->Btn->gameObject()));
+    ASSERT_TRUE(ui.WaitUntil([panel] { return panel->IsLast && panel->TextBlocks().size() == 2; }, "the event's end", 600));
+    Frames(30);
+    ExpectTextOnPlate(panel->BtnClose, label(panel->BtnClose), "event_close_button");
+}
+
+// The box under the event's title reads its texts: the opening text once it is revealed, and the
+// outcome of a choice below it, each drawn inside the box.
+TEST_P(StarMapOverlayLooks, TheEventPanelsBoxShowsTheEventsTexts) {
+    const std::vector<UIItemEventSelect*> choices = OpenEventChoices();
+    ASSERT_FALSE(choices.empty()) << "the event shows no choices";
+    UIPanelEvent* panel = UIPanelEvent::Get();
+    const platform::Rect box = ScreenRect(panel->DescScroll->gameObject());
+    ASSERT_TRUE(Inside(box)) << "the box at " << box.xMin() << "," << box.yMin() << " " << box.width << "x" << box.height;
+    // Each text block draws clearly inside the box, fully revealed.
+    const auto expectReads = [&](platform::Label* block, const std::string& text, const std::string& screen) {
+        ASSERT_FALSE(text.empty()) << screen << ": the shipped row has no text to show";
+        EXPECT_NE(block->text().find(text), std::string::npos) << screen << " shows \"" << block->text() << "\"";
+        EXPECT_GE(block->maxVisibleCharacters(), block->characterCount()) << screen << " is not fully revealed";
+        const platform::Rect r = Intersection(ScreenRect(block->gameObject()), box);
+        const auto [with, without] = WithAndWithout(block->gameObject(), screen);
+        EXPECT_GT(Changed(with, without, r), static_cast<int>(text.size()) * 4)
+            << screen << ": \"" << text << "\" draws nothing in the box (its part of the box: " << r.xMin() << ","
+            << r.yMin() << " " << r.width << "x" << r.height << ")";
+    };
+    std::vector<platform::Label*> blocks = panel->TextBlocks();
+    ASSERT_EQ(blocks.size(), 1u);
+    expectReads(blocks[0], panel->ConfigLine->Desc ? panel->ConfigLine->Desc->ToString() : std::string{}, "event_text");
+
+    UIItemEventSelect* choice = choices.front();
+    const std::string outcome = choice->ConfigLine->Desc ? choice->ConfigLine->Desc->ToString() : std::string{};
+    ASSERT_TRUE(ui.Click(choice->Btn->gameObject()));
+    ASSERT_TRUE(ui.WaitUntil(
+        [panel] {
+            const auto now = panel->TextBlocks();
+            return now.size() == 2 && now[1]->characterCount() > 0 &&
+                   now[1]->maxVisibleCharacters() >= now[1]->characterCount();
+        },
+        "the choice's outcome", 1200));
+    Frames(10);
+    expectReads(panel->TextBlocks()[1], outcome, "event_outcome");
 }
 
 // The event panel's buttons and choices lie wholly inside the window at every size.
