@@ -69,6 +69,7 @@ public:
     };
     // Trigger's run; true when it ended inside the call without taking a finish (the stamp is off
     // the list then, and the caller reports the end), false when it took one, which it calls once.
+    // The caller holds the instance meanwhile.
     bool TriggerInPlace(unsigned stamp, const std::string& eventName, const TriggerArgs& args, LateFinish& later);
     // Raises a buff event about this instance: plain, then with the row id, each on the side then
     // on the unit's buffs.

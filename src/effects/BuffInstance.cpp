@@ -237,14 +237,14 @@ struct GivenFinish final : Buff::LateFinish {
 }  // namespace
 
 void Buff::Trigger(unsigned stamp, const std::string& eventName, Finish finishCallback, TriggerArgs args) {
+    // Held while the run is on the stack; the container's pass holds its instances itself.
+    auto self = shared_from_this();
     GivenFinish given(std::move(finishCallback));
     if (TriggerInPlace(stamp, eventName, args, given) && given.finish) given.finish(this);
 }
 
 bool Buff::TriggerInPlace(unsigned stamp, const std::string& eventName, const TriggerArgs& args, LateFinish& later) {
     EfficiencyWhenTrigger = static_cast<float>(GetEfficiency());
-    // Held while the run is on the stack.
-    auto self = shared_from_this();
     const auto& entries = ConfigLine->EventTriggerEffects;
     const EventMatches matches(entries, eventName);
     const int matching = matches.Count();
