@@ -306,8 +306,8 @@ bool WorldEnhancement::TriggerSequential(const std::string& eventName, int total
                                          LateFinish& later, const EventMatches& matches) {
     bool ended = false;
     int index = 0;
-    // Steps that end at once run here (the pass holds the instance meanwhile); the run moves to a block of its own at the first entry
-    // that has effects to wait for.
+    // Steps that end at once run here, while the pass holds the instance; the run moves to a block of
+    // its own at the first entry that has effects to wait for.
     for (std::size_t step = 0;; ++step) switch (SequentialStepAt(step, total, eventName, ended, index, &matches)) {
             case StepIs::Over:
                 return true;

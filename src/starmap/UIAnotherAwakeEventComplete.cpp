@@ -23,6 +23,7 @@
 #include "starmap/UIItemAwakeEventTechArea.h"
 #include "ui/UIManager.h"
 #include "ui/UIPointerClick.h"
+#include "ui/PanelButton.h"
 
 namespace {
 constexpr platform::Vector2 FrameSize{760, 700};
@@ -65,11 +66,10 @@ UIAnotherAwakeEventComplete* UIAnotherAwakeEventComplete::Build(platform::Transf
     column->SetChildControlWidth(false);
     column->SetChildForceExpandWidth(false);
 
-    auto* close = platform::UIFactory::CreateButton("BtnClose", f, "", {220, 56});
+    auto* close = CreatePanelButton("BtnClose", f, {220, 56});
     auto* closeRect = platform::RectTransform::Of(close->gameObject());
     closeRect->SetAnchors({0.5f, 0}, {0.5f, 0});
     closeRect->SetAnchoredPosition({0, 50});
-    if (auto* face = close->gameObject()->GetComponent<platform::Image>()) face->SetSprite("ui/button_panel.png");
 
     // Its creation hook binds the mask and the button, so they are in place before it wakes.
     root->gameObject()->SetActive(false);

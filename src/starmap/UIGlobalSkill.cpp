@@ -54,8 +54,7 @@ void UIGlobalSkill::Awake() {
 }
 
 void UIGlobalSkill::Init() {
-    auto& map = StarNodeManager::Instance();
-    SetOverlord(map.IsHaveOverlord() ? map.Overlord() : nullptr);
+    SetOverlord(StarNodeManager::Instance().Overlord());
 }
 
 void UIGlobalSkill::SetOverlord(const std::shared_ptr<ItemConfigOverlord>& row) {

@@ -48,6 +48,7 @@
 #include "starmap/UIBlackMarketCardContainer.h"
 #include "ui/UIManager.h"
 #include "ui/UIPointerClick.h"
+#include "ui/PanelButton.h"
 
 namespace {
 constexpr int kCardOffers = 3;
@@ -89,15 +90,10 @@ platform::RectTransform* Mask(const char* name, platform::Transform* parent, pla
 
 platform::Button* PanelButton(const char* name, platform::Transform* parent, const std::string& text,
                               platform::Vector2 at) {
-    auto* button = platform::UIFactory::CreateButton(name, parent, "", {240, 64});
-    button->gameObject()->GetComponent<platform::Image>()->SetSprite("ui/button_panel.png");
+    auto* button = CreatePanelButton(name, parent, {240, 64});
     platform::RectTransform::Of(button->gameObject())->SetAnchoredPosition(at);
-    if (auto* label = button->transform()->Find("Text")) {
-        auto* l = label->gameObject()->GetComponent<platform::Label>();
-        l->SetText(text);
-        l->SetFontSize(26);
-        l->SetColor(platform::Color::white());
-    }
+    if (auto* label = button->transform()->Find("Text")) label->gameObject()->GetComponent<platform::Label>()->SetText(text);
+    SetLightLabel(button, 26);
     return button;
 }
 

@@ -45,6 +45,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIPointerEnterExit.h"
 #include "units/Unit.h"
+#include "ui/PanelButton.h"
 
 using starmap_ui::Key;
 using starmap_ui::SpriteOf;
@@ -89,12 +90,11 @@ platform::Image* Picture(const char* name, platform::Transform* parent, platform
 
 platform::Button* Button(const char* name, platform::Transform* parent, platform::Vector2 size,
                          platform::Vector2 topLeft) {
-    auto* button = platform::UIFactory::CreateButton(name, parent, "", size);
+    auto* button = CreatePanelButton(name, parent, size);
     auto* rect = platform::RectTransform::Of(button->gameObject());
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetPivot({0, 1});
     rect->SetAnchoredPosition(topLeft);
-    if (auto* face = button->gameObject()->GetComponent<platform::Image>()) face->SetSprite("ui/button_panel.png");
     return button;
 }
 

@@ -31,6 +31,7 @@
 #include "ui/DialogManager.h"
 #include "ui/UIItemEventSelect.h"
 #include "ui/UIManager.h"
+#include "ui/PanelButton.h"
 
 namespace {
 // Passes left and right clicks on a full-panel catcher to its owner.
@@ -61,12 +62,8 @@ void FadeTo(platform::CanvasGroup* cg, float to, float time) {
 
 // A button with the other panels' plate and light text on it.
 platform::Button* PanelButton(const char* name, platform::Transform* parent) {
-    auto* button = platform::UIFactory::CreateButton(name, parent, "", {220, 56});
-    if (auto* face = dynamic_cast<platform::Image*>(button->targetGraphic())) face->SetSprite("ui/button_panel.png");
-    if (auto* label = button->gameObject()->GetComponentInChildren<platform::Label>(true)) {
-        label->SetFontSize(24);
-        label->SetColor(platform::Color::white());
-    }
+    auto* button = CreatePanelButton(name, parent, {220, 56});
+    SetLightLabel(button, 24);
     return button;
 }
 

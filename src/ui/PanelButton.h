@@ -1,0 +1,13 @@
+#pragma once
+// The game's panel button: the factory button wearing the panel plate picture.
+#include "platform/engine/Math.h"
+
+namespace platform {
+class Button;
+class Transform;
+}  // namespace platform
+
+// A button with the panel plate and an empty label.
+platform::Button* CreatePanelButton(const char* name, platform::Transform* parent, platform::Vector2 size);
+// The label as it reads on the plate: light, at this size.
+void SetLightLabel(platform::Button* button, int fontSize);
