@@ -1,5 +1,7 @@
 #include "cards/UIOpponentIntention.h"
 
+#include <algorithm>
+
 #include "cards/Card.h"
 #include "cards/UIItemIntention.h"
 #include "core/CommonValue.h"
@@ -38,9 +40,25 @@ protected:
         bus.RemoveListener(CommonValue::GameEvent_UI_PlayerClickBtnEndTurn, this, &IntentionListHost::OnEndTurn);
         if (UIOpponentIntention::HasInstance()) UIOpponentIntention::Instance().CenterNode = nullptr;
     }
-    void Update() override { UIOpponentIntention::Instance().Update(); }
+    void Update() override {
+        UIOpponentIntention::Instance().Update();
+        FitRowToTheScreen();
+    }
 
 private:
+    // The stage's objectives stand at the top right, kObjectiveInset from the screen's right edge to
+    // their left: the centred row keeps as far from both edges, and packs its cards closer on a
+    // narrower screen rather than run over the objective's words.
+    static constexpr float kObjectiveInset = 416;
+    static constexpr float kRowWidth = 900;
+    void FitRowToTheScreen() {
+        auto* content = UIOpponentIntention::Instance().IntentionContent.Get();
+        platform::Transform* panel = transform()->parent();
+        auto* screen = panel ? platform::RectTransform::Of(panel->gameObject()) : nullptr;
+        if (!content || !screen || screen->rect().width <= 0) return;
+        const float width = std::clamp(screen->rect().width - 2 * kObjectiveInset, 120.0f, kRowWidth);
+        if (content->sizeDelta().x != width) content->SetSizeDelta({width, content->sizeDelta().y});
+    }
     void OnGuide(bool isShow) { UIOpponentIntention::Instance().OnShowGuideOfIntention(isShow); }
     void OnEndTurn() { UIOpponentIntention::Instance().OnClickBtnEndTurn(); }
 };
@@ -79,6 +97,9 @@ void UIOpponentIntention::Build(platform::Transform* layer) {
     content->SetSizeDelta({900, 120});
     auto* row = content->gameObject()->AddComponent<platform::HorizontalLayoutGroup>();
     row->SetSpacing(12);
+    auto* fit = content->gameObject()->AddComponent<FixedWidthContainer>();
+    fit->Group = row;
+    fit->MinSpacing = 12;
     list.IntentionContent = content;
     list.IntentionIconContainer = Node("IntentionIconContainer", root->transform(), {0, 0});
     auto* guide = Node("GuideIntention", root->transform(), {0, -90});

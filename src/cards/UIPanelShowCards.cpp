@@ -123,6 +123,11 @@ void UIPanelShowCards::FitCardArea(platform::Vector2 size) {
     CardArea->SetAnchoredPosition({right, -60});
     CardArea->SetSizeDelta({std::min(size.x, right + half - 20), size.y});
     m_closeFrame->GetComponent<platform::RectTransform>()->SetAnchoredPosition({std::min(900.0f, half - 40), 490});
+    // The pile switch buttons keep their left edge on the screen too.
+    for (platform::Button* button : {BtnChangeExhaust, BtnChangeDiscard}) {
+        platform::RectTransform* rect = button->rectTransform();
+        rect->SetAnchoredPosition({std::max(-760.0f, -half + 20 + rect->rect().width / 2), 490});
+    }
     // The filter bar keeps its place above the cards' right edge.
     if (auto* filter = platform::RectTransform::Of(CardFilter->gameObject())) filter->SetAnchoredPosition({right - 900, 0});
 }

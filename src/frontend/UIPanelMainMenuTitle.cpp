@@ -289,7 +289,6 @@ void UIPanelMainMenu::BuildLines(platform::Transform* content) {
     Eggs = UIFactory::CreateObject("Eggs", content);
     Eggs->StretchToParent();
     Dot("Comet", Eggs->transform(), {-120, 300}, 6, Color(1, 0.9f, 0.6f, 0.9f));
-    Dot("Moon", Eggs->transform(), {700, -300}, 24, Color(0.5f, 0.55f, 0.7f, 0.8f));
 
     NewUnlockItemsTransform = UIFactory::CreateObject("NewUnlockItems", content);
     NewUnlockItemsTransform->SetAnchors({0, 1}, {0, 1});

@@ -71,7 +71,7 @@ void UIItemItem::BuildLook(platform::GameObject& go, UIItemItem* item) {
     item->Icon = codex_looks::Picture("Icon", go.transform(), kIconSize, {-kEntrySize.x / 2 + 44, 0});
     item->LockMask = codex_looks::Picture("LockMask", item->Icon->transform(), kIconSize, {0, 0}, codex_looks::kLock);
     codex_looks::LockGlyph(item->LockMask->transform(), 28);
-    item->Name = codex_looks::Text("Name", go.transform(), 20, {212, 64}, {42, 0});
+    item->Name = codex_looks::Text("Name", go.transform(), NameFontSize, NameSize, {42, 0});
     item->Name->SetWrapping(true);
 }
 
@@ -91,6 +91,10 @@ void UIItemItem::JoinParentGroup() {
 
 void UIItemItem::Init(const std::string& id, EItemBoxType boxType) {
     BoxType = boxType;
+    // A pooled entry may come back from a view that drew it otherwise.
+    platform::RectTransform::Of(gameObject())->SetSizeDelta(kEntrySize);
+    Name->SetFontSize(NameFontSize);
+    Name->rectTransform()->SetSizeDelta(NameSize);
     JoinParentGroup();
     ConfigLine = nullptr;
     StructureConfigLine = nullptr;

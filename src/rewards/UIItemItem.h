@@ -32,6 +32,9 @@ class UIItemItem : public BaseUI,
                    public platform::IPointerExitHandler {
 public:
     static constexpr const char* PrefabName = "UIItemItem";
+    // The name as lists show it; a view that draws the entries smaller sets a larger one.
+    static constexpr float NameFontSize = 20;
+    static constexpr platform::Vector2 NameSize{212, 64};
 
     platform::Toggle* Toggle = nullptr;
     platform::Image* Icon = nullptr;

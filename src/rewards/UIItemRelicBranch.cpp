@@ -139,6 +139,12 @@ void UIItemRelicBranch::CreateItems(const std::vector<std::string>& itemIDs, pla
         if (!entry) continue;
         entry->Toggle->SetGroup(group);
         entry->transform()->SetLocalScale({EntryScale, EntryScale, 1});
+        // Drawn at EntryScale, the names keep the size they have in a list; a taller face holds
+        // them on two lines.
+        entry->Name->SetFontSize(UIItemItem::NameFontSize / EntryScale);
+        entry->Name->rectTransform()->SetSizeDelta({UIItemItem::NameSize.x, EntryHeight});
+        auto* face = platform::RectTransform::Of(entry->gameObject());
+        face->SetSizeDelta({face->sizeDelta().x, EntryHeight});
         platform::Color mark = entry->CheckMark->color();
         mark.a = 0;
         entry->CheckMark->SetColor(mark);

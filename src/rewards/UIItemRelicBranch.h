@@ -24,6 +24,8 @@ public:
     static constexpr float Height = 84;
     // Relic entries are drawn smaller in the tree so a chain of two fits beside the trunk line.
     static constexpr float EntryScale = 0.6f;
+    // An entry's height before EntryScale: two lines of its name.
+    static constexpr float EntryHeight = 86;
 
     platform::Image* Background = nullptr;
     platform::RectTransform* TrunkArea = nullptr;

@@ -1,11 +1,10 @@
 #include "starmap/UIPanelBanner.h"
 
-#include <fmt/format.h>
-
 #include "battle/UIItemWeaponIconBox.h"
 #include "campaign/UIMoneyContent.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "data/TranslatedString.h"
 #include "data/tables/SmallTables.h"
 #include "frontend/UIPanelESC.h"
 #include "input/CancelKeyManager.h"
@@ -182,7 +181,9 @@ void UIPanelBanner::RefreshStrategy() {
                 run->RolePortrait.empty() ? nullptr : ConfigRolePortrait::GetPortraitSprite(run->RolePortrait);
             image->SetSprite(sprite ? sprite->imagePath : std::string{});
         }
-    if (NameText) NameText->SetText(fmt::format("{0}[{1}]", run->RoleName, run->RoleTitle));
+    // Latin names want a space before the bracketed title; Chinese ones read without it.
+    if (NameText)
+        NameText->SetText(TranslatedString::Get("Strategy|Role_Name_And_Title")->ToStringFormat(run->RoleName, run->RoleTitle));
     RefreshHealthBar(run->PlayerHealth, run->PlayerMaxHealth);
     const std::vector<std::string>& weapons = run->ChronoWeapons;
     if (Primary) {

@@ -54,9 +54,10 @@ void UIPopDescBox::BuildTemplate(platform::GameObject& go) {
     content->SetChildControlWidth(true);
     content->SetChildControlHeight(true);
     content->SetSpacing(6);
-    // A slate backing that stands out from the black of space and from the cells alike.
+    // A slate backing that stands out from the black of space and from the cells alike; opaque, so
+    // nothing behind it shows through the words.
     auto* backing = go.AddComponent<platform::Image>();
-    backing->SetColor({0.1f, 0.13f, 0.2f, 0.95f});
+    backing->SetColor({0.1f, 0.13f, 0.2f, 1});
     // A hover box never takes the pointer from what it explains.
     backing->SetRaycastTarget(false);
     group->SetPadding({14, 14, 10, 10});

@@ -6,7 +6,12 @@
 #include "platform/widgets/RectTransform.h"
 
 void UIRedDot::BuildTemplate(platform::GameObject& go) {
-    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({20, 20});
+    auto* rect = platform::RectTransform::GetOrAdd(&go);
+    rect->SetSizeDelta({16, 16});
+    // On its element's top-right corner, so the anchored offset counts from there: a dot in the
+    // middle would sit on the label of the button it marks.
+    rect->SetAnchors({1, 1}, {1, 1});
+    rect->SetPivot({0.5f, 0.5f});
     auto* image = go.AddComponent<platform::Image>();
     image->SetRaycastTarget(false);
     go.AddComponent<UIRedDot>();

@@ -142,7 +142,7 @@ TEST_P(BannerLooks, AStartedRunsBannerFitsTheScreenAndReads) {
                              "Buttons/BtnOpenBlackMarket", "Buttons/BtnOpenBlackMarket/Tips",
                              "ResourceArea/MoneyContent", "GlobalSkill/Box"})
         ExpectOnScreen(std::string("PanelBanner/Node/") + part);
-    EXPECT_EQ(ui.Text("PanelBanner/Node/NameText"), "Ada Kovac[Captain]");
+    EXPECT_EQ(ui.Text("PanelBanner/Node/NameText"), "Ada Kovac [Captain]") << "a space keeps the name from the title";
     EXPECT_EQ(ui.Text("PanelBanner/Node/WeaponArea/Primary/Name"),
               TranslatedString::Get("Item|main_item_weapon_1_Name")->ToString());
     ExpectPicturesFound("PanelBanner/");

@@ -51,6 +51,7 @@ protected:
         AddTexts("Menu", {{"Primary_Weapon", "Primary"}, {"Secondary_Weapon", "Secondary"},
                           {"You_Have_No_Teches", "No techs yet"}, {"Not_Met_Overlord", "Unknown"}});
         AddTexts("Overlord", {{"boss_Name", "The Warden"}, {"boss_Desc", "Guards the core"}});
+        AddTexts("Strategy", {{"Role_Name_And_Title", "{0} [{1}]"}});
         SaveData::Data = std::make_unique<SaveDataStruct>();
         SaveData::IsLoaded = true;
         Run().RoleName = "Ada";
@@ -88,7 +89,7 @@ protected:
 
 TEST_F(BannerOnTheMap, EnteringTheMapShowsTheCommanderHealthAndWeapons) {
     EnterMap();
-    EXPECT_EQ(ui.Text(At("NameText")), "Ada[Captain]");
+    EXPECT_EQ(ui.Text(At("NameText")), "Ada [Captain]");
     EXPECT_EQ(ui.Text(At("HPNow/HealthBox/HPNow")), "35/50");
     EXPECT_FLOAT_EQ(BarFill(), 0.7f);
     ASSERT_TRUE(ui.IsVisible(At("WeaponArea/Primary")));

@@ -37,7 +37,7 @@ protected:
         m_log = platform::Log::AddHandler([this](const std::string& line, const std::string&, platform::LogType) {
             if (line.find("placeholder") != std::string::npos) placeholders.push_back(line);
         });
-        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
+        platform::Application::SetCommandLineArgs({"startactics", std::string("-lang-") + Language()});
         GameScenes::Register();
         platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
         platform::Screen::SetResolution(size.width, size.height, false);
@@ -48,10 +48,14 @@ protected:
         m_window.reset();
     }
 
+    // The language the game starts in; a fixture for another one overrides it.
+    virtual std::string Language() const { return "en_US"; }
+
     platform::PixelImage Capture(const std::string& screen) {
         platform::PixelImage image = m_window->CaptureFrame();
         const char* keep = std::getenv("RENDER_TEST_OUT");
-        const std::string name = fmt::format("{}_{}x{}", screen, GetParam().width, GetParam().height);
+        const std::string language = Language() == "en_US" ? std::string() : "_" + Language();
+        const std::string name = fmt::format("{}{}_{}x{}", screen, language, GetParam().width, GetParam().height);
         image.SavePng((keep ? std::string(keep) : m_saveRoot.str()) + "/" + name + ".png");
         return image;
     }

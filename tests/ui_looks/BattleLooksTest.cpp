@@ -15,6 +15,7 @@
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "cards/Card.h"
+#include "cards/UIOpponentIntention.h"
 #include "data/MyBool.h"
 #include "data/records/OneCard.h"
 #include "data/tables/UnitWeaponTables.h"
@@ -34,6 +35,7 @@
 #include "platform/widgets/UIGraph.h"
 #include "save/OptionManager.h"
 #include "startup/DemoStageStart.h"
+#include "support/DrawnWidgets.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "units/BaseUnitBar.h"
@@ -489,6 +491,61 @@ TEST_P(BattleLooks, TheFieldAndItsBarsLieClearOfTheInterface) {
         }
     }
     EXPECT_GE(bars, 2) << "the demo stage's units show no health bars";
+}
+
+// The discard pile's panel: its switch to the exhaust pile lies whole on the screen with its label.
+TEST_P(BattleLooks, TheDiscardPanelsExhaustButtonLiesOnTheScreen) {
+    testing_support::UiDriver ui;
+    ASSERT_TRUE(ui.Click("PanelPlayerDiscard/DiscardPile"));
+    ASSERT_TRUE(ui.WaitVisible("PanelShowCards/BtnChangeExhaust"));
+    Frames(30);
+    Screenshot();
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    GameObject* button = ui.Find("PanelShowCards/BtnChangeExhaust");
+    const Rect r = RectTransform::Of(button)->GetScreenRect();
+    EXPECT_TRUE(Inside(r, w, h)) << "the button at (" << r.x << ", " << r.y << ") size " << r.width << " is cut";
+    auto* label = button->GetComponentInChildren<Label>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Exhaust pile");
+    auto words = testing_support::LabelTextBounds(label);
+    ASSERT_TRUE(words);
+    EXPECT_TRUE(Inside(*words, w, h)) << "\"" << label->text() << "\" starts at x " << words->xMin();
+    EXPECT_TRUE(ui.Click("PanelShowCards/BtnChangeExhaust")) << "the button takes a click";
+}
+
+// However many cards the other side holds, its intentions stay clear of the stage's objective.
+TEST_P(BattleLooks, AFullRowOfIntentionsLeavesTheObjectiveReadable) {
+    Player* opponent = PlayerManager::Instance().GetOpponentPlayer();
+    ASSERT_NE(opponent, nullptr);
+    // The other side draws from the top of its pile until it shows six intentions.
+    while (UIOpponentIntention::Instance().GetIntentionCount() < 6 && !opponent->DrawPile.empty()) {
+        bool drawn = false;
+        opponent->DrawCardDirectlyIgnoringBandwidth(opponent->DrawPile.front(), [&] { drawn = true; });
+        ASSERT_TRUE(RunUntil([&] { return drawn; }, 600));
+    }
+    Frames(60);
+    std::vector<Drawn> drawn = Visible();
+    Screenshot();
+    const Drawn* objective = nullptr;
+    std::vector<const Drawn*> intentions;
+    for (const Drawn& d : drawn) {
+        const std::string path = testing_support::UiDriver::PathOf(d.visit->gameObject);
+        if (path.find("ObjectiveInfo/") != std::string::npos && path.ends_with("/Desc")) objective = &d;
+        if (path.find("/UIOpponentIntention/IntentionContent/") != std::string::npos) intentions.push_back(&d);
+    }
+    ASSERT_NE(objective, nullptr) << "no objective is drawn";
+    auto words = TextBounds(*objective);
+    ASSERT_TRUE(words);
+    EXPECT_EQ(dynamic_cast<const Label*>(objective->visit->graphic)->text(), "Survive 8 rounds.");
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    EXPECT_TRUE(Inside(*words, w, h));
+    for (const Drawn* d : intentions) {
+        EXPECT_TRUE(Inside(d->screen, w, h)) << Describe(*d) << " is cut";
+        EXPECT_FALSE(Overlaps(d->screen, *words)) << Describe(*d) << " covers the objective at (" << words->x << ", "
+                                                  << words->y << ") size " << words->width;
+    }
+    EXPECT_GE(UIOpponentIntention::Instance().GetIntentionCount(), 6) << "six intentions";
+    EXPECT_FALSE(intentions.empty()) << "the intentions are not drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleLooks,

@@ -22,6 +22,7 @@
 #include "platform/render/sdl/PixelImage.h"
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/text/Format.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "support/DrawnWidgets.h"
@@ -122,6 +123,31 @@ TEST_P(TitleLooks, LoginMenuAndChaptersAreReadableInsideTheScreen) {
                                             platform::RectTransform::Of(ui.Find("PanelChapters/Box"))->GetScreenRect()))
             << "entry " << i << " lies inside the list's box";
     EXPECT_TRUE(placeholders.empty()) << placeholders.front();
+}
+
+// Every flat patch of colour the menu draws once its title has played is of use: a button's face, the
+// strip behind a text, or a backdrop; no box stands there that does nothing.
+TEST_P(TitleLooks, TheMenuDrawsNoPatchWithoutAUse) {
+    ASSERT_TRUE(testing_support::PassTitle(ui, "Cancel"));
+    platform::Screen::SetResolution(GetParam().width, GetParam().height, false);
+    ui.Frames(120);
+    Capture("title_menu_patches");
+    int images = 0;
+    for (const auto& object : platform::Engine::Get().Objects()) {
+        auto* image = object->GetComponent<platform::Image>();
+        if (!image || !image->enabled() || image->hasSprite() || !ui.IsVisible(object.get())) continue;
+        const std::string path = testing_support::UiDriver::PathOf(object.get());
+        if (path.find("PanelMainMenu/Content/") == std::string::npos) continue;
+        if (image->DrawColor(1).a < 0.05f) continue;
+        ++images;
+        const platform::Rect r = platform::RectTransform::Of(object.get())->GetScreenRect();
+        // Specks of the sky are too small to read as a box.
+        if (r.width < 10 || r.height < 10) continue;
+        const bool used = image->raycastTarget() || object->GetComponentInChildren<platform::Label>(true) != nullptr;
+        EXPECT_TRUE(used) << path << " at (" << r.x << ", " << r.y << ") size " << r.width << " x " << r.height
+                          << " is a patch that does nothing";
+    }
+    EXPECT_GT(images, 10) << "the menu's buttons are drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(TitleLooks, TitleLooks, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),
