@@ -114,8 +114,10 @@ void UIPanelBanner::BuildPortraitAndName(platform::Transform* node) {
     TopLeft(platform::RectTransform::Of(BtnPortrait->gameObject()), {88, 88}, {kPortraitAt.x - 4, kPortraitAt.y + 4});
     if (auto* frame = dynamic_cast<platform::Image*>(BtnPortrait->button()->targetGraphic()))
         frame->SetColor(platform::Color(0.16f, 0.24f, 0.38f, 1));
-    NameText = Text("NameText", node, 20, {260, 30}, platform::TextAlignment::Left);
-    TopLeft(platform::RectTransform::Of(NameText->gameObject()), {260, 30}, {118, -20});
+    // Wide enough for a name with a long title on one line, short of the buttons to its right.
+    constexpr platform::Vector2 nameSize{420, 30};
+    NameText = Text("NameText", node, 20, nameSize, platform::TextAlignment::Left);
+    TopLeft(platform::RectTransform::Of(NameText->gameObject()), nameSize, {118, -20});
 }
 
 void UIPanelBanner::BuildWeapons(platform::Transform* node) {

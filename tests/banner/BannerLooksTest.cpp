@@ -32,6 +32,7 @@
 #include "save/UserData.h"
 #include "starmap/StarNodeManager.h"
 #include "support/OffscreenWindow.h"
+#include "support/ShippedGameWindow.h"
 #include "support/PanelTextChecks.h"
 #include "support/RunOnStarMap.h"
 #include "support/UiDriver.h"
@@ -58,7 +59,7 @@ protected:
             if (line.find("placeholder") != std::string::npos || line.find("picture") != std::string::npos)
                 pictureLines.push_back(line);
         });
-        platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
+        platform::Application::SetCommandLineArgs({"startactics", std::string("-lang-") + Language()});
         GameScenes::Register();
         platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
         ASSERT_TRUE(ui.WaitUntil(
@@ -72,6 +73,9 @@ protected:
         Frames(10);
         ASSERT_EQ(m_window->CaptureFrame().width(), size.width);
     }
+    // The language the game starts in; a fixture for another one overrides it.
+    virtual std::string Language() const { return "en_US"; }
+
     void TearDown() override {
         platform::Log::RemoveHandler(m_log);
         testing_support::TakeRunOverlord();
@@ -82,7 +86,8 @@ protected:
     platform::PixelImage Capture(const std::string& screen) {
         platform::PixelImage image = m_window->CaptureFrame();
         const char* keep = std::getenv("RENDER_TEST_OUT");
-        const std::string name = fmt::format("banner_{}_{}x{}", screen, GetParam().width, GetParam().height);
+        const std::string language = Language() == "en_US" ? std::string() : "_" + Language();
+        const std::string name = fmt::format("banner_{}{}_{}x{}", screen, language, GetParam().width, GetParam().height);
         image.SavePng((keep ? std::string(keep) : m_saveRoot.str()) + "/" + name + ".png");
         return image;
     }
@@ -169,6 +174,37 @@ TEST_P(BannerLooks, AStartedRunsBannerFitsTheScreenAndReads) {
     const platform::Rect money = platform::RectTransform::Of(ui.Find("PanelBanner/Node/ResourceArea"))->GetScreenRect();
     EXPECT_GE(money.xMin(), items.xMax()) << "the strip stays clear of the codex button";
 }
+
+// The shipped first commander's name and title on the banner, as each language writes them: a space
+// before the bracketed title in English, none in Chinese; the line fits its box on the screen.
+class BannerNameLooks : public BannerLooks {
+protected:
+    void CheckTheShippedCommandersName(const std::string& expected) {
+        ASSERT_TRUE(testing_support::StartRunOnStarMap(ui));
+        SaveDataStruct& run = *SaveData::Data;
+        run.RoleName = TranslatedString::Get("Role|main_role_1_Name")->ToString();
+        run.RoleTitle = TranslatedString::Get("Role|main_role_1_Title")->ToString();
+        GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_EnterStrategy);
+        Frames(30);
+        platform::PixelImage banner = Capture("name");
+        EXPECT_EQ(ui.Text("PanelBanner/Node/NameText"), expected);
+        ExpectOnScreen("PanelBanner/Node/NameText");
+        EXPECT_GE(testing_support::CheckPanelTexts(banner, "PanelBanner/Node/NameText"), 1);
+    }
+};
+TEST_P(BannerNameLooks, TheCommandersNameAndTitleReadApartInEnglish) {
+    CheckTheShippedCommandersName("Lin Ye [Vanguard of the Rim]");
+}
+class BannerNameLooksInChinese : public BannerNameLooks {
+protected:
+    std::string Language() const override { return "zh_CN"; }
+};
+TEST_P(BannerNameLooksInChinese, TheCommandersNameAndTitleReadAsChineseWritesThem) {
+    CheckTheShippedCommandersName("林野[边缘先锋]");
+}
+const auto kNameSizes = ::testing::Values(WindowSize{1024, 768}, WindowSize{1280, 720}, WindowSize{1920, 1080});
+INSTANTIATE_TEST_SUITE_P(Sizes, BannerNameLooks, kNameSizes, testing_support::WindowSizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, BannerNameLooksInChinese, kNameSizes, testing_support::WindowSizeName);
 
 INSTANTIATE_TEST_SUITE_P(BannerLooks, BannerLooks, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),
                          [](const ::testing::TestParamInfo<WindowSize>& info) {
