@@ -22,6 +22,7 @@
 #include "battle/TurnManager.h"
 #include "campaign/StrategyManager.h"
 #include "core/CommonValue.h"
+#include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
 #include "data/MyBool.h"
 #include "data/tables/StarMapTables.h"
@@ -55,7 +56,9 @@
 #include "save/UserData.h"
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
-#include "starmap/UIItemStructure.h"
+#include "starmap/UIPanelStarNodeDetail.h"
+#include "starmap/UIStarNodeDetailedInfo.h"
+#include "starmap/UIStructureInfo.h"
 #include "starmap/UIStarNodeIcon.h"
 #include "support/OffscreenWindow.h"
 #include "support/PanelTextChecks.h"
@@ -63,7 +66,10 @@
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "ui/LoginAgeMenu.h"
+#include "ui/UIBtn.h"
+#include "ui/UIItemEventSelect.h"
 #include "ui/UIManager.h"
+#include "ui/UIPanelEvent.h"
 #include "ui/UIPanelBase.h"
 
 namespace {
@@ -192,8 +198,10 @@ protected:
     void Check(const std::string& screen) {
         Frames(20);
         if (m_window) {
+            std::string name = screen;
+            std::replace(name.begin(), name.end(), ' ', '_');
             m_window->CaptureFrame().SavePng(
-                fmt::format("{}/language_{}_{}.png", m_keep, GetParam().code, m_stops));
+                fmt::format("{}/language_{}_{:02}_{}.png", m_keep, GetParam().code, m_stops, name));
         }
         ++m_stops;
         int shown = 0;
@@ -391,6 +399,12 @@ TEST_P(ScreensLanguage, TitleMainMenuAndItsSubMenusSpeakOneLanguage) {
         ASSERT_TRUE(ui.WaitUntil([&] { return testing_support::IsReachable(ui, MainMenuButton(door)); }, "the menu"));
     }
 
+    ASSERT_TRUE(ui.Click(MainMenuButton("BtnAllCards")));
+    ASSERT_TRUE(ui.WaitVisible("PanelShowCards", 200));
+    Check("all cards");
+    ASSERT_TRUE(ClosePanel("PanelShowCards"));
+    ASSERT_TRUE(ui.WaitUntil([&] { return testing_support::IsReachable(ui, MainMenuButton("BtnNewGame")); }, "the menu"));
+
     StartRunChecking();
 }
 
@@ -420,12 +434,11 @@ TEST_P(ScreensLanguage, StarMapItsPanelsAndPauseMenuSpeakOneLanguage) {
     ASSERT_TRUE(ui.Click(explored->Icon->Btn->gameObject()));
     ASSERT_TRUE(ui.WaitVisible("PanelStarNodeDetail/Info/BG", 120));
     Check("structure list");
-    if (UIItemStructure::NowSelect && UIItemStructure::NowSelect->CanBeBuilt) {
-        UIItemStructure::BuildOrDemolish(UIItemStructure::NowSelect->ConfigLine, true, false, explored);
-        ASSERT_TRUE(WaitQuestion());
-        Check("build question");
-        ASSERT_TRUE(AnswerQuestion(0));
-    }
+    // The information area opens on the first entry, which the player can afford.
+    ASSERT_TRUE(ui.Click(UIPanelStarNodeDetail::Get()->Info->StructureInfo->BtnBuild->gameObject()));
+    ASSERT_TRUE(WaitQuestion());
+    Check("build question");
+    ASSERT_TRUE(AnswerQuestion(0));
     ASSERT_TRUE(ui.Click("PanelStarNodeDetail/Info/Buttons/BtnBack"));
     Frames(30);
 
@@ -434,6 +447,31 @@ TEST_P(ScreensLanguage, StarMapItsPanelsAndPauseMenuSpeakOneLanguage) {
     ASSERT_TRUE(ui.WaitVisible("PanelBlackMarket/Window/Title", 200));
     Check("black market");
     ASSERT_TRUE(ClosePanel("PanelBlackMarket"));
+
+    UIManager::Instance().PopPlayerDechToShow(true, nullptr, nullptr, true);
+    ASSERT_TRUE(ui.WaitVisible("PanelShowCards", 120));
+    Check("deck");
+    ASSERT_TRUE(ClosePanel("PanelShowCards"));
+
+    // A narrative event with its choices, then where the first choice leads.
+    StarNode* eventNode = BattleNode();
+    eventNode->EventID = "main_event_vanilla_1";
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_ClickStarNodeWithEvent, eventNode);
+    UIPanelEvent* event = UIPanelEvent::Get();
+    ASSERT_TRUE(ui.WaitUntil(
+        [event] {
+            const auto items = event->SelectionItems();
+            return !items.empty() &&
+                   std::all_of(items.begin(), items.end(), [](auto* it) { return it->CanvasGroup->alpha() >= 1; });
+        },
+        "the event's choices", 1200));
+    Check("event");
+    ASSERT_TRUE(ui.Click(event->SelectionItems().front()->Btn->gameObject()));
+    ASSERT_TRUE(ui.WaitUntil([event] { return event->IsLast; }, "the event's end", 1200));
+    Frames(60);
+    Check("event end");
+    ASSERT_TRUE(ClosePanel("PanelEvent"));
+    Frames(30);
 
     ui.PressKey(platform::KeyCode::Escape);
     ASSERT_TRUE(ui.WaitVisible("PanelESC/MenuInStrategy/BtnQuit", 120));
