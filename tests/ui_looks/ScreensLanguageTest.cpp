@@ -62,6 +62,7 @@
 #include "starmap/UIStarNodeIcon.h"
 #include "support/OffscreenWindow.h"
 #include "support/PanelTextChecks.h"
+#include "support/RunSteps.h"
 #include "support/TitleScreen.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
@@ -255,7 +256,9 @@ protected:
         ASSERT_TRUE(ui.WaitUntil([&] { return testing_support::IsReachable(ui, testing_support::kBtnLogin); }, "login"));
         Check("login");
         auto* toggle = ui.Find(testing_support::kPolicyToggle)->GetComponent<platform::Toggle>();
-        if (toggle && !toggle->isOn()) ASSERT_TRUE(ui.Click(testing_support::kPolicyToggle));
+        if (toggle && !toggle->isOn()) {
+            ASSERT_TRUE(ui.Click(testing_support::kPolicyToggle));
+        }
         ASSERT_TRUE(ui.Click(testing_support::kBtnLogin));
         ASSERT_TRUE(ui.WaitUntil([&] { return ui.FindByText(GetParam().guideQuestion) != nullptr; }, "the guide question",
                                  1500));
@@ -305,18 +308,10 @@ protected:
         Check("star map");
     }
 
-    StarNode* BattleNode() {
-        StarNode* node = nullptr;
-        StarNodeManager::Instance().Foreach([&](StarNode* n) {
-            if (!node && n->Status == EStarNodeStatus::Exposed && n->IsHaveBattle()) node = n;
-        });
-        return node;
-    }
+    static StarNode* BattleNode() { return testing_support::ExposedBattleNode(); }
+    // Until the player may act: the opening has handed over the turn.
     bool EnterBattle(StarNode* node) {
-        if (!node) return false;
-        SaveData::Data->StarNodeSelected = node->Index;
-        StrategyManager::Instance().StartStarNodeStage(node, nullptr);
-        return ui.WaitUntil(
+        return testing_support::EnterStageOf(ui, node) && ui.WaitUntil(
             [] {
                 Player* human = PlayerManager::Instance().GetMainPlayer();
                 auto state = human ? human->GetState() : nullptr;
@@ -502,9 +497,7 @@ TEST_P(ScreensLanguage, BattleItsResultAndDefeatSpeakOneLanguage) {
     Check("supplies");
     ASSERT_TRUE(ui.ClickText(T("Supply|main_supply_0_Name")));
     ASSERT_TRUE(ui.WaitUntil([&] { return closed; }, "the supply list closing"));
-    std::string tech = "default";
-    for (const auto& [id, row] : ConfigManager::Instance().GetConfig<ConfigTech>()->GetAllItems())
-        if (id != "default") tech = id;
+    const std::string tech = testing_support::SomeTechID();
     UIManager::Instance().PopTechesToShow({tech, tech});
     ASSERT_TRUE(ui.WaitVisible("PanelShowTeches/Content"));
     Check("techs");
@@ -554,26 +547,7 @@ TEST_P(ScreensLanguage, GalaxyCompletionAndCreditsSpeakOneLanguage) {
     StartRunChecking();
     if (HasFatalFailure()) return;
 
-    auto& map = StarNodeManager::Instance();
-    auto centre = map.GetCenterAreaNodes();
-    ASSERT_TRUE(centre && !centre->empty());
-    map.Foreach([&](StarNode* n) {
-        if (std::find(centre->begin(), centre->end(), n) == centre->end())
-            n->SetStatus(EStarNodeStatus::Explored, true, false, false, false);
-    });
-    StarNode* node = nullptr;
-    for (StarNode* n : *centre)
-        if (!node && n->IsHaveBattle()) node = n;
-    ASSERT_NE(node, nullptr);
-    SaveData::Data->StarNodeSelected = node->Index;
-    StrategyManager::Instance().StartStarNodeStage(node, nullptr);
-    ASSERT_TRUE(ui.WaitUntil([] { return TurnManager::Instance().CurrentRound != nullptr; }, "the stage"));
-    ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
-    BattleManager::Instance().PlayerLose(PlayerManager::Instance().GetOpponentPlayer());
-    auto* summary = UIPanelAllMissionsAccomplished::Get();
-    ASSERT_TRUE(ui.WaitUntil([&] { return summary->IsCanContinue && summary->LevelClassAnimTimer > -100; }, "the summary",
-                             4000));
-    ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
+    ASSERT_TRUE(testing_support::WinTheGalaxy(ui));
     Check("galaxy completion");
     ASSERT_TRUE(ui.Click("PanelAllMissionsAccomplished/BtnClose"));
     auto* thanks = UIPanelThanks::Get();
