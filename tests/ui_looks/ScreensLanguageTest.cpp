@@ -32,6 +32,7 @@
 #include "frontend/UIPanelChapters.h"
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelMainMenu.h"
+#include "frontend/UIPanelPortrait.h"
 #include "frontend/UIPanelThanks.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -299,6 +300,12 @@ protected:
         Check("role creation");
         ASSERT_TRUE(ui.Click(testing_support::kFirstRole));
         Check("role chosen");
+        UIPanelPortrait* portraits = UIPanelPortrait::Get();
+        ASSERT_TRUE(portraits && portraits->Show());
+        ASSERT_TRUE(ui.WaitUntil([portraits] { return portraits->IsShow(); }, "the portraits", 200));
+        Check("portraits");
+        portraits->Hide();
+        ASSERT_TRUE(ui.WaitUntil([portraits] { return portraits->IsHide(); }, "the portraits to close", 200));
         platform::Random::InitState(testing_support::kNewRunSeed);
         ASSERT_TRUE(ui.Click(testing_support::kRoleOK));
         ASSERT_TRUE(ui.WaitVisible("PanelTransition") && ui.WaitHidden("PanelTransition"));
