@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -166,7 +167,12 @@ protected:
         if (const char* keep = std::getenv("RENDER_TEST_OUT")) {
             m_keep = keep;
             std::string error;
-            m_window = testing_support::OpenOffscreenWindow(1024, 768, &error);
+            // RENDER_TEST_SIZE=1920x1080 draws the walk at that size instead.
+            int width = 1024, height = 768;
+            if (const char* size = std::getenv("RENDER_TEST_SIZE")) std::sscanf(size, "%dx%d", &width, &height);
+            m_window = testing_support::OpenOffscreenWindow(width, height, &error);
+            m_width = width;
+            m_height = height;
             if (m_window) platform::Engine::Get().SetBackend(m_window.get());
         }
         m_english = std::string(GetParam().code) == "en_US";
@@ -198,6 +204,8 @@ protected:
 
     // Every text on the screen now, checked; `screen` names the stop in the failure.
     void Check(const std::string& screen) {
+        // The start-up applies the profile's saved resolution; the pictures keep the window's.
+        if (m_window && platform::Screen::width() != m_width) platform::Screen::SetResolution(m_width, m_height, false);
         Frames(20);
         if (m_window) {
             std::string name = screen;
@@ -334,6 +342,7 @@ protected:
     bool m_english = true;
     std::set<std::string> m_chineseLatin;
     int m_stops = 0;
+    int m_width = 0, m_height = 0;
 };
 
 TEST_P(ScreensLanguage, TitleMainMenuAndItsSubMenusSpeakOneLanguage) {
