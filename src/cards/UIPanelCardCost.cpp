@@ -19,8 +19,6 @@
 
 namespace {
 const char* const kContainerTemplate = "CardContainer";
-// Shown as it stands in both languages.
-const char* const kConfirmMessage = "确定选择这些牌吗？";
 
 std::string Text(const char* key) {
     return TranslatedString::Get(key)->ToString();
@@ -130,7 +128,7 @@ void UIPanelCardCost::AskToConfirm() {
     m_isAsked = true;
     platform::Weak<UIPanelCardCost> self(this);
     UIManager::Instance().PopQuestion(
-        "", kConfirmMessage, "", std::vector<std::string>{Text("Menu|Cancel"), Text("Menu|Sure")},
+        "", Text("Card|Confirm_Chosen_Cards"), "", std::vector<std::string>{Text("Menu|Cancel"), Text("Menu|Sure")},
         std::vector<std::function<void()>>{[self] {
                                 if (auto* panel = self.Get(); panel && !panel->CardContainerList.empty())
                                     panel->OnClickCardContainer(static_cast<int>(panel->CardContainerList.size()) - 1);

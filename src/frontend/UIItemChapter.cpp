@@ -52,14 +52,9 @@ bool IsGuidePlayed() {
     return UserData::Data && UserData::Data->IsGuidePlayed;
 }
 
-// "确定开始{0}？" with the chapter's title.
 std::string StartQuestion(const std::string& title) {
-    std::string text = "确定开始{0}？";
-    text.replace(text.find("{0}"), 3, title);
-    return text;
+    return TranslatedString::Get("Menu|Start_Chapter_X")->ToStringFormat(title);
 }
-
-const char* const kLockedNotice = "后续章节正在全力制作中，敬请期待。可以在商店应用中预约正式版，更新时将第一时间通知您。";
 
 platform::Label* Line(const std::string& name, platform::Transform* parent, float size, platform::Vector2 box,
                       platform::Vector2 at, Color color) {
@@ -203,13 +198,13 @@ void UIItemChapter::AskSkipOrPlayGuide() {
 
 void UIItemChapter::OnClickBtn() {
     if (IsLocked()) {
-        UIPanelQuestion::Question("", kLockedNotice, "", {Text("Menu|Cancel"), "预约正式版"},
+        UIPanelQuestion::Question("", Text("Menu|Chapter_Locked_Notice"), "", {Text("Menu|Cancel"), Text("Menu|Preregister_Full_Version")},
                                   {nullptr, [] { platform::store::TavoAuxsSDK::openPageDetail(1); }}, "", false, nullptr);
         return;
     }
     const std::string title = ConfigLine ? TextOf(ConfigLine->Title) : std::string();
     if (IsOn(ConfigLine->IsGuide)) {
-        UIPanelQuestion::Question("", StartQuestion(title), "", {Text("Menu|Cancel"), "确定"},
+        UIPanelQuestion::Question("", StartQuestion(title), "", {Text("Menu|Cancel"), Text("Menu|Sure")},
                                   {nullptr, [this] { StartGuideChapter(); }}, "", false, nullptr);
         return;
     }
@@ -217,7 +212,7 @@ void UIItemChapter::OnClickBtn() {
         AskSkipOrPlayGuide();
         return;
     }
-    UIPanelQuestion::Question("", StartQuestion(title), "", {Text("Menu|Cancel"), "确定"},
+    UIPanelQuestion::Question("", StartQuestion(title), "", {Text("Menu|Cancel"), Text("Menu|Sure")},
                               {nullptr, [this] { StartChapter(); }}, "", false, nullptr);
 }
 

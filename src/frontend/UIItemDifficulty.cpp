@@ -117,7 +117,7 @@ void UIItemDifficulty::Select(bool isSelect) {
 
 void UIItemDifficulty::OnClick() {
     if (IsLocked) {
-        UIManager::Instance().ShowMessage("完成前一个难度后解锁", 1);
+        UIManager::Instance().ShowMessage("Menu|Unlock_After_Previous_Difficulty", 1);
         return;
     }
     // The toggle has flipped by the time the frame is over; the choice comes after it.

@@ -440,7 +440,7 @@ platform::Routine UIPanelMainMenu::Co_ShowButtons() {
     if (UserData::Data && !UserData::Data->IsFirstStartGame) {
         // Kept in memory: the next profile save writes it.
         UserData::Data->IsFirstStartGame = true;
-        UIPanelQuestion::Question("", "是否需要新手引导？", "", {Text("Menu|Cancel"), "确定"},
+        UIPanelQuestion::Question("", Text("Menu|Guide_Question"), "", {Text("Menu|Cancel"), Text("Menu|Sure")},
                                   {nullptr, [this] { StartGuide(); }}, "", false, nullptr);
     }
 }

@@ -7,12 +7,12 @@
 #include "data/ConfigManager.h"
 #include "data/MyValue.h"
 #include "data/StringIntPair.h"
+#include "data/TranslatedString.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/SmallTables.h"
 #include "data/tables/StarMapTables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/text/Format.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -170,7 +170,7 @@ void UIItemStructure::BuildOrDemolish(const std::shared_ptr<ItemConfigStructure>
         const bool neverRemind = UserData::Data && UserData::Data->IsNeverRemindYouDemolishPreviousStructure;
         auto build = [id, node] { Build(id, node); };
         if (neverRemind || !node->IsStructureBuilt() || node->IsStructureBuilt(id)) {
-            ui.PopQuestion("", fmt::format("确定建造设施【{0}】？", TextOf(row->Name)), "", Key("Menu|Sure"), build);
+            ui.PopQuestion("", TranslatedString::Get("Strategy|Build_Structure_Question_X")->ToStringFormat(TextOf(row->Name)), "", Key("Menu|Sure"), build);
         } else {
             ui.PopQuestion("", Key("Strategy|Are_You_Sure_To_Demolish_Current_Structure"), "", Key("Menu|Sure"), build,
                            Key("Menu|Never_Remind_Again"), false, [](bool isOn) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/TranslatedString.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/Button.h"
@@ -83,12 +84,14 @@ UISavesLevelMenu* GMScreens::BuildSavesLevelMenu(Transform* parent) {
     RectTransform* root = UIFactory::CreateObject("UISavesLevelMenu", parent);
     GameObject* go = root->gameObject();
     go->SetActive(false);
-    RectTransform* grid = Box(go, "Content presets", {560, 260}, 2);
+    // A sub-menu of the main menu, read by players: its texts are translated, unlike the GM overlay's.
+    auto text = [](const char* key) { return TranslatedString::Get(key)->ToString(); };
+    RectTransform* grid = Box(go, text("Menu|Content_Presets"), {560, 260}, 2);
     auto* menu = go->AddComponent<UISavesLevelMenu>();
-    menu->Btn0 = GridButton("Btn0", grid->transform(), "Start over");
+    menu->Btn0 = GridButton("Btn0", grid->transform(), text("Menu|Preset_Start_Over"));
     menu->Btn30 = GridButton("Btn30", grid->transform(), "30%");
     menu->Btn70 = GridButton("Btn70", grid->transform(), "70%");
     menu->Btn100 = GridButton("Btn100", grid->transform(), "100%");
-    menu->BtnClose = GridButton("BtnClose", grid->transform(), "Close");
+    menu->BtnClose = GridButton("BtnClose", grid->transform(), text("Menu|Close_Panel"));
     return menu;
 }

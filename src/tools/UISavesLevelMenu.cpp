@@ -18,13 +18,13 @@ void UISavesLevelMenu::Awake() {
 
 void UISavesLevelMenu::Ask(int index) {
     static const char* const questions[] = {
-        "是否要从头开始？注意，当前存档将被清空。",
-        "是否要解锁30%内容？注意，当前存档将被清空。",
-        "是否要解锁70%内容？注意，当前存档将被清空。",
-        "是否要解锁100%内容？注意，当前存档将被清空。",
+        "Menu|Preset_Start_Over_Question",
+        "Menu|Preset_Unlock_30_Question",
+        "Menu|Preset_Unlock_70_Question",
+        "Menu|Preset_Unlock_100_Question",
     };
     if (index < 0 || index > 3) return;
-    UIManager::Instance().PopQuestion("", questions[index], "", TranslatedString::Get("Menu|Sure")->ToString(),
+    UIManager::Instance().PopQuestion("", TranslatedString::Get(questions[index])->ToString(), "", TranslatedString::Get("Menu|Sure")->ToString(),
                                       [this, index] { UnlockProgress(index); });
 }
 

@@ -3,6 +3,7 @@
 #include "core/AppRoot.h"
 #include "core/ExtendFunc.h"
 #include "core/TimeUtil.h"
+#include "data/TranslatedString.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -11,7 +12,7 @@
 void AntiAddictionPanel::Awake() {
     Title = platform::UIFactory::CreateLabel("Title", transform(), "");
     Message = platform::UIFactory::CreateLabel("Message", transform(), "");
-    BtnClose = platform::UIFactory::CreateButton("BtnClose", transform(), "Close");
+    BtnClose = platform::UIFactory::CreateButton("BtnClose", transform(), TranslatedString::Get("Menu|Close_Panel")->ToString());
     BtnClose->onClick.AddListener([this] { Close(); });
 }
 

@@ -2,12 +2,13 @@
 
 #include "core/TimeUtil.h"
 #include "core/AppRoot.h"
+#include "data/TranslatedString.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/UIFactory.h"
 
 void ForceQuitPanel::Awake() {
-    BtnClose = platform::UIFactory::CreateButton("BtnClose", transform(), "Quit");
+    BtnClose = platform::UIFactory::CreateButton("BtnClose", transform(), TranslatedString::Get("Menu|Quit_Game")->ToString());
     BtnClose->onClick.AddListener([this] { Close(); });
 }
 

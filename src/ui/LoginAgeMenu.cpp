@@ -1,11 +1,12 @@
 #include "ui/LoginAgeMenu.h"
 
+#include "data/TranslatedString.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/UIFactory.h"
 
 void LoginAgeMenu::Awake() {
-    BtnOK = platform::UIFactory::CreateButton("BtnOK", transform(), "OK");
+    BtnOK = platform::UIFactory::CreateButton("BtnOK", transform(), TranslatedString::Get("Menu|Sure")->ToString());
     BtnOK->onClick.AddListener([this] { OnClickOK(); });
 }
 

@@ -3,6 +3,7 @@
 #include "core/ExtendFunc.h"
 #include "core/QorviManager.h"
 #include "core/TimeUtil.h"
+#include "data/TranslatedString.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -14,14 +15,20 @@
 #include "save/UserData.h"
 #include "ui/LoginPolicyPanel.h"
 
+namespace {
+std::string Text(const char* key) {
+    return TranslatedString::Get(key)->ToString();
+}
+}  // namespace
+
 void LoginMenu::Awake() {
-    PolicyToggle =
-        platform::UIFactory::CreateToggle("PolicyToggle", transform(), "I agree to the privacy policy", {420, 36});
+    PolicyToggle = platform::UIFactory::CreateToggle("PolicyToggle", transform(), Text("Menu|Agree_Privacy_Policy"),
+                                                     {420, 36});
     NeedAgreeToggleTips = platform::UIFactory::CreateLabel("NeedAgreeToggleTips", transform(),
-                                                           "Please agree to the policy first", 24, {480, 36})
+                                                           Text("Menu|Need_Agree_Privacy_Policy"), 24, {480, 36})
                               ->gameObject();
     NeedAgreeToggleTips->SetActive(false);
-    BtnLogin = platform::UIFactory::CreateButton("BtnLogin", transform(), "Login", {200, 44});
+    BtnLogin = platform::UIFactory::CreateButton("BtnLogin", transform(), Text("Menu|Login"), {200, 44});
     BtnLogin->onClick.AddListener([this] { OnClickBtnLogin(); });
     BtnLogin->gameObject()->AddComponent<UISoundButton>();
     auto* toggleSound = PolicyToggle->gameObject()->AddComponent<AutoPlaySFXWhenToggleIsOnAndOff>();

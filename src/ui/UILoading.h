@@ -12,10 +12,13 @@ class Label;
 
 class UILoading : public SingletonMono<UILoading> {
 public:
-    std::string Message = "加载中";
+    // A text key: the start-up shows it once the profile's language has been read, and nothing before.
+    std::string Message = "Menu|Loading";
     platform::Weak<platform::Label> LoadingText;
 
     void AppendText(const std::string& msg);
+    // The message in the loaded language; empty while no language holds it yet.
+    std::string ShownMessage() const;
 
 protected:
     bool WantsFrameCalls() const override { return false; }

@@ -63,7 +63,7 @@ void UITransition::BuildUI() {
     auto* message = platform::UIFactory::CreateLabel("Message", transform(), "", 28, {1200, 60});
     Message = message;
     auto* anyKey =
-        platform::UIFactory::CreateLabel("AnyKeyText", transform(), "Press any key", 24, {600, 40});
+        platform::UIFactory::CreateLabel("AnyKeyText", transform(), "", 24, {600, 40});
     anyKey->rectTransform()->SetAnchoredPosition({0, -400});
     AnyKeyText = anyKey;
     auto* hourglass = platform::UIFactory::CreateImage("Hourglass", transform(), {64, 64});

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(StarMapEscape, InTheGuideGalaxyOnceTheOpeningTalkIsOverEscapeOpensThePauseMenu) {
-    ASSERT_TRUE(testing_support::PassTitle(ui, "确定"));
+    ASSERT_TRUE(testing_support::PassTitle(ui, "OK"));
     auto& strategy = StrategyManager::Instance();
     ASSERT_TRUE(ui.WaitUntil([&] { return strategy.IsInStrategy() && strategy.IsInGuideGalaxy(); }, "the guide galaxy"));
     ASSERT_TRUE(ui.WaitHidden("PanelTransition"));

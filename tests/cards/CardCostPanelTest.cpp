@@ -59,7 +59,7 @@ protected:
         AddTexts("Menu", {{"Sure", "Sure"}, {"Cancel", "Cancel"}});
         AddTexts("Card", {{"Discard_X_Cards", "Discard {0} cards"},
                           {"Exhaust_X_Cards", "Exhaust {0} cards"},
-                          {"Select_X_Cards", "Choose {0} cards"}});
+                          {"Select_X_Cards", "Choose {0} cards"}, {"Confirm_Chosen_Cards", "Take these cards?"}});
         ConfigGlobalSetting::GetConfig()->HandMoveToPanelCardCostDuration = MyFloat::From(kFlight);
         // The hand laid out left to right along the bottom.
         auto* row = UIPieces::Child(platform::MasterCanvas::Get()->transform(), "Hand", {900, 270});
@@ -144,7 +144,7 @@ TEST_F(CostPanel, TheQuestionOpensWhenTheThirdCardArrivesNotWhenItIsClicked) {
     EXPECT_EQ(Held(), (Strings{"c_a", "c_b", "c_c"}));
     EXPECT_FALSE(Asked()) << "the third card is still on its way";
     ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node"));
-    EXPECT_EQ(ui.Text("UIQuestion/Panel/Node/Desc"), "确定选择这些牌吗？");
+    EXPECT_EQ(ui.Text("UIQuestion/Panel/Node/Desc"), "Take these cards?");
     human->CostThisCard(human->Hand[3]);  // the question covers the hand
     EXPECT_EQ(Held(), (Strings{"c_a", "c_b", "c_c"})) << "a pick with every container filled does nothing";
     EXPECT_TRUE(human->Hand[3]->IsInteractable);

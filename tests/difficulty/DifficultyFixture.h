@@ -24,7 +24,7 @@ namespace difficulty_test {
 using Strings = std::vector<std::string>;
 
 inline const char* const kMenu = "PanelMainMenu/Content/DifficultyMenu";
-inline const char* const kLockedNotice = "完成前一个难度后解锁";
+inline const char* const kLockedNotice = "Finish the rung before";
 
 class DifficultyFixture : public main_menu_test::MainMenuFixture {
 protected:
@@ -48,6 +48,7 @@ protected:
                             {"shape_3_Name", "Wide"}, {"shape_3_Desc", "A wide square."},
                             {"shape_4_Name", "Long"}, {"shape_4_Desc", "Long arms."}});
         AddTexts("Punctuation", {{"Comma", ", "}});
+        AddTexts("Menu", {{"Unlock_After_Previous_Difficulty", kLockedNotice}});
         AddTexts("Menu", {{"Actived", "On"}, {"Disactived", "Off"}, {"Disabled", "Unavailable"},
                           {"Emblem_Acquired", "Emblem acquired"}, {"Emblem_Claimed", "Claimed"},
                           {"X_Strangelet_Acquired", "{0} strangelets acquired"}, {"Unlock_The_X", "Unlocked: {0}"},

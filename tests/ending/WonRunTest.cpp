@@ -30,6 +30,7 @@
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
 #include "starmap/UIStarNodeIcon.h"
+#include "support/RunSteps.h"
 #include "support/TitleScreen.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
@@ -64,13 +65,9 @@ TEST_F(WonRun, TheCentresBattleWonShowsTheSummaryThenTheCreditsThenTheMainMenu) 
     SaveData::Data->StrangeletRewardFactor = 1;
 
     // The outer nodes as if explored: the centre opens.
+    ASSERT_NE(testing_support::ExploreAllButTheCentre(), nullptr);
     auto& map = StarNodeManager::Instance();
     auto centre = map.GetCenterAreaNodes();
-    ASSERT_TRUE(centre && !centre->empty());
-    map.Foreach([&](StarNode* n) {
-        if (std::find(centre->begin(), centre->end(), n) == centre->end())
-            n->SetStatus(EStarNodeStatus::Explored, true, false, false, false);
-    });
     map.CheckIfCenterAreaExposed(nullptr);
     StarNode* node = nullptr;
     ASSERT_TRUE(ui.WaitUntil([&] {

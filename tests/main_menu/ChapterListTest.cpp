@@ -35,6 +35,8 @@ protected:
         AddTexts("Chapter", {{"guide", "Training"}, {"first", "First"}, {"second", "Second"}, {"later", "Later"},
                              {"orphan", "Orphan"}, {"recommend", "Recommended"}, {"empty", "Empty"},
                              {"later_soon", "Coming later"}});
+        AddTexts("Menu", {{"Start_Chapter_X", "Start {0}?"}, {"Chapter_Locked_Notice", "More chapters are coming."},
+                          {"Preregister_Full_Version", "Pre-register"}});
     }
     bool OpenChapters() {
         if (!PassTitle() || !ui.Click(Button("BtnScenario"))) return false;
@@ -128,9 +130,13 @@ TEST_F(ChapterList, AnInactiveFirstEntryShowsItsOwnNotice) {
 TEST_F(ChapterList, ALockedEntryOffersOnlyTheStoreLink) {
     ASSERT_TRUE(OpenChapters());
     ASSERT_TRUE(ClickEntry("second"));
-    ASSERT_TRUE(WaitText("预约正式版"));
-    EXPECT_EQ(ui.FindByText("确定"), nullptr) << "no way into the chapter";
-    ASSERT_TRUE(ui.ClickText("预约正式版"));
+    ASSERT_TRUE(WaitText("Pre-register"));
+    // No way into the chapter: the question's answers are Cancel and the store link only.
+    const std::string answers = "PanelQuestion/Content/UIQuestion/Panel/Node/ButtonContent/Btn";
+    EXPECT_EQ(ui.Text(answers + "0"), "Cancel");
+    EXPECT_EQ(ui.Text(answers + "1"), "Pre-register");
+    EXPECT_FALSE(ui.IsVisible(answers + "2"));
+    ASSERT_TRUE(ui.ClickText("Pre-register"));
     EXPECT_EQ(StoreJournal::Count("TavoAuxsSDK.openPageDetail(1)"), 1);
     ui.Frames(10);
     EXPECT_FALSE(ui.IsVisible("PanelTransition"));
@@ -140,8 +146,8 @@ TEST_F(ChapterList, ALockedEntryOffersOnlyTheStoreLink) {
 TEST_F(ChapterList, TheGuideEntryAsksThenStartsTheGuide) {
     ASSERT_TRUE(OpenChapters());
     ASSERT_TRUE(ClickEntry("guide"));
-    ASSERT_TRUE(WaitText("确定开始Training？"));
-    ASSERT_TRUE(ui.ClickText("确定"));
+    ASSERT_TRUE(WaitText("Start Training?"));
+    ASSERT_TRUE(ui.ClickText("OK"));
     EXPECT_TRUE(ui.WaitHidden("PanelChapters"));
     ASSERT_TRUE(ui.WaitUntil([] { return SaveData::Data && !SaveData::Data->GalaxyID.empty(); }, "the guide's run"));
     EXPECT_EQ(SaveData::Data->GalaxyID, "galaxy_guide");
@@ -150,13 +156,13 @@ TEST_F(ChapterList, TheGuideEntryAsksThenStartsTheGuide) {
 TEST_F(ChapterList, AChapterAsksThenStartsItsGalaxy) {
     ASSERT_TRUE(OpenChapters());
     ASSERT_TRUE(ClickEntry("first"));
-    ASSERT_TRUE(WaitText("确定开始First？"));
+    ASSERT_TRUE(WaitText("Start First?"));
     ASSERT_TRUE(ui.ClickText("Cancel"));
     ui.Frames(5);
     EXPECT_EQ(SaveData::Data, nullptr) << "cancel starts nothing";
     ASSERT_TRUE(ClickEntry("first"));
-    ASSERT_TRUE(WaitText("确定开始First？"));
-    ASSERT_TRUE(ui.ClickText("确定"));
+    ASSERT_TRUE(WaitText("Start First?"));
+    ASSERT_TRUE(ui.ClickText("OK"));
     EXPECT_TRUE(ui.WaitHidden("PanelChapters"));
     ASSERT_TRUE(ConfirmRole());
     ASSERT_TRUE(ui.WaitUntil([] { return SaveData::Data != nullptr; }, "the chapter's run"));
@@ -186,8 +192,8 @@ TEST_F(ChapterList, AChapterWithoutAGalaxyStartsNothingAndSaysWhy) {
     ASSERT_TRUE(OpenChapters());
     warnings.clear();
     ASSERT_TRUE(ClickEntry("empty"));
-    ASSERT_TRUE(WaitText("确定开始Empty？"));
-    ASSERT_TRUE(ui.ClickText("确定"));
+    ASSERT_TRUE(WaitText("Start Empty?"));
+    ASSERT_TRUE(ui.ClickText("OK"));
     ui.Frames(10);
     platform::Log::RemoveHandler(log);
     EXPECT_FALSE(ui.IsVisible("PanelTransition"));

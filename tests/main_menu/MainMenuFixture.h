@@ -30,7 +30,8 @@ protected:
                           {"Guide_Chapter", "Basic training"}, {"Need_Previous_Chapter", "Finish the one before"},
                           {"Are_You_Sure_To_Start_Guide", "Start the training?"},
                           {"Run_Not_Loaded", "The run could not be loaded."},
-                          {"Save_Damaged", "The save is damaged."}, {"Chapters", "Chapters"}, {"Back", "Back"}});
+                          {"Save_Damaged", "The save is damaged."}, {"Chapters", "Chapters"}, {"Back", "Back"},
+                          {"Guide_Question", "Play the guide first?"}});
         AddTexts("ScrollingText", {{"Impotent_Info", "First line"}, {"Tip", "Another line"}});
     }
     void TearDown() override {

@@ -124,13 +124,13 @@ TEST_P(FirstStart, AsksForTheGuideOnceAndLeavesTheFlagToTheNextProfileSave) {
     UserData::Data->IsGuidePlayed = false;
     ASSERT_TRUE(PassTitle());
     ui.Frames(2);
-    EXPECT_EQ(ui.FindByText(testing_support::kGuideQuestion) != nullptr, c.asks);
+    EXPECT_EQ(ui.FindByText(testing_support::GuideQuestion()) != nullptr, c.asks);
     EXPECT_TRUE(UserData::Data->IsFirstStartGame);
     EXPECT_FALSE(UserData::IsFileExist()) << "asking saves nothing";
     if (c.asks) {
         ASSERT_TRUE(ui.ClickText("Cancel"));
         ui.Frames(2);
-        EXPECT_EQ(ui.FindByText(testing_support::kGuideQuestion), nullptr);
+        EXPECT_EQ(ui.FindByText(testing_support::GuideQuestion()), nullptr);
         EXPECT_FALSE(UserData::Data->IsGuidePlayed) << "cancel starts nothing and marks nothing";
         EXPECT_FALSE(ui.IsVisible("PanelTransition"));
     }
@@ -139,7 +139,7 @@ TEST_P(FirstStart, AsksForTheGuideOnceAndLeavesTheFlagToTheNextProfileSave) {
     ui.Frames(10);
     ASSERT_TRUE(Menu()->Show());
     ui.Frames(60);
-    EXPECT_EQ(ui.FindByText(testing_support::kGuideQuestion), nullptr);
+    EXPECT_EQ(ui.FindByText(testing_support::GuideQuestion()), nullptr);
     // The next profile save carries the flag.
     ASSERT_TRUE(UserData::Save());
     UserData::LoadOrCreate(UserData::CurrentUserName);
@@ -155,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(MainMenu, FirstStart,
 TEST_F(MainMenuFixture, TheGuideQuestionsSureStartsTheGuide) {
     UserData::Data->IsFirstStartGame = false;
     ASSERT_TRUE(PassTitle());
-    ASSERT_TRUE(ui.WaitUntil([this] { return ui.FindByText(testing_support::kGuideQuestion) != nullptr; }, "the question"));
-    ASSERT_TRUE(ui.ClickText("确定"));
+    ASSERT_TRUE(ui.WaitUntil([this] { return ui.FindByText(testing_support::GuideQuestion()) != nullptr; }, "the question"));
+    ASSERT_TRUE(ui.ClickText("OK"));
     EXPECT_TRUE(ui.WaitVisible("PanelTransition"));
     EXPECT_TRUE(ui.WaitUntil([this] { return ui.FindByText("Basic training") != nullptr; }, "the guide's title"));
 }

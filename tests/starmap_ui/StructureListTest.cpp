@@ -10,6 +10,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollRect.h"
 #include "starmap_ui/StarMapUiFixture.h"
+#include "support/LocalTexts.h"
 #include "starmap/UIItemStructure.h"
 #include "starmap/UIStructureCost.h"
 #include "starmap/UIStructureInfo.h"
@@ -19,6 +20,10 @@ namespace {
 
 class StructureList : public StarMapUiFixture {
 protected:
+    void SetUp() override {
+        StarMapUiFixture::SetUp();
+        testing_support::AddLocalTexts("Strategy", {{"Build_Structure_Question_X", "Build the structure {0}?"}});
+    }
     std::vector<UIItemStructure*> Entries() const {
         std::vector<UIItemStructure*> out;
         platform::Transform* content = Info()->StructureContent->transform();
@@ -116,7 +121,7 @@ TEST_F(StructureList, BuildingOnAnEmptyNodeAsksThePlainQuestionAndPays) {
     ASSERT_TRUE(OpenPanel(node));
     ASSERT_TRUE(PointAtEntry("test_cheap"));
     ASSERT_TRUE(ClickBuild());
-    ASSERT_TRUE(QuestionShows("确定建造设施【" + T("Structure|test_cheap") + "】？"));
+    ASSERT_TRUE(QuestionShows("Build the structure " + T("Structure|test_cheap") + "?"));
     EXPECT_FALSE(ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node/Toggle"));
     ASSERT_TRUE(Answer(1));
     EXPECT_TRUE(node->IsStructureBuilt("test_cheap"));
@@ -147,7 +152,7 @@ TEST_F(StructureList, ReplacingAsksWithAReminderToggleThatIsSavedEvenWhenCancell
     // Later replacements ask only the plain question.
     Frames(2);
     ASSERT_TRUE(ClickBuild());
-    ASSERT_TRUE(QuestionShows("确定建造设施【" + T("Structure|test_cheap") + "】？"));
+    ASSERT_TRUE(QuestionShows("Build the structure " + T("Structure|test_cheap") + "?"));
     ASSERT_TRUE(Answer(1));
     EXPECT_TRUE(node->IsStructureBuilt("test_cheap"));
     EXPECT_EQ(Money().GetMoney("main_money_1"), 90);

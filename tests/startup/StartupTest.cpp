@@ -193,6 +193,29 @@ TEST_F(Startup, TheLoadingLabelGoesOnceTheMainSceneIsUp) {
     EXPECT_FALSE(label->gameObject()->activeInHierarchy());
 }
 
+struct LoadingCase {
+    const char* language;
+    const char* message;
+};
+class LoadingLabel : public Startup, public ::testing::WithParamInterface<LoadingCase> {};
+
+// Before the language file is read the label can speak no language, so it shows nothing.
+TEST_P(LoadingLabel, ShowsNothingUntilTheLanguageIsReadThenTheLoadingMessageInIt) {
+    Launch({"startactics", std::string("-lang-") + GetParam().language});
+    ASSERT_TRUE(RunUntil([this] { return CountOf("StartLoadAllConfig") == 1; }, 900));
+    ASSERT_NE(UILoading::Instance(), nullptr);
+    platform::Label* label = UILoading::Instance()->LoadingText.Get();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "");
+    ASSERT_TRUE(RunUntil([this] { return CountOf("StartAfterPreload") == 1; }, 900));
+    EXPECT_TRUE(label->gameObject()->activeInHierarchy());
+    EXPECT_EQ(label->text(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, LoadingLabel,
+                         ::testing::Values(LoadingCase{"en_US", "Loading"}, LoadingCase{"zh_CN", "加载中"}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
 TEST_F(Startup, HelloGreetsThePlatformGivesTheItemsAndShowsTheMainMenu) {
     Launch();
     auto menuShown = [] { return UIPanelMainMenu::Get() && UIPanelMainMenu::Get()->IsShow(); };

@@ -46,9 +46,9 @@ TEST_F(TitleScreen, APlayerLogsInStartsTheGuideAndContinuesItAfterARestart) {
     ASSERT_TRUE(ui.Click(testing_support::kPolicyToggle));
     ASSERT_TRUE(ui.Click(testing_support::kBtnLogin));
     ASSERT_TRUE(ui.WaitVisible(MainMenuButton("BtnNewGame")));
-    ASSERT_TRUE(ui.WaitUntil([this] { return ui.FindByText(testing_support::kGuideQuestion) != nullptr; },
+    ASSERT_TRUE(ui.WaitUntil([this] { return ui.FindByText(testing_support::GuideQuestion()) != nullptr; },
                              "the first-start question"));
-    ASSERT_TRUE(ui.ClickText("确定"));
+    ASSERT_TRUE(ui.ClickText("OK"));
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the guide's star map"));
     ASSERT_TRUE(SaveData::Data);
     EXPECT_EQ(SaveData::Data->GalaxyID, "main_galaxy_guide");
@@ -62,7 +62,7 @@ TEST_F(TitleScreen, APlayerLogsInStartsTheGuideAndContinuesItAfterARestart) {
 
     Restart();
     ASSERT_TRUE(testing_support::PassTitle(ui)) << "no question on a later start";
-    EXPECT_EQ(ui.FindByText(testing_support::kGuideQuestion), nullptr);
+    EXPECT_EQ(ui.FindByText(testing_support::GuideQuestion()), nullptr);
     ASSERT_TRUE(ui.IsInteractable(MainMenuButton("BtnContinue")));
     ASSERT_TRUE(ui.Click(MainMenuButton("BtnContinue")));
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the continued run's star map"));

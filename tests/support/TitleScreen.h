@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "data/TranslatedString.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
@@ -21,8 +22,10 @@ inline std::string MainMenuButton(std::string_view name) {
 inline const char* const kLoginPolicyOK = "PanelMainMenu/LoginMenu/LoginPolicyPanel/BtnOK";
 inline const char* const kPolicyToggle = "PanelMainMenu/LoginMenu/PolicyToggle";
 inline const char* const kBtnLogin = "PanelMainMenu/LoginMenu/BtnLogin";
-// The first-start guide question, a fixed prompt.
-inline const char* const kGuideQuestion = "是否需要新手引导？";
+// The first-start guide question in the loaded language.
+inline std::string GuideQuestion() {
+    return TranslatedString::Get("Menu|Guide_Question")->ToString();
+}
 
 // The widget shows and nothing covers its centre (the studio show fades out over the login first).
 inline bool IsReachable(const UiDriver& ui, std::string_view path) {
@@ -47,7 +50,7 @@ inline bool PassTitle(UiDriver& ui, std::string_view guideAnswer = {}, int frame
     }
     // The menu takes the pointer once its last lines start fading in.
     if (guideAnswer.empty()) return ui.WaitUntil([&] { return IsReachable(ui, newGame); }, "the main menu", frames);
-    if (!ui.WaitUntil([&] { return ui.FindByText(kGuideQuestion) != nullptr; }, "the guide question", frames))
+    if (!ui.WaitUntil([&] { return ui.FindByText(GuideQuestion()) != nullptr; }, "the guide question", frames))
         return false;
     return ui.ClickText(guideAnswer);
 }

@@ -37,6 +37,7 @@
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
 #include "support/CaseName.h"
+#include "support/RunSteps.h"
 #include "support/TitleScreen.h"
 #include "support/BattleResultSteps.h"
 #include "support/UiDriver.h"
@@ -207,15 +208,7 @@ TEST_P(CampaignScreens, TitleStarMapAndBattleResultAreReadableAndComplete) {
     ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
     Frames(30);
     CheckNodesDrawn(Capture("starmap"));
-    StarNode* node = nullptr;
-    StarNodeManager::Instance().Foreach([&](StarNode* n) {
-        if (!node && n->Status == EStarNodeStatus::Exposed && n->IsHaveBattle()) node = n;
-    });
-    ASSERT_NE(node, nullptr);
-    SaveData::Data->StarNodeSelected = node->Index;
-    StrategyManager::Instance().StartStarNodeStage(node, nullptr);
-    ASSERT_TRUE(ui.WaitUntil([] { return TurnManager::Instance().CurrentRound != nullptr; }, "the stage"));
-    ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
+    ASSERT_TRUE(testing_support::EnterStageOf(ui, testing_support::ExposedBattleNode()));
     BattleManager::Instance().PlayerLose(PlayerManager::Instance().GetOpponentPlayer());
     ASSERT_TRUE(ui.WaitVisible("PanelBattleResult/BtnContinue"));
     Frames(30);

@@ -44,6 +44,7 @@
 #include "support/PanelTextChecks.h"
 #include "support/Readability.h"
 #include "support/ShippedGameWindow.h"
+#include "support/RunSteps.h"
 #include "support/TitleScreen.h"
 #include "support/UiDriver.h"
 #include "support/WindowSizes.h"
@@ -122,27 +123,8 @@ TEST_P(EndingScreens, TheSummaryAndTheCreditsOfAWonRunAreReadableAndComplete) {
         UserData::Data->AddItem(item);
     }
     // The outer nodes as if explored; the centre's battle is played and won.
-    auto& map = StarNodeManager::Instance();
-    auto centre = map.GetCenterAreaNodes();
-    ASSERT_TRUE(centre && !centre->empty());
-    map.Foreach([&](StarNode* n) {
-        if (std::find(centre->begin(), centre->end(), n) == centre->end())
-            n->SetStatus(EStarNodeStatus::Explored, true, false, false, false);
-    });
-    StarNode* node = nullptr;
-    for (StarNode* n : *centre)
-        if (!node && n->IsHaveBattle()) node = n;
-    ASSERT_NE(node, nullptr);
-    SaveData::Data->StarNodeSelected = node->Index;
-    StrategyManager::Instance().StartStarNodeStage(node, nullptr);
-    ASSERT_TRUE(ui.WaitUntil([] { return TurnManager::Instance().CurrentRound != nullptr; }, "the stage"));
-    ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
-    BattleManager::Instance().PlayerLose(PlayerManager::Instance().GetOpponentPlayer());
-
+    ASSERT_TRUE(testing_support::WinTheGalaxy(ui));
     auto* summary = UIPanelAllMissionsAccomplished::Get();
-    ASSERT_TRUE(ui.WaitUntil([&] { return summary->IsCanContinue && summary->LevelClassAnimTimer > -100; }, "the summary",
-                             4000));
-    ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
     PixelImage image = Capture("summary");
     ExpectInside(image, summary->gameObject(), "the summary");
     for (const char* part : {"Record", "ChronoWeaponArea", "ProfContent", "SpecContent", "LevelClass", "BtnClose",

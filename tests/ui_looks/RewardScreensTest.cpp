@@ -40,6 +40,7 @@
 #include "starmap/StarNodeManager.h"
 #include "support/OffscreenWindow.h"
 #include "support/PanelTextChecks.h"
+#include "support/RunSteps.h"
 #include "support/TitleScreen.h"
 #include "support/UiDriver.h"
 #include "support/WindowSizes.h"
@@ -180,9 +181,7 @@ TEST_P(RewardScreens, SuppliesTechsAndAttachmentsAreReadable) {
     ASSERT_TRUE(ui.ClickText("Take nothing"));
     ASSERT_TRUE(ui.WaitUntil([&] { return closed; }, "the supply list closing"));
 
-    std::string tech = "default";
-    for (const auto& [id, row] : ConfigManager::Instance().GetConfig<ConfigTech>()->GetAllItems())
-        if (id != "default") tech = id;
+    const std::string tech = testing_support::SomeTechID();
     UIManager::Instance().PopTechesToShow({tech, tech});
     ASSERT_TRUE(ui.WaitVisible("PanelShowTeches/Content"));
     CheckPanel("tech_list", "PanelShowTeches", "Content");

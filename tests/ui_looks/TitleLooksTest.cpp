@@ -80,7 +80,7 @@ TEST_P(TitleLooks, LoginMenuAndChaptersAreReadableInsideTheScreen) {
         ExpectInsideScreen(path, login);
 
     ASSERT_TRUE(ui.Click(testing_support::kBtnLogin));
-    ASSERT_TRUE(ui.WaitUntil([this] { return ui.FindByText(testing_support::kGuideQuestion) != nullptr; }, "the guide question"));
+    ASSERT_TRUE(ui.WaitUntil([this] { return ui.FindByText(testing_support::GuideQuestion()) != nullptr; }, "the guide question"));
     ASSERT_TRUE(ui.ClickText("Cancel"));
     // The ticker's first line has come in from the right.
     ui.Frames(240);
