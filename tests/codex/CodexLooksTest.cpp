@@ -110,11 +110,12 @@ TEST_P(CodexLooks, EveryTabIsReadableAndComplete) {
     ASSERT_TRUE(ui.WaitUntil([] { return UIPanelItems::Get()->IsHide(); }, "the codex closing"));
     codex->ShowWithCertainTab("Guide", false);
     const PixelImage video = CheckCodex("guides_video");
-    // The placeholder frame is drawn: its play mark and its bar show inside the frame.
+    // The shipped guide's video is drawn in the frame: the star map's navy sky and the cyan of the
+    // nodes the traveller has reached.
     GameObject* frame = ui.Find("PanelItems/Body/GuideArea/Box/VideoImage");
     ASSERT_NE(frame, nullptr);
-    EXPECT_GT(PixelsOf(video, frame, Color32{120, 150, 200, 255}), 100);
-    EXPECT_GT(PixelsOf(video, frame, Color32{40, 48, 64, 255}), 100);
+    EXPECT_GT(PixelsOf(video, frame, Color32{22, 30, 48, 255}), 50000);
+    EXPECT_GT(PixelsOf(video, frame, Color32{80, 200, 255, 255}), 100);
     CloseCodex();
     auto record = std::make_shared<MissionRecord>();
     record->XTimes = 3;
