@@ -27,6 +27,7 @@
 namespace {
 constexpr float kListWidth = 400;
 constexpr platform::Vector2 kVideoSize{640, 360};
+const platform::Color kVideoMessageBack{0.06f, 0.08f, 0.13f, 1};
 
 // The one source the scene's player carries: the first active guide's video.
 std::string SceneVideoSource() {
@@ -53,10 +54,12 @@ UIGuideArea* UIGuideArea::Build(platform::Transform* parent, float width, float 
     area->Box = codex_looks::Picture("Box", root->transform(), {kVideoSize.x + 16, kVideoSize.y + 16},
                                      {right, top - kVideoSize.y / 2 - 8}, codex_looks::kLine);
     area->VideoImage = codex_looks::Picture("VideoImage", area->Box->transform(), kVideoSize, {0, 0});
-    area->VideoMessage = codex_looks::Text("VideoMessage", area->Box->transform(), 24, {kVideoSize.x - 40, 80}, {0, 0},
+    platform::Image* messageBack =
+        codex_looks::Picture("VideoMessage", area->Box->transform(), kVideoSize, {0, 0}, kVideoMessageBack);
+    area->VideoMessage = codex_looks::Text("Text", messageBack->transform(), 24, {kVideoSize.x - 40, 80}, {0, 0},
                                            platform::TextAlignment::Center);
     area->VideoMessage->SetWrapping(true);
-    area->VideoMessage->gameObject()->SetActive(false);
+    messageBack->gameObject()->SetActive(false);
     area->VP = root->gameObject()->AddComponent<platform::VideoPlayer>();
     area->Name = codex_looks::Text("Name", root->transform(), 28, {kVideoSize.x + 16, 44},
                                    {right, top - kVideoSize.y - 50});
@@ -119,7 +122,7 @@ void UIGuideArea::PlayVideo() {
     if (playing) VideoImage->SetSprite(VP->texturePath());
     const bool failed = VP->failure() != platform::VideoPlayer::Failure::None;
     VideoImage->gameObject()->SetActive(!failed);
-    VideoMessage->gameObject()->SetActive(failed);
+    VideoMessage->transform()->parent()->gameObject()->SetActive(failed);
     if (failed)
         VideoMessage->SetText(TranslatedString::Get(VP->failure() == platform::VideoPlayer::Failure::Missing
                                                         ? "Menu|Guide_Video_Missing"
@@ -131,7 +134,7 @@ void UIGuideArea::StopVideo() {
     IsVideoCanPlay = false;
     VP->Stop();
     VideoImage->gameObject()->SetActive(false);
-    VideoMessage->gameObject()->SetActive(false);
+    VideoMessage->transform()->parent()->gameObject()->SetActive(false);
     Box->gameObject()->SetActive(false);
 }
 

@@ -212,12 +212,21 @@ TEST_F(CodexGuidesRecords, TheShippedVideoPlaysPausesLoopsAndEnds) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->width(), 320);
     EXPECT_EQ(frame->height(), 180);
-    auto near = [&](int x, int y, platform::Color32 c) {
-        const platform::Color32 p = frame->pixels()[static_cast<std::size_t>(y) * frame->width() + x];
-        return std::abs(p.r - c.r) + std::abs(p.g - c.g) + std::abs(p.b - c.b) < 30;
+    // Pixels near the colour within `r` of a point of the frame.
+    auto around = [&](int cx, int cy, int r, platform::Color32 c) {
+        int n = 0;
+        for (int y = cy - r; y <= cy + r; ++y)
+            for (int x = cx - r; x <= cx + r; ++x) {
+                const platform::Color32 p = frame->pixels()[static_cast<std::size_t>(y) * frame->width() + x];
+                n += std::abs(p.r - c.r) + std::abs(p.g - c.g) + std::abs(p.b - c.b) < 60;
+            }
+        return n;
     };
-    EXPECT_TRUE(near(160, 10, {22, 30, 48, 255})) << "the sky";
-    EXPECT_TRUE(near(45, 120, {80, 200, 255, 255})) << "the start node";
+    const platform::Color32 sky{22, 30, 48, 255}, reached{80, 200, 255, 255};
+    EXPECT_GT(around(160, 20, 10, sky), 400) << "the sky";
+    EXPECT_GT(around(40, 120, 9, reached), 20) << "the start node";
+    const platform::Color32 panelText{230, 236, 245, 255};
+    EXPECT_EQ(around(270, 33, 3, panelText), 0) << "no node panel yet";
     ASSERT_TRUE(RunUntil([&] { return vp->frameCount() >= 5; }));
     vp->Pause();
     const int held = vp->frameCount();
@@ -236,7 +245,7 @@ TEST_F(CodexGuidesRecords, TheShippedVideoPlaysPausesLoopsAndEnds) {
     vp->SetLooping(false);
     ASSERT_TRUE(RunUntil([&] { return !vp->isPlaying(); }, 2000));
     EXPECT_EQ(vp->frameCount(), 60);
-    EXPECT_FALSE(near(45, 120, {22, 30, 48, 255})) << "the last frame stays";
+    EXPECT_GT(around(270, 33, 3, panelText), 20) << "the last frame stays: the reached node's panel has slid in";
 }
 
 struct BadVideo {
@@ -250,7 +259,7 @@ TEST_F(CodexGuidesRecords, ADamagedVideoSaysSoInItsFrameAndTheCodexGoesOn) {
     std::ifstream in(kShippedVideo, std::ios::binary);
     const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (const BadVideo& c : {BadVideo{"not a video", 0, false}, BadVideo{"headers only", 200, false},
-                              BadVideo{"cut short", shipped.size() / 2, true}}) {
+                              BadVideo{"cut short", shipped.size() * 9 / 10, true}}) {
         SCOPED_TRACE(c.what);
         const std::string path = (dir.path() / (std::string(c.what) + ".ogv")).string();
         std::ofstream(path, std::ios::binary) << (c.keep ? shipped.substr(0, c.keep) : std::string(5000, 'x'));
@@ -271,18 +280,18 @@ TEST_F(CodexGuidesRecords, ADamagedVideoSaysSoInItsFrameAndTheCodexGoesOn) {
     ASSERT_TRUE(WaitShown());
     Guides()->VP->SetURL(damaged);
     Guides()->PlayVideo();
-    EXPECT_TRUE(Ui().IsVisible("PanelItems/Body/GuideArea/Box/VideoMessage"));
+    EXPECT_TRUE(Ui().IsVisible("PanelItems/Body/GuideArea/Box/VideoMessage/Text"));
     EXPECT_FALSE(Ui().IsVisible("PanelItems/Body/GuideArea/Box/VideoImage"));
-    EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Box/VideoMessage"),
+    EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Box/VideoMessage/Text"),
               "The guide's video cannot be played: its file is damaged.");
     Guides()->VP->SetURL((dir.path() / "gone.ogv").string());
     Guides()->PlayVideo();
-    EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Box/VideoMessage"), "The guide's video is missing.");
+    EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Box/VideoMessage/Text"), "The guide's video is missing.");
     EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Name"), "Guide One");
     Own("fx_guide_2", 0);
     Guides()->Refresh();
     ASSERT_TRUE(Ui().Click(Guide("fx_guide_2")->gameObject()));
-    EXPECT_FALSE(Ui().IsVisible("PanelItems/Body/GuideArea/Box/VideoMessage"));
+    EXPECT_FALSE(Ui().IsVisible("PanelItems/Body/GuideArea/Box/VideoMessage/Text"));
     EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Desc"), "The second guide.");
 }
 

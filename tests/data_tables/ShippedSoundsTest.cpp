@@ -97,7 +97,9 @@ TEST(ShippedSounds, TheBattleRowsNameTheirSounds) {
             for (const char* column : c.columns) {
                 const std::string id = row.value[column].Text();
                 EXPECT_FALSE(id.empty()) << c.table << " row " << row.key << " column " << column;
-                if (!id.empty()) EXPECT_TRUE(sfx[id].IsObject()) << c.table << " row " << row.key << ": " << id;
+                if (!id.empty()) {
+                    EXPECT_TRUE(sfx[id].IsObject()) << c.table << " row " << row.key << ": " << id;
+                }
             }
         }
     for (const char* unit : {"main_unit_ship_1", "main_unit_frigate_2"})

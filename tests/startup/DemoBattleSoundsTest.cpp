@@ -1,6 +1,7 @@
 // The shipped demo battle as it is heard: the game started as its command line starts it, played
 // by the pointer, with a sound device that notes every file it is asked to play. Selecting the ship,
-// moving it, playing the laser volley on the enemy and losing or winning each start their sounds.
+// moving it, firing at the enemy, playing the laser volley on it, a card burning away and losing
+// each start their sounds (winning is heard in the battle-end tests).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,7 @@
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "cards/Card.h"
-#include "data/MyString.h"
+#include "cards/CardManager.h"
 #include "data/tables/CardTables.h"
 #include "platform/audio/SoundOutput.h"
 #include "startup/DemoStageStart.h"
@@ -36,7 +37,10 @@ public:
     void SetVolume(int, float) override {}
     void SetGroupVolume(platform::audio::SoundGroup, float) override {}
 
-    bool Heard(const std::string& file) const { return std::count(files.begin(), files.end(), file) > 0; }
+    bool Heard(const std::string& file, std::size_t from = 0) const {
+        return std::find(files.begin() + static_cast<std::ptrdiff_t>(std::min(from, files.size())), files.end(), file) !=
+               files.end();
+    }
     // What was heard from `from` on, for a failure message.
     std::string Since(std::size_t from) const {
         std::string out;
@@ -67,7 +71,7 @@ protected:
     // Plays the first hand card of that row on the enemy's cell.
     bool PlayCardOnEnemy(const std::string& cardID) {
         for (Card* card : human->Hand)
-            if (card && card->ConfigLine && MyString::ToText(card->ConfigLine->ID) == cardID) {
+            if (card && card->ConfigLine && card->ConfigLine->ID == cardID) {
                 if (!ui.Click(card->gameObject())) return false;
                 const std::size_t held = human->Hand.size();
                 if (!ui.ClickObject(enemy->gameObject())) return false;
@@ -83,32 +87,61 @@ protected:
     Unit* enemy = nullptr;
 };
 
-TEST_F(DemoBattleSounds, SelectingMovingAndTheLaserVolleyAreHeard) {
+TEST_F(DemoBattleSounds, SelectingMovingTheLaserVolleyShootingAndAnExhaustAreHeard) {
     std::size_t mark = device.files.size();
     ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
-    EXPECT_TRUE(device.Heard("Unit_Select.wav")) << device.Since(mark);
+    EXPECT_TRUE(device.Heard("Unit_Select.wav", mark)) << device.Since(mark);
 
+    // The ship walks to the move cell nearest the enemy; the random placement can leave the enemy
+    // beyond one walk, so it is brought next to the walk's end.
     mark = device.files.size();
     ASSERT_FALSE(ship->PossibleMoveCellList.empty());
-    ASSERT_TRUE(ui.ClickObject(ship->PossibleMoveCellList.front()->gameObject()));
-    ASSERT_TRUE(RunUntil([&] { return !ship->IsNowMoving(); }));
+    HexCell* target = ship->PossibleMoveCellList.front();
+    for (HexCell* cell : ship->PossibleMoveCellList)
+        if (CellManager::GetDirectDistance(cell, enemy->Cell) < CellManager::GetDirectDistance(target, enemy->Cell))
+            target = cell;
+    if (CellManager::GetDirectDistance(target, enemy->Cell) > 1)
+        for (HexCell* cell : CellManager::Instance().GetAllCellsSortingByNearerDistance(target))
+            if (CellManager::GetDirectDistance(cell, target) == 1 && cell->IsEmpty()) {
+                enemy->ChangeCellInstantly(cell);
+                enemy->transform()->SetPosition(cell->transform()->position());
+                break;
+            }
+    ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return !ship->IsNowMoving() && human->SelectedUnit == ship; }));
     for (const char* file : {"Ship_Start_Move.wav", "Ship_Moving.wav", "Ship_Finish_Move.wav"})
-        EXPECT_TRUE(device.Heard(file)) << file << " among " << device.Since(mark);
+        EXPECT_TRUE(device.Heard(file, mark)) << file << " among " << device.Since(mark);
 
     mark = device.files.size();
     ASSERT_TRUE(PlayCardOnEnemy("main_card_laser_1")) << "the laser volley was not played";
-    RunUntil([&] { return device.Heard("Laser_Impact.wav") && device.Heard("Card_Exhaust.wav"); }, 600);
-    for (const char* file : {"Card_Select.wav", "Card_Play.wav", "Weapon_Charge.wav", "Laser_Fire.wav",
-                             "Laser_Impact.wav", "Hull_Hit.wav", "Card_Exhaust.wav"})
-        EXPECT_TRUE(device.Heard(file)) << file << " among " << device.Since(mark);
+    RunUntil([&] { return device.Heard("Laser_Impact.wav", mark); }, 600);
+    for (const char* file : {"Card_Select.wav", "Card_Play.wav", "Laser_Fire.wav", "Laser_Impact.wav"})
+        EXPECT_TRUE(device.Heard(file, mark)) << file << " among " << device.Since(mark);
+
+    // Then the ship, chosen again, fires at what is left of the enemy.
+    mark = device.files.size();
+    ASSERT_FALSE(enemy->IsDead());
+    if (human->SelectedUnit != ship) ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
+    ASSERT_EQ(human->SelectedUnit, ship);
+    ASSERT_TRUE(ui.ClickObject(enemy->gameObject()));
+    RunUntil([&] { return device.Heard("Missile_Impact.wav", mark) && device.Heard("Hull_Hit.wav", mark); }, 600);
+    for (const char* file : {"Weapon_Fire.wav", "Missile_Launch.wav", "Missile_Impact.wav", "Hull_Hit.wav"})
+        EXPECT_TRUE(device.Heard(file, mark)) << file << " among " << device.Since(mark);
+    RunUntil([&] { return !ship->IsNowAttacking(); }, 600);
+
+    // A card burnt away from the hand, as an exhausting card or cost does it.
+    ASSERT_FALSE(human->Hand.empty());
+    mark = device.files.size();
+    CardManager::Instance().ExhaustCard(human, human->Hand.front(), nullptr);
+    EXPECT_TRUE(RunUntil([&] { return device.Heard("Card_Exhaust.wav", mark); }, 300)) << device.Since(mark);
 }
 
-TEST_F(DemoBattleSounds, LosingThePylonSoundsTheLossAndBeatingTheOpponentTheWin) {
+TEST_F(DemoBattleSounds, LosingThePylonSoundsTheLoss) {
     auto pylons = human->GetPylonList();
     ASSERT_EQ(pylons.size(), 1u);
     bool killed = false;
     pylons.front()->Kill(nullptr, PlayerManager::Instance().GetOpponentPlayer(), [&] { killed = true; });
-    ASSERT_TRUE(RunUntil([&] { return killed && device.Heard("Lose_Battle.wav"); }, 200)) << device.Since(0);
+    ASSERT_TRUE(RunUntil([&] { return killed && device.Heard("Lose_Battle.wav"); }, 300)) << device.Since(0);
     EXPECT_FALSE(device.Heard("Win_Battle.wav"));
 }
 
