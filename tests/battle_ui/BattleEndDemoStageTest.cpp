@@ -24,7 +24,6 @@
 #include "save/SaveData.h"
 #include "starmap/StarNodeManager.h"
 #include "support/DataWithRows.h"
-#include "support/SoundRecord.h"
 #include "support/UiFixture.h"
 #include "support/WorldFixture.h"
 #include "units/Durable.h"
@@ -115,9 +114,6 @@ TEST_F(DemoStageEndAgainstUnarmed, SurvivingTheStagesRoundsWinsAndTheWonStageKee
     EXPECT_TRUE(objectives->GetObjective("main_stageobjective_survival")->IsFinished);
     ASSERT_TRUE(RunUntil([] { return ShownResult() >= 0; }));
     EXPECT_EQ(ShownResult(), static_cast<int>(EBattleResult::Win));
-    // The win is heard as the panel opens: its event is posted, and the shipped sounds give it a file.
-    EXPECT_TRUE(RunUntil([] { return testing_support::PostedCount("Play_Win_Battle") == 1; }));
-    EXPECT_EQ(testing_support::PostedCount("Play_Lose_Battle"), 0);
 
     human->Health->SetValue(human->Health->GetValue() - 3);
     const int health = human->Health->GetValue();
@@ -138,8 +134,6 @@ TEST_F(DemoStageEnd, LosingTheHumanPylonLosesAfterTheDelay) {
     EXPECT_EQ(ShownResult(), -1);
     ASSERT_TRUE(RunUntil([] { return ShownResult() >= 0; }, 40));
     EXPECT_EQ(ShownResult(), static_cast<int>(EBattleResult::Lose));
-    EXPECT_TRUE(RunUntil([] { return testing_support::PostedCount("Play_Lose_Battle") == 1; }));
-    EXPECT_EQ(testing_support::PostedCount("Play_Win_Battle"), 0);
 }
 
 }  // namespace

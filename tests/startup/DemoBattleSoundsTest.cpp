@@ -1,7 +1,7 @@
 // The shipped demo battle as it is heard: the game started as its command line starts it, played
 // by the pointer, with a sound device that notes every file it is asked to play. Selecting the ship,
-// moving it, firing at the enemy, playing the laser volley on it, a card burning away and losing
-// each start their sounds (winning is heard in the battle-end tests).
+// moving it, playing the laser volley on the enemy, firing at it, a card burning away
+// each start their sounds, and so do winning and losing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,13 +136,34 @@ TEST_F(DemoBattleSounds, SelectingMovingTheLaserVolleyShootingAndAnExhaustAreHea
     EXPECT_TRUE(RunUntil([&] { return device.Heard("Card_Exhaust.wav", mark); }, 300)) << device.Since(mark);
 }
 
-TEST_F(DemoBattleSounds, LosingThePylonSoundsTheLoss) {
-    auto pylons = human->GetPylonList();
-    ASSERT_EQ(pylons.size(), 1u);
-    bool killed = false;
-    pylons.front()->Kill(nullptr, PlayerManager::Instance().GetOpponentPlayer(), [&] { killed = true; });
-    ASSERT_TRUE(RunUntil([&] { return killed && device.Heard("Lose_Battle.wav"); }, 300)) << device.Since(0);
-    EXPECT_FALSE(device.Heard("Win_Battle.wav"));
+// How the battle is decided, and what is heard then and not.
+struct BattleEnd {
+    const char* name;
+    bool won;
+    const char* heard;
+    const char* notHeard;
+};
+class DemoBattleEndSounds : public DemoBattleSounds, public ::testing::WithParamInterface<BattleEnd> {};
+
+TEST_P(DemoBattleEndSounds, TheBattlesEndSoundsTheWinOrTheLoss) {
+    const BattleEnd& c = GetParam();
+    bool over = false;
+    if (c.won) {
+        // As the stage's objective does when its rounds are lived through.
+        BattleManager::Instance().PlayerWin(human);
+        over = true;
+    } else {
+        auto pylons = human->GetPylonList();
+        ASSERT_EQ(pylons.size(), 1u);
+        pylons.front()->Kill(nullptr, PlayerManager::Instance().GetOpponentPlayer(), [&] { over = true; });
+    }
+    ASSERT_TRUE(RunUntil([&] { return over && device.Heard(c.heard); }, 300)) << device.Since(0);
+    EXPECT_FALSE(device.Heard(c.notHeard));
 }
+
+INSTANTIATE_TEST_SUITE_P(DemoBattle, DemoBattleEndSounds,
+                         ::testing::Values(BattleEnd{"Won", true, "Win_Battle.wav", "Lose_Battle.wav"},
+                                           BattleEnd{"LostThePylon", false, "Lose_Battle.wav", "Win_Battle.wav"}),
+                         [](const ::testing::TestParamInfo<BattleEnd>& info) { return std::string(info.param.name); });
 
 }  // namespace
