@@ -13,6 +13,7 @@
 
 #include "codex/CodexFixture.h"
 #include "data/ImagePath.h"
+#include "data/LocalizationManager.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Texture2D.h"
@@ -293,6 +294,12 @@ TEST_F(CodexGuidesRecords, ADamagedVideoSaysSoInItsFrameAndTheCodexGoesOn) {
     ASSERT_TRUE(Ui().Click(Guide("fx_guide_2")->gameObject()));
     EXPECT_FALSE(Ui().IsVisible("PanelItems/Body/GuideArea/Box/VideoMessage/Text"));
     EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Desc"), "The second guide.");
+    // The message is a text of both languages.
+    bool loaded = false;
+    LocalizationManager::Instance().LoadLocalizationFileAsync("zh_CN", [&] { loaded = true; });
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    Guides()->PlayVideo();
+    EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Box/VideoMessage/Text"), "指南视频缺失。");
 }
 
 }  // namespace
