@@ -92,21 +92,10 @@ TEST_F(DemoBattleSounds, SelectingMovingTheLaserVolleyShootingAndAnExhaustAreHea
     ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
     EXPECT_TRUE(device.Heard("Unit_Select.wav", mark)) << device.Since(mark);
 
-    // The ship walks to the move cell nearest the enemy; the random placement can leave the enemy
-    // beyond one walk, so it is brought next to the walk's end.
+    // The ship walks next to the enemy.
     mark = device.files.size();
     ASSERT_FALSE(ship->PossibleMoveCellList.empty());
-    HexCell* target = ship->PossibleMoveCellList.front();
-    for (HexCell* cell : ship->PossibleMoveCellList)
-        if (CellManager::GetDirectDistance(cell, enemy->Cell) < CellManager::GetDirectDistance(target, enemy->Cell))
-            target = cell;
-    if (CellManager::GetDirectDistance(target, enemy->Cell) > 1)
-        for (HexCell* cell : CellManager::Instance().GetAllCellsSortingByNearerDistance(target))
-            if (CellManager::GetDirectDistance(cell, target) == 1 && cell->IsEmpty()) {
-                enemy->ChangeCellInstantly(cell);
-                enemy->transform()->SetPosition(cell->transform()->position());
-                break;
-            }
+    HexCell* target = startup_test::WalkNextToTheEnemy(ship, enemy);
     ASSERT_TRUE(ui.ClickObject(target->gameObject()));
     ASSERT_TRUE(RunUntil([&] { return !ship->IsNowMoving() && human->SelectedUnit == ship; }));
     for (const char* file : {"Ship_Start_Move.wav", "Ship_Moving.wav", "Ship_Finish_Move.wav"})
