@@ -27,6 +27,7 @@
 namespace {
 constexpr float kListWidth = 400;
 constexpr platform::Vector2 kVideoSize{640, 360};
+const platform::Color kVideoMessageBack{0.06f, 0.08f, 0.13f, 1};
 
 // The one source the scene's player carries: the first active guide's video.
 std::string SceneVideoSource() {
@@ -53,6 +54,12 @@ UIGuideArea* UIGuideArea::Build(platform::Transform* parent, float width, float 
     area->Box = codex_looks::Picture("Box", root->transform(), {kVideoSize.x + 16, kVideoSize.y + 16},
                                      {right, top - kVideoSize.y / 2 - 8}, codex_looks::kLine);
     area->VideoImage = codex_looks::Picture("VideoImage", area->Box->transform(), kVideoSize, {0, 0});
+    platform::Image* messageBack =
+        codex_looks::Picture("VideoMessage", area->Box->transform(), kVideoSize, {0, 0}, kVideoMessageBack);
+    area->VideoMessage = codex_looks::Text("Text", messageBack->transform(), 24, {kVideoSize.x - 40, 80}, {0, 0},
+                                           platform::TextAlignment::Center);
+    area->VideoMessage->SetWrapping(true);
+    messageBack->gameObject()->SetActive(false);
     area->VP = root->gameObject()->AddComponent<platform::VideoPlayer>();
     area->Name = codex_looks::Text("Name", root->transform(), 28, {kVideoSize.x + 16, 44},
                                    {right, top - kVideoSize.y - 50});
@@ -110,14 +117,24 @@ void UIGuideArea::PlayVideo() {
     IsVideoCanPlay = true;
     VideoImage->gameObject()->SetActive(true);
     Box->gameObject()->SetActive(true);
-    // A video that cannot start leaves the frame as it is; the guide's texts still show.
-    if (VP->Play()) VideoImage->SetSprite(VP->texturePath());
+    // A video that cannot be played says why inside its frame; the guide's texts still show.
+    const bool playing = VP->Play();
+    if (playing) VideoImage->SetSprite(VP->texturePath());
+    const bool failed = VP->failure() != platform::VideoPlayer::Failure::None;
+    VideoImage->gameObject()->SetActive(!failed);
+    VideoMessage->transform()->parent()->gameObject()->SetActive(failed);
+    if (failed)
+        VideoMessage->SetText(TranslatedString::Get(VP->failure() == platform::VideoPlayer::Failure::Missing
+                                                        ? "Menu|Guide_Video_Missing"
+                                                        : "Menu|Guide_Video_Corrupt")
+                                  ->ToString());
 }
 
 void UIGuideArea::StopVideo() {
     IsVideoCanPlay = false;
     VP->Stop();
     VideoImage->gameObject()->SetActive(false);
+    VideoMessage->transform()->parent()->gameObject()->SetActive(false);
     Box->gameObject()->SetActive(false);
 }
 

@@ -23,6 +23,8 @@ public:
     platform::Image* Box = nullptr;
     platform::Image* VideoImage = nullptr;
     platform::VideoPlayer* VP = nullptr;
+    // Inside the frame, on a dark plate in place of the video, when its file is missing or damaged.
+    platform::Label* VideoMessage = nullptr;
     platform::Label* Name = nullptr;
     platform::Label* Desc = nullptr;
     bool IsFirstOpen = true;

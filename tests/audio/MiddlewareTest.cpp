@@ -38,12 +38,23 @@ public:
         SoundGroup group;
         bool playing = true;
         float volume = 1;
+        bool loop = false;
+        bool paused = false;
     };
     std::map<int, Sound> sounds;
     std::map<SoundGroup, float> groups;
-    int Play(const std::string& path, float volume, SoundGroup group, bool) override {
-        sounds[next] = {path, group, true, volume};
+    int Play(const std::string& path, float volume, SoundGroup group, bool loop) override {
+        sounds[next] = {path, group, true, volume, loop};
         return next++;
+    }
+    void Pause(int handle) override { sounds[handle].paused = true; }
+    void Resume(int handle) override { sounds[handle].paused = false; }
+    // The files playing now, by their name in the audio folder.
+    std::vector<std::string> Playing() const {
+        std::vector<std::string> out;
+        for (const auto& [h, s] : sounds)
+            if (s.playing) out.push_back(std::filesystem::path(s.path).filename().string());
+        return out;
     }
     void Stop(int handle) override { sounds[handle].playing = false; }
     bool IsPlaying(int handle) const override { return sounds.count(handle) && sounds.at(handle).playing; }
@@ -149,12 +160,90 @@ TEST_F(WithDevice, PlayEventsPlayTheirFileAndStoppingTheIdStopsIt) {
     EXPECT_EQ(output.sounds.size(), 3u);
 }
 
-TEST_F(WithDevice, AMissingFileIsToldOnceAndStaysSilent) {
-    int before = platform::Log::Count(platform::LogType::Log);
+TEST_F(WithDevice, EachMissingFileIsOneWarningAndStaysSilent) {
+    int before = platform::Log::Count(platform::LogType::Warning);
     mw().PostEvent("Play_nothing_here", nullptr);
     mw().PostEvent("Play_nor_here", nullptr);
+    mw().PostEvent("Play_nothing_here", nullptr);
     EXPECT_TRUE(output.sounds.empty());
-    EXPECT_EQ(platform::Log::Count(platform::LogType::Log) - before, 1);
+    EXPECT_EQ(platform::Log::Count(platform::LogType::Warning) - before, 2) << "one line per file, not per post";
+}
+
+// A small sound project: a loop whose state picks its track and whose layer a parameter turns up,
+// a one-shot whose emitter's switch picks its track, and a control event that plays nothing.
+class WithProject : public WithDevice {
+protected:
+    void SetUp() override {
+        WithDevice::SetUp();
+        std::ofstream(data.path() / "Assets/Audio/Events.json") << R"({
+          "Amb": {"File": "amb.wav", "Bus": "music", "Loop": true, "State": "progress",
+                  "Tracks": {"far": "amb_far.wav"},
+                  "Layers": [{"File": "amb_war.wav", "RTPC": "war", "Max": 4}]},
+          "Select": {"File": "sel.wav", "Switch": "shiplevel", "Tracks": {"lv2": "sel_2.wav"}},
+          "skip": {"File": ""}
+        })";
+    }
+    std::string Path(const char* file) { return data.str() + "/Assets/Audio/" + file; }
+};
+
+TEST_F(WithProject, ALoopPlaysItsFileWithItsLayerAtTheParametersLevel) {
+    mw().SetRTPCValue("war", 1);
+    mw().PostEvent("Play_Amb", nullptr);
+    ASSERT_EQ(output.sounds.size(), 2u);
+    EXPECT_EQ(output.sounds[1].path, Path("amb.wav"));
+    EXPECT_TRUE(output.sounds[1].loop);
+    EXPECT_EQ(output.sounds[1].group, SoundGroup::Music);
+    EXPECT_EQ(output.sounds[2].path, Path("amb_war.wav"));
+    EXPECT_FLOAT_EQ(output.sounds[2].volume, 0.25f);
+    mw().SetRTPCValue("war", 3);
+    EXPECT_FLOAT_EQ(output.sounds[2].volume, 0.75f) << "the parameter turns the playing layer up";
+    mw().SetRTPCValue("war", 9);
+    EXPECT_FLOAT_EQ(output.sounds[2].volume, 1.0f);
+    mw().SetRTPCValue("human", 4);
+    EXPECT_FLOAT_EQ(output.sounds[2].volume, 1.0f) << "another parameter leaves it";
+}
+
+TEST_F(WithProject, TheStateChoosesTheTrackAndChangesAPlayingLoop) {
+    mw().SetState("progress", "far");
+    mw().PostEvent("Play_Amb", nullptr);
+    EXPECT_EQ(output.Playing(), (std::vector<std::string>{"amb_far.wav", "amb_war.wav"}));
+    mw().SetState("progress", "near");
+    EXPECT_EQ(output.Playing(), (std::vector<std::string>{"amb_war.wav", "amb.wav"}))
+        << "a state with no track of its own goes back to the event's file";
+    EXPECT_TRUE(output.sounds.rbegin()->second.loop);
+    mw().SetState("other", "far");
+    EXPECT_EQ(output.Playing(), (std::vector<std::string>{"amb_war.wav", "amb.wav"}));
+}
+
+TEST_F(WithProject, TheEmittersSwitchChoosesTheTrackOfItsOwnSounds) {
+    auto* veteran = platform::GameObject::Create("Veteran");
+    auto* rookie = platform::GameObject::Create("Rookie");
+    mw().SetSwitch("shiplevel", "lv2", veteran);
+    mw().PostEvent("Play_Select", veteran);
+    mw().PostEvent("Play_Select", rookie);
+    ASSERT_EQ(output.sounds.size(), 2u);
+    EXPECT_EQ(output.sounds[1].path, Path("sel_2.wav"));
+    EXPECT_EQ(output.sounds[2].path, Path("sel.wav"));
+    EXPECT_FALSE(output.sounds[1].loop);
+}
+
+TEST_F(WithProject, StopPauseAndResumeEventsActOnEveryInstance) {
+    auto a = mw().PostEvent("Play_Amb", nullptr);
+    mw().PostEvent("Play_Amb", nullptr);
+    mw().PostEvent("Play_Select", nullptr);
+    ASSERT_EQ(output.sounds.size(), 5u);
+    mw().PostEvent("Pause_Amb", nullptr);
+    EXPECT_TRUE(output.sounds[1].paused && output.sounds[2].paused && output.sounds[3].paused && output.sounds[4].paused);
+    EXPECT_FALSE(output.sounds[5].paused);
+    mw().PostEvent("Resume_Amb", nullptr);
+    EXPECT_FALSE(output.sounds[1].paused || output.sounds[4].paused);
+    mw().PostEvent("Stop_Amb", nullptr);
+    EXPECT_EQ(output.Playing(), (std::vector<std::string>{"sel.wav"}));
+    mw().StopPlayingID(a);  // already stopped: nothing more
+    int warnings = platform::Log::Count(platform::LogType::Warning);
+    mw().PostEvent("Play_skip", nullptr);
+    EXPECT_EQ(output.sounds.size(), 5u);
+    EXPECT_EQ(platform::Log::Count(platform::LogType::Warning), warnings) << "a control event is no missing file";
 }
 
 struct VolumeCase {

@@ -3,14 +3,20 @@
 // with their grades, play time and date; only the left button opens one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "codex/CodexFixture.h"
 #include "data/ImagePath.h"
+#include "data/LocalizationManager.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/VideoPlayer.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PointerEventData.h"
@@ -26,6 +32,8 @@
 namespace {
 
 using codex_test::CodexFixture;
+
+const std::string kShippedVideo = std::string(GAME_SOURCE_DIR) + "/gamedata/Data/Assets/Video/guide_4.ogv";
 
 class CodexGuidesRecords : public CodexFixture {
 protected:
@@ -63,7 +71,7 @@ TEST_F(CodexGuidesRecords, TheVideoPlaysOnTheNextShowAndAnotherGuideStopsIt) {
     // player a source as the shipped first video guide would.
     EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Name"), "Guide One");
     EXPECT_FALSE(Guides()->Box->gameObject()->activeSelf());
-    Guides()->VP->SetURL("guide.mp4");
+    Guides()->VP->SetURL(kShippedVideo);
     Close();
     Codex()->ShowWithCertainTab("Guide", false);
     ASSERT_TRUE(WaitShown());
@@ -178,15 +186,120 @@ TEST_F(CodexGuidesRecords, TheVideoPlayerPlaysOnlyWithASourceAndReportsWhatItCou
     EXPECT_FALSE(vp->Play());
     EXPECT_FALSE(vp->isPlaying());
     EXPECT_FALSE(vp->Stop());
-    vp->SetURL("a.mp4");
+    vp->SetURL(kShippedVideo);
     EXPECT_TRUE(vp->Play());
     EXPECT_TRUE(vp->isPlaying());
     EXPECT_FALSE(vp->texturePath().empty());
-    vp->SetURL("b.mp4");  // another source stops the first
+    vp->SetURL("a.ogv");  // another source stops the first
     EXPECT_FALSE(vp->isPlaying());
+    EXPECT_FALSE(vp->Play()) << "there is no such file";
+    EXPECT_EQ(vp->failure(), platform::VideoPlayer::Failure::Missing);
+    EXPECT_FALSE(vp->isPlaying());
+    vp->SetURL(kShippedVideo);
     EXPECT_TRUE(vp->Play());
+    EXPECT_EQ(vp->failure(), platform::VideoPlayer::Failure::None);
     EXPECT_TRUE(vp->Stop());
     EXPECT_FALSE(vp->isPlaying());
+}
+
+// The shipped video decodes into the frames its generator drew: the first shows the navy sky with
+// the start node in the player's cyan, the frames follow the game's time, pause holds them, and the
+// video either starts again or ends on its last frame.
+TEST_F(CodexGuidesRecords, TheShippedVideoPlaysPausesLoopsAndEnds) {
+    auto* vp = platform::GameObject::Create("Video")->AddComponent<platform::VideoPlayer>();
+    vp->SetURL(kShippedVideo);
+    ASSERT_TRUE(vp->Play());
+    const platform::Texture2D* frame = vp->texture();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->width(), 320);
+    EXPECT_EQ(frame->height(), 180);
+    // Pixels near the colour within `r` of a point of the frame.
+    auto around = [&](int cx, int cy, int r, platform::Color32 c) {
+        int n = 0;
+        for (int y = cy - r; y <= cy + r; ++y)
+            for (int x = cx - r; x <= cx + r; ++x) {
+                const platform::Color32 p = frame->pixels()[static_cast<std::size_t>(y) * frame->width() + x];
+                n += std::abs(p.r - c.r) + std::abs(p.g - c.g) + std::abs(p.b - c.b) < 60;
+            }
+        return n;
+    };
+    const platform::Color32 sky{22, 30, 48, 255}, reached{80, 200, 255, 255};
+    EXPECT_GT(around(160, 20, 10, sky), 400) << "the sky";
+    EXPECT_GT(around(40, 120, 9, reached), 20) << "the start node";
+    const platform::Color32 panelText{230, 236, 245, 255};
+    EXPECT_EQ(around(270, 33, 3, panelText), 0) << "no node panel yet";
+    ASSERT_TRUE(RunUntil([&] { return vp->frameCount() >= 5; }));
+    vp->Pause();
+    const int held = vp->frameCount();
+    Frames(10);
+    EXPECT_EQ(vp->frameCount(), held);
+    EXPECT_TRUE(vp->isPlaying());
+    vp->Resume();
+    // Six seconds of video at ten frames a second, then the first frame again.
+    int most = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        most = std::max(most, vp->frameCount());
+        return vp->frameCount() < most;
+    }, 2000));
+    EXPECT_EQ(most, 60);
+    EXPECT_TRUE(vp->isPlaying());
+    vp->SetLooping(false);
+    ASSERT_TRUE(RunUntil([&] { return !vp->isPlaying(); }, 2000));
+    EXPECT_EQ(vp->frameCount(), 60);
+    EXPECT_GT(around(270, 33, 3, panelText), 20) << "the last frame stays: the reached node's panel has slid in";
+}
+
+struct BadVideo {
+    const char* what;
+    std::size_t keep;  // bytes of the shipped video kept, or 0 for bytes that are no video
+    bool plays;
+};
+
+TEST_F(CodexGuidesRecords, ADamagedVideoSaysSoInItsFrameAndTheCodexGoesOn) {
+    testing_support::TempDir dir;
+    std::ifstream in(kShippedVideo, std::ios::binary);
+    const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const BadVideo& c : {BadVideo{"not a video", 0, false}, BadVideo{"headers only", 200, false},
+                              BadVideo{"cut short", shipped.size() * 9 / 10, true}}) {
+        SCOPED_TRACE(c.what);
+        const std::string path = (dir.path() / (std::string(c.what) + ".ogv")).string();
+        std::ofstream(path, std::ios::binary) << (c.keep ? shipped.substr(0, c.keep) : std::string(5000, 'x'));
+        auto* vp = platform::GameObject::Create("Video")->AddComponent<platform::VideoPlayer>();
+        vp->SetURL(path);
+        EXPECT_EQ(vp->Play(), c.plays);
+        if (c.plays) {
+            vp->SetLooping(false);
+            EXPECT_TRUE(RunUntil([&] { return !vp->isPlaying(); }, 2000)) << "a cut video ends where it is cut";
+            EXPECT_LT(vp->frameCount(), 60);
+        } else {
+            EXPECT_EQ(vp->failure(), platform::VideoPlayer::Failure::Corrupt);
+        }
+    }
+    // In the codex: the frame shows the message in place of the picture, and the guides stay usable.
+    const std::string damaged = (dir.path() / "not a video.ogv").string();
+    Codex()->ShowWithCertainTab("Guide", false);
+    ASSERT_TRUE(WaitShown());
+    Guides()->VP->SetURL(damaged);
+    Guides()->PlayVideo();
+    EXPECT_TRUE(Ui().IsVisible("PanelItems/Body/GuideArea/Box/VideoMessage/Text"));
+    EXPECT_FALSE(Ui().IsVisible("PanelItems/Body/GuideArea/Box/VideoImage"));
+    EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Box/VideoMessage/Text"),
+              "The guide's video cannot be played: its file is damaged.");
+    Guides()->VP->SetURL((dir.path() / "gone.ogv").string());
+    Guides()->PlayVideo();
+    EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Box/VideoMessage/Text"), "The guide's video is missing.");
+    EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Name"), "Guide One");
+    Own("fx_guide_2", 0);
+    Guides()->Refresh();
+    ASSERT_TRUE(Ui().Click(Guide("fx_guide_2")->gameObject()));
+    EXPECT_FALSE(Ui().IsVisible("PanelItems/Body/GuideArea/Box/VideoMessage/Text"));
+    EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Desc"), "The second guide.");
+    // The message is a text of both languages.
+    bool loaded = false;
+    LocalizationManager::Instance().LoadLocalizationFileAsync("zh_CN", [&] { loaded = true; });
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    Guides()->PlayVideo();
+    EXPECT_EQ(Ui().Text("PanelItems/Body/GuideArea/Box/VideoMessage/Text"), "指南视频缺失。");
 }
 
 }  // namespace

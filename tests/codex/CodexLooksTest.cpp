@@ -110,11 +110,23 @@ TEST_P(CodexLooks, EveryTabIsReadableAndComplete) {
     ASSERT_TRUE(ui.WaitUntil([] { return UIPanelItems::Get()->IsHide(); }, "the codex closing"));
     codex->ShowWithCertainTab("Guide", false);
     const PixelImage video = CheckCodex("guides_video");
-    // The placeholder frame is drawn: its play mark and its bar show inside the frame.
+    // The shipped guide's video is drawn in the frame: the star map's navy sky and its grey nodes.
     GameObject* frame = ui.Find("PanelItems/Body/GuideArea/Box/VideoImage");
     ASSERT_NE(frame, nullptr);
-    EXPECT_GT(PixelsOf(video, frame, Color32{120, 150, 200, 255}), 100);
-    EXPECT_GT(PixelsOf(video, frame, Color32{40, 48, 64, 255}), 100);
+    EXPECT_GT(PixelsOf(video, frame, Color32{22, 30, 48, 255}), 50000);
+    EXPECT_GT(PixelsOf(video, frame, Color32{150, 160, 190, 255}), 200);
+    // A video file that is gone: its frame says so, inside the frame, in readable text.
+    codex->GuideArea->VP->SetURL(m_saveRoot.str() + "/gone.ogv");
+    codex->GuideArea->PlayVideo();
+    CheckCodex("guides_missing_video");
+    GameObject* message = ui.Find("PanelItems/Body/GuideArea/Box/VideoMessage/Text");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(ui.IsVisible(message));
+    EXPECT_FALSE(ui.IsVisible(frame));
+    const Rect inside = RectTransform::Of(ui.Find("PanelItems/Body/GuideArea/Box"))->GetScreenRect();
+    const Rect said = RectTransform::Of(message)->GetScreenRect();
+    EXPECT_TRUE(inside.xMin() <= said.xMin() && said.xMax() <= inside.xMax() && inside.yMin() <= said.yMin() &&
+                said.yMax() <= inside.yMax());
     CloseCodex();
     auto record = std::make_shared<MissionRecord>();
     record->XTimes = 3;

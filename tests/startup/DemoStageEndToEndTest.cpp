@@ -100,19 +100,7 @@ TEST_F(DemoStageEndToEnd, TheShipWalksAimsAtTheEnemyAndTheOpponentHandsRoundTwoB
     for (HexCell* cell : ship->PossibleMoveCellList)
         EXPECT_NE(cell->MoveHighlightVFX, nullptr) << At(cell) << " shows no move highlight";
 
-    // The move cell that brings the enemy closest.
-    HexCell* target = ship->PossibleMoveCellList.front();
-    for (HexCell* cell : ship->PossibleMoveCellList)
-        if (CellManager::GetDirectDistance(cell, enemy->Cell) < CellManager::GetDirectDistance(target, enemy->Cell))
-            target = cell;
-    // The random placement can leave the enemy beyond one walk: it is brought next to the walk's end.
-    if (CellManager::GetDirectDistance(target, enemy->Cell) > 1)
-        for (HexCell* cell : CellManager::Instance().GetAllCellsSortingByNearerDistance(target))
-            if (CellManager::GetDirectDistance(cell, target) == 1 && cell->IsEmpty()) {
-                enemy->ChangeCellInstantly(cell);
-                enemy->transform()->SetPosition(cell->transform()->position());
-                break;
-            }
+    HexCell* target = startup_test::WalkNextToTheEnemy(ship, enemy);
     ASSERT_TRUE(ui.ClickObject(target->gameObject()));
     ASSERT_TRUE(RunUntil([&] { return !ship->IsNowMoving() && human->SelectedUnit == ship; }));
     EXPECT_EQ(At(ship->Cell), At(target));

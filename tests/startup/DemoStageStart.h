@@ -64,6 +64,23 @@ inline void FindShipAndEnemy(const Player* human, Unit*& ship, Unit*& enemy) {
     }
 }
 
+// The selected ship's move cell that brings the enemy closest. The random placement can leave the
+// enemy beyond one walk: it is then brought next to the walk's end.
+inline HexCell* WalkNextToTheEnemy(Unit* ship, Unit* enemy) {
+    HexCell* target = ship->PossibleMoveCellList.front();
+    for (HexCell* cell : ship->PossibleMoveCellList)
+        if (CellManager::GetDirectDistance(cell, enemy->Cell) < CellManager::GetDirectDistance(target, enemy->Cell))
+            target = cell;
+    if (CellManager::GetDirectDistance(target, enemy->Cell) > 1)
+        for (HexCell* cell : CellManager::Instance().GetAllCellsSortingByNearerDistance(target))
+            if (CellManager::GetDirectDistance(cell, target) == 1 && cell->IsEmpty()) {
+                enemy->ChangeCellInstantly(cell);
+                enemy->transform()->SetPosition(cell->transform()->position());
+                break;
+            }
+    return target;
+}
+
 // A cell marked for the selected card that the pointer can reach past the interface.
 inline HexCell* MarkedCellInReach(testing_support::UiDriver& ui) {
     for (auto& [coordinates, cell] : *CellManager::Instance().AllCells)

@@ -3,8 +3,11 @@
 // playing ids, states, switches and global parameters, and the listener. Every call is recorded in
 // order with its frame and time, so a run without a device can be checked as well as heard.
 //
-// With an output, "Play_X" plays Assets/Audio/X.wav (or .ogg) of the data folder when it exists;
-// the parameters "volume_main", "volume_sfx", "volume_voice" and "volume_music" (0 to 100) scale it.
+// With an output, "Play_X" plays the event X of the sound project Assets/Audio/Events.json of the
+// data folder (its file, whether it loops, the track a state or a switch chooses, and the layers a
+// parameter turns up), or else Assets/Audio/X.wav (or .ogg) when it exists. "Stop_X", "Pause_X" and
+// "Resume_X" act on every playing instance of X. The parameters "volume_main", "volume_sfx",
+// "volume_voice" and "volume_music" (0 to 100) scale the groups.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -74,6 +77,28 @@ public:
     void Pump();
 
 private:
+    // One event of the sound project.
+    struct Layer {
+        std::string file;
+        std::string rtpc;
+        float max = 100;
+    };
+    struct Event {
+        std::string file;
+        SoundGroup group = SoundGroup::Sfx;
+        bool loop = false;
+        std::string state;   // a state group whose value picks a track
+        std::string switchGroup;  // a switch group of the emitter whose value picks a track
+        std::map<std::string, std::string> tracks;
+        std::vector<Layer> layers;
+    };
+    struct Instance {
+        std::string event;
+        const GameObject* emitter = nullptr;
+        std::string file;
+        int handle = 0;
+        std::vector<int> layers;  // output handles, one per layer of the event
+    };
     struct PendingBank {
         std::string name;
         BankCallback done;
@@ -82,17 +107,29 @@ private:
     };
     void Record(std::string op, std::string name, std::string value, const GameObject* target, PlayingID id);
     void ApplyVolumes();
-    std::string SoundFileOf(const std::string& eventName) const;
+    void LoadProject();
+    const Event* EventOf(const std::string& name);
+    std::string TrackOf(const Event& event, const GameObject* emitter) const;
+    float LayerLevel(const Layer& layer) const;
+    void Start(PlayingID id, const std::string& name, const GameObject* emitter);
+    // Plays the track the states and switches choose now, when it is not what the instance plays.
+    void Retrack(Instance& instance);
+    void ActOnInstances(const std::string& verb, const std::string& name);
 
     std::vector<Call> m_calls;
     std::vector<PendingBank> m_pending;
     std::map<std::string, BankID> m_loaded;
     std::set<std::string> m_failing;
-    std::map<PlayingID, int> m_handles;  // playing id to output handle
+    std::map<PlayingID, Instance> m_playing;
     std::map<std::string, float> m_volumes;
+    std::map<std::string, float> m_rtpcs;
+    std::map<std::string, std::string> m_states;
+    std::map<const GameObject*, std::map<std::string, std::string>> m_switches;
+    std::map<std::string, Event> m_events;
+    std::string m_projectOf;  // the data folder the project was read from
+    std::set<std::string> m_reportedMissing;
     Weak<GameObject> m_listener;
     PlayingID m_nextID = 1;
-    bool m_reportedMissingFile = false;
 };
 
 }  // namespace platform::audio
