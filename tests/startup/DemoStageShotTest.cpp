@@ -52,11 +52,9 @@ protected:
     }
 
     Card* ShipCardInHand() {
-        for (Card* card : human->Hand)
-            if (card && card->ConfigLine && card->ConfigLine->ID == kShipCard) return card;
-        Card* card = CardManager::Instance().CreateCardInHandUI(human, OneCard::Create(kShipCard));
-        human->AddCardInHandInstantly(card, nullptr);
-        Frames(30);
+        bool dealt = false;
+        Card* card = startup_test::CardInHandOrDealt(human, kShipCard, dealt);
+        if (dealt) Frames(30);
         return card;
     }
 
