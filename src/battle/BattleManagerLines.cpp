@@ -73,6 +73,19 @@ void BuildLine(platform::GameObject& go) {
     line->SetPositions({Vector3{}, Vector3{}});
 }
 
+// The aim from a selected unit to its target: a thin red line that reads as an aim, not a shot.
+constexpr float AttackLineWidth = 0.05f;
+constexpr platform::Color AttackLineStart{1, 0.42f, 0.3f, 0.55f};
+constexpr platform::Color AttackLineEnd{1, 0.3f, 0.22f, 0.95f};
+void BuildAttackLine(platform::GameObject& go) {
+    BuildLine(go);
+    auto* line = go.GetComponent<platform::LineRenderer>();
+    line->SetStartWidth(AttackLineWidth);
+    line->SetEndWidth(AttackLineWidth);
+    line->SetStartColor(AttackLineStart);
+    line->SetEndColor(AttackLineEnd);
+}
+
 void BuildNode(platform::GameObject& go) {
     go.AddComponent<platform::SpriteRenderer>();
 }
@@ -90,7 +103,7 @@ void BattleManager::RegisterLineTemplates() {
     };
     add(MoveLineNode, BuildNode);
     add(MoveLineRenderer, BuildLine);
-    add(AttackLineRenderer, BuildLine);
+    add(AttackLineRenderer, BuildAttackLine);
     add(AttackLineNode, BuildAttackNode);
 }
 

@@ -17,6 +17,7 @@ void UIItemUnitBaseProperty::BuildTemplate(platform::GameObject& go) {
     auto* self = go.AddComponent<UIItemUnitBaseProperty>();
     self->Icon = UIPieces::AddImage(go.transform(), "Icon", {48, 48});
     self->Icon->SetRaycastTarget(false);
+    self->Icon->SetPreserveAspect(true);
     self->Name = UIPieces::AddLabel(go.transform(), "Name");
     self->Number = UIPieces::AddLabel(go.transform(), "Number");
 }
@@ -29,6 +30,8 @@ void UIItemUnitBaseProperty::Awake() {
 void UIItemUnitBaseProperty::Init(const std::string& icon, const std::string& name, const std::string& number,
                                   const std::string& hoveringName, const std::string& hoveringDesc) {
     Icon->SetSprite(icon);
+    // An image without a picture draws a white box; the row keeps its place with a clear one.
+    Icon->SetColor(icon.empty() ? platform::Color(1, 1, 1, 0) : platform::Color::white());
     Name->SetText(name);
     Number->SetText(number);
     HoveringName = hoveringName;

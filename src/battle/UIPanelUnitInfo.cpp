@@ -67,6 +67,22 @@ std::string Global(std::shared_ptr<ImagePath> ItemConfigGlobalSetting::*icon) {
     return settings ? SpriteOrEmpty((*settings).*icon) : std::string();
 }
 
+// The picture of the card the unit came from: its own card, else the card its row names, else the
+// card that puts this kind of unit on the field.
+std::string PortraitOf(const Unit& unit) {
+    std::shared_ptr<ItemConfigCard> card = unit.BindOneCard ? unit.BindOneCard->ConfigLine() : nullptr;
+    auto cards = ConfigManager::Instance().GetConfig<ConfigCard>();
+    if (!card && unit.ConfigLine && !MyString::ToText(unit.ConfigLine->CardInfo).empty())
+        card = cards->GetItem(MyString::ToText(unit.ConfigLine->CardInfo));
+    if (!card && unit.ConfigLine)
+        for (const auto& [id, row] : cards->GetAllItems())
+            if (row && MyString::ToText(row->BindUnit) == unit.ConfigLine->ID) {
+                card = row;
+                break;
+            }
+    return card ? SpriteOrEmpty(card->CardImage) : std::string();
+}
+
 void DestroyChildren(platform::Transform* parent) {
     if (parent) Factory::Instance().DestroyChildren(parent);
 }
@@ -113,6 +129,9 @@ void UIPanelUnitInfo::BuildUI() {
         platform::UIFactory::CreateImage("NoCardMask", CardPos, {240, 340}, platform::Color(0, 0, 0, 0.5f));
     noCard->SetRaycastTarget(false);
     NoCardMask = noCard->gameObject();
+    Portrait = platform::UIFactory::CreateImage("Portrait", CardPos, {224, 324}, platform::Color::white());
+    Portrait->SetRaycastTarget(false);
+    Portrait->SetPreserveAspect(true);
     GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_UI_ToggleUnitInfoTab, this,
                                                 &UIPanelUnitInfo::OnToggleUnitInfoTab);
 }
@@ -140,6 +159,9 @@ void UIPanelUnitInfo::ShowWithUnit(Unit* unit, bool isInitTabs) {
     if (isInitTabs) InitTabs();
     ClearBindCard();
     NoCardMask->SetActive(true);
+    const std::string portrait = PortraitOf(*unit);
+    Portrait->SetSprite(portrait);
+    Portrait->gameObject()->SetActive(!portrait.empty());
     Show();
 }
 

@@ -28,6 +28,8 @@ public:
     platform::Transform* TabContent = nullptr;
     platform::Transform* CardPos = nullptr;
     platform::GameObject* NoCardMask = nullptr;
+    // The unit's card picture over the empty card place, so the panel shows what it is about.
+    platform::Image* Portrait = nullptr;
     Unit* ShowingUnit = nullptr;
     UIPopDescBox* DescBox = nullptr;
     Card* BindCard = nullptr;

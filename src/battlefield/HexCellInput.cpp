@@ -205,7 +205,8 @@ void HexCell::OnMouseEnterCell() {
 }
 
 void HexCell::OnMouseExitCell() {
-    if (!TurnManager::Instance().CurrentRound || IsPointerOverInterface()) return;
+    // Leaving holds even when the pointer left onto the interface: the cell would stay lit otherwise.
+    if (!TurnManager::Instance().CurrentRound) return;
     IsPointerHoveringThisCell = false;
     if (HexBorder && ConfigLine) HexBorder->SetSortingOrder(MyInt::ToInt(ConfigLine->NormalSortingOrder));
     SetBorderWidth(NormalWidth);

@@ -165,6 +165,12 @@ void UIRadarMap::RefreshTitle(const std::vector<std::string>& textList, int corn
         const std::string text =
             k < static_cast<int>(textList.size()) ? textList[static_cast<size_t>(k)] : "";
         EmojiText::Get(label)->SetText(text, true, nullptr, false);
+        // The title is as wide as its text and grows outwards from its point, so it neither covers
+        // the chart nor reaches out of the chart's panel beside it.
+        label->SetAlignment(platform::TextAlignment::Center);
+        RectTransform* rect = RectTransform::Of(child);
+        rect->SetSizeDelta({label->preferredWidth() + 4, rect->sizeDelta().y});
+        rect->SetPivot({0.5f - 0.5f * std::cos(angle), 0.5f - 0.5f * std::sin(angle)});
     }
 }
 

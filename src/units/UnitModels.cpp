@@ -52,10 +52,17 @@ std::shared_ptr<platform::Mesh> Feature() {
     return shapes::Prism(rock, 0, 0.22f, Top, UnitModels::WallShade);
 }
 
-// A bolt: a long diamond, nose along its flight.
+// A bolt: a white-hot diamond core, nose along its flight, in an amber sheath that tapers to a tail;
+// its colours are its own so a shot reads against the dark field and the blue and red ships.
+const Color BoltCore{1.0f, 0.97f, 0.82f, 1};
+const Color BoltSheath{1.0f, 0.62f, 0.16f, 1};
+const Color BoltSheathShade{0.72f, 0.3f, 0.06f, 1};
 std::shared_ptr<platform::Mesh> Bolt() {
-    const std::vector<Vector2> bolt = {{0, 0.2f}, {0.05f, 0}, {0, -0.12f}, {-0.05f, 0}};
-    return shapes::Prism(bolt, 0.3f, 0.34f, Top, Top);
+    const std::vector<Vector2> core = {{0, 0.2f}, {0.035f, 0.02f}, {0, -0.08f}, {-0.035f, 0.02f}};
+    const std::vector<Vector2> sheath = {{0, 0.26f}, {0.075f, 0.04f}, {0.03f, -0.1f}, {0, -0.34f}, {-0.03f, -0.1f},
+                                         {-0.075f, 0.04f}};
+    return shapes::Merge({shapes::Prism(sheath, 0.29f, 0.33f, BoltSheath, BoltSheathShade),
+                          shapes::Prism(core, 0.29f, 0.35f, BoltCore, BoltCore)});
 }
 
 // A drop pod: a small hex capsule with fins.

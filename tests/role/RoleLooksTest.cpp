@@ -101,6 +101,17 @@ TEST_P(RoleLooks, TheEmptyRoleAPresetRoleAndThePortraitsAreReadableAndComplete) 
     platform::PixelImage card = Capture("role_card");
     testing_support::CheckTextsReadable(card, "ProfessionCard");
     EXPECT_TRUE(ui.IsVisible(std::string(kDetail) + "/ProfessionCard/RadarMap"));
+    // The chart's titles ("Attack" beside its left corner) stay inside the card.
+    const platform::Rect cardRect = platform::RectTransform::Of(panel->ProfessionCard->gameObject())->GetScreenRect();
+    int titles = 0;
+    for (platform::GameObject* title : ui.FindAll(std::string(kDetail) + "/ProfessionCard/RadarMap/TextContent/TitleText")) {
+        if (!testing_support::UiDriver::IsVisible(title)) continue;
+        ++titles;
+        const platform::Rect r = platform::RectTransform::Of(title)->GetScreenRect();
+        EXPECT_GE(r.xMin(), cardRect.xMin()) << ui.PlainText(testing_support::UiDriver::PathOf(title));
+        EXPECT_LE(r.xMax(), cardRect.xMax()) << ui.PlainText(testing_support::UiDriver::PathOf(title));
+    }
+    EXPECT_EQ(titles, 3);
 
     ASSERT_TRUE(ui.Click(std::string(kDetail) + "/BtnRolePortrait"));
     ASSERT_TRUE(ui.WaitVisible("PanelPortrait/Box/Content", 60));

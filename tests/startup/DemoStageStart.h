@@ -13,6 +13,9 @@
 #include "battle/Turn.h"
 #include "battle/TurnManager.h"
 #include "cards/Card.h"
+#include "cards/CardManager.h"
+#include "data/records/OneCard.h"
+#include "data/tables/CardTables.h"
 #include "data/MyBool.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Application.h"
@@ -79,6 +82,18 @@ inline HexCell* WalkNextToTheEnemy(Unit* ship, Unit* enemy) {
                 break;
             }
     return target;
+}
+
+// The card of that row in the side's hand; one is dealt when the deal brought none (the caller lets
+// it land before clicking it).
+inline Card* CardInHandOrDealt(Player* side, const std::string& id, bool& dealt) {
+    dealt = false;
+    for (Card* card : side->Hand)
+        if (card && card->ConfigLine && card->ConfigLine->ID == id) return card;
+    Card* card = CardManager::Instance().CreateCardInHandUI(side, OneCard::Create(id));
+    side->AddCardInHandInstantly(card, nullptr);
+    dealt = true;
+    return card;
 }
 
 // A cell marked for the selected card that the pointer can reach past the interface.

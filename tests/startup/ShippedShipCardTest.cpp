@@ -42,11 +42,9 @@ protected:
 
     // The ship card in the hand; one is dealt for the test when the deal brought none.
     Card* ShipCardInHand() {
-        for (Card* card : human->Hand)
-            if (card && card->ConfigLine && card->ConfigLine->ID == kShipCard) return card;
-        Card* card = CardManager::Instance().CreateCardInHandUI(human, OneCard::Create(kShipCard));
-        human->AddCardInHandInstantly(card, nullptr);
-        Frames(30);
+        bool dealt = false;
+        Card* card = startup_test::CardInHandOrDealt(human, kShipCard, dealt);
+        if (dealt) Frames(30);
         return card;
     }
 

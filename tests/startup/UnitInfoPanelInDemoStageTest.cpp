@@ -1,0 +1,85 @@
+// The unit information panel in the demo battle, opened as a player opens it: a right click on a unit.
+// Its icons are the generated pictures drawn at their own proportions, and its portrait shows the unit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "battle/UIPanelUnitInfo.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "startup/DemoStageFixture.h"
+#include "support/UiDriver.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr const char* kPanel = "PanelUnitInfo";
+
+class UnitInfoPanelInDemoStage : public startup_test::DemoStageFixture {
+protected:
+    UIPanelUnitInfo* Panel() {
+        platform::UIView* view = UIManager::Instance().GetPanel(kPanel);
+        return view ? view->gameObject()->GetComponent<UIPanelUnitInfo>() : nullptr;
+    }
+    bool PanelShown() {
+        UIPanelUnitInfo* panel = Panel();
+        return panel && panel->IsShow();
+    }
+    // A picture the generator wrote into the shipped atlas.
+    static bool IsPicture(const std::string& sprite) {
+        const std::string atlas = platform::Application::dataPath() + "/Assets/Atlas/";
+        return sprite.starts_with(atlas) && std::filesystem::is_regular_file(sprite);
+    }
+    testing_support::UiDriver ui;
+};
+
+TEST_F(UnitInfoPanelInDemoStage, ARightClickOnAUnitOpensThePanelForIt) {
+    Unit* enemy = ShipOf(opponent);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_EQ(human->SelectedUnit, nullptr);
+    ASSERT_TRUE(ui.ClickObject(enemy->gameObject(), 1));
+    ASSERT_TRUE(ui.WaitUntil([&] { return PanelShown(); }, "the unit information panel", 120));
+    EXPECT_EQ(Panel()->ShowingUnit, enemy);
+}
+
+TEST_F(UnitInfoPanelInDemoStage, WithAUnitSelectedTheFirstRightClickDropsItAndTheNextOpensThePanel) {
+    Unit* ship = ShipOf(human);
+    ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
+    ASSERT_EQ(human->SelectedUnit, ship);
+    ASSERT_TRUE(ui.ClickObject(ship->gameObject(), 1));
+    ui.Frames(10);
+    EXPECT_EQ(human->SelectedUnit, nullptr);
+    EXPECT_FALSE(PanelShown());
+    ASSERT_TRUE(ui.ClickObject(ship->gameObject(), 1));
+    EXPECT_TRUE(ui.WaitUntil([&] { return PanelShown(); }, "the unit information panel", 120));
+}
+
+TEST_F(UnitInfoPanelInDemoStage, ItsIconsAreGeneratedPicturesAtTheirProportionsAndThePortraitShowsTheUnit) {
+    Unit* ship = ShipOf(human);
+    ASSERT_TRUE(ui.ClickObject(ship->gameObject(), 1));
+    ASSERT_TRUE(ui.WaitUntil([&] { return PanelShown(); }, "the unit information panel", 120));
+    ui.Frames(30);
+    UIPanelUnitInfo* panel = Panel();
+    int rows = 0;
+    for (platform::Transform* row : panel->BasePropertyContent->children()) {
+        if (!row->gameObject()->activeInHierarchy()) continue;
+        ++rows;
+        auto* icon = row->Find("Icon")->gameObject()->GetComponent<platform::Image>();
+        const std::string name = testing_support::UiDriver::PathOf(row->gameObject());
+        EXPECT_TRUE(IsPicture(icon->sprite())) << name << " shows \"" << icon->sprite() << "\"";
+        EXPECT_TRUE(icon->preserveAspect()) << name << " stretches its icon";
+    }
+    EXPECT_GE(rows, 5) << "health, attack, range, rank and speed rows";
+    auto* portrait = panel->CardPos->Find("Portrait");
+    ASSERT_NE(portrait, nullptr);
+    auto* picture = portrait->gameObject()->GetComponent<platform::Image>();
+    EXPECT_TRUE(testing_support::UiDriver::IsVisible(portrait->gameObject()));
+    EXPECT_TRUE(IsPicture(picture->sprite())) << "the portrait shows \"" << picture->sprite() << "\"";
+    EXPECT_TRUE(picture->preserveAspect());
+}
+
+}  // namespace
