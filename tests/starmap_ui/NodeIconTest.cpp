@@ -152,11 +152,6 @@ TEST_F(NodeIcons, AHealingStructureSendsItsGainToTheBannersHealthFigure) {
     ASSERT_TRUE(node);
     node->BuildStructure("test_free", false, false, true);
     ASSERT_TRUE(node->Structure);
-    auto mend = std::make_shared<ItemConfigStructureEffect>();
-    mend->ID = "test_mend";
-    mend->ExecuteWhen = MyString::From("BattleOver");
-    mend->Heal = MyString::From("+6");
-    ConfigManager::Instance().GetConfig<ConfigStructureEffect>()->AddItemConfig(mend->ID, mend);
     StarNodeStructureEffect::Trigger("test_mend", node->Structure.get(), 1.0f, "BattleOver");
     UIPanelBanner* banner = UIPanelBanner::Get();
     ASSERT_TRUE(banner && banner->HPNow && banner->HPNow->gameObject()->activeInHierarchy());

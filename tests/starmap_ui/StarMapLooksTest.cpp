@@ -409,6 +409,37 @@ TEST_P(StarMapLooks, EachNodeStateShowsItsParticlesInItsOwnColour) {
         for (ParticleSystem* p : {node->NormalGlowParticle, node->AnimParticle, node->LockAnimParticle})
             EXPECT_EQ(p->particleCount(), 0) << "a hidden node shows no state particles";
     }
+    // The notify loop of a node that asks to be looked at: a golden pulse, gone when it is taken away.
+    StarNode* node = nullptr;
+    StarNodeManager::Instance().Foreach([&](StarNode* n) {
+        if (!node && !n->IsInCenterArea() && !n->IsHaveEvent() && !n->IsBossStarNode()) node = n;
+    });
+    ASSERT_TRUE(node);
+    node->SetStatus(EStarNodeStatus::Exposed, false, false, false, true);
+    if (platform::UIView* panel = UIManager::Instance().GetPanel("PanelStarNode")) panel->gameObject()->SetActive(false);
+    node->SetNotify(true);
+    ASSERT_TRUE(node->NotifyVFX) << "the node row names its notify look";
+    Frames(60);
+    auto with = PixelImage::Load(Screenshot("notify_with"));
+    node->SetNotify(false);
+    Frames(2);
+    auto without = PixelImage::Load(Screenshot("notify_without"));
+    ASSERT_TRUE(with && without);
+    const Vector3 at = camera->WorldToScreenPoint(node->transform()->position());
+    const float half = 360.0f * static_cast<float>(GetParam().height) / 6400.0f;
+    int changed = 0;
+    float r = 0, b = 0;
+    for (int y = static_cast<int>(at.y - half); y < static_cast<int>(at.y + half); ++y)
+        for (int x = static_cast<int>(at.x - half); x < static_cast<int>(at.x + half); ++x) {
+            if (x < 0 || y < 0 || x >= with->width() || y >= with->height()) continue;
+            const Color32 p = with->At(x, with->height() - 1 - y), q = without->At(x, without->height() - 1 - y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 30) continue;
+            ++changed;
+            r += p.r;
+            b += p.b;
+        }
+    EXPECT_GT(changed, static_cast<int>(half * half) / 10) << "the notify pulse shows around the node";
+    EXPECT_GT(r, b) << "in gold";
 }
 
 INSTANTIATE_TEST_SUITE_P(StarMap, StarMapLooks, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),

@@ -1,6 +1,7 @@
 // The event panel: the text, choices fading in on their intervals, effects and closing steps.
 #include <gtest/gtest.h>
 
+#include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "campaign/TechEffect.h"
 #include "core/CommonValue.h"
@@ -126,8 +127,10 @@ class EventChoiceCondition : public EventPanel, public ::testing::WithParamInter
 
 TEST_P(EventChoiceCondition, IsAskedForTheHumanSideAndAFailedOneDisablesTheChoiceWithItsOwnText) {
     const ConditionCase& c = GetParam();
-    PlayerManager::Instance().PrecreatePlayers();
-    ASSERT_TRUE(PlayerManager::Instance().GetMainPlayer());
+    Player human;
+    human.PlayerOwnership = EPlayerOwnership::Player;
+    PlayerManager::Instance().PlayerList = {&human};
+    ASSERT_EQ(PlayerManager::Instance().GetMainPlayer(), &human);
     SaveData::Data->PlayerMaxHealth = 50;
     SaveData::Data->PlayerHealth = c.health;
     Enter("ev_rest");
@@ -136,6 +139,7 @@ TEST_P(EventChoiceCondition, IsAskedForTheHumanSideAndAFailedOneDisablesTheChoic
     EXPECT_EQ(choice->Btn->interactable(), c.enabled);
     EXPECT_EQ(choice->Desc->text(), c.detail);
     EXPECT_TRUE(choice->Desc->gameObject()->activeSelf());
+    PlayerManager::Instance().PlayerList.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(EventPanel, EventChoiceCondition,
