@@ -287,7 +287,7 @@ void StarNode::BuildTemplate(platform::GameObject& go) {
         float size, speed, lifetime, rate;
     };
     const Look looks[] = {
-        {"NormalGlow", {1.0f, 0.88f, 0.55f, 0.45f}, 170, 0, 1.6f, 4},
+        {"NormalGlow", {1.0f, 0.88f, 0.55f, 0.55f}, 220, 0, 1.6f, 4},
         {"Anim", {0.35f, 0.8f, 1.0f, 0.5f}, 230, 0, 1.2f, 4},
         {"LockAnim", {1.0f, 0.25f, 0.22f, 0.55f}, 230, 0, 1.2f, 4},
         {"NonBattleClueEvent", {0.45f, 1.0f, 0.6f, 0.9f}, 46, 45, 1.2f, 10},
