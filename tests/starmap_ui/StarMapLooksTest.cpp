@@ -17,7 +17,10 @@
 #include "campaign/StrategyManager.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "data/ConfigManager.h"
+#include "data/MyString.h"
 #include "data/TranslatedString.h"
+#include "data/tables/StarMapTables.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -354,14 +357,24 @@ TEST_P(StarMapLooks, EachNodeStateShowsItsParticlesInItsOwnColour) {
              n->SetStatus(EStarNodeStatus::Explored, false, false, false, true);
              n->TriggerAwakeEvent("main_tech_awake_2");
          }, 'r'},
+        // A clue event on an exposed node: green sparks over the exposure's cyan.
+        {"clue", [](StarNode* n) {
+             auto clue = ConfigManager::Instance().GetConfig<ConfigEvent>()->GetItem("main_event_vanilla_1");
+             clue->Type = MyString::From("Clue");
+             n->EventID = clue->ID;
+             n->SetStatus(EStarNodeStatus::Exposed, false, false, false, true);
+         }, 'g'},
+        {"centre", [](StarNode* n) { n->SetStatus(EStarNodeStatus::Exposed, false, false, false, true); }, 'b'},
     };
     Camera* camera = Camera::main();
     ASSERT_TRUE(camera);
     for (const StateCase& c : states) {
         SCOPED_TRACE(c.name);
+        const bool centre = std::string(c.name) == "centre";
         StarNode* node = nullptr;
         StarNodeManager::Instance().Foreach([&](StarNode* n) {
-            if (!node && !n->IsInCenterArea() && !n->IsHaveEvent() && !n->IsBossStarNode()) node = n;
+            if (node) return;
+            if (centre ? n->IsBossStarNode() : !n->IsInCenterArea() && !n->IsHaveEvent() && !n->IsBossStarNode()) node = n;
         });
         ASSERT_TRUE(node);
         c.set(node);
@@ -397,11 +410,12 @@ TEST_P(StarMapLooks, EachNodeStateShowsItsParticlesInItsOwnColour) {
             }
         EXPECT_GT(marks.changed, static_cast<int>(half * half) / 10) << "the state's particles show around the node";
         if (marks.changed > 0) {
-            const float top = c.dominant == 'r' ? marks.r : marks.b;
+            const float top = c.dominant == 'r' ? marks.r : c.dominant == 'g' ? marks.g : marks.b;
             const float other = c.dominant == 'r' ? marks.b : marks.r;
             EXPECT_GT(top, other) << "the look leans to its colour";
         }
         node->SetLocked(false);
+        node->EventID.clear();
         node->AwakeEventTechID.clear();
         node->UpdateAwakeEventParticle();
         node->SetStatus(EStarNodeStatus::Hidden, false, false, false, true);
