@@ -9,6 +9,7 @@
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "battlefield/CellManager.h"
+#include "battlefield/FOWObject.h"
 #include "battlefield/FogOfWarManager.h"
 #include "battlefield/FogSweeper.h"
 #include "core/CommonValue.h"
@@ -27,6 +28,7 @@
 #include "effects/Filter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LineRenderer.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "presentation/MainScene.h"
@@ -474,6 +476,9 @@ void HexCell::SetCanEffectHighlight() {
     if (CanEffectHighlightVFX || !ConfigLine) return;
     CanEffectHighlightVFX =
         VFXManager::Instance().PlayVFXAtPosLoop(MyString::ToText(ConfigLine->CanEffectHighlightVFX), Position());
+    // The area a card can reach shows on fogged cells too: drawn above the fog, whatever it covers.
+    if (platform::ParticleSystem* effect = CanEffectHighlightVFX ? CanEffectHighlightVFX->Effect.Get() : nullptr)
+        effect->gameObject()->GetOrAddComponent<FOWObject>()->ForceSetToLayer(CommonValue::Layer_AfterFOW);
 }
 
 void HexCell::RemoveCanEffectHighlight() {

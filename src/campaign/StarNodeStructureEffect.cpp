@@ -43,6 +43,12 @@ platform::Transform* BannerMoneyIcon(const std::string& currency) {
     return nullptr;
 }
 
+// The banner's health figure, which a heal's fly-out goes to.
+platform::Transform* BannerHealthFigure() {
+    UIPanelBanner* banner = UIPanelBanner::Get();
+    return banner && banner->HPNow ? banner->HPNow->transform() : nullptr;
+}
+
 std::string TextAt(const std::vector<MyStringPtr>& cell, size_t at) {
     return at < cell.size() ? MyString::ToText(cell[at]) : std::string();
 }
@@ -110,8 +116,7 @@ void StarNodeStructureEffect::RunActions(float efficiency, const std::string& wh
         const int gained = strategy.AddPlayerHealth(heal, efficiency);
         if (node) {
             node->ShowGetResourcesAnimInfo = StringIntPair::From("main_money_5", gained);
-            // The banner has no health figure of its own yet; the fly-out then fades where it shows.
-            node->ShowGetResourcesAnimTarget = nullptr;
+            node->ShowGetResourcesAnimTarget = BannerHealthFigure();
         }
     }
 

@@ -88,6 +88,7 @@ public:
     std::vector<std::string> OpponentBonusCardsKeys;
     void AddCardsToOpponentDeck(const std::string& id, int count) { OpponentExtraCards[id] += count; }
     void RemoveCardsInOpponentDeck(const std::string& id, int count) { OpponentExtraCards[id] -= count; }
+    void RemoveCardsInOpponentDeck(const std::vector<std::shared_ptr<StringIntPair>>& pairs);
     void AddBonusCardsKeysForOpponent(const std::vector<std::string>& keys);
     // One occurrence of each key.
     void RemoveBonusCardsKeysForOpponent(const std::vector<std::string>& keys);
@@ -126,9 +127,13 @@ public:
     void RemoveCardsInPlayerDeck(const std::string& id, int count);
     // Every card whose row passes the test, from the last card to the first.
     void RemoveCardsInPlayerDeck(const std::function<bool(const ItemConfigCard&)>& test);
+    // Each pair's number of cards of its id.
+    void RemoveCardsInPlayerDeck(const std::vector<std::shared_ptr<StringIntPair>>& pairs);
     void AddCardsToOpponentDeck(const std::vector<std::shared_ptr<StringIntPair>>& pairs);
     // The cards of those bonus keys of every profession of the run, one new card per id.
     void AddBonusCardsKeysForPlayer(const std::vector<std::string>& keys);
+    // One card of each id those bonus keys would add.
+    void RemoveBonusCardsKeysForPlayer(const std::vector<std::string>& keys);
     // The change an operator text makes to the health (scaled unless the efficiency is 1), the health
     // then kept within 0 and the maximum; returns the change before that clamp.
     int AddPlayerHealth(const std::string& heal, float efficiency);

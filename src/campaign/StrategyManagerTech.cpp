@@ -256,10 +256,21 @@ void StrategyManager::AddCardsToOpponentDeck(const std::vector<std::shared_ptr<S
         if (pair) AddCardsToOpponentDeck(MyString::ToText(pair->Str), MyInt::ToIntOrZero(pair->Int));
 }
 
-void StrategyManager::AddBonusCardsKeysForPlayer(const std::vector<std::string>& keys) {
-    if (!SaveData::Data) return;
-    auto* professions = ConfigManager::Instance().GetConfig<ConfigProfession>();
+void StrategyManager::RemoveCardsInPlayerDeck(const std::vector<std::shared_ptr<StringIntPair>>& pairs) {
+    for (const auto& pair : pairs)
+        if (pair) RemoveCardsInPlayerDeck(MyString::ToText(pair->Str), MyInt::ToIntOrZero(pair->Int));
+}
+
+void StrategyManager::RemoveCardsInOpponentDeck(const std::vector<std::shared_ptr<StringIntPair>>& pairs) {
+    for (const auto& pair : pairs)
+        if (pair) RemoveCardsInOpponentDeck(MyString::ToText(pair->Str), MyInt::ToIntOrZero(pair->Int));
+}
+
+namespace {
+// The card ids of those bonus keys: key by key, then profession by profession of the run.
+std::vector<std::string> BonusCardIDs(const std::vector<std::string>& keys) {
     std::vector<std::string> ids;
+    auto* professions = ConfigManager::Instance().GetConfig<ConfigProfession>();
     for (const auto& key : keys)
         for (const auto& professionID : SaveData::Data->ProfessionsList) {
             auto row = professions->GetItem(professionID);
@@ -268,7 +279,18 @@ void StrategyManager::AddBonusCardsKeysForPlayer(const std::vector<std::string>&
                 if (entry && MyString::ToText(entry->Str) == key)
                     for (const auto& id : entry->Array) ids.push_back(MyString::ToText(id));
         }
-    for (const auto& id : ids) AddCardsToPlayerDeck(OneCard::Create(id), 1);
+    return ids;
+}
+}  // namespace
+
+void StrategyManager::AddBonusCardsKeysForPlayer(const std::vector<std::string>& keys) {
+    if (!SaveData::Data) return;
+    for (const auto& id : BonusCardIDs(keys)) AddCardsToPlayerDeck(OneCard::Create(id), 1);
+}
+
+void StrategyManager::RemoveBonusCardsKeysForPlayer(const std::vector<std::string>& keys) {
+    if (!SaveData::Data) return;
+    for (const auto& id : BonusCardIDs(keys)) RemoveCardsInPlayerDeck(id, 1);
 }
 
 int StrategyManager::AddPlayerHealth(const std::string& heal, float efficiency) {

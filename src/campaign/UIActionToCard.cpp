@@ -130,7 +130,16 @@ void UIActionToCard::OnMoneyUpdate(std::string, int) {
     RefreshMoneyTextColor();
 }
 
+namespace {
+// A taken or locked slot's offer trades nothing, whatever reaches its handlers.
+bool SlotSells(const platform::Transform* offer) {
+    const UIRandomBuyArea* slot = UIRandomBuyArea::Around(offer);
+    return !slot || slot->IsOpenToBuy();
+}
+}  // namespace
+
 void UIActionToCard::OnClick() {
+    if (!SlotSells(transform())) return;
     if (!MoneyManager::Instance().IsMoneyEnough(&Cost)) {
         UIManager::Instance().ShowMessageNotEnoughResources();
         return;
@@ -147,7 +156,7 @@ void UIActionToCard::OnPanelShowCardsHide(platform::UIView* view) {
 void UIActionToCard::OnClickCardInPopShow(Card* card) {
     UIPanelShowCards* cardPanel = UIPanelShowCards::Get();
     auto& money = MoneyManager::Instance();
-    if (IsReadyToAction && card && cardPanel && cardPanel->IsShow()) {
+    if (IsReadyToAction && card && cardPanel && cardPanel->IsShow() && SlotSells(transform())) {
         if (!money.IsMoneyEnough(&Cost)) {
             UIManager::Instance().ShowMessageNotEnoughResources();
         } else {

@@ -84,6 +84,8 @@ void UIMoneyExchange::OnMoneyUpdate(std::string, int) {
 
 void UIMoneyExchange::OnClick() {
     if (!Cost || !MoneyIcon) return;
+    UIRandomBuyArea* area = UIRandomBuyArea::Around(transform());
+    if (area && !area->IsOpenToBuy()) return;
     auto& money = MoneyManager::Instance();
     const std::string price = MyString::ToText(Cost->Str);
     const int amount = ValueOr(Cost->Int);
@@ -93,9 +95,6 @@ void UIMoneyExchange::OnClick() {
     }
     money.AddMoney(MoneyIcon->MoneyID(), MoneyIcon->MoneyCount);
     money.Cost(price, amount);
-    platform::Transform* parent = transform()->parent();
-    platform::Transform* holder = parent ? parent->parent() : nullptr;
-    UIRandomBuyArea* area = holder ? holder->gameObject()->GetComponent<UIRandomBuyArea>() : nullptr;
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_BuyRandomFinish, area);
 }
 

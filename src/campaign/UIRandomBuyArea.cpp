@@ -229,13 +229,21 @@ void UIRandomBuyArea::Sync2(BlackMarketSet& data) const {
 }
 
 bool UIRandomBuyArea::GetIsSoldOut() const {
-    return GetMask && GetMask->gameObject()->activeSelf();
+    return m_isGet;
+}
+
+UIRandomBuyArea* UIRandomBuyArea::Around(const platform::Transform* offer) {
+    for (const platform::Transform* t = offer; t; t = t->parent())
+        if (auto* slot = t->gameObject()->GetComponent<UIRandomBuyArea>()) return slot;
+    return nullptr;
 }
 
 void UIRandomBuyArea::SetGet(bool isGet) {
+    m_isGet = isGet;
     if (GetMask) ExtendFunc::TrySetActive(GetMask->gameObject(), isGet);
 }
 
 void UIRandomBuyArea::SetLock(bool isLock) {
+    m_isLock = isLock;
     if (LockMask) ExtendFunc::TrySetActive(LockMask->gameObject(), isLock);
 }

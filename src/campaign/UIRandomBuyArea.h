@@ -30,6 +30,11 @@ public:
     bool GetIsSoldOut() const;
     void SetGet(bool isGet);
     void SetLock(bool isLock);
+    // The slot still sells: neither taken nor locked since the last restock. The masks only stop
+    // the pointer; every offer asks this before it trades.
+    bool IsOpenToBuy() const { return !m_isGet && !m_isLock; }
+    // The slot holding an offer's object, or none for an object outside the random slots.
+    static UIRandomBuyArea* Around(const platform::Transform* offer);
 
     // The kind drawn by the five weights; 0 when they add up to nothing.
     static int DrawKind(int otherProfession, int exhaust, int copy, int morph, int exchange);
@@ -37,6 +42,8 @@ public:
     static UIRandomBuyArea* Build(const char* name, platform::Transform* parent);
 
 private:
+    bool m_isGet = false;
+    bool m_isLock = false;
     void Sync(int& index, std::string& card, Exchange& exchange) const;
     void RollExchange();
 };

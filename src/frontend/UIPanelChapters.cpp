@@ -65,3 +65,13 @@ void UIPanelChapters::Refresh() {
     for (int i = 0; i < Content->transform()->childCount(); ++i)
         if (auto* item = Content->transform()->GetChild(i)->gameObject()->GetComponent<UIItemChapter>()) item->Refresh();
 }
+
+bool UIPanelChapters::IsAtLeastOneChapterToPlay() {
+    Refresh();
+    if (!Content) return false;
+    for (int i = 0; i < Content->transform()->childCount(); ++i) {
+        auto* item = Content->transform()->GetChild(i)->gameObject()->GetComponent<UIItemChapter>();
+        if (item && !item->IsLocked() && !item->IsCleared()) return true;
+    }
+    return false;
+}

@@ -15,6 +15,8 @@ public:
     bool Show() override;
     // The entries, made from the chapter table on the first call and refreshed on every later one.
     void Refresh();
+    // Some entry is neither locked nor cleared by the profile, after a refresh.
+    bool IsAtLeastOneChapterToPlay();
 
 protected:
     void BuildUI() override;

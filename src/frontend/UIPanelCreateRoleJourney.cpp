@@ -183,7 +183,7 @@ void UIPanelCreateRole::ApplyDifficulties(SaveDataStruct& run, const std::vector
         if (row) run.DifficultyList.push_back(row->ID);
     int bandwidth = 0, opponentBandwidth = 0;
     float health = 0, opponentHealth = 0, awake = 0, ironMan = 0;
-    bool hasHealthRatio = false, hasOpponentHealthRatio = false;
+    bool hasHealthRatio = false, hasOpponentHealthRatio = false, hasStrangeletFactor = false;
     for (const auto& row : SelectedDifficultyList) {
         if (!row) continue;
         bandwidth += ValueOr(row->PlayerExtraBandwidthLimit);
@@ -205,7 +205,10 @@ void UIPanelCreateRole::ApplyDifficulties(SaveDataStruct& run, const std::vector
         }
         for (const auto& key : row->AddBonusCardsToOpponentDeckKeys) run.OpponentBonusCardSetKeys.push_back(MyString::ToText(key));
         const float factor = ValueOr(row->StrangeletRewardFactor);
-        if (Util::Float2Int(factor) != 0) run.StrangeletRewardFactor += factor;
+        if (Util::Float2Int(factor) != 0) {
+            run.StrangeletRewardFactor += factor;
+            hasStrangeletFactor = true;
+        }
         if (!row->RewardsMapping.empty()) {
             if (!run.RewardsMapping) run.RewardsMapping = std::make_shared<std::vector<std::shared_ptr<StringStringArray>>>();
             run.RewardsMapping->insert(run.RewardsMapping->end(), row->RewardsMapping.begin(), row->RewardsMapping.end());
@@ -226,6 +229,8 @@ void UIPanelCreateRole::ApplyDifficulties(SaveDataStruct& run, const std::vector
     run.AwakeEventProbability += awake;
     run.IronManMaxHPFactor = ironMan;
     if (hasOpponentHealthRatio) run.OpponentHealthFactor = opponentHealth;
+    // Likewise rows that add no strangelet factor pay the galaxy's strangelets as they stand, not none.
+    if (!hasStrangeletFactor) run.StrangeletRewardFactor = 1.0f;
     run.ChronoWeapons.insert(run.ChronoWeapons.end(), chronoWeapons.begin(), chronoWeapons.end());
     run.GalaxyID = !ChapterGalaxy.empty() ? ChapterGalaxy : UserData::Data ? UserData::Data->GetGalaxyShape() : std::string();
     auto* galaxies = ConfigManager::Instance().GetConfig<ConfigGalaxy>();

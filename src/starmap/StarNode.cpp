@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshShapes.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/engine/Transform.h"
 #include "presentation/MainScene.h"
 #include "starmap/StarLink.h"
@@ -278,11 +279,37 @@ void StarNode::BuildTemplate(platform::GameObject& go) {
                                           &node->NonBattleClueEventParticle, &node->BattleClueEventParticle,
                                           &node->OpportunityParticle, &node->AwakeEventParticle,
                                           &node->CenterShockwaveParticle};
-    const char* names[] = {"NormalGlow", "Anim", "LockAnim", "NonBattleClueEvent", "BattleClueEvent",
-                           "Opportunity", "AwakeEvent", "CenterShockwave"};
+    // Each state's look, in map units (the star's radius is 60): a still halo for the node's own
+    // state, drifting sparks for what it holds, a wide slow ring for the centre.
+    struct Look {
+        const char* name;
+        platform::Color color;
+        float size, speed, lifetime, rate;
+    };
+    const Look looks[] = {
+        {"NormalGlow", {1.0f, 0.88f, 0.55f, 0.55f}, 220, 0, 1.6f, 4},
+        {"Anim", {0.35f, 0.8f, 1.0f, 0.5f}, 230, 0, 1.2f, 4},
+        {"LockAnim", {1.0f, 0.25f, 0.22f, 0.55f}, 230, 0, 1.2f, 4},
+        {"NonBattleClueEvent", {0.45f, 1.0f, 0.6f, 0.9f}, 46, 45, 1.2f, 10},
+        {"BattleClueEvent", {1.0f, 0.55f, 0.15f, 0.9f}, 46, 45, 1.2f, 10},
+        {"Opportunity", {0.4f, 1.0f, 0.75f, 0.85f}, 60, 35, 1.4f, 8},
+        {"AwakeEvent", {1.0f, 0.3f, 0.55f, 0.85f}, 60, 35, 1.4f, 8},
+        {"CenterShockwave", {0.85f, 0.45f, 1.0f, 0.35f}, 380, 0, 2.0f, 2},
+    };
     for (int i = 0; i < 8; ++i) {
-        auto* part = platform::GameObject::Create(names[i], go.transform());
-        *parts[i] = part->AddComponent<platform::ParticleSystem>();
-        (*parts[i])->playOnAwake = false;
+        const Look& look = looks[i];
+        auto* part = platform::GameObject::Create(look.name, go.transform());
+        auto* ps = part->AddComponent<platform::ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->startColor = look.color;
+        ps->startSize = look.size;
+        ps->startSpeed = look.speed;
+        ps->startLifetime = look.lifetime;
+        ps->emissionRate = look.rate;
+        ps->duration = look.lifetime;
+        ps->maxParticles = 30;
+        ps->simulationSpace = platform::ParticleSystemSimulationSpace::Local;
+        part->AddComponent<platform::ParticleSystemRenderer>();
+        *parts[i] = ps;
     }
 }

@@ -13,6 +13,8 @@
 #include "data/tables/StarMapTables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/text/Format.h"
 #include "presentation/MainScene.h"
@@ -40,6 +42,19 @@ void StarNodeManager::RegisterTemplates() {
         pools.RegisterTemplate(std::string("StarNode"), platform::PoolFiller(StarNode::BuildTemplate));
     if (!pools.HasTemplate("StarLink"))
         pools.RegisterTemplate(std::string("StarLink"), platform::PoolFiller(StarLink::BuildTemplate));
+    // The loop a node wears while it asks to be looked at: a slow golden pulse around the star.
+    if (!pools.HasTemplate("StarNodeNotify"))
+        pools.RegisterTemplate(std::string("StarNodeNotify"), platform::PoolFiller([](platform::GameObject& go) {
+                                   auto* ps = go.AddComponent<platform::ParticleSystem>();
+                                   ps->startColor = platform::Color(1.0f, 0.82f, 0.3f, 0.5f);
+                                   ps->startSize = 300;
+                                   ps->startSpeed = 0;
+                                   ps->startLifetime = 1.0f;
+                                   ps->duration = 1.0f;
+                                   ps->emissionRate = 3;
+                                   ps->simulationSpace = platform::ParticleSystemSimulationSpace::Local;
+                                   go.AddComponent<platform::ParticleSystemRenderer>();
+                               }));
 }
 
 void StarNodeManager::InitStarNodes(const std::string& galaxyID, bool isCreateNew, Action callback) {

@@ -5,6 +5,7 @@
 #include "battle/PlayerManager.h"
 #include "campaign/MoneyManager.h"
 #include "campaign/UIMoneyIcon.h"
+#include "campaign/UIRandomBuyArea.h"
 #include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "cards/ECardInPosition.h"
@@ -133,6 +134,8 @@ void UIBlackMarketCardContainer::RefreshMoneyTextColor() {
 
 void UIBlackMarketCardContainer::OnClickCard(::Card* card) {
     if (!card || card != Card) return;
+    // The card offer of a random slot sells only while its slot does.
+    if (const UIRandomBuyArea* slot = UIRandomBuyArea::Around(transform()); slot && !slot->IsOpenToBuy()) return;
     auto& money = MoneyManager::Instance();
     if (!money.IsMoneyEnough(&Cost)) {
         UIManager::Instance().ShowMessageNotEnoughResources();

@@ -93,8 +93,10 @@ void UIStarNodeIcon::BuildTemplate(platform::GameObject& go) {
     icon->OpportunityName =
         LabelAt("OpportunityName", icon->OpportunityContent->transform(), 16, {180, 26}, {0, 0});
     icon->OpportunityName->SetColor(platform::Color(0.45f, 0.9f, 1.0f, 1));
-    // The click surface over the star; clear, but it takes the pointer.
-    icon->Btn = platform::UIFactory::CreateButton("Btn", root, "", {80, 80});
+    // The click surface over the star and the stage mark above it; clear, but it takes the pointer.
+    // It stops short of the awake-event strip.
+    icon->Btn = platform::UIFactory::CreateButton("Btn", root, "", {80, 112});
+    platform::RectTransform::Of(icon->Btn->gameObject())->SetAnchoredPosition({0, 16});
     if (auto* face = icon->Btn->gameObject()->GetComponent<platform::Image>()) face->SetColor({1, 1, 1, 0});
     if (auto* text = icon->Btn->transform()->Find("Text")) text->gameObject()->SetActive(false);
     Show(icon->Circle, false);

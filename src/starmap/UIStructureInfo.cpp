@@ -150,11 +150,12 @@ void UIStructureInfo::Refresh(const std::string& id) {
 }
 
 // The buttons act on the structure on show and the selected node, judged now: an entry pointed
-// at earlier may belong to another node or an older fill of the list.
+// at earlier may belong to another node or an older fill of the list. A relic is only torn down
+// after the same question its entry asks.
 void UIStructureInfo::OnClickBtnDemolish() {
     StarNode* node = SelectedNode();
     if (!ConfigLine || !node || !node->IsStructureBuilt(ConfigLine->ID)) return;
-    UIItemStructure::Demolish(node);
+    UIItemStructure::BuildOrDemolish(ConfigLine, false, true, node);
 }
 
 void UIStructureInfo::OnClickBtnBuild() {

@@ -74,7 +74,10 @@ void InGameEditorObjectTreeView::Awake() {
         };
         view->GetChildren = [](platform::TreeViewItem& data) { return data.Children; };
         view->ItemClicked = [this](const std::vector<platform::TreeViewItem*>& items) { OnItemClicked(items); };
-        view->SelectionChanged = [](const std::vector<platform::TreeViewItem*>&) {};
+        view->SelectionChanged = [view](const std::vector<platform::TreeViewItem*>&) {
+            for (platform::TreeViewItemContainer* c : view->ShownContainers())
+                if (auto* row = dynamic_cast<InGameEditorTreeViewObjectItem*>(c)) row->RefreshHover();
+        };
         view->ItemCollapsed = [](platform::TreeViewItem&) {};
     }
     if (auto* b = BtnExpandAll.Get()) b->onClick.AddListener([this] { ExpandAll(); });

@@ -1,5 +1,7 @@
 #include "tools/InGameEditorTreeViewObjectItem.h"
 
+#include <algorithm>
+
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "platform/engine/GameObject.h"
@@ -21,7 +23,7 @@ void InGameEditorTreeViewObjectItem::Bind(const ObjectDataItem& data) {
         t->SetIsOnWithoutNotify(IsExpanded());
     }
     SetTextColor(data.IsDirty ? platform::Color::magenta() : platform::Color::white());
-    if (auto* h = Hover.Get()) h->SetColor(NormalColor);
+    RefreshHover();
     RefreshIcon();
     m_binding = false;
 }
@@ -54,10 +56,29 @@ void InGameEditorTreeViewObjectItem::SetTextColor(platform::Color color) {
     for (auto* l : gameObject()->GetComponentsInChildren<platform::Label>(true)) l->SetColor(color);
 }
 
+bool InGameEditorTreeViewObjectItem::IsSelected() const {
+    const platform::TreeView* tree = Owner();
+    if (!tree || !Data()) return false;
+    const auto& selection = tree->Selection();
+    return std::find(selection.begin(), selection.end(), Data()) != selection.end();
+}
+
+void InGameEditorTreeViewObjectItem::RefreshHover() {
+    auto* h = Hover.Get();
+    if (!h) return;
+    // The image lies on the row's own object and takes its clicks: it is cleared, not switched off.
+    if (IsSelected())
+        h->SetColor(platform::Color(0, 0, 0, 0));
+    else
+        h->SetColor(m_pointerOver ? HoveringColor : NormalColor);
+}
+
 void InGameEditorTreeViewObjectItem::OnItemPointerEnter() {
-    if (auto* h = Hover.Get()) h->SetColor(HoveringColor);
+    m_pointerOver = true;
+    RefreshHover();
 }
 
 void InGameEditorTreeViewObjectItem::OnItemPointerExit() {
-    if (auto* h = Hover.Get()) h->SetColor(NormalColor);
+    m_pointerOver = false;
+    RefreshHover();
 }

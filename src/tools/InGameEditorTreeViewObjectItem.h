@@ -31,6 +31,8 @@ public:
     void SetExpanded(bool on) override;
     void RefreshIcon();
     void SetTextColor(platform::Color color);
+    // The hover image stands behind an item that is not selected; a selected one shows without it.
+    void RefreshHover();
 
 protected:
     void Awake() override;
@@ -39,5 +41,7 @@ protected:
 
 private:
     void OnExpanderChanged(bool on);
+    bool IsSelected() const;
     bool m_binding = false;
+    bool m_pointerOver = false;
 };

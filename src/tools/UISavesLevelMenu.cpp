@@ -4,6 +4,7 @@
 #include "data/TranslatedString.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "platform/widgets/Button.h"
+#include "rewards/UIPanelItems.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
 #include "tools/PanelGM.h"
@@ -36,6 +37,8 @@ void UISavesLevelMenu::UnlockProgress(int index) {
     if (index == 2) PanelGM::Preset70();
     if (index == 1) PanelGM::Preset30();
     ItemManager::Instance().AcquireInitItems();
+    // The codex lists the new profile's chrono weapons.
+    if (UIPanelItems* codex = UIPanelItems::Get()) codex->RefreshCertainTab("ChronoWeapon");
     if (UIPanelMainMenu* menu = UIPanelMainMenu::Get()) menu->HideSavesLevelMenu();
 }
 

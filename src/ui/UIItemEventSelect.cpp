@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "battle/PlayerManager.h"
 #include "core/CommonValue.h"
 #include "core/ExtendFunc.h"
 #include "core/GameEventDispatcher.h"
@@ -9,7 +10,9 @@
 #include "data/CellConvert.h"
 #include "data/ConfigManager.h"
 #include "data/ImagePath.h"
+#include "data/MyString.h"
 #include "data/tables/StarMapTables.h"
+#include "effects/Checker.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
@@ -54,8 +57,10 @@ void UIItemEventSelect::Init(const std::string& id) {
     if (!ConfigLine) return;
     ExtendFunc::TrySetActive(Icon->gameObject(), ConfigLine->Icon != nullptr);
     if (ConfigLine->Icon) Icon->SetSprite(ConfigLine->Icon->RelativePath);
-    // Conditions are rules of the effect system, which is not built yet: every choice is enabled.
-    const bool enabled = true;
+    // A choice with a condition on the human side is offered only while it holds.
+    const std::string checker = MyString::ToText(ConfigLine->Checker);
+    Player* human = PlayerManager::Instance().GetMainPlayer();
+    const bool enabled = checker.empty() || Checker::Check(checker, human, nullptr, nullptr, nullptr, human, nullptr);
     Btn->SetInteractable(enabled);
     auto text = [](const TranslatedStringPtr& t) { return t ? t->ToString() : std::string{}; };
     const std::string detail = text(enabled ? ConfigLine->Detail : ConfigLine->DetailIfCheckerIsFail);

@@ -2,6 +2,9 @@
 // and a release select or open, the highlight effects a cell shows, and the mine-killer strikes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +17,12 @@
 #include "data/tables/StarMapTables.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "input/CancelKeyManager.h"
+#include "core/CommonValue.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/ParticleSystemRenderer.h"
+#include "platform/pool/PoolManager.h"
 #include "platform/engine/LineRenderer.h"
 #include "platform/views/MasterCanvas.h"
 #include "platform/widgets/Canvas.h"
@@ -214,6 +222,42 @@ TEST_F(CellInput, FoggedCellsShowNoHighlightsButTheCanEffectArea) {
     EXPECT_EQ(cell->MoveSymbolVFX, nullptr);
     EXPECT_EQ(cell->SuperHighlightVFX, nullptr);
     EXPECT_NE(cell->CanEffectHighlightVFX, nullptr);
+}
+
+TEST_F(CellInput, TheCanEffectAreaOfAFoggedCellDrawsAboveTheFog) {
+    // The fixture's cells with an effect row for their can-effect look.
+    testing_support::TempDir data;
+    std::filesystem::copy(std::string(TEST_FIXTURE_DIR) + "/cellinput", data.path(),
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(data.path() / "Config" / "ConfigVFX.zqf")
+        << R"({"ConfigName": "ConfigVFX", "Heads": ["PrefabName", "ID"],
+               "Comments": {"PrefabName": "MyString", "ID": "string"},
+               "Datas": {"vfx_can_effect": {"PrefabName": "CanEffectRing", "ID": "vfx_can_effect"}}})";
+    platform::Application::SetDataPath(data.str());
+    platform::PoolManager::Get().RegisterTemplate("CanEffectRing", platform::PoolFiller([](platform::GameObject& go) {
+        go.AddComponent<platform::ParticleSystem>()->emissionRate = 4;
+        go.AddComponent<platform::ParticleSystemRenderer>();
+    }));
+    HexCell* fogged = Cell(1, 0);
+    HexCell* open = Cell(-1, 0);
+    CoverWithFog({fogged->Coordinates});
+    fogged->SetCanEffectHighlight();
+    open->SetCanEffectHighlight();
+    Frames(2);
+    ASSERT_TRUE(fogged->CanEffectHighlightVFX && fogged->CanEffectHighlightVFX->Effect.Get());
+    ASSERT_TRUE(open->CanEffectHighlightVFX && open->CanEffectHighlightVFX->Effect.Get());
+    EXPECT_EQ(fogged->CanEffectHighlightVFX->Effect.Get()->gameObject()->layer(), CommonValue::Layer_AfterFOW)
+        << "above the fog, not under it";
+    EXPECT_EQ(open->CanEffectHighlightVFX->Effect.Get()->gameObject()->layer(), CommonValue::Layer_AfterFOW);
+    // Back in its pool the effect forgets the forced layer: another use at the fogged cell lies under the fog.
+    fogged->RemoveCanEffectHighlight();
+    open->RemoveCanEffectHighlight();
+    Frames(1);
+    LoopVFX* plain = VFXManager::Instance().PlayVFXAtPosLoop("vfx_can_effect", fogged->Position());
+    Frames(2);
+    ASSERT_TRUE(plain && plain->Effect.Get());
+    EXPECT_EQ(plain->Effect.Get()->gameObject()->layer(), CommonValue::Layer_Default);
+    VFXManager::Instance().RemoveLoopVFX(plain, true);
 }
 
 TEST_F(CellInput, CanPlayMarkTakesTheRowsLookAndHidingRestoresTheNormalOne) {

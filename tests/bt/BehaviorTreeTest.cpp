@@ -228,3 +228,28 @@ TEST_F(Trees, AnEarlierConditionalThatChangesItsAnswerAbortsTheRunningChild) {
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(seen->Seen, S);
 }
+
+TEST_F(Trees, APausedTreesTaskRoutinesWaitWithItAndGoOnWhenItResumes) {
+    auto walker = std::make_unique<Walker>();
+    walker->Log = &log;
+    tree->SetRoot(std::move(walker));
+    tree->EnableBehavior();
+    Frames(3);
+    ASSERT_EQ(log.size(), 3u);
+    tree->DisableBehavior(true);
+    Frames(4);
+    EXPECT_EQ(log.size(), 3u) << "a paused tree's step takes no step";
+    EXPECT_EQ(tree->RunningRoutineCount(), 1) << "it waits, it is not stopped";
+    tree->EnableBehavior();
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"step0", "step1", "step2", "step3"})) << "on from where it waited";
+    Frames(2);
+    EXPECT_EQ(log.size(), 6u);
+    // Stopped while paused, the step goes with the run.
+    tree->DisableBehavior(true);
+    tree->DisableBehavior();
+    Frames(2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(log.size(), 6u);
+    EXPECT_EQ(tree->RunningRoutineCount(), 0);
+}

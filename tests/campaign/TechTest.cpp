@@ -506,6 +506,11 @@ TEST_F(TechRun, OpponentCardsCountPerIdAndBonusKeysOfEveryProfessionAreAdded) {
     SaveData::Data->ProfessionsList = {"pro_a", "pro_b"};
     Strategy().AddBonusCardsKeysForPlayer({"bonus"});
     EXPECT_EQ(DeckIDs(), (Strings{"hull", "drone"}));
+    Strategy().AddCardsToPlayerDeck({Pair("hull", 2)});
+    Strategy().RemoveBonusCardsKeysForPlayer({"bonus"});
+    EXPECT_EQ(DeckIDs(), (Strings{"hull", "hull"})) << "one card per id of the key";
+    Strategy().RemoveCardsInPlayerDeck({Pair("hull", 1), Pair("drone", 3)});
+    EXPECT_EQ(DeckIDs(), (Strings{"hull"})) << "each pair takes what is there";
 
     Strategy().RemoveCardsInOpponentDeck("hull", 2);
     EXPECT_EQ(Strategy().OpponentExtraCards["hull"], -2);
@@ -515,6 +520,9 @@ TEST_F(TechRun, OpponentCardsCountPerIdAndBonusKeysOfEveryProfessionAreAdded) {
     });
     TechEffect::Trigger("rival", false);
     EXPECT_EQ(Strategy().OpponentExtraCards["hull"], 0);
+    Strategy().RemoveCardsInOpponentDeck({Pair("hull", 1), Pair("drone", 4)});
+    EXPECT_EQ(Strategy().OpponentExtraCards["hull"], -1);
+    EXPECT_EQ(Strategy().OpponentExtraCards["drone"], -4);
     EXPECT_EQ(Strategy().OpponentBonusCardsKeys, (Strings{"bonus", "bonus"}));
 }
 

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "codex/CodexFixture.h"
+#include "platform/widgets/Toggle.h"
+#include "platform/widgets/UIFactory.h"
+#include "tools/GMScreens.h"
+#include "tools/UISavesLevelMenu.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/MyInt.h"
@@ -119,6 +123,20 @@ TEST_F(CodexPanel, OwnedChronoWeaponsListFirstAndATabSelectedAgainRefills) {
     ids = EntryIDs();
     EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + 2),
               (std::vector<std::string>{"fx_weapon_locked", "fx_weapon_owned"}));
+}
+
+TEST_F(CodexPanel, AContentPresetTurnsTheCodexToTheNewProfilesChronoWeapons) {
+    Codex()->ShowWithCertainTab("Gadget", true);
+    ASSERT_TRUE(WaitShown());
+    ASSERT_EQ(EntryIDs(), (std::vector<std::string>{"fx_gadget", "fx_gadget_bound"}));
+    auto* canvas = platform::UIFactory::CreateCanvas("Menu");
+    UISavesLevelMenu* presets = GMScreens::BuildSavesLevelMenu(canvas->transform());
+    presets->UnlockProgress(0);
+    EXPECT_EQ(ShownTabs(), std::vector<std::string>{"ChronoWeapon"});
+    EXPECT_TRUE(Codex()->GetTabs().front()->Toggle->isOn());
+    const std::vector<std::string> ids = EntryIDs();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), "fx_weapon_locked"), ids.end()) << "the weapons are listed";
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), "fx_gadget"), ids.end());
 }
 
 TEST_F(CodexPanel, ItemsBoundToAProfessionWithoutTypeAreLeftOutWhenAsked) {

@@ -120,6 +120,35 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"later", true, false, "Finish the one before"}, {"orphan", true, false, "Finish the one before"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ToPlayCase {
+    const char* name;
+    bool isGuidePlayed;
+    Strings finished;
+    bool expected;
+};
+
+class ChaptersToPlay : public ChapterList, public ::testing::WithParamInterface<ToPlayCase> {};
+
+TEST_P(ChaptersToPlay, CountOnlyEntriesNeitherLockedNorCleared) {
+    const ToPlayCase& c = GetParam();
+    ASSERT_TRUE(OpenChapters());
+    UserData::Data->IsGuidePlayed = c.isGuidePlayed;
+    UserData::Data->FinishChapterList = c.finished;
+    UIPanelChapters* panel = UIPanelChapters::Get();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->IsAtLeastOneChapterToPlay(), c.expected);
+    // Asked again after the profile changed, the list is read anew.
+    UserData::Data->FinishChapterList.clear();
+    EXPECT_TRUE(panel->IsAtLeastOneChapterToPlay()) << "an unfinished first chapter is playable";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainMenu, ChaptersToPlay,
+    ::testing::Values(ToPlayCase{"Fresh", false, {}, true},
+                      ToPlayCase{"GuideAndFirstDone", true, {"first"}, true},
+                      ToPlayCase{"EveryOpenChapterDone", true, {"first", "second", "recommend", "empty"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ChapterList, AnInactiveFirstEntryShowsItsOwnNotice) {
     ASSERT_TRUE(OpenChapters());
     Entry("later")->transform()->SetSiblingIndex(0);

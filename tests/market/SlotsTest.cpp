@@ -156,6 +156,53 @@ TEST_F(Slots, BuyingOneSlotTakesItLocksTheOtherAndMaskedSlotsSellNothing) {
     EXPECT_EQ(Money().GetMoney("main_money_1"), 975);
 }
 
+TEST_F(Slots, ATakenOrLockedSlotTradesNothingEvenWhenItsHandlersAreReached) {
+    OnlyKind("fixture_market_1", 4);
+    Open();
+    auto* taken = Offer(Panel()->Random1, 4)->GetComponent<UIMoneyExchange>();
+    auto* locked = Offer(Panel()->Random2, 4)->GetComponent<UIMoneyExchange>();
+    ASSERT_TRUE(taken->Cost && locked->Cost);
+    for (auto* offer : {taken, locked}) Money().SetMoney(MyString::ToText(offer->Cost->Str), 10000);
+    ASSERT_TRUE(ui.Click(taken->Container->gameObject()));
+    ASSERT_TRUE(Panel()->Random1->GetIsSoldOut());
+    ASSERT_FALSE(Panel()->Random2->IsOpenToBuy());
+    const int paid = Money().GetMoney(MyString::ToText(taken->Cost->Str));
+    const int got = Money().GetMoney(taken->MoneyIcon->MoneyID());
+    // A key press or a stale click reaching the handlers behind the masks.
+    taken->OnClick();
+    locked->OnClick();
+    EXPECT_EQ(Money().GetMoney(MyString::ToText(taken->Cost->Str)), paid);
+    EXPECT_EQ(Money().GetMoney(taken->MoneyIcon->MoneyID()), got);
+    EXPECT_TRUE(Panel()->Random1->GetIsSoldOut()) << "the bought slot stays the taken one";
+}
+
+TEST_F(Slots, AnActionOfATakenOrLockedSlotOpensNoDeckAndChangesNoCard) {
+    OpenWithActions(2, 30, 1.f);
+    Money().SetMoney("main_money_1", 1000);
+    std::shared_ptr<OneCard> picked;
+    ASSERT_NO_FATAL_FAILURE(BuyOnFirstCard(Panel()->Random1, picked));
+    Frames(10);
+    const size_t deck = SaveData::Data->PlayerDeck.size();
+    const int money = Money().GetMoney("main_money_1");
+    for (UIRandomBuyArea* slot : {Panel()->Random1, Panel()->Random2}) {
+        Action(slot)->OnClick();
+        Frames(3);
+        EXPECT_FALSE(UIPanelShowCards::Get()->IsVisible()) << "a sold slot opens no deck";
+    }
+    // An offer armed before its slot closed acts on no card of the deck panel.
+    UIManager::CardList cards = SaveData::Data->PlayerDeck;
+    UIManager::Instance().PopCardsToShow(&cards, true, nullptr, nullptr, true, "", "-", false, false);
+    ASSERT_TRUE(CardPanelShown());
+    Action(Panel()->Random2)->IsReadyToAction = true;
+    Card* card = FirstCardInPanel();
+    ASSERT_TRUE(card);
+    Action(Panel()->Random2)->OnClickCardInPopShow(card);
+    Frames(3);
+    EXPECT_EQ(SaveData::Data->PlayerDeck.size(), deck);
+    EXPECT_EQ(Money().GetMoney("main_money_1"), money);
+    EXPECT_EQ(SaveData::Data->BuyCount[1], 1);
+}
+
 TEST_F(Slots, AnActionClickedWithoutMoneyOrWithItsPanelClosedDoesNothing) {
     OpenWithActions(3, 20, 1.5f);
     Money().SetMoney("main_money_1", 19);

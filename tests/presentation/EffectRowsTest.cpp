@@ -7,11 +7,13 @@
 #include "battlefield/FOWObject.h"
 #include "cards/UIOpponentIntention.h"
 #include "core/CommonValue.h"
+#include "platform/audio/SoundPackage.h"
 #include "platform/engine/Time.h"
 #include "platform/vfx/CameraShake.h"
 #include "platform/widgets/RectTransform.h"
 #include "starmap/UIPanelBanner.h"
 #include "ui/UINonRaycastTargetImage.h"
+#include "presentation/VFXSet.h"
 #include "units/MyDistortion.h"
 #include "units/WeaponVfxTemplates.h"
 
@@ -21,6 +23,45 @@ namespace {
 using platform::Vector3;
 
 class EffectRows : public EffectsFixture {};
+
+TEST_F(EffectRows, AnEffectSetSpawnsItsTemplateWhereItWasPlayedAndSaysItHasNoLayer) {
+    VFXSet now{0, "FxBurst", {}, platform::Quaternion::identity()};
+    const platform::Quaternion turned = platform::Quaternion::Euler({0, 90, 0});
+    std::vector<std::string> errors = ErrorsOf([&] { now.Play({3, 0, 4}, turned); });
+    EXPECT_EQ(errors, std::vector<std::string>{"未指定特效层级"});
+    EXPECT_EQ(now.m_pos, (Vector3{3, 0, 4}));
+    platform::ParticleSystem* effect = now.OnPlay();
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->transform()->position(), (Vector3{3, 0, 4}));
+    EXPECT_EQ(effect->transform()->parent(), nullptr) << "no layer, no parent";
+
+    // A delayed set plays the copy taken at the call, half a second of game time later.
+    VFXSet later{0.5f, "FxBurst", {}, platform::Quaternion::identity()};
+    int lines = 0;
+    int id = platform::Log::AddHandler([&lines](const std::string&, const std::string&, platform::LogType type) {
+        lines += type == platform::LogType::Error;
+    });
+    MarkStart();
+    later.Play({1, 0, 1}, turned);
+    EXPECT_EQ(lines, 0);
+    const float at = TimeWhen([&] { return lines > 0; });
+    platform::Log::RemoveHandler(id);
+    EXPECT_NEAR(at, 0.5f, 0.06f);
+}
+
+TEST_F(EffectRows, ASoundAndEffectSetPlaysEveryEffectThenEverySoundAtThePosition) {
+    VSFXSet set;
+    set.VFX = {VFXSet{0, "FxBurst", {}, platform::Quaternion::identity()},
+               VFXSet{0, "FxLoop", {}, platform::Quaternion::identity()}};
+    set.SFX = {SFXSet{0, "pkg_boom", 0.5f, {}}};
+    platform::audio::SoundPackage::Get().ClearCalls();
+    std::vector<std::string> errors = ErrorsOf([&] { set.Play({2, 0, 2}, platform::Quaternion::identity()); });
+    EXPECT_EQ(errors.size(), 2u) << "one line per effect";
+    auto sounds = platform::audio::SoundPackage::Get().CallsOf("PlaySoundAtPosition");
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0].position, (Vector3{2, 0, 2}));
+    for (const VFXSet& v : set.VFX) EXPECT_EQ(v.m_pos, (Vector3{2, 0, 2}));
+}
 
 TEST_F(EffectRows, NoDelayAppliesEveryOptionAndStartsTheSubEffectWithinTheCall) {
     LoopVFX* loop = Vfx().PlayVFXAtPosLoop("fx_options", {1, 0, 2});

@@ -93,13 +93,34 @@ INSTANTIATE_TEST_SUITE_P(
                       HealthCase{"ANegativeSumStillLeavesOneHealth", {-1.0f}, {}, 1, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DifficultyApplication, StrangeletFactorsBelowOneAreNotAdded) {
-    auto low = Row("low"), high = Row("high");
-    low->StrangeletRewardFactor = MyFloat::From(0.5f);
-    high->StrangeletRewardFactor = MyFloat::From(2.0f);
-    Apply({low, high});
-    EXPECT_FLOAT_EQ(run->StrangeletRewardFactor, 2.0f);
+struct StrangeletCase {
+    const char* name;
+    std::vector<std::optional<float>> factors;  // per row; none: empty cell
+    float expected;
+};
+
+class StrangeletFactors : public DifficultyApplication, public ::testing::WithParamInterface<StrangeletCase> {};
+
+TEST_P(StrangeletFactors, AddThoseOfOneOrMoreAndRowsWithoutAnyPayInFull) {
+    const StrangeletCase& c = GetParam();
+    std::vector<std::shared_ptr<ItemConfigDifficulty>> rows;
+    for (size_t i = 0; i < c.factors.size(); ++i) {
+        auto row = Row("row_" + std::to_string(i));
+        if (c.factors[i]) row->StrangeletRewardFactor = MyFloat::From(*c.factors[i]);
+        rows.push_back(row);
+    }
+    Apply(rows);
+    EXPECT_FLOAT_EQ(run->StrangeletRewardFactor, c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Role, StrangeletFactors,
+    ::testing::Values(StrangeletCase{"BelowOneIsNotAdded", {0.5f, 2.0f}, 2.0f},
+                      StrangeletCase{"FactorsAreSummed", {2.0f, 1.5f}, 3.5f},
+                      StrangeletCase{"NoRowsPayInFull", {}, 1.0f},
+                      StrangeletCase{"EmptyCellsPayInFull", {std::nullopt, 0.0f}, 1.0f},
+                      StrangeletCase{"OnlyASmallFactorPaysInFull", {0.5f}, 1.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DifficultyApplication, ALaterSetSwitchWinsAndUnsetOnesLeaveTheField) {
     auto first = Row("first"), second = Row("second"), third = Row("third");

@@ -7,7 +7,10 @@
 #include "platform/widgets/Image.h"
 #include "data/StringIntPair.h"
 #include "platform/views/MasterCanvas.h"
+#include "campaign/StarNodeStructureEffect.h"
 #include "starmap/StarLink.h"
+#include "starmap/StarNodeStructure.h"
+#include "starmap/UIPanelBanner.h"
 #include "ui/UIIconText.h"
 #include "starmap_ui/StarMapUiFixture.h"
 
@@ -140,6 +143,32 @@ TEST_F(NodeIcons, APendingResourceGainShowsOnceOnEnteringTheMap) {
     EXPECT_TRUE(GainItems().empty());
     GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_EnterStrategy);
     EXPECT_TRUE(GainItems().empty()) << "a second entry shows nothing";
+}
+
+TEST_F(NodeIcons, AHealingStructureSendsItsGainToTheBannersHealthFigure) {
+    SaveData::Data->PlayerHealth = 30;
+    SaveData::Data->PlayerMaxHealth = 50;
+    StarNode* node = ExploredNode();
+    ASSERT_TRUE(node);
+    node->BuildStructure("test_free", false, false, true);
+    ASSERT_TRUE(node->Structure);
+    StarNodeStructureEffect::Trigger("test_mend", node->Structure.get(), 1.0f, "BattleOver");
+    UIPanelBanner* banner = UIPanelBanner::Get();
+    ASSERT_TRUE(banner && banner->HPNow && banner->HPNow->gameObject()->activeInHierarchy());
+    GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_Strategy_EnterStrategy);
+    UIIconText* item = nullptr;
+    for (auto* i : UIManager::Instance().GetPanel("PanelStarNode")->gameObject()->GetComponentsInChildren<UIIconText>())
+        if (i->gameObject()->activeInHierarchy() && i->Text && i->Text->text() == "6") item = i;
+    ASSERT_TRUE(item) << "the gain shows over the node";
+    const platform::Vector3 target = banner->HPNow->transform()->position();
+    EXPECT_GT(platform::Vector3::Distance(item->transform()->position(), target), 1.0f);
+    // AddResourcesIconDuration 0.5 s, then the move of 0.3 s: stopped on the frame it arrives.
+    platform::Vector3 last = item->transform()->position();
+    for (int i = 0; i < 60 && item->gameObject()->activeInHierarchy(); ++i) {
+        last = item->transform()->position();
+        Frames(1);
+    }
+    EXPECT_LT(platform::Vector3::Distance(last, target), 40.0f) << "the gain flew into the health figure";
 }
 
 TEST_F(NodeIcons, TheStrangeletCounterRedrawsOnEveryChange) {

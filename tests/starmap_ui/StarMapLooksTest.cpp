@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,11 +17,15 @@
 #include "campaign/StrategyManager.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "data/ConfigManager.h"
+#include "data/MyString.h"
 #include "data/TranslatedString.h"
+#include "data/tables/StarMapTables.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/sdl/PixelImage.h"
@@ -326,6 +331,129 @@ TEST_P(StarMapLooks, ANodeWithAnAwakeEventShowsItsMark) {
     EXPECT_GT(CheckScreen("PanelStarNodeDetail/Info/AwakeEventArea/", "awake_panel",
                           Rect::MinMaxRect(area->xMin(), area->yMin(), area->xMax(), area->yMax())),
               2);
+}
+
+// What a node's state particles add around it on the screen: the pixels of the node's square that
+// change when its particle systems are switched off, and their mean colour.
+struct ParticleMarks {
+    int changed = 0;
+    float r = 0, g = 0, b = 0;
+};
+
+TEST_P(StarMapLooks, EachNodeStateShowsItsParticlesInItsOwnColour) {
+    struct StateCase {
+        const char* name;
+        std::function<void(StarNode*)> set;
+        char dominant;  // the channel the state's look leans to
+    };
+    const std::vector<StateCase> states = {
+        {"explored", [](StarNode* n) { n->SetStatus(EStarNodeStatus::Explored, false, false, false, true); }, 'r'},
+        {"exposed", [](StarNode* n) { n->SetStatus(EStarNodeStatus::Exposed, false, false, false, true); }, 'b'},
+        {"locked", [](StarNode* n) {
+             n->SetStatus(EStarNodeStatus::Exposed, false, false, false, true);
+             n->SetLocked(true);
+         }, 'r'},
+        {"awake", [](StarNode* n) {
+             n->SetStatus(EStarNodeStatus::Explored, false, false, false, true);
+             n->TriggerAwakeEvent("main_tech_awake_2");
+         }, 'r'},
+        // A clue event on an exposed node: green sparks over the exposure's cyan.
+        {"clue", [](StarNode* n) {
+             auto clue = ConfigManager::Instance().GetConfig<ConfigEvent>()->GetItem("main_event_vanilla_1");
+             clue->Type = MyString::From("Clue");
+             n->EventID = clue->ID;
+             n->SetStatus(EStarNodeStatus::Exposed, false, false, false, true);
+         }, 'g'},
+        {"centre", [](StarNode* n) { n->SetStatus(EStarNodeStatus::Exposed, false, false, false, true); }, 'b'},
+    };
+    Camera* camera = Camera::main();
+    ASSERT_TRUE(camera);
+    for (const StateCase& c : states) {
+        SCOPED_TRACE(c.name);
+        const bool centre = std::string(c.name) == "centre";
+        StarNode* node = nullptr;
+        StarNodeManager::Instance().Foreach([&](StarNode* n) {
+            if (node) return;
+            if (centre ? n->IsBossStarNode() : !n->IsInCenterArea() && !n->IsHaveEvent() && !n->IsBossStarNode()) node = n;
+        });
+        ASSERT_TRUE(node);
+        c.set(node);
+        // The map's own screens stand aside so that only the scene shows at the node.
+        if (platform::UIView* panel = UIManager::Instance().GetPanel("PanelStarNode")) panel->gameObject()->SetActive(false);
+        Frames(90);
+        const Vector3 at = camera->WorldToScreenPoint(node->transform()->position());
+        const float half = 360.0f * static_cast<float>(GetParam().height) / 6400.0f;
+        auto with = PixelImage::Load(Screenshot(std::string(c.name) + "_with"));
+        std::vector<GameObject*> parts;
+        for (ParticleSystem* p : {node->NormalGlowParticle, node->AnimParticle, node->LockAnimParticle,
+                                  node->NonBattleClueEventParticle, node->BattleClueEventParticle,
+                                  node->OpportunityParticle, node->AwakeEventParticle, node->CenterShockwaveParticle})
+            if (p && p->gameObject()->activeSelf()) {
+                parts.push_back(p->gameObject());
+                p->gameObject()->SetActive(false);
+            }
+        Frames(2);
+        auto without = PixelImage::Load(Screenshot(std::string(c.name) + "_without"));
+        for (GameObject* go : parts) go->SetActive(true);
+        if (platform::UIView* panel = UIManager::Instance().GetPanel("PanelStarNode")) panel->gameObject()->SetActive(true);
+        ASSERT_TRUE(with && without);
+        ParticleMarks marks;
+        for (int y = static_cast<int>(at.y - half); y < static_cast<int>(at.y + half); ++y)
+            for (int x = static_cast<int>(at.x - half); x < static_cast<int>(at.x + half); ++x) {
+                if (x < 0 || y < 0 || x >= with->width() || y >= with->height()) continue;
+                const Color32 p = with->At(x, with->height() - 1 - y), q = without->At(x, without->height() - 1 - y);
+                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 30) continue;
+                ++marks.changed;
+                marks.r += p.r;
+                marks.g += p.g;
+                marks.b += p.b;
+            }
+        EXPECT_GT(marks.changed, static_cast<int>(half * half) / 10) << "the state's particles show around the node";
+        if (marks.changed > 0) {
+            const float top = c.dominant == 'r' ? marks.r : c.dominant == 'g' ? marks.g : marks.b;
+            const float other = c.dominant == 'r' ? marks.b : marks.r;
+            EXPECT_GT(top, other) << "the look leans to its colour";
+        }
+        node->SetLocked(false);
+        node->EventID.clear();
+        node->AwakeEventTechID.clear();
+        node->UpdateAwakeEventParticle();
+        node->SetStatus(EStarNodeStatus::Hidden, false, false, false, true);
+        Frames(2);
+        for (ParticleSystem* p : {node->NormalGlowParticle, node->AnimParticle, node->LockAnimParticle})
+            EXPECT_EQ(p->particleCount(), 0) << "a hidden node shows no state particles";
+    }
+    // The notify loop of a node that asks to be looked at: a golden pulse, gone when it is taken away.
+    StarNode* node = nullptr;
+    StarNodeManager::Instance().Foreach([&](StarNode* n) {
+        if (!node && !n->IsInCenterArea() && !n->IsHaveEvent() && !n->IsBossStarNode()) node = n;
+    });
+    ASSERT_TRUE(node);
+    node->SetStatus(EStarNodeStatus::Exposed, false, false, false, true);
+    if (platform::UIView* panel = UIManager::Instance().GetPanel("PanelStarNode")) panel->gameObject()->SetActive(false);
+    node->SetNotify(true);
+    ASSERT_TRUE(node->NotifyVFX) << "the node row names its notify look";
+    Frames(60);
+    auto with = PixelImage::Load(Screenshot("notify_with"));
+    node->SetNotify(false);
+    Frames(2);
+    auto without = PixelImage::Load(Screenshot("notify_without"));
+    ASSERT_TRUE(with && without);
+    const Vector3 at = camera->WorldToScreenPoint(node->transform()->position());
+    const float half = 360.0f * static_cast<float>(GetParam().height) / 6400.0f;
+    int changed = 0;
+    float r = 0, b = 0;
+    for (int y = static_cast<int>(at.y - half); y < static_cast<int>(at.y + half); ++y)
+        for (int x = static_cast<int>(at.x - half); x < static_cast<int>(at.x + half); ++x) {
+            if (x < 0 || y < 0 || x >= with->width() || y >= with->height()) continue;
+            const Color32 p = with->At(x, with->height() - 1 - y), q = without->At(x, without->height() - 1 - y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 30) continue;
+            ++changed;
+            r += p.r;
+            b += p.b;
+        }
+    EXPECT_GT(changed, static_cast<int>(half * half) / 10) << "the notify pulse shows around the node";
+    EXPECT_GT(r, b) << "in gold";
 }
 
 INSTANTIATE_TEST_SUITE_P(StarMap, StarMapLooks, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),

@@ -274,7 +274,7 @@ TEST_F(StructureList, TheButtonsActOnTheSelectedNodeNotOnAnEntryOfAnEarlierList)
     EXPECT_EQ(Money().GetMoney("main_money_1"), 5) << "the refund of the demolished one";
 }
 
-TEST_F(StructureList, DemolishingARelicAsksThroughTheEntryButNotThroughTheButton) {
+TEST_F(StructureList, DemolishingARelicAsksThroughTheEntryAndThroughTheButton) {
     StarNode* node = ExploredNode();
     node->BuildStructure("test_relic", false, false, true);
     ASSERT_TRUE(OpenPanel(node));
@@ -283,7 +283,16 @@ TEST_F(StructureList, DemolishingARelicAsksThroughTheEntryButNotThroughTheButton
     ASSERT_TRUE(QuestionShows(T("Strategy|Are_You_Sure_To_Demolish_Relic_Structure")));
     ASSERT_TRUE(Answer(0));
     EXPECT_TRUE(node->IsStructureBuilt("test_relic"));
+    const int money = Money().GetMoney("main_money_1");
     ASSERT_TRUE(ClickDemolish());
+    ASSERT_TRUE(QuestionShows(T("Strategy|Are_You_Sure_To_Demolish_Relic_Structure")))
+        << "the button asks the entry's question";
+    ASSERT_TRUE(Answer(0));
+    EXPECT_TRUE(node->IsStructureBuilt("test_relic")) << "Cancel keeps the relic";
+    EXPECT_EQ(Money().GetMoney("main_money_1"), money) << "and pays nothing back";
+    ASSERT_TRUE(ClickDemolish());
+    ASSERT_TRUE(QuestionShows(T("Strategy|Are_You_Sure_To_Demolish_Relic_Structure")));
+    ASSERT_TRUE(Answer(1));
     EXPECT_FALSE(node->IsStructureBuilt());
     EXPECT_TRUE(Info()->IsShown()) << "the panel stays open and redraws";
 }

@@ -1,6 +1,8 @@
 // The event panel: the text, choices fading in on their intervals, effects and closing steps.
 #include <gtest/gtest.h>
 
+#include "battle/Player.h"
+#include "battle/PlayerManager.h"
 #include "campaign/TechEffect.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
@@ -112,3 +114,36 @@ TEST_F(EventPanel, ClueEventPlaysItsLineInsteadOfThePanelAndFinishesWhenItEnds) 
     EXPECT_EQ(SaveData::Data->EventEffects, std::vector<std::string>{"after_clue"});
     EXPECT_FALSE(event->IsVisible());
 }
+
+namespace {
+struct ConditionCase {
+    const char* name;
+    int health;  // of 50
+    bool enabled;
+    const char* detail;
+};
+
+class EventChoiceCondition : public EventPanel, public ::testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(EventChoiceCondition, IsAskedForTheHumanSideAndAFailedOneDisablesTheChoiceWithItsOwnText) {
+    const ConditionCase& c = GetParam();
+    Player human;
+    human.PlayerOwnership = EPlayerOwnership::Player;
+    PlayerManager::Instance().PlayerList = {&human};
+    ASSERT_EQ(PlayerManager::Instance().GetMainPlayer(), &human);
+    SaveData::Data->PlayerMaxHealth = 50;
+    SaveData::Data->PlayerHealth = c.health;
+    Enter("ev_rest");
+    ASSERT_GE(SecondsUntil([&] { return event->SelectionItems().size() == 1; }), 0);
+    UIItemEventSelect* choice = event->SelectionItems()[0];
+    EXPECT_EQ(choice->Btn->interactable(), c.enabled);
+    EXPECT_EQ(choice->Desc->text(), c.detail);
+    EXPECT_TRUE(choice->Desc->gameObject()->activeSelf());
+    PlayerManager::Instance().PlayerList.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(EventPanel, EventChoiceCondition,
+                         ::testing::Values(ConditionCase{"DamagedHullMayRest", 30, true, "Mends the hull."},
+                                           ConditionCase{"WholeHullHasNothingToMend", 50, false, "Nothing to mend."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+}  // namespace

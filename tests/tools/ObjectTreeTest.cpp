@@ -7,7 +7,9 @@
 
 #include "platform/treeview/TreeView.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/PointerEventData.h"
 #include "core/Factory.h"
 #include "support/CaseName.h"
 #include "tools/InGameEditorItemEditorConfigTab.h"
@@ -108,6 +110,27 @@ TEST_F(ObjectTree, ACollapsedFolderHidesItsRowsAndAClickOnARowAnnouncesIt) {
     view->ClickItem(tree->FileDataItems[1]);
     ASSERT_NE(clicked, nullptr);
     EXPECT_EQ(clicked->RowKey, "main_card_2");
+}
+
+TEST_F(ObjectTree, ASelectedRowShowsNoHoverImageAndTheOthersKeepTheirs) {
+    Open(R"({"main_card_1": {"ID": "main_card_1"}, "main_card_2": {"ID": "main_card_2"}})");
+    auto* view = tree->TreeView.Get();
+    auto shown = [&](int i) {
+        return dynamic_cast<InGameEditorTreeViewObjectItem*>(view->GetItemContainer(tree->FileDataItems[i]));
+    };
+    ASSERT_TRUE(shown(0) && shown(1));
+    platform::PointerEventData pointer;
+    shown(0)->OnPointerEnter(pointer);
+    EXPECT_EQ(shown(0)->Hover.Get()->color(), shown(0)->HoveringColor);
+    view->ClickItem(tree->FileDataItems[0]);
+    EXPECT_EQ(shown(0)->Hover.Get()->color().a, 0.0f) << "the selected row keeps no hover image";
+    EXPECT_EQ(shown(1)->Hover.Get()->color(), shown(1)->NormalColor);
+    shown(0)->OnPointerExit(pointer);
+    shown(0)->OnPointerEnter(pointer);
+    EXPECT_EQ(shown(0)->Hover.Get()->color().a, 0.0f) << "not even under the pointer";
+    view->ClickItem(tree->FileDataItems[1]);
+    EXPECT_EQ(shown(0)->Hover.Get()->color(), shown(0)->HoveringColor) << "deselected, it shows again";
+    EXPECT_EQ(shown(1)->Hover.Get()->color().a, 0.0f);
 }
 
 TEST_F(ObjectTree, ARowWithChangedCellsIsMagentaWhenItIsMadeAgain) {

@@ -476,3 +476,31 @@ INSTANTIATE_TEST_SUITE_P(StarMapOverlayLooks, StarMapOverlayLooks,
                          });
 
 }  // namespace
+
+namespace {
+
+// An exposed node wears its stage's mark above the star, and the mark is where the node is clicked.
+TEST_P(StarMapOverlayLooks, AnExposedNodeShowsItsStageMarkAndAClickOnTheMarkOpensTheNode) {
+    StarNode* node = nullptr;
+    StarNodeManager::Instance().Foreach([&](StarNode* n) {
+        if (!node && n->Status == EStarNodeStatus::Exposed && n->Icon &&
+            testing_support::UiDriver::IsVisible(n->Icon->StageIcon->gameObject()) &&
+            Inside(ScreenRect(n->Icon->StageIconBG->gameObject())))
+            node = n;
+    });
+    ASSERT_NE(node, nullptr) << "no exposed node shows its stage mark on the screen";
+    EXPECT_FALSE(node->Icon->StageIcon->sprite().empty()) << "the stage row names its mark";
+    platform::GameObject* mark = node->Icon->StageIcon->gameObject();
+    const platform::Rect area = ScreenRect(mark);
+    const auto [with, without] = WithAndWithout(mark, "stage_mark");
+    EXPECT_GT(Changed(with, without, area), static_cast<int>(area.width * area.height) / 8)
+        << "the mark draws inside its ring";
+    ui.MoveTo(area.center());
+    ui.Press();
+    Frames(1);
+    ui.Release();
+    EXPECT_TRUE(ui.WaitVisible("PanelStarNodeDetail/Info/BG", 120)) << "a click on the mark opens the node";
+    EXPECT_EQ(SaveData::Data->StarNodeSelected, node->Index);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "platform/bt/BehaviorTree.h"
 
+#include <limits>
 #include <vector>
 
 #include "platform/engine/Time.h"
@@ -47,6 +48,7 @@ void BehaviorTree::SetRoot(std::unique_ptr<Task> root) {
 void BehaviorTree::EnableBehavior() {
     if (m_running) {
         m_paused = false;
+        HoldTaskRoutines(false);
         return;
     }
     m_running = true;
@@ -58,7 +60,9 @@ void BehaviorTree::EnableBehavior() {
 void BehaviorTree::DisableBehavior(bool pause) {
     if (!m_running) return;
     if (pause) {
+        // The tasks' steps wait with the tree: a paused side grades and plays nothing.
         m_paused = true;
+        HoldTaskRoutines(true);
         return;
     }
     EndRun(true);
@@ -195,9 +199,26 @@ void BehaviorTree::EndRun(bool report) {
     if (m_root) EndActive(*m_root);
     auto routines = std::move(m_routines);
     m_routines.clear();
+    m_heldFrames.clear();
     for (auto& [key, handle] : routines) StopCoroutine(handle);
     m_answers.clear();
     if (report && OnBehaviorEnd) OnBehaviorEnd(this);
+}
+
+void BehaviorTree::HoldTaskRoutines(bool hold) {
+    // A routine is resumed from its state's first frame on; a held one's lies beyond every frame
+    // until the tree goes on, when it takes back its own.
+    for (auto& [key, handle] : m_routines) {
+        std::shared_ptr<RoutineState> state = handle.State();
+        if (!state) continue;
+        if (hold) {
+            m_heldFrames.emplace(key, state->frame);
+            state->frame = std::numeric_limits<long long>::max();
+        } else if (auto it = m_heldFrames.find(key); it != m_heldFrames.end()) {
+            state->frame = it->second;
+        }
+    }
+    if (!hold) m_heldFrames.clear();
 }
 
 RoutineHandle BehaviorTree::StartTaskRoutine(Task* task, const std::string& name, Routine routine) {

@@ -55,6 +55,8 @@ private:
     RoutineHandle StartTaskRoutine(Task* task, const std::string& name, Routine routine);
     void StopTaskRoutine(Task* task, const std::string& name);
     void StopTaskRoutines(Task* task);
+    // The tasks' steps wait with a paused tree: a paused side grades and plays nothing.
+    void HoldTaskRoutines(bool hold);
 
     // nullopt when the tick was dropped because the run was stopped or restarted meanwhile.
     std::optional<TaskStatus> Run(Task& task);
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<Task> m_root;
     std::map<std::string, std::shared_ptr<SharedVariable>> m_variables;
     std::map<std::pair<Task*, std::string>, RoutineHandle> m_routines;
+    std::map<std::pair<Task*, std::string>, long long> m_heldFrames;
     // Last answers of conditional children, for aborts.
     std::map<Task*, TaskStatus> m_answers;
     bool m_running = false;
