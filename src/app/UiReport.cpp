@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -11,12 +12,10 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/text/Format.h"
-#include "platform/views/UIView.h"
+#include "platform/views/Shown.h"
 #include "platform/widgets/Canvas.h"
-#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/EventHandlers.h"
 #include "platform/widgets/EventSystem.h"
-#include "platform/widgets/Graphic.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Selectable.h"
@@ -35,6 +34,7 @@ struct State {
     bool asked = false;
     std::string path;
     std::string last;
+    std::string still;
     long long sameSince = 0;
     long long written = -kRefresh;
 };
@@ -51,30 +51,6 @@ State& TheState() {
         return s;
     }();
     return state;
-}
-
-// Shown: active, under an enabled canvas, in no hidden view, under canvas groups with some alpha,
-// and drawn by its own graphic when it has one.
-bool Shown(const GameObject* go) {
-    if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return false;
-    if (auto* g = go->GetComponent<Graphic>(); g && !g->enabled()) return false;
-    float alpha = 1;
-    bool groupsDone = false, underCanvas = false;
-    for (const Transform* t = go->transform(); t; t = t->parent()) {
-        const GameObject* o = t->gameObject();
-        if (auto* c = o->GetComponent<Canvas>()) {
-            if (!c->enabled()) return false;
-            underCanvas = true;
-        }
-        if (auto* v = o->GetComponent<UIView>(); v && v->IsHidden()) return false;
-        if (!groupsDone)
-            for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-                if (!g->enabled()) continue;
-                alpha *= g->alpha();
-                if (g->ignoreParentGroups()) groupsDone = true;
-            }
-    }
-    return underCanvas && alpha > 0;
 }
 
 std::string PathOf(const GameObject* go) {
@@ -111,31 +87,39 @@ bool IsRelated(const GameObject* a, const GameObject* b) {
 
 }  // namespace
 
-std::string Compose() {
+std::string Compose(std::string* still) {
     std::string out;
     EventSystem* events = EventSystem::current();
     for (Canvas* root : Canvas::RootCanvases()) {
         if (!root->gameObject()->activeInHierarchy()) continue;
+        // A widget may carry several click handlers (a button and a pointer listener): one line.
+        std::set<const GameObject*> seen;
         for (IPointerClickHandler* handler : root->gameObject()->GetComponentsInChildren<IPointerClickHandler>(false)) {
             auto* component = dynamic_cast<Component*>(handler);
             if (!component) continue;
             GameObject* go = component->gameObject();
             if (auto* s = dynamic_cast<Selectable*>(component); s && !s->IsInteractable()) continue;
-            if (!Shown(go)) continue;
+            if (!IsShown(go) || !seen.insert(go).second) continue;
             auto* r = RectTransform::Of(go);
             if (!r) continue;
             // Only what a click at its centre reaches: a widget under a veil is not offered.
             GameObject* top = events ? events->RaycastFirst(r->GetScreenRect().center()) : nullptr;
             if (!IsRelated(top, go)) continue;
             Label* label = go->GetComponentInChildren<Label>(false);
-            out += fmt::format("button {} {} | {}\n", *Box(go), PathOf(go),
-                               label && Shown(label->gameObject()) ? OneLine(label->GetParsedText()) : "");
+            const std::string line = fmt::format("button {} {} | {}\n", *Box(go), PathOf(go),
+                                                 label && IsShown(label->gameObject()) ? OneLine(label->GetParsedText()) : "");
+            out += line;
+            if (still) *still += line;
         }
         for (Label* l : root->gameObject()->GetComponentsInChildren<Label>(false)) {
-            if (!Shown(l->gameObject())) continue;
+            if (!IsShown(l->gameObject())) continue;
             std::string text = OneLine(l->GetParsedText());
             if (text.find_first_not_of(' ') == std::string::npos) continue;
-            if (auto box = Box(l->gameObject())) out += fmt::format("text {} {} | {}\n", *box, PathOf(l->gameObject()), text);
+            auto box = Box(l->gameObject());
+            if (!box) continue;
+            out += fmt::format("text {} {} | {}\n", *box, PathOf(l->gameObject()), text);
+            // A text on the move (a ticker) leaves the interface standing; one that changes does not.
+            if (still) *still += fmt::format("text {} | {}\n", PathOf(l->gameObject()), text);
         }
     }
     return out;
@@ -146,12 +130,14 @@ void AfterFrame() {
     if (!s.asked) return;
     const long long frame = Time::frameCount();
     if (frame % kEvery != 0) return;
-    std::string now = Compose();
-    const bool changed = now != s.last;
-    if (changed) {
-        s.last = std::move(now);
+    std::string still;
+    std::string now = Compose(&still);
+    if (still != s.still) {
+        s.still = std::move(still);
         s.sameSince = frame;
     }
+    const bool changed = now != s.last;
+    if (changed) s.last = std::move(now);
     if (!changed && frame - s.written < kRefresh) return;
     s.written = frame;
     // Written aside and moved over, so that a reader never meets half a report.

@@ -9,7 +9,9 @@ namespace UiReport {
 
 // Called once per frame by the root; does nothing unless the game was started with "--ui-report".
 void AfterFrame();
-// The report's lines for the interface as it stands, without the frame line.
-std::string Compose();
+// The report's lines for the interface as it stands, without the frame line. `still`, when given,
+// gets what tells whether the interface stands still: the buttons where they are and the texts
+// wherever they are.
+std::string Compose(std::string* still = nullptr);
 
 }  // namespace UiReport

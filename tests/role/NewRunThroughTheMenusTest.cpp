@@ -80,16 +80,16 @@ protected:
 // A profile made at this start owns the items that need no unlocking, so the player builds a
 // commander of their own and the run starts with it.
 TEST_F(NewRunThroughTheMenus, ANewProfileBuildsItsOwnCommanderAndStartsTheRunWithIt) {
-    ToRoleCreation();
+    ASSERT_NO_FATAL_FAILURE(ToRoleCreation());
     UIPanelCreateRole* panel = UIPanelCreateRole::Get();
     ASSERT_TRUE(panel->BtnCreateRole->isOn()) << "role creation opens on a new commander";
-    PickInTheCodex(panel->SelectedProfession->gameObject(), "main_item_profession_2");
+    ASSERT_NO_FATAL_FAILURE(PickInTheCodex(panel->SelectedProfession->gameObject(), "main_item_profession_2"));
     std::vector<UIItemIconBox*> specs = panel->SpecializationBoxes();
     ASSERT_EQ(specs.size(), 2u);
-    PickInTheCodex(specs[0]->gameObject(), "main_item_specialization_1");
-    PickInTheCodex(specs[1]->gameObject(), "main_item_specialization_3");
-    PickInTheCodex(panel->PrimaryWeapon->gameObject(), "main_item_weapon_2");
-    PickInTheCodex(panel->SecondaryWeapon->gameObject(), "main_item_weapon_1");
+    ASSERT_NO_FATAL_FAILURE(PickInTheCodex(specs[0]->gameObject(), "main_item_specialization_1"));
+    ASSERT_NO_FATAL_FAILURE(PickInTheCodex(specs[1]->gameObject(), "main_item_specialization_3"));
+    ASSERT_NO_FATAL_FAILURE(PickInTheCodex(panel->PrimaryWeapon->gameObject(), "main_item_weapon_2"));
+    ASSERT_NO_FATAL_FAILURE(PickInTheCodex(panel->SecondaryWeapon->gameObject(), "main_item_weapon_1"));
     panel->RoleName->SetText("Ada");
     ASSERT_TRUE(ui.Click(testing_support::kRoleOK));
     ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
@@ -111,7 +111,7 @@ TEST_F(NewRunThroughTheMenus, ANewProfileBuildsItsOwnCommanderAndStartsTheRunWit
 
 // The random commander draws from what the profile owns: OK starts the run at once.
 TEST_F(NewRunThroughTheMenus, ANewProfilesRandomCommanderStartsTheRun) {
-    ToRoleCreation();
+    ASSERT_NO_FATAL_FAILURE(ToRoleCreation());
     UIPanelCreateRole* panel = UIPanelCreateRole::Get();
     ASSERT_TRUE(ui.Click(panel->BtnRandomRole->gameObject()));
     EXPECT_TRUE(panel->SelectedProfession->IsFull());
@@ -124,26 +124,9 @@ TEST_F(NewRunThroughTheMenus, ANewProfilesRandomCommanderStartsTheRun) {
 }
 
 TEST_F(NewRunThroughTheMenus, TheTitleScreenLeadsThroughRoleCreationToTheRunsStarMap) {
-    platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-    platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
-    GameScenes::Register();
-    platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
-    // A first start asks about the guide; declining it leaves the idle menu.
-    ASSERT_TRUE(testing_support::PassTitle(ui, "Cancel"));
-    ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
-    ASSERT_TRUE(ui.WaitUntil([&] { return testing_support::IsReachable(ui, testing_support::MainMenuButton("BtnNewGame")); },
-                             "the idle menu"));
-    auto settings = ConfigGlobalSetting::GetConfig();
-
-    ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnNewGame")));
-    ASSERT_TRUE(ui.WaitUntil([&] { return ui.FindByText("Skip training") != nullptr && UiDriver::IsVisible(ui.FindByText("Skip training")); },
-                             "the guide question"));
-    ASSERT_TRUE(ui.ClickText("Skip training"));
-    const char* const difficultyOK = "PanelMainMenu/Content/DifficultyMenu/Box/BtnOK";
-    ASSERT_TRUE(ui.WaitUntil([&] { return testing_support::IsReachable(ui, difficultyOK); }, "the difficulty menu"));
-    ASSERT_TRUE(ui.Click(difficultyOK));
-    ASSERT_TRUE(ui.WaitUntil([&] { return testing_support::IsReachable(ui, testing_support::kFirstRole); }, "role creation"));
+    ASSERT_NO_FATAL_FAILURE(ToRoleCreation());
     EXPECT_FALSE(ui.IsVisible("PanelMainMenu/Content/MainMenu/BtnContent/BtnNewGame")) << "the menu fades under it";
+    auto settings = ConfigGlobalSetting::GetConfig();
 
     auto role = ConfigManager::Instance().GetConfig<ConfigRole>()->GetItem(
         MyString::ToText(settings->DefaultRole));
