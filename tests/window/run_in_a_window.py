@@ -3,7 +3,8 @@
 profile, real clicks and keys only, and the window's picture read back through the X server at each
 step. The title and login, New run, the difficulty menu, role creation with the player's own
 commander (a profession, two specializations and two chrono weapons picked in the codex), the star
-map and a node's panel, then the pause menu, Main menu, Continue (the same map and money) and Quit.
+map and a node's panel, the pause menu, Main menu, Continue (the same map and money), the node's
+battle with its hand dealt, and Quit on the battle's pause menu.
 
 The game is started with "--ui-report FILE", which keeps in FILE the widgets a click reaches and the
 texts on screen with their rectangles: the test clicks widgets where the game says they are and
@@ -36,13 +37,20 @@ PATIENCE = 240
 CJK = re.compile(r"[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]")
 LATIN_WORDS = re.compile(r"[A-Za-z]{3,}[ ,.'-]+[A-Za-z]{3,}")
 
-# Steps that faults being mended elsewhere still block, by step name, with what blocks them. A step
-# listed here is still played, but the check it fails is reported and not counted; remove a line once
-# its fault is mended.
+# Texts that may leave the window: the tips' ticker runs through its clipped strip and out of it,
+# the bars and numbers over the battle's units follow them out of the view, and the opponent's hand
+# is held above the screen.
+OFF_SCREEN_BY_DESIGN = ("ScrollingText", "PanelHealthBar/", "PanelBuff/", "PanelPlayerOpponentHand/")
+
+# Steps that faults being mended elsewhere still block, by step name (or "step@language" for one
+# language), with what blocks them. A step listed here is still played, but the check it fails is
+# reported and not counted; remove a line once its fault is mended.
 KNOWN_BLOCKED = {
     # The first start's guide question is a fixed prompt with a fixed OK label, in Chinese whatever
     # the language.
     "guide_question": "the guide question's prompt and OK are not translated",
+    # The login screen's consent toggle and Login button read in English whatever the language.
+    "login@zh_CN": "the consent toggle's and Login's texts are not translated",
 }
 
 
@@ -160,8 +168,7 @@ class Player:
             save_png(pic, os.path.join(self.out, f"{self.tag}_{step}.png"))
         faults = []
         for x0, y0, x1, y1, path, label in r.texts:
-            # The tips' ticker runs through its clipped strip and out of it.
-            if "ScrollingText" in path:
+            if any(part in path for part in OFF_SCREEN_BY_DESIGN):
                 continue
             if x0 < 0 or y0 < 0 or x1 > r.width or y1 > r.height:
                 faults.append(f"the text {label!r} ({path}) lies partly outside the window: {(x0, y0, x1, y1)}")
@@ -173,8 +180,9 @@ class Player:
             if label and not drawn(pic, (max(0, x0), max(0, y0), min(r.width, x1), min(r.height, y1))):
                 faults.append(f"the button {label!r} ({path}) shows one flat colour, no label")
         if faults:
-            if step in KNOWN_BLOCKED:
-                self.blocked.append(f"{step}: {KNOWN_BLOCKED[step]}: {faults[0]}")
+            known = next((k for k in (f"{step}@{self.lang}", step) if k in KNOWN_BLOCKED), None)
+            if known:
+                self.blocked.append(f"{step}: {KNOWN_BLOCKED[known]}: {faults[0]}")
             else:
                 raise Failure(f"{step}: " + "; ".join(faults[:5]) + (f" (and {len(faults) - 5} more)" if len(faults) > 5 else ""))
         print(f"ok: {self.tag}: {step}")
@@ -291,11 +299,23 @@ def pause_main_menu_and_continue(p, before):
         raise Failure(f"Continue brought back another map or other money: missing {lost[:6]}")
 
 
-def quit_from_the_pause_menu(p):
-    """Quit on the star map's pause menu ends the game cleanly."""
-    p.key("Escape")
-    r = p.wait("the pause menu's Quit", lambda r: r.button("MenuInStrategy/BtnQuit") is not None)
-    p.s.click(centre(r.button("MenuInStrategy/BtnQuit")))
+def battle(p):
+    """The node's Attack starts its battle: the field, the hand dealt, the pause button; the pause
+    button opens the battle's pause menu."""
+    p.click("the start node", START_NODE)
+    p.click("the node panel's Attack", "PanelStarNodeDetail/Info/Buttons/BtnExplore")
+    p.look("battle", lambda r: r.button("PanelBattleInfo/BtnESC") is not None and r.shows("PanelPlayerHand/HandContainer/Card")
+           and r.shows("PanelBattleInfo/BtnEndTurn"), "the battle with its hand dealt")
+    p.click("the battle's pause button", "PanelBattleInfo/BtnESC")
+
+
+def quit_from_the_pause_menu(p, menu):
+    """Quit on the pause menu asks first; OK ends the game cleanly."""
+    p.look(f"pause_menu_{menu}", lambda r: r.button(f"{menu}/BtnQuit") is not None)
+    p.click("the pause menu's Quit", f"{menu}/BtnQuit")
+    p.look("quit_question", lambda r: r.button("ButtonContent/Btn1") is not None)
+    r = p.wait("the quit question's OK", lambda r: r.button("ButtonContent/Btn1", p.T("Menu|Sure")) is not None)
+    p.s.click(centre(r.button("ButtonContent/Btn1", p.T("Menu|Sure"))))
     wait_for("the game to end after Quit", lambda: p.s.proc.poll() is not None, PATIENCE)
     p.s.expect_clean_quit()
 
@@ -317,7 +337,8 @@ def main():
             log_in(p)
             new_run(p)
             pause_main_menu_and_continue(p, star_map(p))
-            quit_from_the_pause_menu(p)
+            battle(p)
+            quit_from_the_pause_menu(p, "MenuInStage")
         status = play(session, case, f"a run at {screen[0]}x{screen[1]} in {lang}")
         for line in player.blocked:
             print(f"known blocked: {line}")
