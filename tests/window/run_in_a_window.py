@@ -22,10 +22,9 @@ import json
 import os
 import re
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from title_screen_in_a_window import Failure, Session, missing_tool, play, run, wait_for  # noqa: E402
+from title_screen_in_a_window import Failure, Session, game_from_command_line, play, wait_for  # noqa: E402
 from battle_in_a_window import save_png  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -137,7 +136,8 @@ class Player:
         r = self.wait(what, lambda r: len(r.all(path_end or "")) > index if label is None else r.button(path_end, label))
         at = centre(r.all(path_end or "")[index] if label is None else r.button(path_end, label))
         self.s.click(at, button)
-        self.s.move((2, 2))
+        # The pointer leaves the widget, but not to a screen edge: there it would pan the battle's view.
+        self.s.move((r.width // 10, r.height * 3 // 10))
         if changes:
             self.after(r, f"the answer to {what}")
         else:
@@ -321,14 +321,9 @@ def quit_from_the_pause_menu(p, menu):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    missing = missing_tool()
-    if missing:
-        print(missing)
-        return 1
-    game = os.path.abspath(sys.argv[1])
+    game = game_from_command_line(__doc__)
+    if isinstance(game, int):
+        return game
     for screen, lang in (((1024, 768), "en_US"), ((1920, 1080), "zh_CN")):
         session = Session(game, screen)
         player = Player(session, lang, f"{screen[0]}x{screen[1]}_{lang}")
