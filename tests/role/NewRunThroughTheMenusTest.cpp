@@ -13,6 +13,7 @@
 #include "campaign/StrategyManager.h"
 #include "data/ConfigManager.h"
 #include "data/MyString.h"
+#include "data/TranslatedString.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/PresentationTables.h"
 #include "frontend/UIPanelCreateRole.h"
@@ -107,6 +108,16 @@ TEST_F(NewRunThroughTheMenus, ANewProfileBuildsItsOwnCommanderAndStartsTheRunWit
     for (const char* spec : {"main_item_specialization_1", "main_item_specialization_3"})
         EXPECT_NE(std::find(professions.begin(), professions.end(), bound(spec)), professions.end()) << spec;
     EXPECT_EQ(UserData::Data->CustomRoles.size(), 1u) << "the player's own commander is kept";
+
+    // The banner's weapon opens the codex on it, known by its name.
+    ASSERT_TRUE(ui.WaitHidden("PanelTransition"));
+    ASSERT_TRUE(ui.WaitUntil([&] { return testing_support::IsReachable(ui, "PanelBanner/Node/WeaponArea/Primary"); },
+                             "the banner's weapon"));
+    ASSERT_TRUE(ui.Click("PanelBanner/Node/WeaponArea/Primary"));
+    const std::string name =
+        ConfigManager::Instance().GetConfig<ConfigItem>()->GetItem("main_item_weapon_2")->Name->ToString();
+    ASSERT_TRUE(ui.WaitUntil([&] { return UiDriver::IsVisible(ui.FindByText(name)); }, "the weapon's name in the codex"));
+    EXPECT_FALSE(UiDriver::IsVisible(ui.FindByText(TranslatedString::Get("Menu|Noname_Item")->ToString())));
 }
 
 // The random commander draws from what the profile owns: OK starts the run at once.
