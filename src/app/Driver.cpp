@@ -3,6 +3,8 @@
 #include "platform/text/Format.h"
 
 #include "app/ExceptionDialogPanel.h"
+#include "app/UiReport.h"
+#include "campaign/ItemManager.h"
 #include "core/Logger.h"
 #include "core/PlatformManager.h"
 #include "app/WorldManager.h"
@@ -68,6 +70,9 @@ platform::Routine Driver::Co_Start() {
     co_await platform::WaitForSeconds{0.1f};
 
     PlatformManager::Instance().Start();
+    // The store's start is where a profile, new or old, is given the items that need no unlocking:
+    // without them a new profile could build no commander of its own.
+    ItemManager::Instance().AcquireInitItems();
     WorldManager::Instance().Start();
     co_await platform::WaitForSeconds{0.1f};
 
@@ -89,6 +94,7 @@ void Driver::LateUpdate() {
     if (m_isStudioAnimPlayed && !InGameEditorManager::Instance().IsEditorShowing)
         WorldManager::Instance().LateUpdate();
     AudioManager::Instance().LateUpdate();
+    UiReport::AfterFrame();
 }
 
 void Driver::OnDestroy() {

@@ -45,7 +45,8 @@ void Usage(std::FILE* to) {
     fmt::print(
         to,
         "usage: startactics [--data DIR] [--save-dir DIR] [--headless | --window] [--frames N] [--seed N]\n"
-        "                   [--screenshot FILE.png] [--stage IDS] [-EditorMode] [-lang-<code>]\n"
+        "                   [--screenshot FILE.png] [--stage IDS] [--ui-report FILE] [-EditorMode]\n"
+        "                   [-lang-<code>]\n"
         "  --data DIR             the data folder (default: Data/ beside the executable, else the\n"
         "                         source tree's gamedata/Data)\n"
         "  --save-dir DIR         where saves and the profile go (default: $XDG_DATA_HOME/startactics,\n"
@@ -58,6 +59,8 @@ void Usage(std::FILE* to) {
         "  --screenshot FILE.png  write the last frame as a picture\n"
         "  --stage IDS            after start-up, make a new run from the shipped professions and\n"
         "                         start the stage of these ids (several joined by \",\" make a hybrid)\n"
+        "  --ui-report FILE       for tests: keep in FILE the widgets that take a click and the texts\n"
+        "                         on screen, with their rectangles in window pixels\n"
         "  -EditorMode            start the table editor instead of the game\n"
         "  -lang-<code>           the language of the texts, for example -lang-en_US\n"
         "  --help                 print these options\n"
@@ -157,7 +160,8 @@ ParseResult Parse(int argc, char** argv, Options& o, const char* argv0) {
         // Of two copies of an option one would silently win.
         std::string name = a.starts_with("-lang-") ? std::string("-lang-") : a;
         bool known = a == "--data" || a == "--save-dir" || a == "--headless" || a == "--window" ||
-                     a == "--frames" || a == "--seed" || a == "--screenshot" || a == "--stage" || a == "--help" ||
+                     a == "--frames" || a == "--seed" || a == "--screenshot" || a == "--stage" || a == "--ui-report" ||
+                     a == "--help" ||
                      IsGameArgument(a);
         if (known && !given.insert(name).second) return refuse(fmt::format("{} is given twice", name));
         std::string v;
@@ -188,6 +192,10 @@ ParseResult Parse(int argc, char** argv, Options& o, const char* argv0) {
             if (!value(stages)) return refuse(why);
             o.gameArgs.push_back(a);
             o.gameArgs.push_back(stages);
+        } else if (a == "--ui-report") {
+            if (!value(v)) return refuse(why);
+            o.gameArgs.push_back(a);
+            o.gameArgs.push_back(v);
         } else if (a == "--help") {
             return ParseResult::Help;
         } else if (IsGameArgument(a)) {

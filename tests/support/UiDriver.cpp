@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"
+#include "platform/views/Shown.h"
 #include "platform/views/UIView.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -108,25 +109,7 @@ std::string UiDriver::PathOf(const GameObject* go) {
 }
 
 bool UiDriver::IsVisible(const GameObject* go) {
-    if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return false;
-    if (auto* g = go->GetComponent<Graphic>(); g && !g->enabled()) return false;  // drawn by nothing
-    float alpha = 1;
-    bool groupsDone = false, underCanvas = false;
-    for (const Transform* t = go->transform(); t; t = t->parent()) {
-        const GameObject* o = t->gameObject();
-        if (auto* c = o->GetComponent<Canvas>()) {
-            if (!c->enabled()) return false;
-            underCanvas = true;
-        }
-        if (auto* v = o->GetComponent<UIView>(); v && v->IsHidden()) return false;
-        if (!groupsDone)
-            for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-                if (!g->enabled()) continue;
-                alpha *= g->alpha();
-                if (g->ignoreParentGroups()) groupsDone = true;
-            }
-    }
-    return underCanvas && alpha > 0;
+    return IsShown(go);
 }
 
 bool UiDriver::IsSettled(const GameObject* go) {

@@ -24,7 +24,7 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from title_screen_in_a_window import BRIGHT, Failure, Session, missing_tool, play, wait_for  # noqa: E402
+from title_screen_in_a_window import BRIGHT, Failure, Session, game_from_command_line, play, wait_for  # noqa: E402
 
 SCREEN = (1920, 1080)
 TURNS = 10
@@ -652,14 +652,10 @@ def demo_battle(session):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    missing = missing_tool()
-    if missing:
-        print(missing)
-        return 1
-    session = Session(os.path.abspath(sys.argv[1]), SCREEN, ["--stage", "main_stage_demo"])
+    game = game_from_command_line(__doc__)
+    if isinstance(game, int):
+        return game
+    session = Session(game, SCREEN, ["--stage", "main_stage_demo"])
     return play(session, demo_battle,
                 f"turns ended by the button until round {TURNS + 1} or the battle's end, the button interactive meanwhile")
 

@@ -434,6 +434,19 @@ def missing_tool():
     return None
 
 
+def game_from_command_line(usage):
+    """The game executable named on the command line, or the exit status when the check cannot run:
+    2 (with the usage) for a wrong command line, 1 when an X tool is missing."""
+    if len(sys.argv) != 2:
+        print(usage)
+        return 2
+    missing = missing_tool()
+    if missing:
+        print(missing)
+        return 1
+    return os.path.abspath(sys.argv[1])
+
+
 def play(session, case, name):
     """Starts the X server and the game and runs case(session); the exit status of the check: 0, 1 or
     SKIPPED."""
