@@ -1,5 +1,7 @@
 #include "ai/ActionControlAllUnit.h"
 
+#include "core/SaturatingInt.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -94,7 +96,7 @@ int ActionControlAllUnit::PredictDamage(Unit* attacker, HexCell* attackerCell, U
     const int damage = Warhead::GetOrdinary(0, eff)->CalculateDamage(
         Side(), attacker, attackerCell, nullptr, defender ? defender->Owner : nullptr, defender, defenderCell, nullptr,
         false, false, isCrit, isKill, lifeDrain, isIgnoreShield, isIgnoreEnhance, false);
-    return damage * attacker->GetFirstWeaponDamageTimes();
+    return SaturatingInt::Mul(damage, attacker->GetFirstWeaponDamageTimes());
 }
 
 int ActionControlAllUnit::PredictDamage(Unit* attacker, HexCell* attackerCell, Unit* defender,

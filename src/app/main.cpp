@@ -93,6 +93,24 @@ std::string DefaultDataDir(const char* argv0) {
 
 enum class ParseResult { Run, Help, Refused };
 
+// A save folder the game cannot write into would lose every save of the session: refuse it before
+// the start-up. The folder is made when missing, as the game would make it anyway; whether it takes
+// files is tried with a file of its own, since permission bits do not tell (a root user, a
+// read-only mount).
+std::optional<std::string> CheckSaveDir(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) return fmt::format("--save-dir: {} is not a folder", dir);
+    if (!fs::exists(dir, ec) && !fs::create_directories(dir, ec))
+        return fmt::format("--save-dir: {} cannot be made ({})", dir, ec ? ec.message() : "unknown error");
+    fs::path probe = fs::path(dir) / ".write-test";
+    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    if (!f) return fmt::format("--save-dir: {} cannot be written to", dir);
+    std::fclose(f);
+    fs::remove(probe, ec);
+    return std::nullopt;
+}
+
 // The ids of the stage rows of a data folder (the "ID" cells; comment rows and "default" are no
 // stages), or none when the table cannot be read: the start-up then reports the table itself.
 std::optional<std::set<std::string>> StageIdsOf(const std::string& dataDir) {
@@ -172,6 +190,7 @@ ParseResult Parse(int argc, char** argv, Options& o, const char* argv0) {
                 return refuse(fmt::format("--data: {} is not a folder", o.dataDir));
         } else if (a == "--save-dir") {
             if (!value(o.saveDir)) return refuse(why);
+            if (std::optional<std::string> bad = CheckSaveDir(o.saveDir)) return refuse(*bad);
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--window") {
@@ -199,6 +218,7 @@ ParseResult Parse(int argc, char** argv, Options& o, const char* argv0) {
         } else if (a == "--help") {
             return ParseResult::Help;
         } else if (IsGameArgument(a)) {
+            if (a == "-lang-") return refuse("-lang-: no language code given, for example -lang-en_US");
             o.gameArgs.push_back(a);
         } else {
             return refuse(fmt::format("unknown option: {}", a));

@@ -89,6 +89,11 @@ bool BattleManager::IsInGuideGalaxy() const {
 }
 
 bool BattleManager::CheckCanSetUp(const ItemConfigStage& stage) {
+    // A stage of no sides has no one to take a turn: it would wait for ever.
+    if (stage.Players.empty()) {
+        ReportSetUpRefusal(fmt::format("Stage \"{}\": Players is empty; the stage does not start", stage.ID));
+        return false;
+    }
     bool hasComputerSide = false;
     for (const auto& idValue : stage.Players) {
         std::string id = MyString::ToText(idValue);

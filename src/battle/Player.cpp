@@ -33,6 +33,7 @@
 #include "data/cells/BuffAndStacks.h"
 #include "data/cells/PlayerOffenceProperties.h"
 #include "data/records/OneCard.h"
+#include "data/MyString.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/CardTables.h"
 #include "data/tables/ConfigGlobalSetting.h"
@@ -552,26 +553,40 @@ void Player::OnPanelShowed(platform::UIView* panel) {
 // While the phase's own start-up work (its units' buffs) holds a push block, the push would be
 // refused, so it waits for the blocks to be released.
 namespace {
-void PushWhenFree(Player* side, Phase* phase, int round, bool told) {
+// `tell` is logged once, when the push is still due.
+void PushWhenFree(Player* side, Phase* phase, int round, std::function<void()> tell) {
     Round* current = TurnManager::Instance().CurrentRound;
     if (!current || current->GetCurrentParticipant() != side || !side->PlayerTurn) return;
     if (side->PlayerTurn->CurrentPhase != phase || TurnManager::Instance().RoundIndex() != round) return;
     if (BattleManager::Instance().IsWinLose) return;
-    if (!told)
-        Logger::Log(fmt::format("Side \"{}\" has no behaviour tree to run its phase; the phase is pushed",
-                                side->ConfigLine ? side->ConfigLine->ID : std::string()));
+    if (tell) tell();
     if (TurnManager::Instance().Blocks > 0) {
-        TimerManager::Instance().SetNextFrameAndForget([side, phase, round] { PushWhenFree(side, phase, round, true); });
+        TimerManager::Instance().SetNextFrameAndForget([side, phase, round] { PushWhenFree(side, phase, round, {}); });
         return;
     }
     side->PushPhase(0);
 }
 
+void HandBackPhase(Player* side, Phase* phase, int round, std::function<void()> tell) {
+    if (side->IsMainPlayer() || !side->PlayerTurn) return;
+    TimerManager::Instance().SetNextFrameAndForget(
+        [side, phase, round, tell = std::move(tell)] { PushWhenFree(side, phase, round, tell); });
+}
+
 void HandBackPhaseWithoutAI(Player* side) {
     if (side->IsMainPlayer() || !side->PlayerTurn) return;
-    Phase* phase = side->PlayerTurn->CurrentPhase;
-    const int round = TurnManager::Instance().RoundIndex();
-    TimerManager::Instance().SetNextFrameAndForget([side, phase, round] { PushWhenFree(side, phase, round, false); });
+    HandBackPhase(side, side->PlayerTurn->CurrentPhase, TurnManager::Instance().RoundIndex(), [side] {
+        Logger::Log(fmt::format("Side \"{}\" has no behaviour tree to run its phase; the phase is pushed",
+                                side->ConfigLine ? side->ConfigLine->ID : std::string()));
+    });
+}
+
+std::string TreeNamesOf(const std::vector<AIBase*>& agents) {
+    std::string names;
+    for (const AIBase* agent : agents)
+        if (agent && agent->AIBehavior && agent->ConfigLine)
+            names += fmt::format("{}\"{}.json\"", names.empty() ? "" : ", ", MyString::ToText(agent->ConfigLine->InternalName));
+    return names;
 }
 }  // namespace
 
@@ -595,9 +610,16 @@ void Player::TriggerAI() {
             agent->Boot(this, [next = std::move(next)](AIBase*) { next(); });
             return true;
         },
-        // A tree pushes the phase itself when it is done.
-        [this, anyTree] {
-            if (!*anyTree) HandBackPhaseWithoutAI(this);
+        // A tree pushes the phase itself when it is done; one that ends without the push would
+        // leave the side holding its turn for good.
+        [this, anyTree, phase = PlayerTurn ? PlayerTurn->CurrentPhase : nullptr,
+         round = TurnManager::Instance().RoundIndex()] {
+            if (!*anyTree) return HandBackPhaseWithoutAI(this);
+            HandBackPhase(this, phase, round, [this, trees = TreeNamesOf(AIList)] {
+                platform::Log::Warning(fmt::format(
+                    "Behaviour tree {} of side \"{}\" ended without ending its phase; the phase is pushed", trees,
+                    ConfigLine ? ConfigLine->ID : std::string()));
+            });
         });
 }
 

@@ -69,8 +69,14 @@ void Player::ClearAllShortNLongBandwidth() {
     ClearLongBandwidth();
 }
 
+namespace {
+constexpr int kMaxLongBandwidthLimit = 99;
+}
+
 void Player::AddLongBandwidthLimit(int count) {
-    LongBandwidthLimit = std::max(0, SaturatingInt::Add(LongBandwidthLimit, count));
+    // Each unit of the limit is a pip on the bar: a limit beyond what the bar can show only comes from
+    // data out of all proportion.
+    LongBandwidthLimit = std::clamp(SaturatingInt::Add(LongBandwidthLimit, count), 0, kMaxLongBandwidthLimit);
     BandwidthManager::Instance().RefreshLongBandwidthLimit(this);
 }
 

@@ -9,4 +9,5 @@ constexpr int FromWide(long long value) {
 }
 constexpr int Add(int a, int b) { return FromWide(static_cast<long long>(a) + b); }
 constexpr int Sub(int a, int b) { return FromWide(static_cast<long long>(a) - b); }
+constexpr int Mul(int a, int b) { return FromWide(static_cast<long long>(a) * b); }
 }  // namespace SaturatingInt

@@ -11,6 +11,7 @@
 #include "data/ItemConfigBase.h"
 #include "data/MyFloat.h"
 #include "data/MyInt.h"
+#include "data/MyOpeInt.h"
 #include "platform/engine/Log.h"
 #include "platform/text/Format.h"
 
@@ -34,6 +35,35 @@ const std::vector<Bound>& Bounds() {
         {"ConfigGlobalSetting", "TestInitAlertLevelThreshold", -999999, 999999, false},
         {"ConfigCardRank", "AttachmantSlotCount", 0, 99, false},
         {"ConfigCard", "ExtraAttachmantSlotCount", 0, 99, false},
+        // Counts that loop or make objects once per unit: a sequence step, a shot, a chain link, a
+        // repeat of an effect, a pulse of a bar.
+        {"ConfigGlobalSetting", "TriggerBuffIconCount", 0, 99, false},
+        {"ConfigGlobalSetting", "MaxTriggeredBuffsInOneFrame", 0, 9999, false},
+        {"ConfigGlobalSetting", "WhiteHoleExplosionShakeNum", 0, 99, false},
+        {"ConfigGlobalSetting", "CriticalStrikerShakeNum", 0, 99, false},
+        {"ConfigGlobalSetting", "CountOfSpecializations", 0, 99, false},
+        {"ConfigGlobalSetting", "CountOfMaxShowProfessions", 0, 99, false},
+        {"ConfigGlobalSetting", "AwakeEventBonusTechCount", 0, 99, false},
+        {"ConfigGlobalSetting", "MaxCountOfPlayingTheSameSFXAtOneFrame", 0, 99, false},
+        {"ConfigWeapon", "Ammo", 0, 99, false},
+        {"ConfigWeapon", "MaxChainCount", 0, 99, false},
+        {"ConfigProjectile", "PathResolution", 0, 999, false},
+        {"ConfigAirDrop", "PathResolution", 0, 999, false},
+        {"ConfigCard", "EffectsLoopTimes", 0, 99, false},
+        {"ConfigCard", "CardCostCount", 0, 99, false},
+        {"ConfigEffect", "ExtraLoopTimes", 0, 99, false},
+        {"ConfigEffect", "PredictTimes", 0, 99, false},
+        {"ConfigEffect", "FetchCardsFromExhaustPile", -99, 99, false},
+        {"ConfigBuff", "LoopTimes", 0, 99, false},
+        {"ConfigBuff", "MaxStackCount", -9999, 9999, false},
+        {"ConfigBuff", "MinStackCount", -9999, 9999, false},
+        {"ConfigBuff", "MaxCoexistCount", 0, 99, false},
+        {"ConfigWorldEnhancement", "LoopTimes", 0, 99, false},
+        {"ConfigWorldEnhancement", "MaxStackCount", -9999, 9999, false},
+        {"ConfigWorldEnhancement", "MinStackCount", -9999, 9999, false},
+        {"ConfigWorldEnhancement", "MaxCoexistCount", 0, 99, false},
+        {"ConfigBandwidth", "FadeInBlinkCount", 0, 99, false},
+        {"ConfigBandwidth", "FadeOutBlinkCount", 0, 99, false},
     };
     return bounds;
 }
@@ -84,13 +114,42 @@ void CheckRow(ItemConfigBase& row, const Bound& bound, const std::string& path) 
 }
 }  // namespace
 
-void Apply(IConfigBase& table, const std::string& path) {
-    for (const Bound& bound : Bounds()) {
-        if (table.ConfigName != bound.table) continue;
-        for (std::size_t i = 0; i < table.Count(); ++i)
-            if (auto row = table.ItemAt(i)) CheckRow(*row, bound, path);
-        if (auto row = table.DefaultItem()) CheckRow(*row, bound, path);
+namespace {
+// Whole numbers beyond this are no count, amount or cost a player meets, and two of them added or a
+// few multiplied still fit an int: damage, records and scores stay exact.
+constexpr double kWholeLimit = 999999;
+
+// A derived value is worked out anew on every read from what it refers to: it is not a number the
+// cell itself holds.
+bool HoldsWholeNumber(const std::any& value) {
+    if (auto* i = std::any_cast<MyIntPtr>(&value)) return *i && !std::dynamic_pointer_cast<MyOpeInt>(*i);
+    return std::any_cast<int>(&value);
+}
+
+// Every whole-number column that no bound above names gets the general one.
+void CheckWholeNumbers(ItemConfigBase& row, const std::string& table, const std::string& path) {
+    const TypeDesc* type = FieldRegistry::Get().Find(typeid(row));
+    if (!type) return;
+    void* obj = dynamic_cast<void*>(&row);
+    for (const MemberDesc* member : type->Fields()) {
+        if (!member->set || member->name.starts_with("__")) continue;
+        bool named = false;
+        for (const Bound& bound : Bounds()) named = named || (table == bound.table && member->name == bound.column);
+        if (named || !HoldsWholeNumber(type->Get(obj, *member))) continue;
+        CheckRow(row, Bound{table.c_str(), member->name.c_str(), -kWholeLimit, kWholeLimit, false}, path);
     }
+}
+}  // namespace
+
+void Apply(IConfigBase& table, const std::string& path) {
+    auto each = [&](auto check) {
+        for (std::size_t i = 0; i < table.Count(); ++i)
+            if (auto row = table.ItemAt(i)) check(*row);
+        if (auto row = table.DefaultItem()) check(*row);
+    };
+    for (const Bound& bound : Bounds())
+        if (table.ConfigName == bound.table) each([&](ItemConfigBase& row) { CheckRow(row, bound, path); });
+    each([&](ItemConfigBase& row) { CheckWholeNumbers(row, table.ConfigName, path); });
 }
 
 }  // namespace ColumnBounds

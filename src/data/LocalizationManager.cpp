@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/Logger.h"
+#include "data/DataError.h"
 #include "data/FilePathAndExtensionManager.h"
 #include "data/JsonStruct.h"
 #include "data/MyString.h"
@@ -133,6 +134,10 @@ platform::Routine LocalizationManager::LoadLocalizationFile(std::string language
     if (!file) {
         // A file that is there but unreadable says what is wrong with it; a mod without this
         // language is normal.
+        // A broken language file with no texts loaded before it ends the start-up as a broken table
+        // does: every text of every screen would show its key. Once a language is loaded, a broken
+        // one keeps it, and a mod's broken overlay only loses its own texts.
+        if (present && !overlay && TextDict.empty()) throw DataError(problem);
         if (present) {
             Logger::LogError(problem);
         } else if (!overlay) {

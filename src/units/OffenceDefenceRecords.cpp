@@ -184,7 +184,9 @@ int UnitOffenceProperties::Calculate(int dmg, std::optional<bool> isIgnoreCrit, 
             if (key == distance) bonus += ValueOr(entry->Int);
         }
     }
-    float v = static_cast<float>(dmg + ValueOr(BaseAttack) + ValueOr(Might) + ValueOr(ExtraAttack)) +
+    // Added up as floats: the parts come from data and buffs, and their int sum could overflow.
+    float v = static_cast<float>(dmg) + static_cast<float>(ValueOr(BaseAttack)) + static_cast<float>(ValueOr(Might)) +
+              static_cast<float>(ValueOr(ExtraAttack)) +
               static_cast<float>(bonus) * ValueOr(ExtraDamageInDistanceMultiplier);
     v = v * ValueOr(Multiplier) * factor * efficiency;
     int result = ExtendFunc::ToInt(v);

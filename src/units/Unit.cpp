@@ -1,4 +1,5 @@
 #include "units/Unit.h"
+
 #include "core/SaturatingInt.h"
 
 #include "platform/text/Format.h"
@@ -736,7 +737,7 @@ int Unit::GetDamagePerAttack() const {
     bool isCrit = false;
     int damage = OffenceProperties->Calculate(0, true, isCrit, true, 0, 1, true);
     int hits = GetFirstWeaponDamageTimes();
-    return damage * (hits < 2 ? 1 : hits);
+    return SaturatingInt::Mul(damage, hits < 2 ? 1 : hits);
 }
 
 void Unit::IncreaseWeaponAttackRange(const std::vector<std::shared_ptr<MyFloat>>& values) {

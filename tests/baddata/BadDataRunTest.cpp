@@ -166,6 +166,8 @@ const RunCase kReferences[] = {
      {{"[Error] ", "ConfigStage row \"main_stage_demo\", column \"Players\": names \"no_player\", which is no row of "
                    "ConfigPlayer"},
       {"[Exception] ", "Stage \"main_stage_demo\": side \"no_player\" is no row of ConfigPlayer"}}},
+    {"StageWithoutSides", SetCell("ConfigStage", "main_stage_demo", "Players", "[]"), kDemo, 1,
+     {{"[Exception] ", "Stage \"main_stage_demo\": Players is empty; the stage does not start"}}},
     // The first side missing left the other passing its turns for ever inside one frame.
     {"FirstStageSideNamesNoRow",
      SetCell("ConfigStage", "main_stage_demo", "Players", "[\"no_player\",\"main_player_2\"]"), kDemo, 1,
@@ -255,7 +257,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"OptionAsSaveDir", {"--save-dir", "--headless"},
                                 "--save-dir needs a value, not the option --headless"},
                       ValueCase{"OptionAsData", {"--data", "--stage"}, "--data needs a value, not the option --stage"},
-                      ValueCase{"EmptyScreenshot", {"--screenshot", ""}, "--screenshot: the value is empty"}),
+                      ValueCase{"EmptyScreenshot", {"--screenshot", ""}, "--screenshot: the value is empty"},
+                      ValueCase{"LanguageWithoutCode", {"-lang-"}, "-lang-: no language code given"},
+                      // A save folder that takes no files: a file, a folder that cannot be made, one
+                      // that cannot be written to even by root.
+                      ValueCase{"SaveDirIsAFile", {"--save-dir", std::string(GAME_SOURCE_DIR) + "/README.md"},
+                                "--save-dir: " + std::string(GAME_SOURCE_DIR) + "/README.md is not a folder"},
+                      ValueCase{"SaveDirCannotBeMade", {"--save-dir", "/proc/startactics-saves"},
+                                "--save-dir: /proc/startactics-saves cannot be made"},
+                      ValueCase{"SaveDirNotWritable", {"--save-dir", "/proc"}, "--save-dir: /proc cannot be written to"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The save folder: what is not a file at the analytics log or at a temporary path goes aside.

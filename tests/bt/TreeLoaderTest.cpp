@@ -99,6 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "file \"nowhere.json\" is missing"},
         BadTree{"bad_sub_name", "Behaviour tree \"bad_sub_name.json\" at $.root.children[0].subtree: \"../good\" "
                                 "is not a plain file name"},
+        // Members the loader does not know, and parents with nothing to run, are refused rather than
+        // dropped: either would leave a tree that does something else than its file says.
+        BadTree{"mistyped", "Behaviour tree \"mistyped.json\" at $.root.chidren: unknown member \"chidren\""},
+        BadTree{"childless", "Behaviour tree \"childless.json\" at $.root.children[1]: \"Sequence\" needs at least "
+                             "one child"},
+        BadTree{"sub_extra", "Behaviour tree \"sub_extra.json\" at $.root.children[0].type: a subtree reference "
+                             "holds nothing but \"subtree\""},
         BadTree{"../trees/good", "Behaviour tree \"../trees/good\" at $: \"../trees/good\" is not a plain file "
                                  "name"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });

@@ -173,27 +173,26 @@ TEST_F(LocalizationStore, LanguageTableGivesFilesAndFallsBackToItsDefaultRow) {
 
 }  // namespace
 
-// A file that is there but is no language file says what is wrong with it and where.
-TEST_F(LocalizationStore, AnUnreadableFileLogsWhyNotThatItIsMissing) {
-    std::vector<std::string> errors;
+// A file that is there but is no language file says what is wrong with it and where; with no texts
+// loaded before it, it ends the loading as a broken table does. A missing one is logged as missing.
+TEST_F(LocalizationStore, AnUnreadableFileRaisesWhyNotThatItIsMissing) {
+    std::vector<std::string> errors, exceptions;
     int handler =
         platform::Log::AddHandler([&](const std::string& line, const std::string&, platform::LogType type) {
             if (type == platform::LogType::Error) errors.push_back(line);
+            if (type == platform::LogType::Exception) exceptions.push_back(line);
         });
-    struct Case {
-        const char* language;
-        std::string fragment;
-    };
     const std::string path = LocalizationManager::LocalizationFilePath("broken");
-    for (const Case& c : {Case{"broken", path + ":2:1: "}, Case{"absent", "不存在"}}) {
-        errors.clear();
-        EXPECT_GE(FramesToLoad(c.language), 0) << c.language;
-        ASSERT_FALSE(errors.empty()) << c.language;
-        EXPECT_NE(errors[0].find(c.fragment), std::string::npos) << errors[0];
-        if (std::string(c.language) == "broken") {
-            EXPECT_EQ(errors.size(), 1u);
-            EXPECT_EQ(errors[0].find("不存在"), std::string::npos) << errors[0];
-        }
-    }
+    EXPECT_EQ(FramesToLoad("broken"), -1) << "the loading stops at the broken file";
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_NE(exceptions[0].find(path + ":2:1: "), std::string::npos) << exceptions[0];
+    EXPECT_EQ(exceptions[0].find("不存在"), std::string::npos) << exceptions[0];
+    EXPECT_TRUE(errors.empty());
+
+    exceptions.clear();
+    EXPECT_GE(FramesToLoad("absent"), 0);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("不存在"), std::string::npos) << errors[0];
+    EXPECT_TRUE(exceptions.empty());
     platform::Log::RemoveHandler(handler);
 }

@@ -15,6 +15,8 @@
 #include "battlefield/CellManager.h"
 #include "data/tables/BattleTables.h"
 #include "platform/bt/BehaviorTree.h"
+#include "platform/bt/TreeLoader.h"
+#include "platform/engine/Log.h"
 #include "startup/DemoStageStart.h"
 #include "support/WorldFixture.h"
 
@@ -90,6 +92,38 @@ TEST_F(DemoStageAI, AComputerSideWithoutAnAgentStillHandsItsTurnBack) {
                              1200))
             << "the computer side without an agent kept the turn of round " << round;
     }
+}
+
+// A well-formed tree can still end without its phase's push (a selector whose first child
+// succeeds): the side must not keep the turn for good, and the log names the tree.
+TEST_F(DemoStageAI, ATreeThatEndsWithoutEndingThePhaseHandsTheTurnBackWithAWarning) {
+    startup_test::StartDemoStage();
+    ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000));
+    ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+    testing_support::UiDriver opening;
+    ASSERT_TRUE(startup_test::WaitForTheOpening(opening));
+    std::vector<std::string> warnings;
+    int hook = platform::Log::AddHandler([&](const std::string& line, const std::string&, platform::LogType type) {
+        if (type == platform::LogType::Warning && line.starts_with("Behaviour tree")) warnings.push_back(line);
+    });
+    Player* opponent = PlayerManager::Instance().GetOpponentPlayer();
+    ASSERT_EQ(opponent->AIList.size(), 1u);
+    platform::bt::TreeNode root, child;
+    root.Type = "Selector";
+    child.Type = "IsPlayingCardPhase";
+    root.Children = {child, child};
+    opponent->AIList[0]->AIBehavior->SetRoot(platform::bt::TreeLoader::Build(root));
+    for (int pass = 0; pass < 2; ++pass) {
+        const int round = TurnManager::Instance().RoundIndex();
+        PlayerManager::Instance().GetMainPlayer()->PushPhase();
+        ASSERT_TRUE(RunUntil([&] { return OpponentPlaysIn(round); }, 1200));
+        ASSERT_TRUE(RunUntil([&] { return startup_test::IsHumanPhase() && TurnManager::Instance().RoundIndex() == round + 1; },
+                             1200))
+            << "the computer side kept the turn of round " << round;
+    }
+    platform::Log::RemoveHandler(hook);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_EQ(warnings[0], "Behaviour tree \"RaiderAI.json\" of side \"main_player_2\" ended without ending its phase; the phase is pushed");
 }
 
 }  // namespace

@@ -131,16 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {{"[Exception] ", "ConfigStructure.zqf"}},
                  {"FinishLoadAllConfig", "stopped after 600 frames"}},
-        // A language file that cannot be read is logged and the texts stay empty: the game goes on.
+        // The game's language file that cannot be read ends the start-up like a broken table: a
+        // game of keys only is no game.
         DataCase{"UnreadableLanguageFile",
                  [](const fs::path& d) {
                      WriteFile(d / "Localization/zh_CN/LocalizationFile.zqf", "{\"Menu\": ");
                  },
-                 0,
-                 {{"[Error] ", "zh_CN/LocalizationFile.zqf:1:10", "not valid JSON"},
-                  {"FinishLoadScene----MainScene"},
-                  {"stopped after 600 frames"}},
-                 {"[Exception] "}}),
+                 1,
+                 {{"[Exception] ", "zh_CN/LocalizationFile.zqf:1:10", "not valid JSON"}},
+                 {"FinishLoadScene----MainScene", "stopped after 600 frames"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the developer start ----

@@ -86,7 +86,19 @@ bool TreeLoader::ReadNode(Context& ctx, const JsonNode& json, const std::string&
     if (depth >= MaxDepth)
         return ctx.Fail(file, path, "the tree nests deeper than " + std::to_string(MaxDepth) + " levels");
     if (!json.IsObject()) return ctx.Fail(file, path, "a node must be an object");
-    if (json.Has("subtree")) {
+    // A mistyped member ("chidren") would be dropped without a word and leave a tree that does
+    // something else than its file says.
+    const bool isSubtree = json.Has("subtree");
+    for (const auto& member : json.Members()) {
+        const bool known = isSubtree ? member.key == "subtree"
+                                     : member.key == "type" || member.key == "params" || member.key == "abort" ||
+                                           member.key == "children";
+        if (!known)
+            return ctx.Fail(file, path + "." + member.key,
+                            isSubtree ? "a subtree reference holds nothing but \"subtree\""
+                                      : "unknown member \"" + member.key + "\"");
+    }
+    if (isSubtree) {
         const JsonNode ref = json.Get("subtree");
         const std::string name = ref.AsString();
         if (!ref.IsString() || !IsPlainName(name))
@@ -140,6 +152,9 @@ bool TreeLoader::ReadNode(Context& ctx, const JsonNode& json, const std::string&
     }
     const JsonNode children = json.Get("children");
     auto* parent = dynamic_cast<ParentTask*>(probe.get());
+    // A composite or decorator without children ends at once and does nothing of what it stands for.
+    if (parent && (!children.IsValid() || (children.IsArray() && children.Count() == 0)))
+        return ctx.Fail(file, path, "\"" + out.Type + "\" needs at least one child");
     if (children.IsValid()) {
         if (!children.IsArray()) return ctx.Fail(file, path + ".children", "children must be an array");
         if (!parent && children.Count() > 0)
