@@ -117,6 +117,15 @@ void FitNameToBanner(platform::Label& name) {
     for (float size = kNameSize - 1; size >= kSmallestNameSize && name.preferredWidth() > width; --size)
         name.SetFontSize(size);
 }
+
+// A long description is set smaller until it fits its box, so it is read whole above the card's edge.
+void FitDescToBox(platform::Label& desc) {
+    constexpr float kDescSize = 15, kSmallestDescSize = 10;
+    desc.SetFontSize(kDescSize);
+    const float height = desc.rectTransform()->rect().height;
+    for (float size = kDescSize - 1; size >= kSmallestDescSize && desc.preferredHeight() > height; --size)
+        desc.SetFontSize(size);
+}
 }  // namespace
 
 void Card::SetCardInfo(const std::shared_ptr<ItemConfigCard>& config, bool isRefreshCardDesc) {
@@ -170,6 +179,7 @@ void Card::RefreshDesc(const std::shared_ptr<ItemConfigCard>& config) {
         if (appended) text += stop;
     }
     Desc->SetText(text);
+    FitDescToBox(*Desc);
 }
 
 void Card::SetCardTags() {
@@ -238,6 +248,7 @@ void Card::SetLock(bool isLock, bool isSetText) {
     if (isLock) {
         Name->SetText(Translated("Menu|Noname_Card"));
         Desc->SetText(Translated("Menu|Noname_Card_Desc"));
+        FitDescToBox(*Desc);
     } else {
         SetCardInfo(ConfigLine, true);
     }

@@ -48,6 +48,13 @@
 #include "starmap/UIStarNodeIcon.h"
 #include "ui/UIItemEventSelect.h"
 #include "ui/UIPanelEvent.h"
+#include "ui/DialogManager.h"
+#include "data/TranslatedString.h"
+#include "ui/UIPanelDialog.h"
+#include "data/ConfigManager.h"
+#include "data/tables/ConfigGlobalSetting.h"
+#include "data/tables/PresentationTables.h"
+#include "support/CardPanelChecks.h"
 #include "support/OffscreenWindow.h"
 #include "support/RunOnStarMap.h"
 #include "support/UiDriver.h"
@@ -349,6 +356,66 @@ TEST_P(StarMapOverlayLooks, TheStarMapsPanelsHideTheStarNodesLabelsTheyCover) {
     ASSERT_TRUE(BringLabelTo(node, label, ScreenRect(ui.Find("PanelEvent/DescScroll")).center()));
     platform::GameObject* event = ui.Find("PanelEvent");
     ExpectLabelCovered(label, [event](bool show) { event->SetActive(show); }, "event_panel");
+}
+
+// The run's deck from the map's deck button: every card of the deck reads whole, and the title stands
+// clear of the banner.
+TEST_P(StarMapOverlayLooks, TheDeckShowsEveryCardWholeUnderATitleClearOfTheBanner) {
+    ASSERT_NE(UIBtnCheckDeck::Instance.Get(), nullptr);
+    ASSERT_TRUE(ui.Click(UIBtnCheckDeck::Instance.Get()->gameObject()));
+    const std::vector<Card*> cards = testing_support::CardsInCardPanel(ui);
+    Capture("deck");
+    ASSERT_EQ(cards.size(), SaveData::Data->PlayerDeck.size());
+    testing_support::ExpectCardFacesRead(cards);
+    platform::GameObject* title = UIPanelShowCards::Get()->Title->gameObject();
+    EXPECT_EQ(ui.Text(testing_support::UiDriver::PathOf(title)), TranslatedString::Get("Menu|Show_Deck")->ToString());
+    const platform::Rect titleRect = ScreenRect(title);
+    EXPECT_TRUE(Inside(titleRect));
+    for (const char* part : {"BG", "Buttons", "ResourceArea", "GlobalSkill"}) {
+        platform::GameObject* go = ui.Find(std::string("PanelBanner/Node/") + part);
+        if (!go || !testing_support::UiDriver::IsVisible(go)) continue;
+        EXPECT_FALSE(titleRect.Overlaps(ScreenRect(go))) << "the title lies over the banner's " << part;
+    }
+}
+
+// A click on a node opens its panel again after the codex or the run's deck was opened from the map and
+// after the navigator's line was said over it.
+TEST_P(StarMapOverlayLooks, AClickOnANodeOpensItsPanelAfterTheCodexTheDeckAndTheNavigatorsLine) {
+    platform::Label* label = LabelledNode();
+    ASSERT_NE(label, nullptr) << "no star node shows a label";
+    StarNode* node = NodeOf(label);
+    const auto openAndClose = [&](const std::string& after) {
+        ASSERT_TRUE(OpenNodePanel(node, label)) << "the node panel does not open after " << after;
+        ui.PressKey(platform::KeyCode::Escape);
+        ASSERT_TRUE(ui.WaitHidden("PanelStarNodeDetail/Info/BG", 120)) << after;
+        Frames(60);
+    };
+    const auto viewAndClose = [&](const std::string& panel) {
+        ASSERT_TRUE(ui.WaitVisible(panel, 120)) << panel;
+        Frames(30);
+        ui.PressKey(platform::KeyCode::Escape);
+        ASSERT_TRUE(ui.WaitHidden(panel, 120)) << panel;
+        Frames(30);
+    };
+    openAndClose("the map opened");
+    ASSERT_TRUE(ui.Click("PanelBanner/Node/Buttons/BtnCheckItems"));
+    viewAndClose("PanelItems");
+    openAndClose("the codex");
+    ASSERT_NE(UIBtnCheckDeck::Instance.Get(), nullptr);
+    ASSERT_TRUE(ui.Click(UIBtnCheckDeck::Instance.Get()->gameObject()));
+    viewAndClose("PanelShowCards");
+    openAndClose("the deck");
+
+    const std::string type = ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::DialogTypeInStrategy);
+    auto line = ConfigManager::Instance().GetConfig<ConfigDialog>()->GetRandomItemOfType(type);
+    ASSERT_NE(line, nullptr) << "no navigator's line of type " << type;
+    DialogManager::Instance().StartDialog(line->ID, nullptr, false, "", 10);
+    UIPanelDialog* dialog = UIPanelDialog::Instance();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(ui.WaitUntil([dialog] { return dialog->IsDialogShowing(); }, "the navigator's line", 120));
+    ASSERT_TRUE(ui.WaitUntil([dialog] { return !dialog->IsDialogShowing(); }, "the navigator's line to end", 2400));
+    Frames(60);
+    openAndClose("the navigator's line");
 }
 
 // The node panel slides in along the right edge over the whole height: where the banner's body, money
