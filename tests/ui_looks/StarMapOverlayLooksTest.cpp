@@ -450,6 +450,24 @@ TEST_P(StarMapOverlayLooks, TheOpenNodePanelCoversTheBannerUnderIt) {
         << under.width << "x" << under.height;
 }
 
+// The node panel opens beside the banner's money strip and overlord box and below its body: all of
+// them stay in sight while a node is looked at.
+TEST_P(StarMapOverlayLooks, TheOpenNodePanelLeavesTheMoneyStripAndTheOverlordBoxInSight) {
+    platform::Label* label = LabelledNode();
+    ASSERT_NE(label, nullptr) << "no star node shows a label";
+    ASSERT_TRUE(OpenNodePanel(NodeOf(label), label));
+    Capture("node_panel_beside_banner");
+    const platform::Rect panel = ScreenRect(ui.Find("PanelStarNodeDetail/Info/BG"));
+    EXPECT_TRUE(Inside(panel));
+    for (const char* part : {"BG", "ResourceArea", "GlobalSkill"}) {
+        platform::GameObject* go = ui.Find(std::string("PanelBanner/Node/") + part);
+        ASSERT_NE(go, nullptr) << part;
+        const platform::Rect r = ScreenRect(go);
+        EXPECT_FALSE(r.Overlaps(panel)) << "the node panel covers the banner's " << part << " at " << r.xMin() << ","
+                                        << r.yMin() << " " << r.width << "x" << r.height;
+    }
+}
+
 // Each choice reads as a button: its name in light text on the dark plate of a button picture.
 TEST_P(StarMapOverlayLooks, TheEventChoicesShowTheirNamesOnAButtonPlate) {
     const std::vector<UIItemEventSelect*> choices = OpenEventChoices();
