@@ -358,6 +358,28 @@ TEST_P(StarMapOverlayLooks, TheStarMapsPanelsHideTheStarNodesLabelsTheyCover) {
     ExpectLabelCovered(label, [event](bool show) { event->SetActive(show); }, "event_panel");
 }
 
+// A node's name is written centred under its star.
+TEST_P(StarMapOverlayLooks, ANodesNameStandsCentredUnderItsStar) {
+    platform::Label* label = LabelledNode();
+    ASSERT_NE(label, nullptr) << "no star node shows a label";
+    StarNode* node = NodeOf(label);
+    const platform::Rect r = ScreenRect(label->gameObject());
+    const auto [with, without] = WithAndWithout(label->gameObject(), "node_name");
+    // The written part of the box: from its first to its last column of ink.
+    float left = r.xMax(), right = r.xMin();
+    int marks = 0;
+    for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
+        for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x)
+            if (Changed(with, without, platform::Rect{static_cast<float>(x), static_cast<float>(y), 1, 1}) > 0) {
+                left = std::min(left, static_cast<float>(x));
+                right = std::max(right, static_cast<float>(x));
+                ++marks;
+            }
+    ASSERT_GT(marks, 10) << "the name \"" << label->text() << "\" draws nothing";
+    const float star = ScreenRect(node->Icon->Btn->gameObject()).center().x;
+    EXPECT_NEAR((left + right) / 2, star, 3.0f) << "the name \"" << label->text() << "\" stands off its star";
+}
+
 // The run's deck from the map's deck button: every card of the deck reads whole, and the title stands
 // clear of the banner.
 TEST_P(StarMapOverlayLooks, TheDeckShowsEveryCardWholeUnderATitleClearOfTheBanner) {
