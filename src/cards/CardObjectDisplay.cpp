@@ -109,14 +109,16 @@ void Card::CheckUnmultiIcon(bool isHoldHat, const std::string& typeID) {
 void Card::SetCardBindUnit() { UnitInfoNode->gameObject()->SetActive(false); }
 
 namespace {
-// A long name is set a little smaller so it stays on its banner; only the longest get cut.
-void FitNameToBanner(platform::Label& name) {
-    constexpr float kNameSize = 17, kSmallestNameSize = 12;
-    name.SetFontSize(kNameSize);
-    const float width = name.rectTransform()->rect().width;
-    for (float size = kNameSize - 1; size >= kSmallestNameSize && name.preferredWidth() > width; --size)
-        name.SetFontSize(size);
+// A long name is set a little smaller so it stays on its banner, and a long description so it stays
+// whole inside its box above the card's edge; only the longest names get cut.
+void ShrinkToFit(platform::Label& label, float size, float smallest, bool byHeight) {
+    label.SetFontSize(size);
+    const platform::Rect box = label.rectTransform()->rect();
+    const auto tooBig = [&] { return byHeight ? label.preferredHeight() > box.height : label.preferredWidth() > box.width; };
+    for (float s = size - 1; s >= smallest && tooBig(); --s) label.SetFontSize(s);
 }
+void FitNameToBanner(platform::Label& name) { ShrinkToFit(name, 17, 12, false); }
+void FitDescToBox(platform::Label& desc) { ShrinkToFit(desc, 15, 10, true); }
 }  // namespace
 
 void Card::SetCardInfo(const std::shared_ptr<ItemConfigCard>& config, bool isRefreshCardDesc) {
@@ -170,6 +172,7 @@ void Card::RefreshDesc(const std::shared_ptr<ItemConfigCard>& config) {
         if (appended) text += stop;
     }
     Desc->SetText(text);
+    FitDescToBox(*Desc);
 }
 
 void Card::SetCardTags() {
@@ -238,6 +241,7 @@ void Card::SetLock(bool isLock, bool isSetText) {
     if (isLock) {
         Name->SetText(Translated("Menu|Noname_Card"));
         Desc->SetText(Translated("Menu|Noname_Card_Desc"));
+        FitDescToBox(*Desc);
     } else {
         SetCardInfo(ConfigLine, true);
     }

@@ -21,10 +21,13 @@
 #include "input/CancelKeyManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/views/UIView.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/ContentSizeFitter.h"
 #include "platform/widgets/GridLayoutGroup.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/ScrollRect.h"
@@ -33,6 +36,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/CameraController.h"
 #include "save/UserData.h"
+#include "ui/UIManager.h"
 #include "ui/UIPieces.h"
 
 namespace {
@@ -42,6 +46,17 @@ std::string Text(const std::string& key) {
 
 void SetCameraControl(bool can) {
     if (CameraController* camera = CameraController::Instance()) camera->CanControl(can);
+}
+
+// The star map's banner lies under the top of the list, where the title and the filter bar stand; it
+// fades out while a list is open over the map and comes back when the list has closed.
+platform::CanvasGroup* BannerFade() {
+    if (!UIManager::HasInstance()) return nullptr;
+    platform::UIView* banner = UIManager::Instance().GetPanel("PanelBanner");
+    platform::Transform* node = banner ? banner->transform()->Find("Node") : nullptr;
+    if (!node) return nullptr;
+    auto* group = node->gameObject()->GetComponent<platform::CanvasGroup>();
+    return group ? group : node->gameObject()->AddComponent<platform::CanvasGroup>();
 }
 }  // namespace
 
@@ -107,29 +122,36 @@ void UIPanelShowCards::ShowCards(const CardList* oneCards, bool isCanHidePanelMa
     BtnChangeExhaust->gameObject()->SetActive(false);
     BtnChangeDiscard->gameObject()->SetActive(false);
     ShowBtnClose(isCanHidePanelManully);
-    FitCardArea(CardAreaDispandSize);
     SetTitle(title.empty() ? Text("Menu|Show_Cards") : title);
     RefreshCards();
 }
 
-// Laid out for a 16:9 screen: on a narrower one the card area and the close button move in so that
-// both stay on the screen.
+// Laid out for a 16:9 screen: on a narrower one the card area, the close button and the filter bar
+// move in so that all of them stay on the screen. The filter's columns keep to the left edge, its
+// search field and buttons to the right one, and the cards take the room between.
 void UIPanelShowCards::FitCardArea(platform::Vector2 size) {
     float half = 960;
     platform::Transform* parent = transform()->parent();
     if (auto* rect = parent ? platform::RectTransform::Of(parent->gameObject()) : nullptr)
         if (rect->rect().width > 0) half = std::min(half, rect->rect().width / 2);
     const float right = std::min(900.0f, half - 20);
+    constexpr float kColumnsWidth = 500;
+    const bool expanded = size.x == CardAreaExpandSize.x && size.y == CardAreaExpandSize.y;
+    const float room = expanded ? right + half - kColumnsWidth : right + half - 20;
     CardArea->SetAnchoredPosition({right, -60});
-    CardArea->SetSizeDelta({std::min(size.x, right + half - 20), size.y});
+    CardArea->SetSizeDelta({std::min(size.x, room), size.y});
     m_closeFrame->GetComponent<platform::RectTransform>()->SetAnchoredPosition({std::min(900.0f, half - 40), 490});
     // The pile switch buttons keep their left edge on the screen too.
     for (platform::Button* button : {BtnChangeExhaust, BtnChangeDiscard}) {
         platform::RectTransform* rect = button->rectTransform();
         rect->SetAnchoredPosition({std::max(-760.0f, -half + 20 + rect->rect().width / 2), 490});
     }
-    // The filter bar keeps its place above the cards' right edge.
-    if (auto* filter = platform::RectTransform::Of(CardFilter->gameObject())) filter->SetAnchoredPosition({right - 900, 0});
+    if (auto* filter = platform::RectTransform::Of(CardFilter->gameObject())) filter->SetAnchoredPosition({0, 0});
+    CardFilter->LeftContent->SetAnchoredPosition({-half + 140, -60});
+    CardFilter->RightContent->SetAnchoredPosition({-half + 380, -60});
+    CardFilter->SearchInput->rectTransform()->SetAnchoredPosition({right - 340, 430});
+    for (platform::Button* button : {CardFilter->BtnExpand, CardFilter->BtnDispand})
+        button->rectTransform()->SetAnchoredPosition({right - 140, 430});
 }
 
 void UIPanelShowCards::RefreshCards() {
@@ -244,6 +266,11 @@ void UIPanelShowCards::OnShowViewStart() {
         else
             CancelKeyManager::Instance().SetBlocked(true);
         SetCameraControl(false);
+        if (platform::CanvasGroup* banner = BannerFade(); banner && banner->alpha() > 0) {
+            m_bannerFaded = true;
+            banner->SetAlpha(0);
+            banner->SetBlocksRaycasts(false);
+        }
         AudioManager::Instance().SetState(CommonValue::AudioState::deck, CommonValue::AudioState::v_yes);
         auto& bus = GameEventDispatcher::Instance();
         bus.AddListener(CommonValue::GameEvent_GamePlay_PlayerClickCardInPopShow, this, &UIPanelShowCards::OnClickCard);
@@ -262,6 +289,11 @@ void UIPanelShowCards::OnHideViewFinished() {
     bus.RemoveListener(CommonValue::GameEvent_UI_ChangeCardFilter, this, &UIPanelShowCards::OnCardFilterChanged);
     ClickCardCallback = nullptr;
     SetCameraControl(true);
+    if (platform::CanvasGroup* banner = BannerFade(); banner && m_bannerFaded) {
+        banner->SetAlpha(1);
+        banner->SetBlocksRaycasts(true);
+    }
+    m_bannerFaded = false;
     AudioManager::Instance().SetState(CommonValue::AudioState::deck, CommonValue::AudioState::v_no);
     // Undo what the show start did, even when a later opening changed the mode meanwhile.
     if (m_joinedCancelStack)

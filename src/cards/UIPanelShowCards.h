@@ -98,4 +98,6 @@ private:
     // Whether the show start took the panel into the cancel stack (else it raised the block).
     bool m_isOpen = false;
     bool m_joinedCancelStack = false;
+    // Whether the show start faded the star map's banner out.
+    bool m_bannerFaded = false;
 };

@@ -52,6 +52,8 @@ using starmap_ui::SpriteOf;
 using starmap_ui::TextOf;
 
 namespace {
+// The star map banner's height in interface units, from the top of the screen.
+constexpr float kBannerHeight = 112;
 const platform::Color PanelInk(0.05f, 0.07f, 0.12f, 1.0f);
 const platform::Color AreaInk(0.10f, 0.13f, 0.20f, 1.0f);
 
@@ -126,10 +128,11 @@ void SetAudioStateOfList(const std::vector<MyStringPtr>& list) {
 UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel) {
     auto* root = platform::UIFactory::CreateObject("Info", panel);
     root->gameObject()->SetActive(false);
-    // Along the right edge, the full height of the screen.
+    // Along the right edge, from the bottom of the screen up to the banner's lower edge, so the money
+    // strip and the overlord box stay in sight while a node is looked at.
     root->SetAnchors({1, 0}, {1, 1});
-    root->SetPivot({1, 0.5f});
-    root->SetSizeDelta({600, 0});
+    root->SetPivot({1, 0});
+    root->SetSizeDelta({600, -kBannerHeight});
     auto* info = root->gameObject()->AddComponent<UIStarNodeDetailedInfo>();
     platform::Transform* r = root->transform();
     auto* bg = platform::UIFactory::CreateImage("BG", r, {600, 1080}, PanelInk);
@@ -138,16 +141,16 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
 
     info->HeadInfoArea = Area("HeadInfoArea", r, {560, 6}, {20, -20});
     Picture("Line", info->HeadInfoArea->transform(), {560, 3}, {0, 0}, platform::Color(0.45f, 0.8f, 1.0f, 1));
-    info->StarNodeDesc = Text("StarNodeDesc", r, 19, {470, 300}, {20, -36});
+    info->StarNodeDesc = Text("StarNodeDesc", r, 19, {470, 280}, {20, -36});
     info->ElectricPowerBG = Picture("ElectricPowerBG", r, {44, 44}, {530, -36}, AreaInk);
     info->ElectricPowerBG->SetRaycastTarget(true);
     info->ElectricPowerIcon = Picture("ElectricPowerIcon", info->ElectricPowerBG->transform(), {36, 36}, {4, -4});
     info->ElectricPowerCount = Text("ElectricPowerCount", r, 20, {100, 60}, {490, -86});
     info->ElectricPowerCount->SetAlignment(platform::TextAlignment::TopRight);
-    info->StageInfoArea = Area("StageInfoArea", r, {560, 6}, {20, -342});
+    info->StageInfoArea = Area("StageInfoArea", r, {560, 6}, {20, -322});
     Picture("Line", info->StageInfoArea->transform(), {560, 3}, {0, 0}, platform::Color(0.45f, 0.8f, 1.0f, 1));
 
-    info->AwakeEventArea = Area("AwakeEventArea", r, {560, 150}, {20, -352});
+    info->AwakeEventArea = Area("AwakeEventArea", r, {560, 150}, {20, -332});
     platform::Transform* awake = info->AwakeEventArea->transform();
     Picture("BG", awake, {560, 150}, {0, 0}, AreaInk);
     info->AwakeEventTitle = Text("AwakeEventTitle", awake, 20, {540, 26}, {10, -6});
@@ -158,7 +161,7 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
     info->AwakeEventTips = Text("AwakeEventTips", awake, 15, {540, 20}, {10, -128});
     info->AwakeEventTips->SetColor(platform::Color(0.7f, 0.7f, 0.7f, 1));
 
-    info->StructureListArea = Area("StructureListArea", r, {560, 290}, {20, -508});
+    info->StructureListArea = Area("StructureListArea", r, {560, 208}, {20, -488});
     platform::Transform* list = info->StructureListArea->transform();
     info->StructureTypeDropDown = platform::UIFactory::CreateDropdown("StructureTypeDropDown", list, {}, {260, 34});
     if (auto* face = info->StructureTypeDropDown->gameObject()->GetComponent<platform::Image>())
@@ -171,7 +174,7 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
         rect->SetPivot({0, 1});
         rect->SetAnchoredPosition({0, 0});
     }
-    info->StructureScroll = platform::UIFactory::CreateScrollView("StructureScroll", list, {560, 248});
+    info->StructureScroll = platform::UIFactory::CreateScrollView("StructureScroll", list, {560, 166});
     {
         auto* rect = platform::RectTransform::Of(info->StructureScroll->gameObject());
         rect->SetAnchors({0, 1}, {0, 1});
@@ -191,7 +194,7 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
     info->GuideClickStructureIcon = Area("GuideClickStructureIcon", list, {40, 40}, {520, -42});
     Picture("Arrow", info->GuideClickStructureIcon->transform(), {40, 40}, {0, 0})->SetSprite("ui/guide_arrow.png");
 
-    info->StructureInfoArea = Area("StructureInfoArea", r, {560, 190}, {20, -806});
+    info->StructureInfoArea = Area("StructureInfoArea", r, {560, 190}, {20, -698});
     info->StructureInfo = UIStructureInfo::Build(info->StructureInfoArea->transform());
 
     // The buttons along the bottom edge.

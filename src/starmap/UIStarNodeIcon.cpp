@@ -84,6 +84,8 @@ void UIStarNodeIcon::BuildTemplate(platform::GameObject& go) {
     icon->VitalStageIcon = ImageAt("VitalStageIcon", stage->transform(), {18, 18}, {20, 20});
     icon->VitalStageIcon->SetSprite("ui/vital_stage.png");
     icon->MiracleName = LabelAt("MiracleName", root, 18, {200, 24}, {0, -56});
+    // Centred under the star, whatever the length of the name.
+    icon->MiracleName->SetAlignment(platform::TextAlignment::Center);
     icon->AwakeEventArea = Strip("AwakeEventArea", root, {0, 88}, icon->AwakeEventContent);
     icon->DangerIcon = ImageAt("DangerIcon", icon->AwakeEventContent->transform(), {22, 22}, {0, 0});
     icon->AwakeEventName = LabelAt("AwakeEventName", icon->AwakeEventContent->transform(), 16, {180, 26}, {0, 0});

@@ -91,6 +91,9 @@ void UIPanelDialog::BuildUI() {
     auto* root = transform();
     BlackScreen = UIFactory::CreateImage("BlackScreen", root, {1920, 1080}, platform::Color{0, 0, 0, 1});
     BlackScreen->SetColor(platform::Color{0, 0, 0, 0});
+    // Only the fade: the click mask is what holds the pointer while the screen is black, so a clear
+    // screen left behind by a line lets clicks through to the map.
+    BlackScreen->SetRaycastTarget(false);
     BlackScreenClickMask =
         UIFactory::CreateImage("BlackScreenClickMask", root, {1920, 1080}, platform::Color{0, 0, 0, 0});
     BlackScreenClickMask->gameObject()->SetActive(false);

@@ -21,6 +21,11 @@
 #include "data/MyValue.h"
 #include "data/tables/BattleTables.h"
 #include "battle/Player.h"
+#include "cards/UICardFilter.h"
+#include "data/TranslatedString.h"
+#include "data/tables/CardTables.h"
+#include "platform/widgets/InputField.h"
+#include "support/CardPanelChecks.h"
 #include "save/UserData.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/StarMapTables.h"
@@ -190,6 +195,41 @@ TEST_P(MenusLooks, QuestionOptionsModsAndBothPauseMenusAreReadableAndComplete) {
         ExpectOnScreen(ui.Find(std::string("PanelESC/MenuInStage/") + b), b);
 
     EXPECT_TRUE(placeholders.empty()) << placeholders.front();
+}
+
+// All cards from the main menu: the first profession's cards, locked while the profile has not met
+// them, beside a filter bar whose columns lie on the screen.
+TEST_P(MenusLooks, AllCardsShowsTheFirstProfessionsCardsLockedBesideFiltersOnTheScreen) {
+    // What the menu's All cards button opens.
+    UIManager::Instance().ShowAllCards();
+    const std::vector<Card*> cards = testing_support::CardsInCardPanel(ui);
+    Capture("all_cards");
+    ASSERT_FALSE(cards.empty()) << "All cards shows no card";
+    EXPECT_FALSE(ui.IsVisible("PanelShowCards/NoValidCardsMask"));
+    UIPanelShowCards* panel = UIPanelShowCards::Get();
+    EXPECT_EQ(panel->Title->text(), TranslatedString::Get("Menu|All_Cards")->ToString());
+    auto* ranks = ConfigManager::Instance().GetConfig<ConfigCardRank>();
+    for (Card* card : cards) {
+        auto rank = ranks->GetItem(card->ThisOneCard->RankID());
+        const bool unmet = !(rank && MyBool::ToBool(rank->IsAlwaysSeen)) &&
+                           !UserData::Data->IsPlayerSeenCard(card->ThisOneCard->ID);
+        EXPECT_EQ(card->IsLocked, unmet) << card->ThisOneCard->ID;
+        if (unmet) {
+            EXPECT_EQ(card->Name->text(), TranslatedString::Get("Menu|Noname_Card")->ToString());
+        }
+    }
+    testing_support::ExpectCardFacesRead(cards);
+    int toggles = 0;
+    for (UIItemCardFilter* item : panel->CardFilter->ProfessionFilters) {
+        if (item->IsText) continue;
+        ExpectOnScreen(item->gameObject(), "the profession toggle " + item->ToggleText->text());
+        ++toggles;
+    }
+    EXPECT_GT(toggles, 0) << "no profession to choose";
+    for (UIItemCardFilter* item : panel->CardFilter->RankFilters)
+        ExpectOnScreen(item->gameObject(), "the rank filter " + (item->IsText ? item->TextText->text() : item->ToggleText->text()));
+    ExpectOnScreen(panel->CardFilter->SearchInput->gameObject(), "the search field");
+    ExpectOnScreen(panel->CardArea->gameObject(), "the cards' area");
 }
 
 INSTANTIATE_TEST_SUITE_P(MenusLooks, MenusLooks, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),

@@ -48,6 +48,13 @@
 #include "starmap/UIStarNodeIcon.h"
 #include "ui/UIItemEventSelect.h"
 #include "ui/UIPanelEvent.h"
+#include "ui/DialogManager.h"
+#include "data/TranslatedString.h"
+#include "ui/UIPanelDialog.h"
+#include "data/ConfigManager.h"
+#include "data/tables/ConfigGlobalSetting.h"
+#include "data/tables/PresentationTables.h"
+#include "support/CardPanelChecks.h"
 #include "support/OffscreenWindow.h"
 #include "support/RunOnStarMap.h"
 #include "support/UiDriver.h"
@@ -351,6 +358,88 @@ TEST_P(StarMapOverlayLooks, TheStarMapsPanelsHideTheStarNodesLabelsTheyCover) {
     ExpectLabelCovered(label, [event](bool show) { event->SetActive(show); }, "event_panel");
 }
 
+// A node's name is written centred under its star.
+TEST_P(StarMapOverlayLooks, ANodesNameStandsCentredUnderItsStar) {
+    platform::Label* label = LabelledNode();
+    ASSERT_NE(label, nullptr) << "no star node shows a label";
+    StarNode* node = NodeOf(label);
+    const platform::Rect r = ScreenRect(label->gameObject());
+    const auto [with, without] = WithAndWithout(label->gameObject(), "node_name");
+    // The written part of the box: from its first to its last column of ink.
+    float left = r.xMax(), right = r.xMin();
+    int marks = 0;
+    for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
+        for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x)
+            if (Changed(with, without, platform::Rect{static_cast<float>(x), static_cast<float>(y), 1, 1}) > 0) {
+                left = std::min(left, static_cast<float>(x));
+                right = std::max(right, static_cast<float>(x));
+                ++marks;
+            }
+    ASSERT_GT(marks, 10) << "the name \"" << label->text() << "\" draws nothing";
+    const float star = ScreenRect(node->Icon->Btn->gameObject()).center().x;
+    EXPECT_NEAR((left + right) / 2, star, 3.0f) << "the name \"" << label->text() << "\" stands off its star";
+}
+
+// The run's deck from the map's deck button: every card of the deck reads whole, and the title stands
+// clear of the banner.
+TEST_P(StarMapOverlayLooks, TheDeckShowsEveryCardWholeUnderATitleClearOfTheBanner) {
+    ASSERT_NE(UIBtnCheckDeck::Instance.Get(), nullptr);
+    ASSERT_TRUE(ui.Click(UIBtnCheckDeck::Instance.Get()->gameObject()));
+    const std::vector<Card*> cards = testing_support::CardsInCardPanel(ui);
+    Capture("deck");
+    ASSERT_EQ(cards.size(), SaveData::Data->PlayerDeck.size());
+    testing_support::ExpectCardFacesRead(cards);
+    platform::GameObject* title = UIPanelShowCards::Get()->Title->gameObject();
+    EXPECT_EQ(ui.Text(testing_support::UiDriver::PathOf(title)), TranslatedString::Get("Menu|Show_Deck")->ToString());
+    const platform::Rect titleRect = ScreenRect(title);
+    EXPECT_TRUE(Inside(titleRect));
+    for (const char* part : {"BG", "Buttons", "ResourceArea", "GlobalSkill"}) {
+        platform::GameObject* go = ui.Find(std::string("PanelBanner/Node/") + part);
+        if (!go || !testing_support::UiDriver::IsVisible(go)) continue;
+        EXPECT_FALSE(titleRect.Overlaps(ScreenRect(go))) << "the title lies over the banner's " << part;
+    }
+}
+
+// A click on a node opens its panel again after the codex or the run's deck was opened from the map and
+// after the navigator's line was said over it.
+TEST_P(StarMapOverlayLooks, AClickOnANodeOpensItsPanelAfterTheCodexTheDeckAndTheNavigatorsLine) {
+    platform::Label* label = LabelledNode();
+    ASSERT_NE(label, nullptr) << "no star node shows a label";
+    StarNode* node = NodeOf(label);
+    const auto openAndClose = [&](const std::string& after) {
+        ASSERT_TRUE(OpenNodePanel(node, label)) << "the node panel does not open after " << after;
+        ui.PressKey(platform::KeyCode::Escape);
+        ASSERT_TRUE(ui.WaitHidden("PanelStarNodeDetail/Info/BG", 120)) << after;
+        Frames(60);
+    };
+    const auto viewAndClose = [&](const std::string& panel) {
+        ASSERT_TRUE(ui.WaitVisible(panel, 120)) << panel;
+        Frames(30);
+        ui.PressKey(platform::KeyCode::Escape);
+        ASSERT_TRUE(ui.WaitHidden(panel, 120)) << panel;
+        Frames(30);
+    };
+    openAndClose("the map opened");
+    ASSERT_TRUE(ui.Click("PanelBanner/Node/Buttons/BtnCheckItems"));
+    viewAndClose("PanelItems");
+    openAndClose("the codex");
+    ASSERT_NE(UIBtnCheckDeck::Instance.Get(), nullptr);
+    ASSERT_TRUE(ui.Click(UIBtnCheckDeck::Instance.Get()->gameObject()));
+    viewAndClose("PanelShowCards");
+    openAndClose("the deck");
+
+    const std::string type = ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::DialogTypeInStrategy);
+    auto line = ConfigManager::Instance().GetConfig<ConfigDialog>()->GetRandomItemOfType(type);
+    ASSERT_NE(line, nullptr) << "no navigator's line of type " << type;
+    DialogManager::Instance().StartDialog(line->ID, nullptr, false, "", 10);
+    UIPanelDialog* dialog = UIPanelDialog::Instance();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(ui.WaitUntil([dialog] { return dialog->IsDialogShowing(); }, "the navigator's line", 120));
+    ASSERT_TRUE(ui.WaitUntil([dialog] { return !dialog->IsDialogShowing(); }, "the navigator's line to end", 2400));
+    Frames(60);
+    openAndClose("the navigator's line");
+}
+
 // The node panel slides in along the right edge over the whole height: where the banner's body, money
 // strip or overlord box reaches under it, the banner draws nothing through the panel.
 TEST_P(StarMapOverlayLooks, TheOpenNodePanelCoversTheBannerUnderIt) {
@@ -381,6 +470,24 @@ TEST_P(StarMapOverlayLooks, TheOpenNodePanelCoversTheBannerUnderIt) {
     EXPECT_LE(bannerMarks("node_panel_over_banner"), static_cast<int>(under.width * under.height) / 200)
         << "the banner draws through the node panel in " << under.xMin() << "," << under.yMin() << " "
         << under.width << "x" << under.height;
+}
+
+// The node panel opens beside the banner's money strip and overlord box and below its body: all of
+// them stay in sight while a node is looked at.
+TEST_P(StarMapOverlayLooks, TheOpenNodePanelLeavesTheMoneyStripAndTheOverlordBoxInSight) {
+    platform::Label* label = LabelledNode();
+    ASSERT_NE(label, nullptr) << "no star node shows a label";
+    ASSERT_TRUE(OpenNodePanel(NodeOf(label), label));
+    Capture("node_panel_beside_banner");
+    const platform::Rect panel = ScreenRect(ui.Find("PanelStarNodeDetail/Info/BG"));
+    EXPECT_TRUE(Inside(panel));
+    for (const char* part : {"BG", "ResourceArea", "GlobalSkill"}) {
+        platform::GameObject* go = ui.Find(std::string("PanelBanner/Node/") + part);
+        ASSERT_NE(go, nullptr) << part;
+        const platform::Rect r = ScreenRect(go);
+        EXPECT_FALSE(r.Overlaps(panel)) << "the node panel covers the banner's " << part << " at " << r.xMin() << ","
+                                        << r.yMin() << " " << r.width << "x" << r.height;
+    }
 }
 
 // Each choice reads as a button: its name in light text on the dark plate of a button picture.
