@@ -54,6 +54,11 @@ protected:
         Screen::SetResolution(GetParam().width, GetParam().height, false);
         ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000));
         ASSERT_TRUE(startup_test::WaitForTheOpening(ui));
+        // The start applies the profile's resolution: the case's size is set again over it.
+        Screen::SetResolution(GetParam().width, GetParam().height, false);
+        Frames(5);
+        ASSERT_EQ(Screen::width(), GetParam().width);
+        ASSERT_EQ(Screen::height(), GetParam().height);
     }
     void TearDown() override {
         WorldFixture::TearDown();
@@ -136,7 +141,7 @@ TEST_P(PointerCovers, TheDeckButtonsHoverBoxStandsBesideTheButtonWhichStillTakes
     }
 }
 
-TEST_P(PointerCovers, TheOpenConsoleLetsTheResultPanelBeClickedAndItsKeysCloseItOverTheDefeatAndTheMainMenu) {
+TEST_P(PointerCovers, TheOpenConsoleLetsTheResultPanelUnderItBeClickedThroughToTheStarMap) {
     // Won with the console open: every Continue, low on the screen where the console lies, is clicked.
     Type("win");
     ASSERT_TRUE(ui.WaitVisible("PanelBattleResult/BtnContinue"));

@@ -71,6 +71,11 @@ protected:
         Screen::SetResolution(GetParam().size.width, GetParam().size.height, false);
         ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000));
         ASSERT_TRUE(startup_test::WaitForTheOpening(ui));
+        // The start applies the profile's resolution: the case's size is set again over it.
+        Screen::SetResolution(GetParam().size.width, GetParam().size.height, false);
+        Frames(5);
+        ASSERT_EQ(Screen::width(), GetParam().size.width);
+        ASSERT_EQ(Screen::height(), GetParam().size.height);
     }
     void TearDown() override {
         WorldFixture::TearDown();
@@ -80,6 +85,7 @@ protected:
     PixelImage Capture(const std::string& screen) {
         Frames(20);
         PixelImage image = m_window->CaptureFrame();
+        EXPECT_EQ(image.width(), GetParam().size.width);
         const char* keep = std::getenv("RENDER_TEST_OUT");
         const std::string name = fmt::format("result_{}_{}_{}x{}", screen, GetParam().language, GetParam().size.width,
                                              GetParam().size.height);
