@@ -10,6 +10,8 @@
 
 #include "app/Driver.h"
 #include "app/GameScenes.h"
+#include "battle/BattleManager.h"
+#include "battle/PlayerManager.h"
 #include "campaign/StrategyManager.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "platform/engine/Application.h"
@@ -100,10 +102,8 @@ protected:
 };
 
 TEST_P(PointerCovers, TheDeckButtonsHoverBoxStandsBesideTheButtonWhichStillTakesTheClick) {
-    Type("win");
+    BattleManager::Instance().PlayerLose(PlayerManager::Instance().GetOpponentPlayer());
     ASSERT_TRUE(ui.WaitVisible("PanelBattleResult/BtnContinue"));
-    ConsoleKeys();
-    ASSERT_FALSE(Console()->IsInputShown());
     ASSERT_TRUE(testing_support::ContinueThroughBattleResult(ui, OnStarMap));
     for (const char* button : {"BtnCheckDeck", "BtnCheckCompleteDeck"}) {
         SCOPED_TRACE(button);
