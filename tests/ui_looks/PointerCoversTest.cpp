@@ -5,33 +5,24 @@
 // as "--stage main_stage_demo", in an offscreen window at two sizes.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "app/Driver.h"
-#include "app/GameScenes.h"
 #include "battle/BattleManager.h"
 #include "battle/PlayerManager.h"
 #include "campaign/StrategyManager.h"
 #include "frontend/UIPanelMainMenu.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
-#include "platform/render/sdl/SdlBackend.h"
 #include "platform/text/Format.h"
 #include "platform/widgets/RectTransform.h"
 #include "rewards/UIPanelBattleResult.h"
 #include "starmap/StarNodeManager.h"
-#include "startup/DemoStageStart.h"
 #include "support/BattleResultSteps.h"
-#include "support/OffscreenWindow.h"
+#include "support/DemoStageWindow.h"
 #include "support/UiDriver.h"
-#include "support/WindowSizes.h"
-#include "support/WorldFixture.h"
 #include "tools/Test.h"
 #include "ui/UIPopDescBox.h"
 
@@ -41,30 +32,11 @@ namespace {
 
 using testing_support::WindowSize;
 
-class PointerCovers : public testing_support::WorldFixture, public ::testing::WithParamInterface<WindowSize> {
+class PointerCovers : public testing_support::DemoStageWindow, public ::testing::WithParamInterface<WindowSize> {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
-        Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        std::string error;
-        m_window = testing_support::OpenOffscreenWindow(GetParam().width, GetParam().height, &error);
-        if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
-        Engine::Get().SetBackend(m_window.get());
-        Application::SetCommandLineArgs({"startactics", "--stage", "main_stage_demo", "-lang-en_US"});
-        GameScenes::Register();
-        SceneManager::Get().LoadScene(GameScenes::FirstScene);
-        Screen::SetResolution(GetParam().width, GetParam().height, false);
-        ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000));
-        ASSERT_TRUE(startup_test::WaitForTheOpening(ui));
-        // The start applies the profile's resolution: the case's size is set again over it.
-        Screen::SetResolution(GetParam().width, GetParam().height, false);
-        Frames(5);
-        ASSERT_EQ(Screen::width(), GetParam().width);
-        ASSERT_EQ(Screen::height(), GetParam().height);
-    }
-    void TearDown() override {
-        WorldFixture::TearDown();
-        m_window.reset();
+        DemoStageWindow::SetUp();
+        StartDemoStageIn(GetParam(), "en_US");
     }
 
     static bool OnStarMap() {
@@ -97,8 +69,6 @@ protected:
                b.yMin() < a.yMax() - 0.5f;
     }
 
-    testing_support::UiDriver ui{3000};
-    std::unique_ptr<SdlBackend> m_window;
 };
 
 TEST_P(PointerCovers, TheDeckButtonsHoverBoxStandsBesideTheButtonWhichStillTakesTheClick) {

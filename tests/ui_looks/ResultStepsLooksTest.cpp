@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Driver.h"
-#include "app/GameScenes.h"
 #include "battle/BattleManager.h"
 #include "battle/PlayerManager.h"
 #include "battle/StageManager.h"
@@ -20,14 +18,10 @@
 #include "data/MyString.h"
 #include "data/tables/StarMapTables.h"
 #include "frontend/UIPanelMainMenu.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/sdl/PixelImage.h"
-#include "platform/render/sdl/SdlBackend.h"
 #include "platform/text/Format.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
@@ -37,13 +31,10 @@
 #include "rewards/UIRewardChoiceWidgets.h"
 #include "rewards/UIRewardContent.h"
 #include "starmap/StarNodeManager.h"
-#include "startup/DemoStageStart.h"
 #include "support/DrawnWidgets.h"
-#include "support/OffscreenWindow.h"
+#include "support/DemoStageWindow.h"
 #include "support/PanelTextChecks.h"
 #include "support/UiDriver.h"
-#include "support/WindowSizes.h"
-#include "support/WorldFixture.h"
 
 using namespace platform;
 
@@ -55,31 +46,11 @@ struct ResultCase {
     const char* continueStep;  // the button's text at step {} of 4
 };
 
-class ResultStepsLooks : public testing_support::WorldFixture, public ::testing::WithParamInterface<ResultCase> {
+class ResultStepsLooks : public testing_support::DemoStageWindow, public ::testing::WithParamInterface<ResultCase> {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
-        Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        std::string error;
-        m_window = testing_support::OpenOffscreenWindow(GetParam().size.width, GetParam().size.height, &error);
-        if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
-        Engine::Get().SetBackend(m_window.get());
-        Application::SetCommandLineArgs(
-            {"startactics", "--stage", "main_stage_demo", std::string("-lang-") + GetParam().language});
-        GameScenes::Register();
-        SceneManager::Get().LoadScene(GameScenes::FirstScene);
-        Screen::SetResolution(GetParam().size.width, GetParam().size.height, false);
-        ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000));
-        ASSERT_TRUE(startup_test::WaitForTheOpening(ui));
-        // The start applies the profile's resolution: the case's size is set again over it.
-        Screen::SetResolution(GetParam().size.width, GetParam().size.height, false);
-        Frames(5);
-        ASSERT_EQ(Screen::width(), GetParam().size.width);
-        ASSERT_EQ(Screen::height(), GetParam().size.height);
-    }
-    void TearDown() override {
-        WorldFixture::TearDown();
-        m_window.reset();
+        DemoStageWindow::SetUp();
+        StartDemoStageIn(GetParam().size, GetParam().language);
     }
 
     PixelImage Capture(const std::string& screen) {
@@ -147,8 +118,6 @@ protected:
         if (ui.IsVisible(skip)) ASSERT_TRUE(ui.Click(skip));
     }
 
-    testing_support::UiDriver ui{3000};
-    std::unique_ptr<SdlBackend> m_window;
 };
 
 TEST_P(ResultStepsLooks, EachStepIsReadableWithoutMarkupAndIsClickedThroughToTheStarMap) {
