@@ -49,7 +49,7 @@ void UIPopDescBox::BuildTemplate(platform::GameObject& go) {
     fitter->SetVerticalFit(platform::ContentSizeFitter::FitMode::PreferredSize);
 
     platform::RectTransform* canvas = UIPieces::Child(go.transform(), "Canvas", {300, 100});
-    // A hover box never takes the pointer from what it explains, card preview included.
+    // Nor does anything in it, card preview included.
     canvas->gameObject()->AddComponent<platform::CanvasGroup>()->SetBlocksRaycasts(false);
     auto* content = canvas->gameObject()->AddComponent<platform::VerticalLayoutGroup>();
     content->SetChildControlWidth(true);
@@ -58,6 +58,7 @@ void UIPopDescBox::BuildTemplate(platform::GameObject& go) {
     // A slate backing that stands out from the black of space and from the cells alike.
     auto* backing = go.AddComponent<platform::Image>();
     backing->SetColor({0.1f, 0.13f, 0.2f, 0.95f});
+    // A hover box never takes the pointer from what it explains.
     backing->SetRaycastTarget(false);
     group->SetPadding({14, 14, 10, 10});
 
