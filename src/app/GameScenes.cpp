@@ -163,6 +163,8 @@ void GameScenes::BuildFirstScene() {
     log->SetAlignment(platform::TextAlignment::BottomLeft);
     log->SetOverflow(platform::TextOverflow::Truncate);
     log->SetColor(platform::Color(0.9f, 0.95f, 0.9f, 1));
+    // The log only reads: the screen under it keeps taking clicks, only the input line takes them.
+    log->SetRaycastTarget(false);
     console->Text = log;
     auto* input = UIFactory::CreateInputField("Input", consoleRect->transform(), "Command", {900, 34});
     if (auto* hint = input->placeholder()) hint->SetColor(platform::Color(0.38f, 0.38f, 0.4f, 1));

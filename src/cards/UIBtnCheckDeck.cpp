@@ -10,11 +10,14 @@
 #include "ui/UIManager.h"
 #include "ui/UIPopDescBox.h"
 
+// The buttons stand in the top right corner: a box beside their right edge would be pushed back
+// over them by the screen's edge. The box hangs left of the button, its top at the button's top.
 template <class T>
 platform::Vector3 UIBtnDeckBase<T>::GetDescBoxOffset() {
     auto* rect = platform::RectTransform::Of(this->gameObject());
-    platform::Vector2 half = rect ? rect->sizeDelta() * 0.5f : platform::Vector2{};
-    return {half.x, half.y, 0};
+    if (!rect) return {};
+    const platform::Vector2 size = rect->sizeDelta(), pivot = rect->pivot();
+    return {-size.x * pivot.x - kDescBoxGap, size.y * (1 - pivot.y), 0};
 }
 
 template <class T>
@@ -28,7 +31,7 @@ void UIBtnDeckBase<T>::OnPointerEnter(platform::PointerEventData* eventData) {
     if (this->DescBox) return;
     this->DescBox = UIManager::Instance().PopDescBoxAtPos(this->transform()->position(), GetDescBoxOffset(),
                                                           GetDescBoxSprite(), GetDescBoxName(), GetDescBoxDesc(),
-                                                          "", 0, 1);
+                                                          "", 1, 1);
 }
 
 template <class T>

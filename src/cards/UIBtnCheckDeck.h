@@ -17,6 +17,8 @@ class UIBtnDeckBase : public UIBtnWithPopDescBox<T>,
                       public platform::IPointerEnterHandler,
                       public platform::IPointerExitHandler {
 public:
+    // Reference pixels between the button and its hover box.
+    static constexpr float kDescBoxGap = 8;
     platform::Vector3 GetDescBoxOffset() override;
     std::string GetDescBoxSprite() override { return {}; }
     std::string GetDescBoxName() override { return {}; }

@@ -114,6 +114,8 @@ std::string Util::ColoredString(platform::Color color, std::string_view str) {
 }
 
 std::string Util::GetEmojiText(std::string_view emoji) {
+    // No icon id makes a token no emoji pattern takes: the player would read the bare brackets.
+    if (emoji.empty()) return {};
     return fmt::format("[E:{0}]", emoji);
 }
 

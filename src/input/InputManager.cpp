@@ -84,7 +84,11 @@ bool InputManager::IsAnyKeyDown() const {
     return Input::anyKeyDown();
 }
 bool InputManager::IsControlKey() const {
-    return Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
+    // A Ctrl let go in this frame was still down when the frame's other keys went down: a quick
+    // chord whose keys all come and go during one long frame still counts.
+    for (KeyCode ctrl : {KeyCode::LeftControl, KeyCode::RightControl})
+        if (Input::GetKey(ctrl) || Input::GetKeyUp(ctrl)) return true;
+    return false;
 }
 bool InputManager::IsConsoleKeyDown() const {
     return IsControlKey() && Input::GetKeyDown(KeyCode::BackQuote);

@@ -212,11 +212,18 @@ void UIPanelBattleResult::Init(EBattleResult result) {
     RewardName->gameObject()->SetActive(false);
     RewardDesc->gameObject()->SetActive(false);
     SuccessDesc->gameObject()->SetActive(false);
+    // A roguelike run cannot fight the stage again: its restart quits, and the panel says so.
+    const bool restartQuits = IsRestartQuitting();
+    // The panel is built before the texts may have loaded: its buttons read them for each result.
+    BtnDeck->SetText(Text("Menu|Show_Deck"));
+    BtnQuit->SetText(Text("Battle|Quit_Run"));
+    BtnRestart->SetText(Text(restartQuits ? "Battle|Restart_Stage_Roguelike" : "Battle|Restart_Stage"));
+    const std::string failInfo = Text(restartQuits ? "Battle|Fail_Info_Roguelike" : "Battle|Fail_Info");
     if (result == EBattleResult::Draw) {
-        ExtendFunc::SetText(FailDesc, Text("Battle|Fail_Info"), true);
+        ExtendFunc::SetText(FailDesc, failInfo, true);
     } else if (result == EBattleResult::Lose) {
         PlaySetting(&ItemConfigGlobalSetting::LoseBattleSFX);
-        ExtendFunc::SetText(FailDesc, Text("Battle|Fail_Info"), true);
+        ExtendFunc::SetText(FailDesc, failInfo, true);
     }
     if (result != EBattleResult::Win) return;
     PlaySetting(&ItemConfigGlobalSetting::WinBattleSFX);
@@ -510,8 +517,12 @@ void UIPanelBattleResult::BackToMainMenu() {
         false);
 }
 
+bool UIPanelBattleResult::IsRestartQuitting() {
+    return !SaveData::Data || SaveData::Data->IsOpenRoguelike;
+}
+
 void UIPanelBattleResult::OnClickBtnRestart() {
-    if (!SaveData::Data || SaveData::Data->IsOpenRoguelike) {
+    if (IsRestartQuitting()) {
         OnClickBtnQuit();
         return;
     }

@@ -70,6 +70,8 @@ public:
     // The strangelets a lost run gives: a roll of the entry at the galaxy size index, clamped into
     // the list; 0 with a warning for an empty list.
     static int LoseStrangelets();
+    // Whether restarting the stage quits the run instead (a roguelike run, or no run at all).
+    static bool IsRestartQuitting();
 
     void OnShowViewStart() override;
     void OnHideViewStart() override;

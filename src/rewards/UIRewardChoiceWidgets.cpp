@@ -57,10 +57,17 @@ void ShowSprite(platform::Image* image, const std::string& sprite) {
     if (!sprite.empty()) image->SetSprite(sprite);
 }
 
-// A framed face with a button on the object itself.
+// A framed face with a button on the object itself. The frame, lighter than the fill, keeps boxes
+// that a layout sets edge to edge apart.
 platform::Button* Face(platform::GameObject& go, platform::Vector2 size, platform::Color color) {
     platform::RectTransform::GetOrAdd(&go)->SetSizeDelta(size);
-    go.AddComponent<platform::Image>()->SetColor(color);
+    go.AddComponent<platform::Image>()->SetColor(
+        platform::Color(color.r * 0.4f + 0.36f, color.g * 0.4f + 0.42f, color.b * 0.4f + 0.5f, 1));
+    auto* fill = platform::UIFactory::CreateImage("Fill", go.transform(), size, color);
+    fill->SetRaycastTarget(false);
+    fill->rectTransform()->StretchToParent();
+    fill->rectTransform()->SetOffsetMin({3, 3});
+    fill->rectTransform()->SetOffsetMax({-3, -3});
     return go.AddComponent<platform::Button>();
 }
 

@@ -49,7 +49,8 @@ void UIPopDescBox::BuildTemplate(platform::GameObject& go) {
     fitter->SetVerticalFit(platform::ContentSizeFitter::FitMode::PreferredSize);
 
     platform::RectTransform* canvas = UIPieces::Child(go.transform(), "Canvas", {300, 100});
-    canvas->gameObject()->AddComponent<platform::CanvasGroup>();
+    // A hover box never takes the pointer from what it explains, card preview included.
+    canvas->gameObject()->AddComponent<platform::CanvasGroup>()->SetBlocksRaycasts(false);
     auto* content = canvas->gameObject()->AddComponent<platform::VerticalLayoutGroup>();
     content->SetChildControlWidth(true);
     content->SetChildControlHeight(true);

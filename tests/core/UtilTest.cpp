@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "<color=#00FF00FF>x</color>"},
         TextCase{"GetEmojiText", []() -> std::string { return Util::GetEmojiText("Bandwidth"); },
                  "[E:Bandwidth]"},
+        TextCase{"GetEmojiText(empty)", []() -> std::string { return Util::GetEmojiText(""); }, ""},
         TextCase{"GetVariableNameByExpr",
                  []() -> std::string { return Util::GetVariableNameByExpr("row.Owner->Name"); }, "Name"}),
     testing_support::ByName());

@@ -1,5 +1,6 @@
 // The ways out of a lost battle: quitting pays the lost run's strangelets once, writes the profile,
-// deletes a roguelike run's save and ends on the main menu; restarting a roguelike run quits.
+// deletes a roguelike run's save and ends on the main menu; restarting a roguelike run quits, and
+// its button says where it leads.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,7 +38,11 @@ TEST_P(QuitAfterALoss, PaysTheRollAtTheClampedSizeOnceSavesTheProfileAndDeletesT
     UserData::Data->Strangelet = 0;
     Lose();
     ASSERT_TRUE(ui.WaitVisible(std::string("PanelBattleResult/FailArea/") + GetParam().button));
-    EXPECT_EQ(ui.Text("PanelBattleResult/FailArea/FailDesc"), "The fleet is lost. End the run or fight the stage again?");
+    // A roguelike run cannot fight the stage again, and the panel does not offer it.
+    EXPECT_EQ(ui.Text("PanelBattleResult/FailArea/FailDesc"),
+              "The fleet is lost, and a run cannot fight a stage again: this run ends here.");
+    EXPECT_EQ(ui.Text("PanelBattleResult/FailArea/BtnRestart"), "Back to the main menu");
+    EXPECT_EQ(ui.Text("PanelBattleResult/FailArea/BtnQuit"), "End the run");
     EXPECT_FALSE(ui.IsVisible("PanelBattleResult/BtnContinue"));
     // A second click before the transition covers the screen changes nothing.
     ASSERT_TRUE(ui.Click(std::string("PanelBattleResult/FailArea/") + GetParam().button));

@@ -13,12 +13,14 @@
 #include "campaign/MoneyManager.h"
 #include "campaign/StrategyManager.h"
 #include "cards/Card.h"
+#include "data/EmojiText.h"
 #include "data/MyFloat.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "frontend/UIPanelQuestion.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "rewards/RewardsFixture.h"
 #include "rewards/UIRewardChoiceWidgets.h"
@@ -139,6 +141,13 @@ TEST_F(RewardKinds, EachKindOffersOrGrantsAndGetsReadyOnTime) {
              // "Gained: 5<credits>, 2<parts>": two entries joined by the comma.
              EXPECT_EQ(text.rfind("Gained: 5", 0), 0u) << text;
              EXPECT_NE(text.find(", 2"), std::string::npos) << text;
+             // Each currency's icon stands over a placeholder; no token is left for the player to read.
+             EXPECT_EQ(text.find("[E:"), std::string::npos) << text;
+             auto* emoji = c.Detail->gameObject()->GetComponent<EmojiText>();
+             ASSERT_NE(emoji, nullptr);
+             ASSERT_EQ(emoji->AllEmojiIcons.size(), 2u) << text;
+             EXPECT_TRUE(emoji->AllEmojiIcons[0].Icon.Get()->sprite().ends_with("ui/money_2.png"));
+             EXPECT_TRUE(emoji->AllEmojiIcons[1].Icon.Get()->sprite().ends_with("ui/money_1.png"));
              EXPECT_EQ(testing_support::PostedCount("Play_Bonus_Money"), 1);
          }},
         {"fixture_reward_tech", 0.314f, nullptr,

@@ -29,7 +29,11 @@
 #include "starmap/UIStarNodeIcon.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
+#include "battle/UIBtnEndTurn.h"
+#include "data/EmojiText.h"
+#include "startup/DemoStageStart.h"
 #include "support/BattleResultSteps.h"
+#include "support/DataWithRows.h"
 #include "support/TitleScreen.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
@@ -134,6 +138,50 @@ TEST_F(RewardRun, TheDemoStageStartedFromTheCommandLineEndsOnItsRewardsAndGoesOn
     ASSERT_TRUE(ui.WaitVisible("PanelBattleResult/BtnContinue"));
     UIPanelBattleResult* panel = UIPanelBattleResult::Get();
     EXPECT_EQ(panel->RewardsList, (std::vector<std::string>{"main_reward_new_card", "main_reward_add_money", "main_reward_attachments"}));
+    ASSERT_TRUE(testing_support::ContinueThroughBattleResult(ui, OnStarMap));
+    EXPECT_FALSE(StageManager::Instance().IsInStage);
+}
+
+}  // namespace
+
+namespace {
+
+// A battle won by play, not by a command: the demo stage against a computer side that cannot hurt
+// (its ship has no weapon), lived through round after round by the end-turn button. Its result
+// panel names the money gained with the currencies' icons and is clicked through to the star map.
+TEST_F(RewardRun, TheDemoStageWonByLivingThroughItsRoundsIsClickedThroughItsRewardsToTheStarMap) {
+    const std::string source = GAME_SOURCE_DIR;
+    testing_support::TempDir data;
+    testing_support::CopyDataWithRows(data.path(), source + "/gamedata/Data",
+                                      source + "/tests/battle_ui/fixtures/unarmed_opponent");
+    startup_test::StartDemoStage("fixture_stage_unarmed", data.str());
+    ASSERT_TRUE(ui.WaitUntil([] { return StageManager::Instance().IsInStage && TurnManager::Instance().CurrentRound; },
+                             "the stage"));
+    for (int round = 1; !BattleManager::Instance().IsWinLose; ++round) {
+        ASSERT_LE(round, 8) << "the stage is lived through in 8 rounds";
+        ASSERT_TRUE(ui.WaitUntil([&] { return BattleManager::Instance().IsWinLose || startup_test::IsBattleOpenForTheHuman(ui); },
+                                 "the human turn"));
+        if (BattleManager::Instance().IsWinLose) break;
+        ASSERT_TRUE(ui.Click(UIBtnEndTurn::Instance()->gameObject()));
+        ui.Frames(2);
+        if (ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node"))
+            ASSERT_TRUE(ui.Click("UIQuestion/Panel/Node/ButtonContent/Btn1"));
+        ASSERT_TRUE(ui.WaitUntil([&] { return BattleManager::Instance().IsWinLose || TurnManager::Instance().RoundIndex() > round; },
+                                 "the next round"));
+    }
+    EXPECT_NE(BattleManager::Instance().LosePlayer, PlayerManager::Instance().GetMainPlayer());
+    ASSERT_TRUE(ui.WaitVisible("PanelBattleResult/BtnContinue"));
+    UIPanelBattleResult* panel = UIPanelBattleResult::Get();
+    // The money step: no token is left in its text, an icon stands for each currency.
+    ASSERT_TRUE(ui.WaitUntil([&] { return !panel->ClickMask->activeSelf(); }, "the first reward"));
+    EXPECT_EQ(panel->Content->Type, ERewardType::NewCard);
+    ASSERT_TRUE(ui.Click("PanelBattleResult/BtnContinue"));
+    ASSERT_TRUE(ui.WaitUntil([&] { return panel->RewardIdx == 1 && !panel->ClickMask->activeSelf(); }, "the money step"));
+    ASSERT_EQ(panel->Content->Type, ERewardType::AddMoney);
+    EXPECT_EQ(panel->Content->Detail->text().find("[E:"), std::string::npos) << panel->Content->Detail->text();
+    auto* emoji = panel->Content->Detail->gameObject()->GetComponent<EmojiText>();
+    ASSERT_NE(emoji, nullptr);
+    EXPECT_EQ(emoji->AllEmojiIcons.size(), 2u) << panel->Content->Detail->text();
     ASSERT_TRUE(testing_support::ContinueThroughBattleResult(ui, OnStarMap));
     EXPECT_FALSE(StageManager::Instance().IsInStage);
 }

@@ -164,6 +164,8 @@ TEST_F(RewardSteps, RestartingARunThatIsNotRoguelikeFightsTheStageAgainWithTheMo
     MoneyManager::Instance().SetMoney("main_money_1", 99);
     Lose();
     ASSERT_TRUE(ui.WaitVisible("PanelBattleResult/FailArea/BtnRestart"));
+    EXPECT_EQ(ui.Text("PanelBattleResult/FailArea/BtnRestart"), "Fight again");
+    EXPECT_EQ(ui.Text("PanelBattleResult/FailArea/FailDesc"), "The fleet is lost. End the run or fight the stage again?");
     ASSERT_TRUE(ui.Click("PanelBattleResult/FailArea/BtnRestart"));
     ASSERT_TRUE(RunUntil([] { return !Panel()->IsVisible() && StageManager::Instance().IsInStage &&
                                       !BattleManager::Instance().IsWinLose; }, 900))

@@ -210,6 +210,22 @@ TEST_F(Console, TheKeysWorkOnlyWhileTheLineIsShownAndPauseTwiceRestoresTheScale)
     EXPECT_FALSE(console->IsInputShown());
 }
 
+// Keys pressed faster than a slow frame: Ctrl goes down in one frame, and the back-quote goes down
+// and up and Ctrl up before the next.
+TEST_F(Console, AQuickChordOverALongFrameShowsAndHidesTheConsole) {
+    console->Input.Get()->SetActive(false);
+    console->Text.Get()->gameObject()->SetActive(false);
+    for (bool shown : {true, false}) {
+        platform::Input::PressKey(platform::KeyCode::LeftControl);
+        Frame();
+        platform::Input::PressKey(platform::KeyCode::BackQuote);
+        platform::Input::ReleaseKey(platform::KeyCode::BackQuote);
+        platform::Input::ReleaseKey(platform::KeyCode::LeftControl);
+        Frame();
+        EXPECT_EQ(console->IsInputShown(), shown);
+    }
+}
+
 TEST_F(Console, EndingTheEditOfTheLineRunsItsText) {
     auto* field = console->Input.Get()->GetComponent<platform::InputField>();
     field->SetText("show me the strangelet");
