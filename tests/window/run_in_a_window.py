@@ -44,13 +44,7 @@ OFF_SCREEN_BY_DESIGN = ("ScrollingText", "PanelHealthBar/", "PanelBuff/", "Panel
 # Steps that faults being mended elsewhere still block, by step name (or "step@language" for one
 # language), with what blocks them. A step listed here is still played, but the check it fails is
 # reported and not counted; remove a line once its fault is mended.
-KNOWN_BLOCKED = {
-    # The first start's guide question is a fixed prompt with a fixed OK label, in Chinese whatever
-    # the language.
-    "guide_question": "the guide question's prompt and OK are not translated",
-    # The login screen's consent toggle and Login button read in English whatever the language.
-    "login@zh_CN": "the consent toggle's and Login's texts are not translated",
-}
+KNOWN_BLOCKED = {}
 
 
 def texts(lang):
