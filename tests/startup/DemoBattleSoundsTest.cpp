@@ -20,6 +20,7 @@
 #include "platform/audio/Middleware.h"
 #include "platform/audio/SoundOutput.h"
 #include "startup/DemoStageStart.h"
+#include "support/SoundRecord.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "units/Unit.h"
@@ -97,13 +98,6 @@ protected:
         ASSERT_TRUE(ui.ClickObject(target->gameObject()));
         ASSERT_TRUE(RunUntil([&] { return !ship->IsNowMoving() && human->SelectedUnit == ship; }));
     }
-    // The last value the game gave that state group, or "" when it gave none.
-    static std::string LastState(const std::string& group) {
-        std::string value;
-        for (const auto& call : platform::audio::Middleware::Get().CallsOf("SetState"))
-            if (call.name == group) value = call.value;
-        return value;
-    }
 
     HeardFiles device;
     testing_support::UiDriver ui;
@@ -151,7 +145,7 @@ TEST_F(DemoBattleSounds, SelectingMovingTheLaserVolleyShootingAndAnExhaustAreHea
 }
 
 TEST_F(DemoBattleSounds, TheLaserVolleySetsTheAmbienceSurging) {
-    EXPECT_EQ(LastState("battle_intensity"), "calm");
+    EXPECT_EQ(testing_support::LastState("battle_intensity"), "calm");
     EXPECT_TRUE(device.IsPlayingFile("Stage_Amb.wav")) << device.Since(0);
     EXPECT_FALSE(device.Heard("Stage_Amb_surge.wav"));
 
@@ -159,7 +153,7 @@ TEST_F(DemoBattleSounds, TheLaserVolleySetsTheAmbienceSurging) {
     const std::size_t mark = device.files.size();
     ASSERT_TRUE(PlayCardOnEnemy("main_card_laser_1")) << "the laser volley was not played";
     ASSERT_TRUE(RunUntil([&] { return device.IsPlayingFile("Stage_Amb_surge.wav"); }, 600)) << device.Since(mark);
-    EXPECT_EQ(LastState("battle_intensity"), "surge");
+    EXPECT_EQ(testing_support::LastState("battle_intensity"), "surge");
     EXPECT_FALSE(device.IsPlayingFile("Stage_Amb.wav"));
     // The layers of the world enhancements play on under the new track.
     EXPECT_TRUE(device.IsPlayingFile("Stage_Amb_war.wav"));
@@ -175,7 +169,7 @@ protected:
 };
 
 TEST_F(DemoBattleAfterASurge, TheNextBattleOpensCalm) {
-    EXPECT_EQ(LastState("battle_intensity"), "calm");
+    EXPECT_EQ(testing_support::LastState("battle_intensity"), "calm");
     EXPECT_TRUE(device.IsPlayingFile("Stage_Amb.wav")) << device.Since(0);
     EXPECT_FALSE(device.IsPlayingFile("Stage_Amb_surge.wav"));
 }
