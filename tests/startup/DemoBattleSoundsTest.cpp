@@ -129,7 +129,9 @@ TEST_F(DemoBattleSounds, SelectingMovingTheLaserVolleyShootingAndAnExhaustAreHea
     // Then the ship, chosen again, fires at what is left of the enemy.
     mark = device.files.size();
     ASSERT_FALSE(enemy->IsDead());
-    if (human->SelectedUnit != ship) ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
+    if (human->SelectedUnit != ship) {
+        ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
+    }
     ASSERT_EQ(human->SelectedUnit, ship);
     ASSERT_TRUE(ui.ClickObject(enemy->gameObject()));
     RunUntil([&] { return device.Heard("Missile_Impact.wav", mark) && device.Heard("Hull_Hit.wav", mark); }, 600);
