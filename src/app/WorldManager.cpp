@@ -132,6 +132,8 @@ void WorldManager::LoadConfigAsync(std::function<void()> finishCall) {
     // instead of a battle that first asks for it.
     ConfigManager::Instance().LoadAllConfigAsync([finishCall = std::move(finishCall)] {
         ReferenceCheck::Run();
+        // The profile was read before the tables: its ids are judged now.
+        UserData::CheckAgainstTables();
         if (finishCall) finishCall();
     });
 }

@@ -24,6 +24,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/store/TavoAuxsSDK.h"
+#include "platform/text/Format.h"
 #include "platform/views/UIViewButton.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -33,6 +34,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/MainScene.h"
 #include "rewards/UIPanelItems.h"
+#include "save/SaveCheck.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
 #include "starmap/StarNodeManager.h"
@@ -375,13 +377,27 @@ void UIPanelMainMenu::LoadRun(bool isReload, Action next) {
             if (next) next();
             return;
         }
-        // A galaxy that cannot be rebuilt leaves the run where it is: nothing may write over its file.
-        if (!StarNodeManager::CheckStarNodeRecords(SaveData::Data->StarNodeData).empty()) {
+        // A run that cannot be played leaves its file where it is: nothing may write over it.
+        auto refuse = [this, next](const std::string& message) {
             SaveData::Data.reset();
             SaveData::IsLoaded = false;
-            UIManager::Instance().ShowMessage(Text("Menu|Save_Damaged"), kMessageSeconds);
+            UIManager::Instance().ShowMessage(message, kMessageSeconds);
             Refresh();
             if (next) next();
+        };
+        const std::string file = SaveData::FilePath();
+        if (const std::string fault = StarNodeManager::CheckStarNodeRecords(SaveData::Data->StarNodeData);
+            !fault.empty()) {
+            platform::Log::Error(fmt::format("The run save {} holds a galaxy that cannot be loaded: {}; the run is not "
+                                             "continued and the file is kept.",
+                                             file, fault));
+            refuse(Text("Menu|Save_Galaxy_Unplayable"));
+            return;
+        }
+        if (auto refusal = SaveCheck::CheckRun(*SaveData::Data, file)) {
+            platform::Log::Error(refusal->line);
+            const std::string key = refusal->value.empty() ? "Menu|Save_Field_Empty" : "Menu|Save_Field_Unknown";
+            refuse(TranslatedString::Get(key)->ToStringFormat({std::any(refusal->field), std::any(refusal->value)}));
             return;
         }
         StrategyManager::Instance().InitStrategy(false, [this, isReload, next] {

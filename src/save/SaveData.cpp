@@ -298,6 +298,11 @@ bool SaveData::IsSaveFileExist() {
     return SaveTypes::Store().FileExists();
 }
 
+std::string SaveData::FilePath() {
+    auto path = SaveTypes::Store().ResolvePath(platform::KvStore::kDefaultFile);
+    return path ? path->string() : std::string(platform::KvStore::kDefaultFile);
+}
+
 bool SaveData::LoadMoney() {
     if (!IsSaveFileExist()) return false;
     auto saved = ReadRecord(false);

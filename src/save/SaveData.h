@@ -125,6 +125,8 @@ public:
     static bool Save();
     static void Delete();
     static bool IsSaveFileExist();
+    // The run save's full path, for the lines that name it.
+    static std::string FilePath();
     // 0: the human side only; 1: the star nodes only; anything else: both.
     static void SyncFrom(int index);
     static void SyncTo() {}

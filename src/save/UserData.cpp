@@ -22,6 +22,7 @@
 #include "platform/store/TavoAuxsSDK.h"
 #include "save/AchievementManager.h"
 #include "save/OptionManager.h"
+#include "save/SaveCheck.h"
 #include "save/SaveRecordFields.h"
 
 // A world (a test) starts without a profile.
@@ -327,6 +328,12 @@ void UserData::LoadOrCreate(const std::string& userName) {
                     "profile was created.",
                     read.path, read.message, aside.path));
     Create(userName);
+}
+
+void UserData::CheckAgainstTables() {
+    if (!Data) return;
+    auto path = SaveTypes::Store().ResolvePath(FilePath());
+    SaveCheck::MendProfile(*Data, path ? path->string() : FilePath());
 }
 
 void UserData::SetData(const std::string& key, std::any value) {

@@ -122,6 +122,8 @@ public:
     static bool Save();
     static void Delete();
     static bool IsFileExist();
+    // Once every table is read: drops or mends, with a warning each, what names no row.
+    static void CheckAgainstTables();
 
     // The language a command-line code stands for: the code when it is a plain folder name (letters,
     // digits, "_", "-") whose folder exists in the localization folder; otherwise "en_US", with a warning.
