@@ -184,8 +184,10 @@ std::optional<Refusal> CheckRun(SaveDataStruct& run, const std::string& file) {
         }
     }
 
+    const bool hadCards = !run.PlayerDeck.empty();
     lines.DropUnknownCards(run.PlayerDeck, kRun, "PlayerDeck");
-    if (run.PlayerDeck.empty()) return Refuse(lines, kRun, "PlayerDeck", "", "holds no card that has a row");
+    if (hadCards && run.PlayerDeck.empty())
+        return Refuse(lines, kRun, "PlayerDeck", "", "holds no card that has a row");
     lines.DropUnknownPairs(run.PlayerWorldEnhancements, kRun, "PlayerWorldEnhancements", "ConfigWorldEnhancement");
     lines.DropUnknownPairs(run.OpponentWorldEnhancements, kRun, "OpponentWorldEnhancements", "ConfigWorldEnhancement");
     std::vector<std::string> currencies;

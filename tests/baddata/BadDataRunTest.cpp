@@ -268,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"SaveDirNotWritable", {"--save-dir", "/proc"}, "--save-dir: /proc cannot be written to"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The save folder: what is not a file at the analytics log or at a temporary path goes aside.
+// The save folder: what is not a file at the analytics log or at a temporary path goes aside, and a
+// profile's unknown ids are dropped.
 const RunCase kSaveFolder[] = {
     {"PipeAtTheAnalyticsLog", nullptr, kTitle, 0,
      {{"[Warning] ", "analytics/events.log is not a file; it was moved to ", "events.log.bad"}},
@@ -286,6 +287,23 @@ const RunCase kSaveFolder[] = {
      [](const fs::path& saves) {
          EXPECT_TRUE(fs::is_regular_file(saves / "MyGame/DemoSaves/TestPlayer.sv"));
          EXPECT_TRUE(fs::is_directory(saves / "MyGame/DemoSaves/TestPlayer.sv.tmp.bad/inside"));
+     }},
+    // A profile naming what the tables lack: the game starts, drops or mends each with a warning.
+    {"ProfileWithUnknownIds", nullptr, kTitle, 0,
+     {{"[Warning] ", "TestPlayer.sv, profile, field \"Items\": names \"no_item\", which is no row of ConfigItem; "
+                     "the item is dropped."},
+      {"[Warning] ", "field \"Emblems\": names \"no_emblem\", which is no row of ConfigEmblem"},
+      {"[Warning] ", "custom role 0 (\"Stray\"), field \"Professions\": names \"no_profession\""},
+      {"[Warning] ", "field \"GalaxySizeOption\": holds 99, outside 0 .. 3; it is set to 1."},
+      {"[Warning] ", "field \"GalaxyAgeOption\": holds -1"},
+      {"[Warning] ", "field \"GalaxyEventOption\": holds 2147483647"}},
+     [](const fs::path& saves) {
+         fs::create_directories(saves / "MyGame/DemoSaves");
+         WriteText(saves / "MyGame/DemoSaves/TestPlayer.sv",
+                   R"({"SaveFileName": {"IsPolicyAgree": true, "Items": [{"ID": "no_item", "EXP": 1}],
+                       "Emblems": ["no_emblem"], "CustomRoles": [{"Name": "Stray", "Professions": ["no_profession"]}],
+                       "GalaxyShapeOption": 1, "GalaxySizeOption": 99, "GalaxyAgeOption": -1,
+                       "GalaxyEventOption": 2147483647}})");
      }},
 };
 INSTANTIATE_TEST_SUITE_P(SaveFolder, BadDataRun, ::testing::ValuesIn(kSaveFolder),

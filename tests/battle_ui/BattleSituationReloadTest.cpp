@@ -7,6 +7,7 @@
 #include "frontend/UIPanelESC.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "save/SaveData.h"
+#include "support/PlayableRun.h"
 #include "campaign/StrategyManager.h"
 #include "support/TitleScreen.h"
 #include "support/UiFixture.h"
@@ -25,7 +26,7 @@ protected:
         UiFixture::SetUp();
         AddTexts("Menu", {{"Sure", "Sure"}, {"Cancel", "Cancel"},
                           {"Are_You_Sure_To_Back_To_Main_Menu", "Back to the main menu?"}});
-        SaveData::Data = std::make_unique<SaveDataStruct>();
+        SaveData::Data = testing_support::PlayableRun("test_profession", "galaxy_saved");
         ASSERT_TRUE(SaveData::Save());
         StageManager::Instance().IsInStage = true;
     }

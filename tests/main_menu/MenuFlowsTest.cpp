@@ -1,10 +1,11 @@
 // What the main menu's ways into a run do: a new game asks a profile that never played the guide
 // (marking and saving it first), skipping gives every guide item before the run, the guide starts
-// its own run; Continue counts a reload inside the window and, when the run cannot be loaded, ends
-// back on the menu saying so; a chapter hands its galaxy's forced difficulties to the new run.
+// its own run; Continue counts a reload inside the window and, when the run cannot be loaded or
+// played, ends back on the menu saying so; a chapter hands its galaxy's forced difficulties to the new run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,8 +16,11 @@
 #include "data/tables/StarMapTables.h"
 #include "frontend/UIPanelCreateRole.h"
 #include "main_menu/MainMenuFixture.h"
+#include "platform/engine/Log.h"
 #include "platform/kvstore/KvStore.h"
+#include "data/records/StarNodeData.h"
 #include "save/SaveData.h"
+#include "support/PlayableRun.h"
 
 namespace {
 
@@ -101,7 +105,7 @@ class ContinueReload : public MainMenuFixture, public ::testing::WithParamInterf
 
 TEST_P(ContinueReload, CountsOneReloadOnlyInsideTheWindow) {
     const ReloadCase& c = GetParam();
-    SaveData::Data = std::make_unique<SaveDataStruct>();
+    SaveData::Data = testing_support::PlayableRun("test_profession", "galaxy_one");
     ASSERT_TRUE(SaveData::Save());
     SaveData::Data.reset();
     ASSERT_TRUE(PassTitle());
@@ -167,6 +171,59 @@ INSTANTIATE_TEST_SUITE_P(MainMenu, ContinueFails,
                          ::testing::Values(LoadFailCase{"Damaged", true, "The save is damaged."},
                                            LoadFailCase{"GoneBeforeTheLoad", false, "The run could not be loaded."}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct UnplayableCase {
+    const char* name;
+    std::function<void(SaveDataStruct&)> mangle;
+    const char* message;
+    const char* line;  // in the error line, after the file
+};
+
+class ContinueRefuses : public MainMenuFixture, public ::testing::WithParamInterface<UnplayableCase> {};
+
+TEST_P(ContinueRefuses, AnUnplayableRunWithAMessageAndALineAndKeepsTheFile) {
+    const UnplayableCase& c = GetParam();
+    AddTexts("Menu", {{"Save_Field_Empty", "Its {0} is empty; kept."},
+                      {"Save_Field_Unknown", "Its {0} holds {1}; kept."},
+                      {"Save_Galaxy_Unplayable", "Its star map is damaged; kept."}});
+    SaveData::Data = testing_support::PlayableRun("test_profession", "galaxy_one");
+    c.mangle(*SaveData::Data);
+    ASSERT_TRUE(SaveData::Save());
+    SaveData::Data.reset();
+    const std::string file = SaveData::FilePath();
+    std::vector<std::string> errors;
+    const int handler = platform::Log::AddHandler([&](const std::string& text, const std::string&, platform::LogType type) {
+        if (type == platform::LogType::Error && text.starts_with("The run save ")) errors.push_back(text);
+    });
+    ASSERT_TRUE(PassTitle());
+    ASSERT_TRUE(ui.Click(Button("BtnContinue")));
+    ASSERT_TRUE(ui.WaitUntil([&] { return ui.FindByText(c.message) != nullptr; }, "the message"));
+    EXPECT_TRUE(ui.WaitHidden("PanelTransition"));
+    platform::Log::RemoveHandler(handler);
+    EXPECT_FALSE(StrategyManager::Instance().IsInStrategy());
+    EXPECT_EQ(SaveData::Data, nullptr);
+    EXPECT_TRUE(ui.IsInteractable(Button("BtnContinue"))) << "the file is kept where it was";
+    ASSERT_EQ(errors.size(), 1u) << "one line for the run";
+    EXPECT_EQ(errors[0].rfind("The run save " + file, 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find(c.line), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("the run is not continued and the file is kept"), std::string::npos) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainMenu, ContinueRefuses,
+    ::testing::Values(
+        UnplayableCase{"NoNodes", [](SaveDataStruct& r) { r.StarNodeData.clear(); }, "Its StarNodeData is empty; kept.",
+                       ", the run, field \"StarNodeData\": is empty"},
+        UnplayableCase{"UnknownProfession", [](SaveDataStruct& r) { r.ProfessionsList = {"nowhere"}; },
+                       "Its ProfessionsList holds nowhere; kept.",
+                       "field \"ProfessionsList\": names \"nowhere\", which is no row of ConfigProfession"},
+        UnplayableCase{"TwoNodesInOneSlot",
+                       [](SaveDataStruct& r) {
+                           r.StarNodeData.push_back(std::make_shared<StarNodeData>());
+                           r.StarNodeData.back()->Index = 1;
+                       },
+                       "Its star map is damaged; kept.", " holds a galaxy that cannot be loaded: record 1 (index 1) takes slot (0, 0) a second time"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ChapterStartCase {
     const char* name;

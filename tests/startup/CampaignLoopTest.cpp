@@ -1,10 +1,12 @@
 // The campaign loop of the shipped game, played through the interface: past the login, a new run
 // from the main menu reaches the star map, a node's stage starts, a won battle goes on into a campaign one step
-// further with the run saved, and Continue after a restart puts the same map and money back.
+// further with the run saved, and Continue after a restart puts the same map and money back; a
+// save naming rows the tables lack is refused with a message naming the field, or mended and played on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "app/Driver.h"
 #include "app/GameScenes.h"
 #include "battle/BattleManager.h"
+#include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "battle/StageManager.h"
 #include "battle/TurnManager.h"
@@ -24,6 +27,8 @@
 #include "data/tables/PresentationTables.h"
 #include "frontend/UIPanelMainMenu.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/json/JsonNode.h"
 #include "platform/engine/Scene.h"
 #include "platform/kvstore/KvStore.h"
 #include "rewards/UIPanelBattleResult.h"
@@ -104,6 +109,38 @@ protected:
     }
 
     bool NewRun() { return testing_support::StartNewRun(ui, "Skip training"); }
+
+    // A new run on the star map, written to its file as leaving the map writes it.
+    void SavedNewRun() {
+        Launch();
+        ASSERT_TRUE(NewRun());
+        ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the new run's star map"));
+        SaveData::SyncFrom(1);
+        ASSERT_TRUE(SaveData::Save());
+    }
+    // Edits the run record in its file.
+    void EditSave(const std::function<void(platform::JsonNode run)>& edit) {
+        platform::JsonParseResult parsed = platform::JsonNode::ParseFile(SaveFile());
+        ASSERT_TRUE(parsed.Ok());
+        edit(parsed.root.Get(SaveData::SaveFileName));
+        std::ofstream(SaveFile(), std::ios::trunc) << parsed.root.ToJson(1);
+    }
+    void KeepLines() {
+        m_logHandler = platform::Log::AddHandler([this](const std::string& text, const std::string&, platform::LogType type) {
+            if (type == platform::LogType::Warning || type == platform::LogType::Error) lines.push_back(text);
+        });
+    }
+    bool Logged(const std::string& a, const std::string& b) const {
+        for (const auto& l : lines)
+            if (l.find(a) != std::string::npos && l.find(b) != std::string::npos) return true;
+        return false;
+    }
+    void TearDown() override {
+        if (m_logHandler) platform::Log::RemoveHandler(m_logHandler);
+        WorldFixture::TearDown();
+    }
+    std::vector<std::string> lines;
+    int m_logHandler = 0;
 
     UiDriver ui{3000};
     bool m_isFirstLaunch = true;
@@ -277,6 +314,70 @@ TEST_F(CampaignLoop, LeavingALostBattleForTheMenuEndsTheRun) {
     EXPECT_FALSE(StrategyManager::Instance().IsLoadTeches);
     EXPECT_FALSE(std::filesystem::exists(SaveFile())) << "a lost run leaves nothing to continue";
     EXPECT_FALSE(ui.IsInteractable(testing_support::MainMenuButton("BtnContinue")));
+}
+
+TEST_F(CampaignLoop, ContinueOnASaveWhoseNodeNamesAMissingStageSaysWhichAndKeepsTheFile) {
+    SavedNewRun();
+    StarNode* node = ExposedBattleNode();
+    ASSERT_NE(node, nullptr);
+    const int index = node->Index;
+    size_t position = 0;
+    EditSave([&](platform::JsonNode run) {
+        platform::JsonNode records = run.Get("StarNodeData");
+        for (size_t i = 0; i < records.Count(); ++i)
+            if (records.At(i).Get("Index").AsInt(-1) == index) {
+                position = i;
+                records.At(i).Set("StageIDs", platform::JsonNode::Parse("[\"no_such_stage\"]").root);
+            }
+    });
+    std::ifstream in(SaveFile());
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Restart();
+    KeepLines();
+    ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnContinue")));
+    const std::string field = "StarNodeData[" + std::to_string(position) + "].StageIDs";
+    const std::string message = "The saved run could not be continued: its " + field +
+                                " holds \"no_such_stage\", which the game's data does not have. The save was kept as it is.";
+    ASSERT_TRUE(ui.WaitUntil([&] { return ui.FindByText(message) != nullptr; }, "the message naming the field"));
+    EXPECT_TRUE(Logged(SaveFile().string() + ", star node record " + std::to_string(position),
+                       "field \"StageIDs\": names \"no_such_stage\", which is no row of ConfigStage"));
+    EXPECT_TRUE(ui.WaitHidden("PanelTransition"));
+    EXPECT_FALSE(StrategyManager::Instance().IsInStrategy());
+    EXPECT_TRUE(ui.IsVisible(testing_support::MainMenuButton("BtnNewGame"))) << "the player stays on the title";
+    std::ifstream after(SaveFile());
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), bytes)
+        << "the file is kept as it was";
+    EXPECT_TRUE(ui.IsInteractable(testing_support::MainMenuButton("BtnContinue"))) << "it can be tried again";
+}
+
+TEST_F(CampaignLoop, ASaveWithACardAndATechWithNoRowIsMendedAndPlaysOnIntoABattleWithAFullHand) {
+    SavedNewRun();
+    const size_t deck = SaveData::Data->PlayerDeck.size();
+    EditSave([](platform::JsonNode run) {
+        platform::JsonNode cards = run.Get("PlayerDeck");
+        platform::JsonNode stray = cards.At(0).Clone();
+        stray.Set("ID", platform::JsonNode(std::string("no_such_card")));
+        platform::JsonNode kept = platform::JsonNode::Array();
+        kept.Add(stray);
+        for (platform::JsonNode card : cards.Items()) kept.Add(card);
+        run.Set("PlayerDeck", kept);
+        run.Get("PlayerTeches").Add(platform::JsonNode(std::string("no_such_tech")));
+    });
+    Restart();
+    KeepLines();
+    ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnContinue")));
+    ASSERT_TRUE(ui.WaitUntil(OnStarMap, "the mended run's star map"));
+    EXPECT_TRUE(Logged("the run, field \"PlayerDeck\": names \"no_such_card\"", "the card is dropped"));
+    EXPECT_TRUE(Logged("the run, field \"PlayerTeches\": names \"no_such_tech\"", "it is dropped"));
+    EXPECT_EQ(SaveData::Data->PlayerDeck.size(), deck);
+    StarNode* node = ExposedBattleNode();
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(Explore(node));
+    ASSERT_TRUE(ui.WaitUntil([] { return StageManager::Instance().IsInStage && TurnManager::Instance().CurrentRound; },
+                             "the node's stage"));
+    Player* human = PlayerManager::Instance().GetMainPlayer();
+    ASSERT_NE(human, nullptr);
+    EXPECT_TRUE(ui.WaitUntil([&] { return !human->Hand.empty(); }, "the opening hand")) << "the battle deals a hand";
 }
 
 TEST_F(CampaignLoop, ContinueOnADamagedSaveSaysSoAndKeepsTheFile) {
