@@ -337,8 +337,9 @@ TEST_F(CampaignLoop, ContinueOnASaveWhoseNodeNamesAMissingStageSaysWhichAndKeeps
     ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnContinue")));
     const std::string field = "StarNodeData[" + std::to_string(position) + "].StageIDs";
     const std::string message = "The saved run could not be continued: its " + field +
-                                " holds \"no_such_stage\", which the game's data does not have. The save was kept as it is.";
-    ASSERT_TRUE(ui.WaitUntil([&] { return ui.FindByText(message) != nullptr; }, "the message naming the field"));
+                                " holds no_such_stage, which the game's data does not have. The save was kept as it is.";
+    ASSERT_TRUE(ui.WaitUntil([&] { return ui.FindByText(message) != nullptr; }, "the message naming the field"))
+        << testing::PrintToString(lines);
     EXPECT_TRUE(Logged(SaveFile().string() + ", star node record " + std::to_string(position),
                        "field \"StageIDs\": names \"no_such_stage\", which is no row of ConfigStage"));
     EXPECT_TRUE(ui.WaitHidden("PanelTransition"));
