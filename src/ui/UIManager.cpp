@@ -1,5 +1,7 @@
 #include "ui/UIManager.h"
 
+#include <algorithm>
+
 #include "battle/UIBtnEndTurn.h"
 
 #include "platform/text/Format.h"
@@ -470,6 +472,11 @@ bool UIManager::IsNoOtherUIsOverlapUI(platform::RectTransform* ui) const {
 
 // ---- short messages ----
 
+namespace {
+// The plate's height for one line; the template's.
+constexpr float kMessageHeight = 60;
+}  // namespace
+
 void UIManager::ShowMessage(const std::string& msg, float duration, const std::vector<std::any>& args) {
     ShowMessage(SimpleMessageInfo(msg, std::make_shared<MyFloat>(duration)), args);
 }
@@ -485,6 +492,12 @@ void UIManager::ShowMessage(const SimpleMessageInfo& info, const std::vector<std
     pop->SetAutoHide(true, info.Duration ? info.Duration->Value() : 0);
     auto labels = pop->labels();
     if (!labels.empty()) {
+        // The plate grows to a long message's lines (a pooled one shrinks back for a short one).
+        auto* rect = platform::RectTransform::Of(pop->gameObject());
+        const float width = rect ? rect->sizeDelta().x : 0;
+        const float height = std::max(kMessageHeight, labels.front()->GetPreferredValues(text, width).y + 8);
+        for (platform::Transform* part : {pop->transform(), pop->transform()->Find("BG"), labels.front()->transform()})
+            if (auto* r = part ? platform::RectTransform::Of(part->gameObject()) : nullptr) r->SetSizeDelta({width, height});
         platform::Transform* first = labels.front()->transform();
         platform::Vector3 own = first->localScale();
         first->SetLocalScale({1.5f, 1.5f, 1.5f});
