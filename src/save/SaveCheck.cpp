@@ -99,6 +99,9 @@ private:
 };
 
 constexpr const char* kRun = "the run";
+// The stage the galaxy generator gives every node before it is given one; a node that keeps it
+// has no battle, and saves written by the game hold it.
+constexpr const char* kUnsetStage = "main_stage_0";
 
 // What the player is told and the log says of a refusal.
 Refusal Refuse(const Lines& lines, const std::string& record, const std::string& field, const std::string& value,
@@ -116,7 +119,7 @@ std::optional<Refusal> CheckNode(const Lines& lines, size_t i, StarNodeData& nod
     if (!node.ConfigID.empty() && !HasRow("ConfigStarNode", node.ConfigID))
         return Refuse(lines, record, "ConfigID", node.ConfigID, NoRow(node.ConfigID, "ConfigStarNode"));
     for (const std::string& stage : node.StageIDs)
-        if (!stage.empty() && !HasRow("ConfigStage", stage))
+        if (!stage.empty() && stage != kUnsetStage && !HasRow("ConfigStage", stage))
             return Refuse(lines, record, "StageIDs", stage, NoRow(stage, "ConfigStage"));
     const int status = static_cast<int>(node.Status);
     if (status < static_cast<int>(EStarNodeStatus::Hidden) || status > static_cast<int>(EStarNodeStatus::Explored))

@@ -60,6 +60,8 @@ SaveDataStruct GoodRun() {
     run.GalaxyOverlordID = "main_overlord_1";
     run.BlackMarketID = "main_blackmarket_1";
     run.StarNodeData = {Node(0, 0, {1}), Node(1, 1, {0})};
+    // As the generator leaves a node without a battle.
+    run.StarNodeData[1]->StageIDs = {"main_stage_0"};
     run.StarNodeData[0]->StructureID = "main_structure_1";
     run.StarNodeData[0]->EventID = "main_event_vanilla_1";
     run.StarNodeData[0]->AwakeEventTechID = "main_tech_2";
