@@ -21,6 +21,16 @@ struct Bound {
 
 const std::vector<Bound>& Bounds();
 
+// While one lives, rows are only checked: a refused value still raises, nothing is brought inside
+// its bounds and nothing is logged (a trial read whose rows are thrown away).
+class CheckOnly {
+public:
+    CheckOnly();
+    ~CheckOnly();
+    CheckOnly(const CheckOnly&) = delete;
+    CheckOnly& operator=(const CheckOnly&) = delete;
+};
+
 // Checks the rows (and the default row) of a table just read from `path`.
 void Apply(IConfigBase& table, const std::string& path);
 // The same for one row of a table whose rows are read when first asked for.
