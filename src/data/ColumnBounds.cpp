@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -77,14 +78,19 @@ const std::vector<Bound>& Bounds() {
 }
 
 namespace {
-int s_checkOnly = 0;
+std::multiset<const IConfigBase*> s_checkOnlyTables;
+// Set while the rows of a table under a CheckOnly are checked.
+bool s_checkOnly = false;
 }  // namespace
 
-CheckOnly::CheckOnly() {
-    ++s_checkOnly;
+CheckOnly::CheckOnly(const IConfigBase* table) : m_table(table) {
+    s_checkOnlyTables.insert(table);
 }
 CheckOnly::~CheckOnly() {
-    --s_checkOnly;
+    s_checkOnlyTables.erase(s_checkOnlyTables.find(m_table));
+}
+bool IsCheckOnly(const IConfigBase* table) {
+    return s_checkOnlyTables.count(table) > 0;
 }
 
 namespace {
@@ -125,7 +131,7 @@ void CheckRow(ItemConfigBase& row, const Bound& bound, const std::string& path) 
     if (std::isnan(number)) throw DataError(where + ": the value is not a number");
     if (number < bound.min && bound.refuseBelowMin)
         throw DataError(fmt::format("{}: {} is below {}", where, number, bound.min));
-    if ((number >= bound.min && number <= bound.max) || s_checkOnly > 0) return;
+    if ((number >= bound.min && number <= bound.max) || s_checkOnly) return;
     double kept = number < bound.min ? bound.min : bound.max;
     platform::Log::Warning(fmt::format("{}: {} is {} {}; {} is taken", where, number,
                                        number < bound.min ? "below" : "above", kept, kept));
@@ -197,6 +203,11 @@ void ApplyToRow(ItemConfigBase& row, const std::string& table, const std::string
 }
 
 void Apply(IConfigBase& table, const std::string& path) {
+    struct Quiet {
+        bool was = s_checkOnly;
+        ~Quiet() { s_checkOnly = was; }
+    } quiet;
+    s_checkOnly = IsCheckOnly(&table);
     auto each = [&](auto check) {
         for (std::size_t i = 0; i < table.Count(); ++i)
             if (auto row = table.ItemAt(i)) check(*row);

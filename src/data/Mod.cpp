@@ -222,19 +222,25 @@ platform::Routine Mod::Co_Load(std::function<void(bool)> finishCall) {
         if (constants && fs::is_regular_file(*constants, ec)) trials.emplace_back("ConfigVal", *constants);
         ConfigManager& manager = ConfigManager::Instance();
         for (const auto& [table, path] : trials) {
-            std::shared_ptr<JsonConfigObject> kept = manager.ConfigJSONDict[table];
-            ColumnBounds::CheckOnly trial;
+            // The trial read files the mod's file under the table; the base file goes back after it.
+            auto found = manager.ConfigJSONDict.find(table);
+            const bool hadFile = found != manager.ConfigJSONDict.end();
+            std::shared_ptr<JsonConfigObject> kept = hadFile ? found->second : nullptr;
             try {
                 const TypeDesc* type = FieldRegistry::Get().Find(table);
                 std::shared_ptr<IConfigBase> scratch = type ? type->NewShared<IConfigBase>() : nullptr;
                 if (!scratch) throw std::runtime_error(table + " cannot be made");
                 scratch->ConfigName = table;
+                ColumnBounds::CheckOnly trial(scratch.get());
                 platform::Routine read = manager.LoadConfigInto(table, path, true, scratch.get(), nullptr);
                 co_await read;
             } catch (const std::exception& e) {
                 faults.push_back(e.what());
             }
-            manager.ConfigJSONDict[table] = kept;
+            if (hadFile)
+                manager.ConfigJSONDict[table] = kept;
+            else
+                manager.ConfigJSONDict.erase(table);
             if (!faults.empty()) break;
         }
     }

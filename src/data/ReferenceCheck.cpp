@@ -309,8 +309,12 @@ std::vector<std::string> ProblemsOfRows(const std::string& table, const std::str
     const std::string name = FileName(path, table);
     if (platform::JsonNode configName = file["ConfigName"]; configName.IsString() && configName.Text() != table)
         lines.push_back(fmt::format("{}: \"ConfigName\" is \"{}\", not \"{}\"", name, configName.Text(), table));
-    IConfigBase* tableObject = manager.GetConfig(table);
-    const TypeDesc* rowType = tableObject ? tableObject->ItemConfigType() : nullptr;
+    const TypeDesc* rowType = nullptr;
+    try {
+        rowType = manager.GetConfig(table)->ItemConfigType();
+    } catch (const std::exception&) {
+        // A table that cannot be read is reported where it is read; its cells are still checked.
+    }
     const std::vector<TableColumn> columns = ReferenceColumnsOf(table, rowType);
     std::set<std::string> unknown;
     platform::JsonNode rows = file["Datas"];

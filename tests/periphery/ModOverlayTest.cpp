@@ -129,7 +129,7 @@ TEST_F(Mods, FileNamesStayInsideTheModFolder) {
 }
 
 // A mod whose second file cannot be read is refused whole: its first file changes nothing, it is
-// named once in one error line, and the mod beside it loads.
+// named once in one error line, and the mod beside it loads with its cells in bounds.
 TEST_F(Mods, AModWithOneBrokenFileIsRefusedWholeAndTheOthersLoad) {
     namespace fs = std::filesystem;
     testing_support::TempDir data;
@@ -145,11 +145,13 @@ TEST_F(Mods, AModWithOneBrokenFileIsRefusedWholeAndTheOthersLoad) {
     write("Mods/half/Config/ConfigVal.zqf", R"({"ConfigName": "ConfigVal", "Heads": [], "Datas": {"speed": {"Int": "fast"}}})");
     write("Mods/whole/modinfo.ini", "ID=whole\nName=Whole mod\nPriority=2\n");
     write("Mods/whole/Config/ConfigAchievement.zqf",
-          R"({"ConfigName": "ConfigAchievement", "Heads": [], "Datas": {"ach_new": {"ID": "ach_new", "Tier": "3"}}})");
+          R"({"ConfigName": "ConfigAchievement", "Heads": [], "Datas": {"ach_new": {"ID": "ach_new", "Tier": "5000000"},
+              "ach_guide": {"Tier": "4"}, "ach_item": {"Prerequisite": "GetItem"}}})");
     platform::Application::SetDataPath(data.str());
-    std::vector<std::string> errors;
+    std::vector<std::string> errors, warnings;
     platform::Log::AddHandler([&](const std::string& line, const std::string&, platform::LogType type) {
         if (type == platform::LogType::Error) errors.push_back(line);
+        if (type == platform::LogType::Warning) warnings.push_back(line);
     });
     auto* achievements = ConfigManager::Instance().GetConfig<ConfigAchievement>();
 
@@ -158,7 +160,12 @@ TEST_F(Mods, AModWithOneBrokenFileIsRefusedWholeAndTheOthersLoad) {
     EXPECT_EQ(Ids(mods.AllLoadedMods), std::vector<std::string>{"whole"});
     EXPECT_EQ(Ids(mods.AllNotLoadedMods), std::vector<std::string>{"half"});
     EXPECT_EQ(achievements->GetItem("ach_item")->Tier->Value(), 2) << "the refused mod changed a row";
-    EXPECT_EQ(achievements->GetItem("ach_new")->Tier->Value(), 3);
+    EXPECT_EQ(achievements->GetItem("ach_guide")->Tier->Value(), 4) << "rows overlaid without their ID";
+    // The trial read before the overlay checks the cell without a word; the overlay brings it in once.
+    EXPECT_EQ(achievements->GetItem("ach_new")->Tier->Value(), 999999);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("row \"ach_new\", column \"Tier\": 5000000 is above 999999"), std::string::npos)
+        << warnings[0];
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("The mod \"Half a mod\" (folder half) is not loaded: "), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("ConfigVal.zqf: row \"speed\", column \"Int\""), std::string::npos) << errors[0];
