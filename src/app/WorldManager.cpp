@@ -115,7 +115,7 @@ void WorldManager::StartGame() {
     AnalyticsAgent::Instance().Start();
     QorviManager::Instance().InitSDK();
     if (Driver* root = Driver::Instance())
-        root->StartCoroutine(Co_PreloadAndLoadScene("MainScene", false, [] { DeveloperStart::RunIfAsked(); }));
+        root->StartCoroutine(Co_PreloadAndLoadScene("MainScene", true, [] { DeveloperStart::RunIfAsked(); }));
 }
 
 void WorldManager::EnterEditor() {
@@ -124,7 +124,7 @@ void WorldManager::EnterEditor() {
 
 void WorldManager::LoadEditorScene(std::function<void()> callback) {
     if (Driver* root = Driver::Instance())
-        root->StartCoroutine(Co_PreloadAndLoadScene("EditorScene", false, std::move(callback)));
+        root->StartCoroutine(Co_PreloadAndLoadScene("EditorScene", true, std::move(callback)));
 }
 
 void WorldManager::LoadConfigAsync(std::function<void()> finishCall) {

@@ -505,8 +505,18 @@ void Player::PushPhase(float delay) {
     Round* round = TurnManager::Instance().CurrentRound;
     if (!round || round->GetCurrentParticipant() != this) return;
     Wait();
-    // A delay of 0 would push inside this call; the push always waits for the timer.
-    TimerManager::Instance().SetTimerAndForget(delay <= 0 ? 0.01f : delay, [] { TurnManager::Instance().Push(); });
+    // A delay of 0 would push inside this call; the push always waits for the timer. A phase still
+    // held when the timer ends (its start-up work) takes the push once it is let go: a push refused
+    // then would leave the side in its phase for good.
+    TimerManager::Instance().SetTimerAndForget(delay <= 0 ? 0.01f : delay, [] {
+        auto& turns = TurnManager::Instance();
+        if (turns.Blocks > 0) {
+            turns.IsAutoPushWhenZeroBlocks = true;
+            turns.AutoPushDelay = 0;
+            return;
+        }
+        turns.Push();
+    });
 }
 
 void Player::OnPhaseWillChange(Phase* last, Phase* now) {

@@ -349,6 +349,17 @@ bool CellConvert::TryReadFloat(std::string_view text, float& out) {
     if (i != t.size()) return false;
     float v = 0;
     auto [end, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), v);
+    if (ec == std::errc::result_out_of_range && end == clean.data() + clean.size()) {
+        // A number that JSON carries (a double) but a float cannot: one past the float range is
+        // read as the infinity on its side, which the column bounds bring in; one too close to 0
+        // as 0. What no double holds either stays no number.
+        double wide = 0;
+        auto [wideEnd, wideEc] = std::from_chars(clean.data(), clean.data() + clean.size(), wide);
+        if (wideEc != std::errc() || wideEnd != clean.data() + clean.size()) return false;
+        const float infinity = std::numeric_limits<float>::infinity();
+        out = std::fabs(wide) > 1 ? (negative ? -infinity : infinity) : (negative ? -0.0f : 0.0f);
+        return true;
+    }
     if (ec != std::errc() || end != clean.data() + clean.size()) return false;
     out = v;
     return true;

@@ -2,8 +2,12 @@
 
 #include <any>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <memory>
+#include <set>
+#include <string_view>
+#include <utility>
 
 #include "core/FieldRegistry.h"
 #include "data/DataError.h"
@@ -11,6 +15,7 @@
 #include "data/ItemConfigBase.h"
 #include "data/MyFloat.h"
 #include "data/MyInt.h"
+#include "data/MyOpeFloat.h"
 #include "data/MyOpeInt.h"
 #include "platform/engine/Log.h"
 #include "platform/text/Format.h"
@@ -64,8 +69,28 @@ const std::vector<Bound>& Bounds() {
         {"ConfigWorldEnhancement", "MaxCoexistCount", 0, 99, false},
         {"ConfigBandwidth", "FadeInBlinkCount", 0, 99, false},
         {"ConfigBandwidth", "FadeOutBlinkCount", 0, 99, false},
+        // Background checks that may run far apart, and the game's speed while a slow motion lasts.
+        {"ConfigGlobalSetting", "AutoGCTimeInterval", 0, 3600, false},
+        {"ConfigGlobalSetting", "SLCheckTime", 0, 3600, false},
+        {"ConfigVFX", "SlowMotionTimeScale", 0, 100, false},
     };
     return bounds;
+}
+
+namespace {
+std::multiset<const IConfigBase*> s_checkOnlyTables;
+// Set while the rows of a table under a CheckOnly are checked.
+bool s_checkOnly = false;
+}  // namespace
+
+CheckOnly::CheckOnly(const IConfigBase* table) : m_table(table) {
+    s_checkOnlyTables.insert(table);
+}
+CheckOnly::~CheckOnly() {
+    s_checkOnlyTables.erase(s_checkOnlyTables.find(m_table));
+}
+bool IsCheckOnly(const IConfigBase* table) {
+    return s_checkOnlyTables.count(table) > 0;
 }
 
 namespace {
@@ -106,7 +131,7 @@ void CheckRow(ItemConfigBase& row, const Bound& bound, const std::string& path) 
     if (std::isnan(number)) throw DataError(where + ": the value is not a number");
     if (number < bound.min && bound.refuseBelowMin)
         throw DataError(fmt::format("{}: {} is below {}", where, number, bound.min));
-    if (number >= bound.min && number <= bound.max) return;
+    if ((number >= bound.min && number <= bound.max) || s_checkOnly) return;
     double kept = number < bound.min ? bound.min : bound.max;
     platform::Log::Warning(fmt::format("{}: {} is {} {}; {} is taken", where, number,
                                        number < bound.min ? "below" : "above", kept, kept));
@@ -126,8 +151,32 @@ bool HoldsWholeNumber(const std::any& value) {
     return std::any_cast<int>(&value);
 }
 
-// Every whole-number column that no bound above names gets the general one.
-void CheckWholeNumbers(ItemConfigBase& row, const std::string& table, const std::string& path) {
+bool HoldsFraction(const std::any& value) {
+    if (auto* f = std::any_cast<MyFloatPtr>(&value)) return *f && !std::dynamic_pointer_cast<MyOpeFloat>(*f);
+    return std::any_cast<float>(&value);
+}
+
+bool NameHasAny(const std::string& name, std::initializer_list<std::string_view> words) {
+    for (std::string_view word : words)
+        if (name.find(word) != std::string::npos) return true;
+    return false;
+}
+
+// The bounds of a fraction column by what its name says it is. Durations and waits are what a
+// battle waits through; factors multiply amounts that are then taken as whole numbers.
+std::pair<double, double> FractionBounds(const std::string& column) {
+    if (NameHasAny(column, {"Duration", "Duraion", "Delay", "Wait", "Interval", "Period", "Time"}) &&
+        !column.ends_with("Times"))
+        return {0, 10};
+    if (NameHasAny(column, {"Speed", "Velocity"})) return {0, 99999};
+    if (NameHasAny(column, {"Factor", "Ratio", "Multiplier", "Scale", "Efficiency", "Discount", "Probability",
+                            "Possibility", "Chance", "Alpha", "Volume", "Pitch", "Decay"}))
+        return {-10000, 10000};
+    return {-kWholeLimit, kWholeLimit};
+}
+
+// Every whole-number and fraction column that no bound above names gets the general one of its kind.
+void CheckGeneralBounds(ItemConfigBase& row, const std::string& table, const std::string& path) {
     const TypeDesc* type = FieldRegistry::Get().Find(typeid(row));
     if (!type) return;
     void* obj = dynamic_cast<void*>(&row);
@@ -135,8 +184,14 @@ void CheckWholeNumbers(ItemConfigBase& row, const std::string& table, const std:
         if (!member->set || member->name.starts_with("__")) continue;
         bool named = false;
         for (const Bound& bound : Bounds()) named = named || (table == bound.table && member->name == bound.column);
-        if (named || !HoldsWholeNumber(type->Get(obj, *member))) continue;
-        CheckRow(row, Bound{table.c_str(), member->name.c_str(), -kWholeLimit, kWholeLimit, false}, path);
+        if (named) continue;
+        std::any value = type->Get(obj, *member);
+        if (HoldsWholeNumber(value)) {
+            CheckRow(row, Bound{table.c_str(), member->name.c_str(), -kWholeLimit, kWholeLimit, false}, path);
+        } else if (HoldsFraction(value)) {
+            auto [min, max] = FractionBounds(member->name);
+            CheckRow(row, Bound{table.c_str(), member->name.c_str(), min, max, false}, path);
+        }
     }
 }
 }  // namespace
@@ -144,10 +199,15 @@ void CheckWholeNumbers(ItemConfigBase& row, const std::string& table, const std:
 void ApplyToRow(ItemConfigBase& row, const std::string& table, const std::string& path) {
     for (const Bound& bound : Bounds())
         if (table == bound.table) CheckRow(row, bound, path);
-    CheckWholeNumbers(row, table, path);
+    CheckGeneralBounds(row, table, path);
 }
 
 void Apply(IConfigBase& table, const std::string& path) {
+    struct Quiet {
+        bool was = s_checkOnly;
+        ~Quiet() { s_checkOnly = was; }
+    } quiet;
+    s_checkOnly = IsCheckOnly(&table);
     auto each = [&](auto check) {
         for (std::size_t i = 0; i < table.Count(); ++i)
             if (auto row = table.ItemAt(i)) check(*row);
@@ -155,7 +215,7 @@ void Apply(IConfigBase& table, const std::string& path) {
     };
     for (const Bound& bound : Bounds())
         if (table.ConfigName == bound.table) each([&](ItemConfigBase& row) { CheckRow(row, bound, path); });
-    each([&](ItemConfigBase& row) { CheckWholeNumbers(row, table.ConfigName, path); });
+    each([&](ItemConfigBase& row) { CheckGeneralBounds(row, table.ConfigName, path); });
 }
 
 }  // namespace ColumnBounds

@@ -21,6 +21,21 @@ struct Bound {
 
 const std::vector<Bound>& Bounds();
 
+// While one lives, the rows of its table are only checked: a refused value still raises, nothing is
+// brought inside its bounds and nothing is logged (a trial read whose rows are thrown away).
+class CheckOnly {
+public:
+    explicit CheckOnly(const IConfigBase* table);
+    ~CheckOnly();
+    CheckOnly(const CheckOnly&) = delete;
+    CheckOnly& operator=(const CheckOnly&) = delete;
+
+private:
+    const IConfigBase* m_table;
+};
+// Whether the table is under a CheckOnly (its loader keeps its own remarks to itself too).
+bool IsCheckOnly(const IConfigBase* table);
+
 // Checks the rows (and the default row) of a table just read from `path`.
 void Apply(IConfigBase& table, const std::string& path);
 // The same for one row of a table whose rows are read when first asked for.

@@ -341,15 +341,17 @@ void ConfigManager::ProcessMember(IConfigBase& table, const std::string& key, co
     }
     std::shared_ptr<ItemConfigBase> row = NewRow(table);
     FillRow(*row, cells, key, isMod ? FillMode::ModNew : FillMode::Base, path);
-    // Both are taken as the loader has always taken them, but never without a word.
-    if (row->ID != key)
+    // Both are taken as the loader has always taken them, but never without a word. A trial read
+    // of a mod's rows takes an existing row as a new one, so it has nothing to say.
+    const bool quiet = ColumnBounds::IsCheckOnly(&table);
+    if (row->ID != key && !quiet)
         platform::Log::Warning(fmt::format("{}: row \"{}\" has the ID \"{}\"; the row is kept under \"{}\"", path,
                                            key, row->ID, row->ID));
-    if (row->ID == "default" && table.DefaultItem())
+    if (row->ID == "default" && table.DefaultItem() && !quiet)
         platform::Log::Warning(
             fmt::format("{}: row \"{}\" is a second \"default\" row; it replaces the first", path, key));
     try {
-        table.AddItemConfigBase(row->ID, row);
+        table.AddItemConfigBase(quiet ? key : row->ID, row);
     } catch (const std::exception& e) {
         throw DataError(fmt::format("{}: row \"{}\": {}", path, key, e.what()));
     }

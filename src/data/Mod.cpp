@@ -2,10 +2,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "platform/text/Format.h"
 
+#include "core/FieldRegistry.h"
+#include "core/Logger.h"
+#include "data/ColumnBounds.h"
+#include "data/IConfigBase.h"
 #include "data/ConfigManager.h"
+#include "data/JsonConfigObject.h"
+#include "data/ReferenceCheck.h"
 #include "data/FilePathAndExtensionManager.h"
 #include "data/LocalizationManager.h"
 #include "data/ModManager.h"
@@ -36,7 +44,7 @@ Mod::Mod(std::string folderName, std::string folderPath, bool isFromWorkshop)
     : FolderName(std::move(folderName)), FolderPath(std::move(folderPath)), IsFromWorkshop(isFromWorkshop) {}
 
 bool Mod::IsMeetPrerequisites() const {
-    if (Disable) return false;
+    if (Disable || !RefusedBecause.empty()) return false;
     if (!Prerequisites || Prerequisites->empty()) return true;
     const ModManager& manager = ModManager::Instance();
     return std::all_of(Prerequisites->begin(), Prerequisites->end(),
@@ -135,9 +143,61 @@ void Mod::Load(std::function<void(bool)> finishCall) {
     RoutineHost()->StartCoroutine(Co_Load(std::move(finishCall)));
 }
 
+std::vector<std::string> Mod::FaultsOfFiles(const std::vector<std::pair<std::string, std::string>>& tables) const {
+    ConfigManager& manager = ConfigManager::Instance();
+    std::vector<std::string> faults;
+    std::vector<std::pair<std::string, std::string>> files = tables;
+    auto constants = PathInside("Config/ConfigVal" + std::string(FilePathAndExtensionManager::ConfigExtension));
+    std::error_code ec;
+    if (constants && fs::is_regular_file(*constants, ec)) files.emplace_back("ConfigVal", *constants);
+
+    std::vector<std::pair<std::string, std::shared_ptr<JsonConfigObject>>> parsed;
+    std::map<std::string, std::set<std::string>> added;
+    for (const auto& [table, path] : files) {
+        const auto& names = ConfigManager::ConfigNames;
+        if (std::find(names.begin(), names.end(), table) == names.end()) {
+            faults.push_back(fmt::format("{}: \"{}\" is not a table name", path, table));
+            continue;
+        }
+        try {
+            auto file = std::make_shared<JsonConfigObject>(path);
+            for (platform::JsonMember row : file->Datas().Members())
+                if (!IsCommentRowKey(row.key)) added[table].insert(row.key);
+            parsed.emplace_back(table, std::move(file));
+        } catch (const std::exception& e) {
+            faults.push_back(e.what());
+        }
+    }
+    // Ids the mod adds itself count as much as those of the data.
+    const ReferenceCheck::IdExists exists = [&](const std::string& table, const std::string& id) {
+        if (auto it = added.find(table); it != added.end() && it->second.count(id)) return true;
+        try {
+            return manager.GetConfig(table)->IsIDExist(id);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    for (const auto& [table, file] : parsed) {
+        for (std::string& line : ReferenceCheck::ProblemsOfRows(table, file->Path, file->Json.Node, exists))
+            faults.push_back(file->Path + ": " + line);
+    }
+    auto& texts = LocalizationManager::Instance();
+    if (!texts.CurrentLanguage.empty()) {
+        auto file = PathInside("Localization/" + texts.CurrentLanguage + "/LocalizationFile" +
+                               std::string(FilePathAndExtensionManager::LocalizationExtension));
+        if (file && fs::is_regular_file(*file, ec)) {
+            auto read = platform::JsonNode::ParseFile(*file);
+            if (!read.Ok())
+                faults.push_back(fmt::format("{} (the language file is not valid JSON)", read.error->ToString()));
+            else if (!read.root.IsObject())
+                faults.push_back(fmt::format("{}: the language file is not an object of categories", *file));
+        }
+    }
+    return faults;
+}
+
 platform::Routine Mod::Co_Load(std::function<void(bool)> finishCall) {
     auto self = shared_from_this();
-    IsLoaded = true;
     auto& paths = FilePathAndExtensionManager::Instance();
     std::vector<std::pair<std::string, std::string>> tables = TableFiles();
     // The base rows are read first, from the base folder: while a mod loads the data paths point
@@ -151,6 +211,48 @@ platform::Routine Mod::Co_Load(std::function<void(bool)> finishCall) {
                 fmt::format("mod {}: base table {} failed: {}", FolderName, entry.first, e.what()));
         }
     }
+    // A mod is taken whole or not at all: half of its rows could name rows of the other half.
+    std::vector<std::string> faults = FaultsOfFiles(tables);
+    if (faults.empty()) {
+        // Every cell is converted once into tables that are thrown away, so a cell that cannot be
+        // read refuses the mod before any of its rows reach the data.
+        std::vector<std::pair<std::string, std::string>> trials = tables;
+        auto constants = PathInside("Config/ConfigVal" + std::string(FilePathAndExtensionManager::ConfigExtension));
+        std::error_code ec;
+        if (constants && fs::is_regular_file(*constants, ec)) trials.emplace_back("ConfigVal", *constants);
+        ConfigManager& manager = ConfigManager::Instance();
+        for (const auto& [table, path] : trials) {
+            // The trial read files the mod's file under the table; the base file goes back after it.
+            auto found = manager.ConfigJSONDict.find(table);
+            const bool hadFile = found != manager.ConfigJSONDict.end();
+            std::shared_ptr<JsonConfigObject> kept = hadFile ? found->second : nullptr;
+            try {
+                const TypeDesc* type = FieldRegistry::Get().Find(table);
+                std::shared_ptr<IConfigBase> scratch = type ? type->NewShared<IConfigBase>() : nullptr;
+                if (!scratch) throw std::runtime_error(table + " cannot be made");
+                scratch->ConfigName = table;
+                ColumnBounds::CheckOnly trial(scratch.get());
+                platform::Routine read = manager.LoadConfigInto(table, path, true, scratch.get(), nullptr);
+                co_await read;
+            } catch (const std::exception& e) {
+                faults.push_back(e.what());
+            }
+            if (hadFile)
+                manager.ConfigJSONDict[table] = kept;
+            else
+                manager.ConfigJSONDict.erase(table);
+            if (!faults.empty()) break;
+        }
+    }
+    if (!faults.empty()) {
+        RefusedBecause = faults.front();
+        if (faults.size() > 1) RefusedBecause += fmt::format(" (and {} more)", faults.size() - 1);
+        Logger::LogError(fmt::format("The mod \"{}\" (folder {}) is not loaded: {}", Name.empty() ? ID : Name,
+                                     FolderName, RefusedBecause));
+        if (finishCall) finishCall(false);
+        co_return;
+    }
+    IsLoaded = true;
     paths.CurrentLoadingMod = self;
     for (const auto& [table, path] : tables) {
         // One broken table file of a mod must not stop the mod or the game.

@@ -32,6 +32,9 @@ public:
     std::string FolderPath;
     std::uint64_t PublishedFileID = 0;
     bool IsFromWorkshop = false;
+    // Why the mod was refused (a table or text file it cannot be loaded with); empty when it was not.
+    // A refused mod is not loaded, changes nothing and is not tried again.
+    std::string RefusedBecause;
 
     std::string ModConfigPath() const { return FolderPath + "/Config"; }
     std::string ModAssetsPath() const { return FolderPath + "/Assets"; }
@@ -63,6 +66,12 @@ public:
     std::optional<std::string> PathInside(const std::string& relative) const;
     // The table files of the mod's "Config" folder other than the constants, by table name.
     std::vector<std::pair<std::string, std::string>> TableFiles() const;
+
+    // What keeps the mod's files from loading, checked before any of them changes the data: a file
+    // that is no table or no valid table file, a cell that cannot be converted, a column the table
+    // lacks, an id or constant that names nothing in the data or in the mod, an unreadable text file.
+    // Empty when the mod can load.
+    std::vector<std::string> FaultsOfFiles(const std::vector<std::pair<std::string, std::string>>& tables) const;
 
 private:
     platform::Routine Co_Load(std::function<void(bool)> finishCall);

@@ -94,6 +94,7 @@ TEST_P(BadDataRun, EndsByItselfWithWhatThePlayerSees) {
 
 const std::vector<std::string> kDemo = {"--frames", "300", "--stage", "main_stage_demo"};
 const std::vector<std::string> kTitle = {"--frames", "300"};
+const std::vector<std::string> kBattleGoesOn = {"stage main_stage_demo in combat: round 1"};
 
 std::vector<std::string> Args(std::vector<std::string> a) {
     return a;
@@ -151,6 +152,15 @@ const RunCase kExtremeNumbers[] = {
      SetCell("ConfigGlobalSetting", "main_globalsetting_1", "TestInitAlertLevelThreshold", "-2147483648"), kDemo, 0,
      {{"[Warning] ", "column \"TestInitAlertLevelThreshold\": -2147483648 is below -999999"},
       {"stage main_stage_demo in combat: round 1"}}},
+    // The cell parser takes no word for a number: the start ends naming the cell.
+    {"NotANumberFraction", SetCell("ConfigUnit", "main_unit_ship_1", "MoveVelocity", "NaN"), kDemo, 1,
+     {{"[Exception] ", "ConfigUnit.zqf: row \"main_unit_ship_1\", column \"MoveVelocity\": \"NaN\" is not a number"}}},
+    {"FractionPastTheFloatRange", SetCell("ConfigUnit", "main_unit_ship_1", "MoveVelocity", "1e308"), kDemo, 0,
+     {{"[Warning] ", "ConfigUnit.zqf: row \"main_unit_ship_1\", column \"MoveVelocity\": inf is above 99999; 99999 "
+                     "is taken"},
+      kBattleGoesOn}},
+    {"LongDuration", SetCell("ConfigGlobalSetting", "main_globalsetting_1", "BattleResultDelay", "86400"), kDemo, 0,
+     {{"[Warning] ", "column \"BattleResultDelay\": 86400 is above 10; 10 is taken"}, kBattleGoesOn}},
     {"HugeAttachmentSlots", SetCell("ConfigCardRank", "main_cardrank_1", "AttachmantSlotCount", "2147483647"), kDemo, 0,
      {{"[Warning] ", "ConfigCardRank.zqf: row \"main_cardrank_1\", column \"AttachmantSlotCount\": 2147483647 is "
                      "above 99"},
@@ -201,8 +211,97 @@ const RunCase kReferences[] = {
     {"IdCellDiffersFromKey", SetCell("ConfigArmor", "main_armor_1", "ID", "main_armor_9"), kTitle, 0,
      {{"[Warning] ", "ConfigArmor.zqf: row \"main_armor_1\" has the ID \"main_armor_9\""},
       {"[Error] ", "ConfigUnit row \"main_unit_ship_1\", column \"Armor\": names \"main_armor_1\""}}},
+    {"CardRankCostNamesNoMoney", SetCell("ConfigCardRank", "main_cardrank_1", "Cost", "[[\"no_money\",[1,2]]]"),
+     kTitle, 0,
+     {{"[Error] ", "ConfigCardRank row \"main_cardrank_1\", column \"Cost\": names \"no_money\", which is no row "
+                   "of ConfigMoney"}}},
+    {"CardRankTrailNamesNoEffect", SetCell("ConfigCardRank", "main_cardrank_1", "HandMoveToDiscardTrailVFX", "no_vfx"),
+     kTitle, 0, {{"[Error] ", "column \"HandMoveToDiscardTrailVFX\": names \"no_vfx\", which is no row of ConfigVFX"}}},
+    {"CardRankExhaustNamesNoEffect", SetCell("ConfigCardRank", "main_cardrank_1", "CardExhaustVFX", "no_vfx"), kTitle,
+     0, {{"[Error] ", "column \"CardExhaustVFX\": names \"no_vfx\", which is no row of ConfigVFX"}}},
+    {"CardRankExhaustNamesNoSound", SetCell("ConfigCardRank", "main_cardrank_1", "CardExhaustSFX", "no_sfx"), kTitle,
+     0, {{"[Error] ", "column \"CardExhaustSFX\": names \"no_sfx\", which is no row of ConfigSFX"}}},
+    {"BuffTriggerNamesNoRows",
+     SetCell("ConfigBuff", "main_buff_ship_orders", "EventTriggerEffects",
+             "[[\"OnUnitEnterPhase|no_phase\", \"no_selector\", \"main_filter_self\", [[\"no_effect\"]]]]"),
+     kTitle, 0,
+     {{"[Error] ", "ConfigBuff row \"main_buff_ship_orders\", column \"EventTriggerEffects\": names \"no_phase\", "
+                   "which is no row of ConfigTurnPhase"},
+      {"[Error] ", "column \"EventTriggerEffects\": names \"no_selector\", which is no row of ConfigSelector"},
+      {"[Error] ", "column \"EventTriggerEffects\": names \"no_effect\", which is no row of ConfigEffect"}}},
+    {"BuffStackReductionNamesNoPhase",
+     SetCell("ConfigBuff", "main_buff_countdown", "EventReduceStacks", "[[\"OnUnitEnterPhase|no_phase\", \"1\"]]"),
+     kTitle, 0,
+     {{"[Error] ", "ConfigBuff row \"main_buff_countdown\", column \"EventReduceStacks\": names \"no_phase\", which "
+                   "is no row of ConfigTurnPhase"}}},
+    {"ConstantNamesNoRow", SetCell("ConfigCardRank", "main_cardrank_1", "AttachmantSlotCount", "V|no_constant|Int"),
+     kTitle, 0,
+     {{"[Error] ", "ConfigCardRank row \"main_cardrank_1\", column \"AttachmantSlotCount\": names the constant "
+                   "\"V|no_constant|Int\", which is no row of ConfigVal"}}},
+    {"WrongConfigName",
+     [](const fs::path& data) {
+         platform::JsonParseResult parsed = platform::JsonNode::ParseFile(TableFile(data, "ConfigArmor"));
+         ASSERT_TRUE(parsed.Ok());
+         parsed.root.Set("ConfigName", "ConfigArmour");
+         WriteText(TableFile(data, "ConfigArmor"), parsed.root.ToJson(1));
+     },
+     kTitle, 0, {{"[Error] ", "ConfigArmor.zqf: \"ConfigName\" is \"ConfigArmour\", not \"ConfigArmor\""}}},
+    {"UnknownColumn", SetCell("ConfigUnit", "main_unit_ship_1", "Heath", "5"), kTitle, 0,
+     {{"[Error] ", "ConfigUnit.zqf: row \"main_unit_ship_1\", column \"Heath\": ConfigUnit has no such column; the "
+                   "cell is not read"}}},
 };
 INSTANTIATE_TEST_SUITE_P(References, BadDataRun, ::testing::ValuesIn(kReferences),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A mod folder under the data folder's "Mods" with its info file and the given files.
+std::function<void(const fs::path&)> AddMod(std::vector<std::pair<std::string, std::string>> files) {
+    return [=](const fs::path& data) {
+        const fs::path mod = data / "Mods" / "broken";
+        fs::create_directories(mod);
+        WriteText(mod / "modinfo.ini", "ID=broken\nName=Broken mod\nPriority=1\n");
+        for (const auto& [file, text] : files) {
+            fs::create_directories((mod / file).parent_path());
+            WriteText(mod / file, text);
+        }
+    };
+}
+std::string Table(const std::string& name, const std::string& rows) {
+    return "{\"ConfigName\": \"" + name + "\", \"Heads\": [], \"Comments\": {}, \"Datas\": {" + rows + "}}";
+}
+const std::string kRefused = "The mod \"Broken mod\" (folder broken) is not loaded: ";
+
+// Mods broken in each way a table can be: each is refused with its name and the battle goes on.
+const RunCase kBrokenMods[] = {
+    {"ModTableNotJson", AddMod({{"Config/ConfigUnit.zqf", "{ not json"}}), kDemo, 0,
+     {{"[Error] ", kRefused, "ConfigUnit.zqf", "not valid JSON"}, kBattleGoesOn}},
+    {"ModTableWithoutRows", AddMod({{"Config/ConfigUnit.zqf", "{\"ConfigName\": \"ConfigUnit\"}"}}), kDemo, 0,
+     {{"[Error] ", kRefused, "ConfigUnit.zqf: the table file has no"}, kBattleGoesOn}},
+    {"ModFileIsNoTable", AddMod({{"Config/ConfigUnits.zqf", Table("ConfigUnits", "")}}), kDemo, 0,
+     {{"[Error] ", kRefused, "\"ConfigUnits\" is not a table name"}, kBattleGoesOn}},
+    {"ModWrongConfigName",
+     AddMod({{"Config/ConfigUnit.zqf", Table("ConfigCard", "\"main_unit_ship_1\": {\"Health\": \"7\"}")}}), kDemo, 0,
+     {{"[Error] ", kRefused, "\"ConfigName\" is \"ConfigCard\", not \"ConfigUnit\""}, kBattleGoesOn}},
+    {"ModUnknownColumn",
+     AddMod({{"Config/ConfigUnit.zqf", Table("ConfigUnit", "\"main_unit_ship_1\": {\"Heath\": \"7\"}")}}), kDemo, 0,
+     {{"[Error] ", kRefused, "column \"Heath\": ConfigUnit has no such column"}, kBattleGoesOn}},
+    {"ModBadCell",
+     AddMod({{"Config/ConfigPlayer.zqf",
+              Table("ConfigPlayer", "\"main_player_1\": {\"StartExtraHandLimit\": \"five\"}")}}),
+     kDemo, 0, {{"[Error] ", kRefused, "row \"main_player_1\", column \"StartExtraHandLimit\""}, kBattleGoesOn}},
+    {"ModNamesNoRow",
+     AddMod({{"Config/ConfigUnit.zqf", Table("ConfigUnit", "\"main_unit_ship_1\": {\"Armor\": \"no_armor\"}")}}),
+     kDemo, 0, {{"[Error] ", kRefused, "names \"no_armor\", which is no row of ConfigArmor"}, kBattleGoesOn}},
+    {"ModConstantNamesNoRow",
+     AddMod({{"Config/ConfigUnit.zqf",
+              Table("ConfigUnit", "\"main_unit_ship_1\": {\"Health\": \"V|no_constant|Int\"}")}}),
+     kDemo, 0, {{"[Error] ", kRefused, "names the constant \"V|no_constant|Int\""}, kBattleGoesOn}},
+    {"ModConstantsNotJson", AddMod({{"Config/ConfigVal.zqf", "[1,"}}), kDemo, 0,
+     {{"[Error] ", kRefused, "ConfigVal.zqf", "not valid JSON"}, kBattleGoesOn}},
+    {"ModTextsNotJson",
+     AddMod({{"Localization/zh_CN/LocalizationFile.zqf", "{ nope"}, {"Localization/en_US/LocalizationFile.zqf", "{ nope"}}),
+     kDemo, 0, {{"[Error] ", kRefused, "the language file is not valid JSON"}, kBattleGoesOn}},
+};
+INSTANTIATE_TEST_SUITE_P(BrokenMods, BadDataRun, ::testing::ValuesIn(kBrokenMods),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The command line: refused with the usage and the reason before the start-up.

@@ -15,6 +15,7 @@
 #include "data/Mod.h"
 #include "data/ModManager.h"
 #include "data/tables/SmallTables.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "support/WorldFixture.h"
 
@@ -125,6 +126,51 @@ TEST_F(Mods, FileNamesStayInsideTheModFolder) {
          {"../x.zqf", "Config/../../x.zqf", "/etc/passwd", "Config/ConfigAchievement.zqf"})
         EXPECT_FALSE(mod.PathInside(escape).has_value()) << escape;
     EXPECT_TRUE(mod.TableFiles().empty()) << "a table file linked from outside is skipped";
+}
+
+// A mod whose second file cannot be read is refused whole: its first file changes nothing, it is
+// named once in one error line, and the mod beside it loads with its cells in bounds.
+TEST_F(Mods, AModWithOneBrokenFileIsRefusedWholeAndTheOthersLoad) {
+    namespace fs = std::filesystem;
+    testing_support::TempDir data;
+    const fs::path fixture = fs::path(TEST_FIXTURE_DIR) / "mods";
+    fs::copy(fixture / "Config", data.path() / "Config");
+    auto write = [&](const std::string& file, const std::string& text) {
+        fs::create_directories((data.path() / file).parent_path());
+        std::ofstream(data.path() / file) << text;
+    };
+    write("Mods/half/modinfo.ini", "ID=half\nName=Half a mod\nPriority=1\n");
+    write("Mods/half/Config/ConfigAchievement.zqf",
+          R"({"ConfigName": "ConfigAchievement", "Heads": [], "Datas": {"ach_item": {"Tier": "7"}}})");
+    write("Mods/half/Config/ConfigVal.zqf", R"({"ConfigName": "ConfigVal", "Heads": [], "Datas": {"speed": {"Int": "fast"}}})");
+    write("Mods/whole/modinfo.ini", "ID=whole\nName=Whole mod\nPriority=2\n");
+    write("Mods/whole/Config/ConfigAchievement.zqf",
+          R"({"ConfigName": "ConfigAchievement", "Heads": [], "Datas": {"ach_new": {"ID": "ach_new", "Tier": "5000000"},
+              "ach_guide": {"Tier": "4"}, "ach_item": {"Prerequisite": "GetItem"}}})");
+    platform::Application::SetDataPath(data.str());
+    std::vector<std::string> errors, warnings;
+    platform::Log::AddHandler([&](const std::string& line, const std::string&, platform::LogType type) {
+        if (type == platform::LogType::Error) errors.push_back(line);
+        if (type == platform::LogType::Warning) warnings.push_back(line);
+    });
+    auto* achievements = ConfigManager::Instance().GetConfig<ConfigAchievement>();
+
+    LoadModsAndWait();
+    auto& mods = ModManager::Instance();
+    EXPECT_EQ(Ids(mods.AllLoadedMods), std::vector<std::string>{"whole"});
+    EXPECT_EQ(Ids(mods.AllNotLoadedMods), std::vector<std::string>{"half"});
+    EXPECT_EQ(achievements->GetItem("ach_item")->Tier->Value(), 2) << "the refused mod changed a row";
+    EXPECT_EQ(achievements->GetItem("ach_guide")->Tier->Value(), 4) << "rows overlaid without their ID";
+    // The trial read before the overlay checks the cell without a word; the overlay brings it in once.
+    EXPECT_EQ(achievements->GetItem("ach_new")->Tier->Value(), 999999);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("row \"ach_new\", column \"Tier\": 5000000 is above 999999"), std::string::npos)
+        << warnings[0];
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("The mod \"Half a mod\" (folder half) is not loaded: "), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("ConfigVal.zqf: row \"speed\", column \"Int\""), std::string::npos) << errors[0];
+    EXPECT_NE(mods.AllNotLoadedMods[0]->GetDesc().find("Mod_Is_Disactive"), std::string::npos)
+        << mods.AllNotLoadedMods[0]->GetDesc();
 }
 
 TEST_F(Mods, NoModsFolderEndsAtOnceWithEmptyLists) {

@@ -14,6 +14,8 @@
 #include "app/WorldManager.h"
 #include "data/ConfigManager.h"
 #include "data/LocalizationManager.h"
+#include "data/ModManager.h"
+#include "data/tables/UnitWeaponTables.h"
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
 #include "frontend/UIPanelMainMenu.h"
@@ -36,6 +38,9 @@
 #include "presentation/MainScene.h"
 #include "presentation/VFXManager.h"
 #include "save/UserData.h"
+#include "support/GameProgram.h"
+#include "support/TitleScreen.h"
+#include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "tools/InGameEditorManager.h"
 #include "tools/Test.h"
@@ -61,6 +66,8 @@ const std::vector<std::string> kSteps = {"WWWManager",
                                          "FinishLoadAllConfig",
                                          "StartLoadLocalizationFile",
                                          "FinishLoadLocalizationFile",
+                                         "StartLoadMods",
+                                         "FinishLoadMods",
                                          "AddPlayListFirst",
                                          "StartAfterPreload",
                                          "StartAfterMainScene"};
@@ -294,6 +301,36 @@ TEST_F(StartupOnCopiedData, AnUnreadableStartUpTableShowsItsErrorAndLeavesNothin
     EXPECT_EQ(CountOf("FinishLoadAllConfig"), 0);
     EXPECT_EQ(MainScene::Instance(), nullptr);
     EXPECT_TRUE(PanelShown()) << "the report stays until the player closes it";
+}
+
+// A mod beside the shipped tables, as a player installs one: its table cell and its text are what
+// the game shows, and the mods screen lists it as active.
+TEST_F(StartupOnCopiedData, AModUnderModsIsLoadedAtStartUpWithItsTableAndText) {
+    const std::filesystem::path mod = m_data.path() / "Mods" / "tougher";
+    std::filesystem::create_directories(mod / "Config");
+    std::filesystem::create_directories(mod / "Localization" / "en_US");
+    testing_support::WriteText(mod / "modinfo.ini", "ID=tougher\nName=Tougher ships\nDesc=More hull\nPriority=1\n");
+    testing_support::WriteText(mod / "Config" / "ConfigUnit.zqf",
+                               "{\"ConfigName\": \"ConfigUnit\", \"Heads\": [], \"Comments\": {}, \"Datas\": "
+                               "{\"main_unit_ship_1\": {\"Health\": \"77\"}}}");
+    testing_support::WriteText(mod / "Localization" / "en_US" / "LocalizationFile.zqf",
+                               "{\"Menu\": {\"Mods\": \"Installed mods\"}}");
+    Launch({"startactics", "-lang-en_US"});
+    testing_support::UiDriver ui{3000};
+    ASSERT_TRUE(testing_support::PassTitle(ui, "Cancel"));
+    EXPECT_EQ(CountOf("FinishLoadMods"), 1);
+    ASSERT_EQ(ModManager::Instance().AllLoadedMods.size(), 1u);
+    auto* units = ConfigManager::Instance().GetConfig<ConfigUnit>();
+    EXPECT_EQ(units->GetItem("main_unit_ship_1")->Health->Value(), 77);
+    EXPECT_EQ(units->GetItem("main_unit_pylon_1")->Health->Value(), 10) << "rows the mod leaves keep their cells";
+
+    const std::string mods = testing_support::MainMenuButton("BtnMods");
+    EXPECT_EQ(ui.Text(mods), "Installed mods");
+    ASSERT_TRUE(ui.Click(mods));
+    ASSERT_TRUE(ui.WaitVisible("PanelMods/Body"));
+    EXPECT_EQ(ui.Text("PanelMods/Body/Name"), "Tougher ships");
+    EXPECT_EQ(ui.Text("PanelMods/Body/Desc"), "More hull\n\nActive");
+    EXPECT_EQ(Errors(), 0);
 }
 
 struct WindowCase {
