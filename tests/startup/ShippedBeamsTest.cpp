@@ -150,6 +150,9 @@ TEST_P(ShippedBeams, TheArcCorvettesArcStrikesFromItAndTethersTheShipItHits) {
     enemy->Health->SetValue(99);
     Frames(2);
 
+    platform::Camera* camera = platform::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const Vector3 view = camera->transform()->position();
     bool hit = false;
     BattleManager::Instance().ShortcutAttackUnit(corvette->Pointer, enemy->Pointer, [&] { hit = true; }, true);
     Lightning* arc = nullptr;
@@ -180,6 +183,9 @@ TEST_P(ShippedBeams, TheArcCorvettesArcStrikesFromItAndTethersTheShipItHits) {
     EXPECT_NE(look->material()->mainTexture().find("spark_star"), std::string::npos)
         << "the sparks draw " << look->material()->mainTexture();
     EXPECT_LT(platform::Time::timeScale(), 1.0f) << "the hit does not slow the battle";
+    float moved = 0;
+    RunUntil([&] { return (moved = Gap(camera->transform()->position(), view)) > 0.5f; }, 60);
+    EXPECT_GT(moved, 0.5f) << "the hit does not draw the camera in";
 
     ASSERT_TRUE(RunUntil([&] { return hit; }, 1200)) << "the corvette's attack never ended";
     EXPECT_TRUE(RunUntil([] { return platform::Time::timeScale() == 1.0f; }, 300)) << "the slow motion never ended";

@@ -12,7 +12,9 @@
 #include "cards/Card.h"
 #include "data/records/ItemData.h"
 #include "data/records/OneCard.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "presentation/MainScene.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
@@ -84,12 +86,21 @@ TEST_F(ShippedSupplyCards, TheReconDossierBriefsBetweenTheBannersAndHandsOverThe
     ASSERT_TRUE(ui.WaitVisible(kSupplyList));
     EXPECT_TRUE(Shows("Power cell"));
     EXPECT_FALSE(Shows("Credit cache"));
+    platform::Camera* camera = platform::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const platform::Vector3 view = camera->transform()->position();
+    float moved = 0;
     ASSERT_TRUE(ui.ClickText("Power cell"));
     ASSERT_TRUE(ui.WaitHidden(kSupplyList)) << "the list stays with only the way to leave it";
-    // The briefing, between the black banners.
+    // The camera goes to the ship; the briefing plays between the black banners.
     MainScene* scene = MainScene::Instance();
-    ASSERT_TRUE(ui.WaitUntil([&] { return Shows("The dossier holds an old lens and hull plans. Sending both to the fleet."); },
-                             "the briefing"));
+    ASSERT_TRUE(ui.WaitUntil(
+        [&] {
+            moved = std::max(moved, (camera->transform()->position() - view).Magnitude());
+            return Shows("The dossier holds an old lens and hull plans. Sending both to the fleet.");
+        },
+        "the briefing"));
+    EXPECT_GT(moved, 0.5f) << "the camera never went to the ship";
     EXPECT_TRUE(UIManager::Instance().IsMovieUIOpened());
     EXPECT_TRUE(scene->TopMovieBlackBanner && scene->TopMovieBlackBanner->activeSelf());
     EXPECT_TRUE(scene->BottomMovieBlackBanner && scene->BottomMovieBlackBanner->activeSelf());
