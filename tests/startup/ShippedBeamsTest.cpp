@@ -61,15 +61,6 @@ protected:
         ASSERT_NE(enemy, nullptr);
     }
 
-    Card* Deal(const std::string& id) {
-        bool arrived = false;
-        human->AddCardToHand(OneCard::Create(id, false), [&] { arrived = true; });
-        EXPECT_TRUE(RunUntil([&] { return arrived; }, 600)) << id << " never reached the hand";
-        for (Card* card : human->Hand)
-            if (card && card->ThisOneCard && card->ThisOneCard->ID == id) return card;
-        return nullptr;
-    }
-
     bool Play(Card* card, HexCell* cell) {
         bool done = false;
         human->SelectCard(card);
@@ -77,14 +68,14 @@ protected:
         return RunUntil([&] { return done; }, 900);
     }
 
-    // The enemy moved next to the unit, wherever the placement put it.
-    void BringTheEnemyNextTo(Unit* unit) {
-        for (HexCell* cell : CellManager::Instance().GetAllCellsSortingByNearerDistance(unit->Cell))
-            if (CellManager::GetDirectDistance(cell, unit->Cell) == 1 && cell->IsEmpty()) {
-                enemy->ChangeCellInstantly(cell);
-                enemy->transform()->SetPosition(cell->transform()->position());
-                return;
-            }
+    // The first live particle system named for its texture whose start colour is near the colour.
+    static platform::ParticleSystem* SparksIn(Color32 colour, int tolerance) {
+        for (const auto& object : platform::Engine::Get().Objects())
+            if (object->activeInHierarchy() && object->name() == "Texture")
+                if (auto* ps = object->GetComponent<platform::ParticleSystem>();
+                    ps && Distance(Color32::From(ps->startColor.color), colour) <= tolerance)
+                    return ps;
+        return nullptr;
     }
 
     template <class Beam>
@@ -144,7 +135,7 @@ TEST_P(ShippedBeams, TheArcCorvettesArcStrikesFromItAndTethersTheShipItHits) {
     Unit* corvette = spot->GetUnit();
     ASSERT_NE(corvette, nullptr);
     ASSERT_EQ(corvette->ConfigLine->ID, "main_unit_arc_3");
-    BringTheEnemyNextTo(corvette);
+    PlaceNextTo(enemy, corvette);
     // A tough enemy, so that the tether outlives the corvette's whole volley.
     enemy->Health->MaxValue(99);
     enemy->Health->SetValue(99);
@@ -164,17 +155,7 @@ TEST_P(ShippedBeams, TheArcCorvettesArcStrikesFromItAndTethersTheShipItHits) {
 
     // The hit sparks as the row sets them: arc blue, the star picture, two and a half times the sparks.
     platform::ParticleSystem* sparks = nullptr;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            for (const auto& object : platform::Engine::Get().Objects())
-                if (object->activeInHierarchy() && object->name() == "Texture" && object->transform()->parent() &&
-                    object->transform()->parent()->gameObject()->name().rfind("HitSparks", 0) == 0)
-                    if (auto* ps = object->GetComponent<platform::ParticleSystem>();
-                        ps && Distance(Color32::From(ps->startColor.color), Color32{200, 216, 255, 255}) <= 60)
-                        sparks = ps;
-            return sparks != nullptr;
-        },
-        600))
+    ASSERT_TRUE(RunUntil([&] { return (sparks = SparksIn({200, 216, 255, 255}, 60)) != nullptr; }, 600))
         << "the arc's sparks never showed in their colour";
     ASSERT_EQ(sparks->bursts.size(), 1u);
     EXPECT_EQ(sparks->bursts[0].minCount, 15) << "the sparks are not two and a half times as many";
@@ -213,7 +194,7 @@ TEST_P(ShippedBeams, TheSweepTurnsByItsButtonsThinsItsAmberSparksAndTurnsTheBack
     ASSERT_NE(background, nullptr);
     ASSERT_TRUE(sweep->CheckCardCostAndCanPlayAtTargetCell(enemy->Cell, false, nullptr, nullptr, false));
     // Mid-field, where the turning buttons around it stay clear of the hand.
-    BringTheEnemyNextTo(ship);
+    PlaceNextTo(enemy, ship);
     Frames(2);
     const int health = enemy->Health->GetValue();
     // Played by clicks: the card at rest in the hand, then the enemy; the player turns the strike a
@@ -232,16 +213,7 @@ TEST_P(ShippedBeams, TheSweepTurnsByItsButtonsThinsItsAmberSparksAndTurnsTheBack
     EXPECT_NE(Selector::GetPlayerAxis(human), axis) << "the strike did not turn";
     ASSERT_TRUE(ui.Click("RotateAxisArea/Node/BtnRotateAxisOK"));
     platform::ParticleSystem* sparks = nullptr;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            for (const auto& object : platform::Engine::Get().Objects())
-                if (object->activeInHierarchy() && object->name() == "Texture")
-                    if (auto* ps = object->GetComponent<platform::ParticleSystem>();
-                        ps && Distance(Color32::From(ps->startColor.color), Color32{255, 176, 64, 255}) <= 10)
-                        sparks = ps;
-            return sparks != nullptr;
-        },
-        600))
+    ASSERT_TRUE(RunUntil([&] { return (sparks = SparksIn({255, 176, 64, 255}, 10)) != nullptr; }, 600))
         << "the sweep's amber sparks never showed";
     ASSERT_EQ(sparks->bursts.size(), 1u);
     EXPECT_EQ(sparks->bursts[0].minCount, 3) << "the sparks are not thinned to half";

@@ -19,6 +19,7 @@
 #include "data/tables/CardTables.h"
 #include "platform/engine/Transform.h"
 #include "startup/DemoStageFixture.h"
+#include "startup/DemoStageStart.h"
 #include "units/Durable.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
@@ -60,12 +61,6 @@ protected:
             opponent->AddCardToHand(OneCard::Create(id, false), [&] { arrived = true; });
             ASSERT_TRUE(RunUntil([&] { return arrived; }, 300)) << id;
         }
-    }
-
-    // The unit put on the cell, at once.
-    static void Place(Unit* unit, HexCell* cell) {
-        unit->ChangeCellInstantly(cell);
-        unit->transform()->SetPosition(cell->transform()->position());
     }
 
     // Ends the human phase and runs the computer turn until the human phase is back; `watch` runs every frame.
@@ -114,7 +109,7 @@ TEST_F(ShippedOpponentCards, AStrikeOrderWithNothingInReachIsPlayedFaceDownAsAnA
         if (nearest > farthest) farthest = nearest, far = cell;
     }
     ASSERT_NE(far, nullptr);
-    Place(frigate, far);
+    PlaceAt(frigate, far);
     Frames(2);
     for (Unit* unit : UnitManager::Instance().GetMyUnits(human)) ASSERT_FALSE(InReachOfTheFrigate(unit));
     GiveTheOpponentOnly({"main_card_order_attack_1"});
@@ -143,14 +138,14 @@ TEST_F(ShippedOpponentCards, AnAdvanceOrderForAShipHemmedInIsPlayedFaceDownAsASt
     }
     ASSERT_NE(corner, nullptr);
     ASSERT_LE(fewest, blockers.size()) << "too few units to hem the frigate in";
-    Place(frigate, corner);
+    PlaceAt(frigate, corner);
     // The ship first, then the others, into the free neighbours.
     std::reverse(blockers.begin(), blockers.end());
     size_t next = 0;
     for (HexCell* cell : cells.GetCellsInRing(corner, 1)) {
         if (!cell || !cell->IsEmpty()) continue;
         while (next < blockers.size() && CellManager::GetDirectDistance(blockers[next]->Cell, corner) <= 1) ++next;
-        if (next < blockers.size()) Place(blockers[next++], cell);
+        if (next < blockers.size()) PlaceAt(blockers[next++], cell);
     }
     ASSERT_EQ(CellManager::GetDirectDistance(ship->Cell, corner), 1);
     ASSERT_TRUE(frigate->IsAllAdjacentCellsAreImpassable());
@@ -212,20 +207,22 @@ TEST_P(ShippedOpponentLines, TheStrikeIsTurnedToHitBothUnitsInTheLine) {
         if (shipCell) break;
     }
     ASSERT_NE(shipCell, nullptr);
-    Place(ship, shipCell);
-    Place(pylon, behind);
+    PlaceAt(ship, shipCell);
+    PlaceAt(pylon, behind);
     if (GetParam().isFrigateBeside) {
-        Place(frigate, front);
+        PlaceAt(frigate, front);
     } else {
         HexCell* far = nullptr;
         for (auto& [coordinates, cell] : *cells.AllCells)
             if (cell->IsEmpty() && (!far || CellManager::GetDirectDistance(cell, shipCell) >
                                                 CellManager::GetDirectDistance(far, shipCell)))
                 far = cell;
-        Place(frigate, far);
+        PlaceAt(frigate, far);
     }
     Frames(2);
-    if (!GetParam().isFrigateBeside) ASSERT_FALSE(InReachOfTheFrigate(ship) || InReachOfTheFrigate(pylon));
+    if (!GetParam().isFrigateBeside) {
+        ASSERT_FALSE(InReachOfTheFrigate(ship) || InReachOfTheFrigate(pylon));
+    }
     const int shipBefore = Left(ship), pylonBefore = Left(pylon);
     GiveTheOpponentOnly(GetParam().hand);
     RunTheComputerTurn();

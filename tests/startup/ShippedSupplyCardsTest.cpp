@@ -30,14 +30,6 @@ constexpr const char* kSupplyList = "PanelSelectSupply/Content/ItemPanelSelectSu
 
 class ShippedSupplyCards : public DemoStageFixture {
 protected:
-    Card* Deal(const std::string& id) {
-        bool arrived = false;
-        human->AddCardToHand(OneCard::Create(id, false), [&] { arrived = true; });
-        EXPECT_TRUE(RunUntil([&] { return arrived; }, 600)) << id << " never reached the hand";
-        for (Card* card : human->Hand)
-            if (card && card->ThisOneCard && card->ThisOneCard->ID == id) return card;
-        return nullptr;
-    }
     void Play(Card* card, HexCell* cell) {
         human->SelectCard(card);
         human->PlayCard(card, cell, [this](bool) { played = true; }, nullptr);
