@@ -1,6 +1,7 @@
 // The shipped supply cards in the demo stage, played and answered by clicks: the supply cache
 // offers its three supplies one after another, and the recon dossier has a ship pick up a power
-// cell, then plays its briefing between the movie banners and hands over an item and a tech.
+// cell, then plays its briefing between the movie banners and hands over an item and a tech, and
+// leaves an uplink on the ship that picks up credits as the next turn begins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +103,20 @@ TEST_F(ShippedSupplyCards, TheReconDossierBriefsBetweenTheBannersAndHandsOverThe
     ASSERT_TRUE(SaveData::Data);
     const auto& teches = SaveData::Data->PlayerTeches;
     EXPECT_NE(std::find(teches.begin(), teches.end(), "main_tech_2"), teches.end()) << "the tech was not gained";
+
+    // The uplink the dossier left on the ship hands it a credit cache as the side's next turn begins.
+    EXPECT_EQ(ship->GetBuffStacks("main_buff_recon_uplink"), 1);
+    RunUntil([] { return TurnManager::Instance().Blocks <= 0; }, 300);
+    human->PushPhase();
+    ASSERT_TRUE(RunUntil([] { return !IsHumanPhase(); }, 600));
+    ASSERT_TRUE(ui.WaitVisible(kSupplyList, 20000)) << "no supply was offered at the next turn";
+    EXPECT_TRUE(Shows("Credit cache"));
+    const int money = human->GetMoney("main_money_1");
+    ASSERT_TRUE(ui.ClickText("Credit cache"));
+    ASSERT_TRUE(ui.WaitUntil([&] { return human->GetMoney("main_money_1") > money; }, "the credits"));
+    ASSERT_TRUE(ui.WaitHidden(kSupplyList));
+    EXPECT_TRUE(RunUntil([&] { return ship->GetBuffStacks("main_buff_recon_uplink") == 0; }, 300))
+        << "the uplink stayed after it was used";
 }
 
 }  // namespace
