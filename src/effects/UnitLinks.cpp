@@ -93,7 +93,8 @@ Actions Links() {
             toPosition.front()(c, std::move(done));
         }),
         EffectActions::Reads(&ItemConfigEffect::DestroyAllLinksLinkedWithUnit, [](const Context& c, Done done) {
-            if (!c.Row->DestroyAllLinksLinkedWithUnit || Effect::IsUnitDead(c.Target)) return done();
+            // An empty cell reads as an empty text: it asks for nothing; "-" names every link.
+            if (!IsText(c.Row->DestroyAllLinksLinkedWithUnit) || Effect::IsUnitDead(c.Target)) return done();
             std::string id = MyString::ToText(c.Row->DestroyAllLinksLinkedWithUnit);
             if (!EffectActions::IsKnownLink(c, "DestroyAllLinksLinkedWithUnit", id)) return done();
             UnitManager::Instance().DestroyAllLinksLinkedWithUnit(id, c.Target->Target, std::move(done));

@@ -18,6 +18,7 @@
 #include "units/Speed.h"
 #include "units/Weapon.h"
 #include "data/MyFloat.h"
+#include "data/tables/BattleTables.h"
 #include "data/tables/UnitWeaponTables.h"
 #include <tuple>
 #include "save/SaveData.h"
@@ -144,11 +145,12 @@ protected:
                                               1, [done] { done(true); });
         };
     }
-    Unit* Gunner(HexCell* cell, std::initializer_list<const char*> points) {
-        Unit* unit = AddUnit("gunner", &computer, cell);
+    Unit* Gunner(HexCell* cell, std::initializer_list<const char*> points, Player* side = nullptr) {
+        side = side ? side : &computer;
+        Unit* unit = AddUnit("gunner", side, cell);
         unit->UnitSpeed = std::make_unique<Speed>();
         unit->UnitSpeed->SetValue(1);
-        unit->WeaponList.push_back(Weapon::Get("gun", unit, cell, {}, &computer, nullptr, 1, EWeaponBindType::BindToOwner, false));
+        unit->WeaponList.push_back(Weapon::Get("gun", unit, cell, {}, side, nullptr, 1, EWeaponBindType::BindToOwner, false));
         for (const char* id : points) unit->AddCommandPoint(id, 1, nullptr);
         return unit;
     }
@@ -182,6 +184,37 @@ TEST_P(AttackOrMove, EqualValuesAttackFromWhereTheUnitStandsAndAWorthierMoveMove
 }
 INSTANTIATE_TEST_SUITE_P(AI, AttackOrMove,
                          ::testing::Values(ValueCase{"EqualValues", 5, true}, ValueCase{"MoveWorthMore", 6, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A unit's last move into a cell that a foe's gun reaches, from one it does not, costs the profile's
+// avoidance: with it the unit keeps out of reach, without it the tactical location there draws it in.
+struct ThreatCase {
+    const char* name;
+    float avoid;
+    bool entersTheReach;
+};
+class LastMoveUnderThreat : public UnitsWithGuns, public ::testing::WithParamInterface<ThreatCase> {};
+
+TEST_P(LastMoveUnderThreat, CostsTheAvoidancePriority) {
+    profile->AvoidUnitDamagePriority = ai_test::Fixed(GetParam().avoid);
+    profile->ControlTacticsLocationPriority = ai_test::Fixed(10);
+    profile->ControlSelfUnitMovePriority = ai_test::Fixed(1);
+    // Of the gunner's next cells only (1,0) lies within the foe's reach; the human side may command it.
+    auto state = std::make_shared<ItemConfigPlayerState>();
+    state->CanSelectUnit = MyBool::From(true);
+    human.State = state;
+    Gunner(Cell(2, 0), {"cp_all"}, &human);
+    Cell(1, 0)->IsTacticalLocation = true;
+    Unit* gunner = Gunner(Cell(0, 0), {"cp_move"});
+    Run<ActionControlAllUnit>(&computer);
+    ASSERT_TRUE(Finish(600));
+    ASSERT_EQ(computer.Moves.size(), 1u);
+    EXPECT_EQ(computer.Moves[0].unit, gunner);
+    EXPECT_EQ(computer.Moves[0].target == Cell(1, 0), GetParam().entersTheReach)
+        << "moved to (" << computer.Moves[0].target->Coordinates.X << "," << computer.Moves[0].target->Coordinates.Y << ")";
+}
+INSTANTIATE_TEST_SUITE_P(AI, LastMoveUnderThreat,
+                         ::testing::Values(ThreatCase{"Avoided", 20, false}, ThreatCase{"NotAvoided", 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -86,6 +86,13 @@ TEST_F(OnUnitLinks, LinksGoFromALivingAttackerToTheUnitOrAPointAndAreDestroyedBy
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(*point, (platform::Vector3{1, 2, 3}));
 
+    // Any other effect on the unit, its cell left empty as tables leave it, keeps the links.
+    auto hit = Row("hit", "Unit");
+    hit->DestroyAllLinksLinkedWithUnit = MyString::From("");
+    OnUnit("hit", target);
+    Seconds(1);
+    ASSERT_EQ(links.size(), 2u) << "an empty cell destroyed the unit's links";
+
     auto cut = Row("cut", "Unit");
     cut->DestroyAllLinksLinkedWithUnit = MyString::From("rope");
     OnUnit("cut", target);

@@ -17,6 +17,7 @@
 #include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "data/tables/CardTables.h"
+#include "effects/EffectManager.h"
 #include "platform/audio/Middleware.h"
 #include "platform/audio/SoundOutput.h"
 #include "startup/DemoStageStart.h"
@@ -125,6 +126,8 @@ TEST_F(DemoBattleSounds, SelectingMovingTheLaserVolleyShootingAndAnExhaustAreHea
     RunUntil([&] { return device.Heard("Laser_Impact.wav", mark); }, 600);
     for (const char* file : {"Card_Select.wav", "Card_Play.wav", "Laser_Fire.wav", "Laser_Impact.wav"})
         EXPECT_TRUE(device.Heard(file, mark)) << file << " among " << device.Since(mark);
+    // The volley's hit lands after its ray; the card has done when no effect of it runs.
+    RunUntil([] { return EffectManager::Instance().Effects.empty(); }, 600);
 
     // Then the ship, chosen again, fires at what is left of the enemy.
     mark = device.files.size();

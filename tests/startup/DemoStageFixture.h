@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/Driver.h"
@@ -12,6 +13,8 @@
 #include "battle/Round.h"
 #include "battle/Turn.h"
 #include "battle/TurnManager.h"
+#include "cards/Card.h"
+#include "data/records/OneCard.h"
 #include "startup/DemoStageStart.h"
 #include "support/WorldFixture.h"
 #include "units/Unit.h"
@@ -48,6 +51,16 @@ protected:
         std::vector<Unit*> pylons = side->GetPylonList();
         for (Unit* unit : UnitManager::Instance().GetMyUnits(side))
             if (unit && !unit->IsDead() && std::find(pylons.begin(), pylons.end(), unit) == pylons.end()) return unit;
+        return nullptr;
+    }
+
+    // A new card of that row in the human side's hand, arrived.
+    Card* Deal(const std::string& id) {
+        bool arrived = false;
+        human->AddCardToHand(OneCard::Create(id, false), [&] { arrived = true; });
+        EXPECT_TRUE(RunUntil([&] { return arrived; }, 600)) << id << " never reached the hand";
+        for (Card* card : human->Hand)
+            if (card && card->ThisOneCard && card->ThisOneCard->ID == id) return card;
         return nullptr;
     }
 

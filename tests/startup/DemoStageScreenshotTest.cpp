@@ -32,7 +32,7 @@
 #include "platform/render/sdl/ViewProjection.h"
 #include "platform/widgets/Canvas.h"
 #include "presentation/MainScene.h"
-#include "startup/DemoStageFixture.h"
+#include "startup/DemoStagePixels.h"
 #include "support/CaseName.h"
 #include "support/UiDriver.h"
 #include "units/Unit.h"
@@ -51,10 +51,6 @@ namespace {
 
 using testing_support::WindowSize;
 
-int Distance(Color32 a, Color32 b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
-
 Color32 Over(Color top, Color32 below) {
     auto mix = [&](float t, uint8_t b) { return t * top.a + (b / 255.0f) * (1 - top.a); };
     return Color32::From(Color(mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1));
@@ -67,62 +63,8 @@ Color32 SideTint(const std::shared_ptr<HDRColor>& hdr) {
     return Color32::From(Color(v.x / strongest, v.y / strongest, v.z / strongest, 1));
 }
 
-class DemoStageScreenshot : public DemoStageFixture, public ::testing::WithParamInterface<WindowSize> {
+class DemoStageScreenshot : public DemoStagePixels {
 protected:
-    void SetUp() override {
-        // The window opens its font from the data folder the game will use.
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        // The game's own options set the window size too; the fixture's backend comes first.
-        WindowSize size = GetParam();
-        std::string error;
-        m_window = testing_support::OpenOffscreenWindow(size.width, size.height, &error);
-        if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
-        DemoStageFixture::SetUp();
-        platform::Engine::Get().SetBackend(m_window.get());
-        platform::Screen::SetResolution(size.width, size.height, false);
-        Frames(3);
-    }
-    void TearDown() override {
-        DemoStageFixture::TearDown();
-        m_window.reset();
-    }
-    // The stage's layout comes from the shared random source; a seed of its own keeps the field the
-    // same whatever the start-up screens draw before it.
-    void Start() override {
-        platform::Random::InitState(1);
-        StartDemoStage();
-    }
-
-    // The frame as drawn, and the same frame with every canvas off.
-    void Capture() {
-        m_full = m_window->CaptureFrame();
-        std::vector<platform::GameObject*> canvases;
-        for (const auto& object : platform::Engine::Get().Objects())
-            if (object->activeSelf() && object->GetComponent<platform::Canvas>()) canvases.push_back(object.get());
-        for (auto* go : canvases) go->SetActive(false);
-        m_scene = m_window->CaptureFrame();
-        for (auto* go : canvases) go->SetActive(true);
-        if (const char* keep = std::getenv("RENDER_TEST_OUT")) {
-            std::string name = testing_support::CaseName(::testing::UnitTest::GetInstance()->current_test_info()->name());
-            m_full.SavePng(std::string(keep) + "/" + name + ".png");
-        }
-    }
-
-    struct Pixel {
-        int x = -1, y = -1;
-    };
-    Pixel At(Vector3 world) const {
-        platform::Camera* camera = platform::Camera::main();
-        if (!camera) return {};
-        platform::ViewProjection view(*camera, m_scene.width(), m_scene.height());
-        Vector2 p = view.WorldToPixels(world);
-        // The pixel whose square holds the point.
-        return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
-    }
-    bool OnScreen(Pixel p) const { return p.x >= 0 && p.y >= 0 && p.x < m_scene.width() && p.y < m_scene.height(); }
-    // Nothing of the interface is drawn there.
-    bool Visible(Pixel p) const { return OnScreen(p) && m_full.At(p.x, p.y) == m_scene.At(p.x, p.y); }
-
     static std::vector<HexCell*> Cells() {
         std::vector<HexCell*> out;
         if (auto& all = CellManager::Instance().AllCells)
@@ -137,8 +79,6 @@ protected:
         return cell->transform()->position() + Vector3{(a.x + b.x) / 2, 0, (a.y + b.y) / 2};
     }
 
-    std::unique_ptr<platform::SdlBackend> m_window;
-    PixelImage m_full, m_scene;
     testing_support::UiDriver ui;
 };
 
@@ -367,10 +307,7 @@ TEST_P(DemoStageScreenshot, LasersAndRailgunStreaksShowInTheirRowsColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoStage, DemoStageScreenshot,
-                         ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}), SizeName);
 
 }  // namespace
 }  // namespace startup_test

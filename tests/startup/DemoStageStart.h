@@ -84,6 +84,18 @@ inline HexCell* WalkNextToTheEnemy(Unit* ship, Unit* enemy) {
     return target;
 }
 
+// The unit put on the cell at once, as the battle shows it.
+inline void PlaceAt(Unit* unit, HexCell* cell) {
+    unit->ChangeCellInstantly(cell);
+    unit->transform()->SetPosition(cell->transform()->position());
+}
+
+// The unit put on a free cell next to the other one, wherever the placement put them.
+inline void PlaceNextTo(Unit* unit, Unit* other) {
+    for (HexCell* cell : CellManager::Instance().GetAllCellsSortingByNearerDistance(other->Cell))
+        if (CellManager::GetDirectDistance(cell, other->Cell) == 1 && cell->IsEmpty()) return PlaceAt(unit, cell);
+}
+
 // The card of that row in the side's hand; one is dealt when the deal brought none (the caller lets
 // it land before clicking it).
 inline Card* CardInHandOrDealt(Player* side, const std::string& id, bool& dealt) {
