@@ -1,6 +1,7 @@
 // The pointer entering and leaving an attack-highlighted cell while a ship with a 4-hop chain weapon
 // is selected among 20 enemy units (highlights, sounds, lines, the prediction), as a ratio against
-// the same hover with nothing selected.
+// the same hover with nothing selected. The fog is cleared over the field, as a battle clears it, so
+// the hover reaches the selected unit's work.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "battle/Round.h"
 #include "battle/TurnManager.h"
 #include "battlefield/CellManager.h"
+#include "battlefield/FogOfWarManager.h"
 #include "battlefield/HexCell.h"
 #include "core/Factory.h"
 #include "data/ConfigManager.h"
@@ -90,6 +92,8 @@ std::unique_ptr<Field> SetUpField() {
         MakeUnit(&field->opponent, cell);
         ++placed;
     }
+    FogOfWarManager::Instance().FillFog(nullptr);
+    FogOfWarManager::Instance().ClearAllFog();
     field->target = cells.GetCell(0, 0);
     field->target->ShowAttackHighlight(true, 1);
     field->target->ShowMoveHighlight(false);
@@ -106,6 +110,11 @@ void BM_CellHoverWithUnitSelected(benchmark::State& state) {
     Player& human = field->human;
     HexCell* target = field->target;
     Unit* ship = field->ship;
+    // One untimed hover shows whether the selected unit's work is reached: its attack line is drawn.
+    human.SelectedUnit = ship;
+    target->OnMouseEnterCell();
+    const bool reached = BattleManager::Instance().LastAttackLineTargetCell == target;
+    target->OnMouseExitCell();
     bench::RunWithRatio(
         state,
         [&] {
@@ -117,6 +126,8 @@ void BM_CellHoverWithUnitSelected(benchmark::State& state) {
             Hover(target);
         });
     human.SelectedUnit = nullptr;
+    bench::Goal(state, 60);
+    bench::RequireWork(state, reached ? 1 : 0, "the attack line of the selected unit");
     platform::ResetWorld();
 }
 BENCHMARK(BM_CellHoverWithUnitSelected);
