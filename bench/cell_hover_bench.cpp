@@ -1,7 +1,7 @@
 // The pointer entering and leaving an attack-highlighted cell while a ship with a 4-hop chain weapon
 // is selected among 20 enemy units (highlights, sounds, lines, the prediction), as a ratio against
-// the same hover with nothing selected. The fog is cleared over the field, as a battle clears it, so
-// the hover reaches the selected unit's work.
+// the same hover with nothing selected. The field is clear of fog, so the hover reaches the selected
+// unit's work.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,7 +13,6 @@
 #include "battle/Round.h"
 #include "battle/TurnManager.h"
 #include "battlefield/CellManager.h"
-#include "battlefield/FogOfWarManager.h"
 #include "battlefield/HexCell.h"
 #include "core/Factory.h"
 #include "data/ConfigManager.h"
@@ -92,8 +91,6 @@ std::unique_ptr<Field> SetUpField() {
         MakeUnit(&field->opponent, cell);
         ++placed;
     }
-    FogOfWarManager::Instance().FillFog(nullptr);
-    FogOfWarManager::Instance().ClearAllFog();
     field->target = cells.GetCell(0, 0);
     field->target->ShowAttackHighlight(true, 1);
     field->target->ShowMoveHighlight(false);
