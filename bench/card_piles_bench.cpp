@@ -167,7 +167,7 @@ void BM_DrawDiscardRecycleVsPlainCards(benchmark::State& state) {
         PlayRoundsOnSide(side.player, side.deck, kShortBattle, body, outcome);
         PlayRoundsOnLists(side.player, side.deck, kShortBattle, base);
     }
-    if (!Report(state, outcome, body.ns, base.ns, 6)) return;
+    if (!Report(state, outcome, body.ns, base.ns, 4)) return;
     state.counters["us_per_drawn_card"] = body.ns / 1000 / static_cast<double>(outcome.drawn);
 }
 BENCHMARK(BM_DrawDiscardRecycleVsPlainCards)->Unit(benchmark::kMillisecond)->Iterations(3);

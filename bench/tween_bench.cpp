@@ -58,7 +58,6 @@ void BM_TweenFrameVersusMovingByHand(benchmark::State& state) {
     auto transforms = MakeWorld(true);
     using Clock = std::chrono::steady_clock;
     double tweenNs = 0, loopNs = 0, elapsed = 0;
-    const Vector3 before = transforms.back()->position();
     for (auto _ : state) {
         auto a = Clock::now();
         Engine::Get().Step(1.0f / 60);
@@ -75,16 +74,18 @@ void BM_TweenFrameVersusMovingByHand(benchmark::State& state) {
     state.counters["ratio"] = loopNs > 0 ? tweenNs / loopNs : 0;
     state.counters["tweens"] = Tween::ActiveCount();
     bench::Goal(state, 3);
-    // The tweens moved the objects: a frame without a live tween measures nothing.
+    // The tweens move the objects: a frame without a live tween measures nothing.
+    transforms.back()->SetPosition({0, -1, 0});
     Engine::Get().Step(1.0f / 60);
-    const bool moved = transforms.back()->position().y != before.y;
+    const bool moved = transforms.back()->position().y >= 0;
     if (bench::RequireWork(state, Tween::ActiveCount(), "running tweens"))
         bench::RequireWork(state, moved ? 1 : 0, "objects moved by the tweens");
     ResetWorld();
 }
 BENCHMARK(BM_TweenFrameVersusMovingByHand);
 
-// The same two halves on their own, for the usual per-iteration times.
+// A frame with and without the tweens, and the bare loop over the objects, for the usual
+// per-iteration times.
 void BM_FrameWith1000Tweens(benchmark::State& state) {
     MakeWorld(true);
     for (auto _ : state) Engine::Get().Step(1.0f / 60);
