@@ -1,9 +1,11 @@
-// One computer turn of 20 units on a shipped-size battlefield, as the game runs it (regrading before
-// every command, spread over frames, with the real moves), as a ratio against one cell grading of
-// the same battlefield run the same way. Frames of both are reported too.
+// One computer turn of 20 units on the largest shipped battlefield, and on a 169-cell field with 20
+// units a side, as the game runs it (regrading before every command, spread over frames, with the
+// real moves), as a ratio against one cell grading of the same battlefield run the same way: the
+// turn stays within twice a grading per command. Frames of both are reported too.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/WorldState.h"
 #include "support/BattleSides.h"
+#include "support/LargeField.h"
 #include "support/Ratio.h"
 #include "support/ShippedBattlefield.h"
 #include "units/Speed.h"
@@ -32,10 +35,9 @@ namespace {
 
 constexpr int kUnits = 20;
 
-void BM_OneComputerTurnOfTwentyUnits(benchmark::State& state) {
-    MainScene* scene = bench::SetUpShippedWorld();
-    std::string sizes;
-    bench::BuildShippedField(scene, bench::LargestShippedField(scene, sizes));
+// `humans` units of the human side stand at the far end of the field.
+void RunTurn(benchmark::State& state, MainScene* scene, const std::string& field, int humans) {
+    bench::BuildShippedField(scene, field);
     RegisterAITaskTypes();
     bench::TwoSides sides;
     bench::JoinRound(sides);
@@ -52,7 +54,7 @@ void BM_OneComputerTurnOfTwentyUnits(benchmark::State& state) {
         unit->UnitSpeed->SetValue(1);
         units.emplace_back(unit, unit->Cell);
     }
-    for (std::size_t i = all.size() - 3; i < all.size(); ++i)
+    for (std::size_t i = all.size() - static_cast<std::size_t>(humans); i < all.size(); ++i)
         bench::MakeUnit(&sides.human, all[i])->ConfigLine = frigate;
     auto profile = ConfigManager::Instance().GetConfig<ConfigAI>()->GetItem("main_ai_1");
     auto* tree = platform::GameObject::Create("agent")->AddComponent<platform::bt::BehaviorTree>();
@@ -95,9 +97,26 @@ void BM_OneComputerTurnOfTwentyUnits(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(all.size());
     state.counters["turn_frames"] = runs ? static_cast<double>(turnFrames) / runs : 0;
     state.counters["grade_frames"] = runs ? static_cast<double>(gradeFrames) / runs : 0;
+    state.SetLabel(field);
+    // A turn is a grading before each of the 20 commands, and the moves between.
+    bench::Goal(state, 40);
+    bench::RequireWork(state, static_cast<double>(turnFrames), "frames of the turn");
+}
+
+void BM_OneComputerTurnOfTwentyUnits(benchmark::State& state) {
+    MainScene* scene = bench::SetUpShippedWorld();
+    std::string sizes;
+    RunTurn(state, scene, bench::LargestShippedField(scene, sizes), 3);
     platform::ResetWorld();
 }
 BENCHMARK(BM_OneComputerTurnOfTwentyUnits)->Unit(benchmark::kMillisecond);
+
+void BM_OneComputerTurnOfTwentyUnitsOnALargeField(benchmark::State& state) {
+    MainScene* scene = bench::SetUpShippedWorld();
+    RunTurn(state, scene, bench::AddLargeFieldRow(), bench::kLargeFieldUnitsPerSide);
+    platform::ResetWorld();
+}
+BENCHMARK(BM_OneComputerTurnOfTwentyUnitsOnALargeField)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -99,6 +99,7 @@ void BM_AreaDamageRowVsDirectWarheadCalls(benchmark::State& state) {
     if (battle->units.front()->Health->GetValue() >= before) state.SkipWithError("the row hit nothing");
     bench::RunWithRatio(state, row, direct, heal, heal);
     if (!allFinished) state.SkipWithError("a run did not finish");
+    bench::Goal(state, 2);
 }
 BENCHMARK(BM_AreaDamageRowVsDirectWarheadCalls)->Unit(benchmark::kMicrosecond);
 }  // namespace

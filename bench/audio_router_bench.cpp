@@ -76,6 +76,7 @@ void BM_RoutePlaysVsRowLookups(benchmark::State& state) {
     state.counters["started_per_frame"] =
         benchmark::Counter(static_cast<double>(started), benchmark::Counter::kAvgIterations);
     platform::ResetWorld();
+    bench::Goal(state, 15);
 }
 BENCHMARK(BM_RoutePlaysVsRowLookups)->Unit(benchmark::kMicrosecond);
 

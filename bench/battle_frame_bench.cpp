@@ -134,8 +134,12 @@ void BM_BattleFrameWithBars(benchmark::State& state) {
         },
         [&] { benchmark::DoNotOptimize(Walk(*battle)); });
     state.counters["units"] = kUnits;
+    int barred = 0;
+    for (Unit* unit : battle->units) barred += unit->UIHealthBar && unit->UIBuffBar;
     battle->buffs.clear();
     platform::ResetWorld();
+    bench::Goal(state, 3);
+    bench::RequireWork(state, barred, "units with bars");
 }
 BENCHMARK(BM_BattleFrameWithBars)->Unit(benchmark::kMicrosecond);
 

@@ -74,6 +74,7 @@ void BM_BuildRandomBattlefield(benchmark::State& state) {
         state, [&] { BuildRandomField(scene); }, [&] { SpawnCellsDirectly(count); });
     state.counters["cells"] = static_cast<double>(count);
     bench::RequireWork(state, static_cast<double>(count), "cells");
+    bench::Goal(state, 2);
 }
 BENCHMARK(BM_BuildRandomBattlefield)->Unit(benchmark::kMicrosecond);
 }  // namespace

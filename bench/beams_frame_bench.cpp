@@ -128,6 +128,7 @@ void BM_BusyBeamsFrameVersusIdle(benchmark::State& state) {
     state.counters["links"] = liveLinks;
     state.counters["beams"] = beams;
     platform::ResetWorld();
+    bench::Goal(state, 3);
 }
 BENCHMARK(BM_BusyBeamsFrameVersusIdle)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 // The card list's filter bar narrowing 1,000 shipped cards by a search text and sorting them by
 // rank cost, as a ratio against a plain filter and sort of the same cards: their lower-case names
-// and descriptions searched and their rank costs sorted, both read before anything is timed.
+// and descriptions searched and their rank costs sorted, both read before anything is timed. The
+// search text is in about a quarter of the shipped cards' English texts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "cards/UICardFilter.h"
 #include "data/ConfigManager.h"
+#include "data/LocalizationManager.h"
 #include "data/MyInt.h"
 #include "data/TranslatedString.h"
 #include "data/records/OneCard.h"
@@ -27,6 +29,8 @@
 
 namespace {
 constexpr int kCards = 1000;
+// Found in the names or descriptions of about a quarter of the shipped cards.
+constexpr const char* kSearch = "friendly";
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -53,13 +57,17 @@ void BM_FilterAndSortByRank(benchmark::State& state) {
     platform::ResetWorld();
     platform::Log::SetEcho(false);
     platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+    // The texts a player searches are the language's, not the keys.
+    bool loaded = false;
+    LocalizationManager::Instance().LoadLocalizationFileAsync("en_US", [&] { loaded = true; });
+    platform::Engine::Get().RunUntil([&] { return loaded; }, 600);
     auto* host = platform::GameObject::Create("Host");
     platform::RectTransform::GetOrAdd(host);
     UICardFilter* filter = UICardFilter::Create(host->transform());
     filter->Init("-", false, false, nullptr, nullptr);
     for (UIItemCardFilter* item : filter->SortFilters)
         if (item->Filter == "SortAsRank") item->Toggle->SetIsOn(true);
-    filter->SearchInput->SetText("e");
+    filter->SearchInput->SetText(kSearch);
     const Records cards = MakeCards();
     struct Plain {
         std::string name, desc;
@@ -73,7 +81,7 @@ void BM_FilterAndSortByRank(benchmark::State& state) {
         auto rank = ranks->GetItem(cards[i]->RankID());
         plain.push_back({Lower(Text(row->Name)), Lower(Text(row->Desc)), rank ? MyInt::ToIntOrZero(rank->BandwidthCost) : 0, i});
     }
-    std::size_t passed = 0;
+    std::size_t passed = 0, kept = 0;
     bench::RunWithRatio(
         state,
         [&] {
@@ -82,17 +90,23 @@ void BM_FilterAndSortByRank(benchmark::State& state) {
             benchmark::DoNotOptimize(result.data());
         },
         [&] {
-            std::vector<const Plain*> kept;
+            std::vector<const Plain*> found;
             for (const Plain& p : plain)
-                if (p.name.find('e') != std::string::npos || p.desc.find('e') != std::string::npos) kept.push_back(&p);
-            std::stable_sort(kept.begin(), kept.end(), [](const Plain* a, const Plain* b) { return a->cost < b->cost; });
+                if (p.name.find(kSearch) != std::string::npos || p.desc.find(kSearch) != std::string::npos)
+                    found.push_back(&p);
+            std::stable_sort(found.begin(), found.end(), [](const Plain* a, const Plain* b) { return a->cost < b->cost; });
             Records sorted;
-            sorted.reserve(kept.size());
-            for (const Plain* p : kept) sorted.push_back(cards[p->card]);
+            sorted.reserve(found.size());
+            for (const Plain* p : found) sorted.push_back(cards[p->card]);
+            kept = sorted.size();
             benchmark::DoNotOptimize(sorted.data());
         });
     state.counters["passed"] = static_cast<double>(passed);
-    bench::RequireWork(state, static_cast<double>(passed), "passed");
+    bench::Goal(state, 10);
+    // A search that keeps every card, or none, filters nothing.
+    if (!bench::RequireWork(state, static_cast<double>(passed), "passed")) return;
+    if (!bench::RequireWork(state, static_cast<double>(cards.size() - passed), "cards filtered out")) return;
+    if (passed != kept) state.SkipWithError("the filter bar and the plain search kept different cards");
 }
 BENCHMARK(BM_FilterAndSortByRank)->Unit(benchmark::kMillisecond);
 

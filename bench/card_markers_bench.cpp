@@ -73,6 +73,11 @@ void BM_CanPlayMarkersOf400Cells(benchmark::State& state) {
                 benchmark::DoNotOptimize(filter.FilterCells(selected, nullptr, &field->human));
             }
         });
+    int marked = 0;
+    for (auto& [c, cell] : cells) marked += cell->IsCanPlayCardAtThisCell();
+    state.counters["marked"] = marked;
+    bench::Goal(state, 15);
+    bench::RequireWork(state, marked, "cells marked as playable");
     platform::ResetWorld();
 }
 BENCHMARK(BM_CanPlayMarkersOf400Cells);

@@ -1,7 +1,10 @@
 // A frame with 30 hand cards flying to the discard pile (turning, shrinking, bent paths, trails),
-// as a ratio against the same frame with no card in flight.
+// as a ratio against the same frame with no card in flight. Each flight is ended as the game ends it,
+// so its trail stops and no frame carries the trails of the iterations before.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,16 +53,25 @@ void BM_FrameWithThirtyCardMovesVsEmptyFrame(benchmark::State& state) {
                                          platform::PathType::CatmullRom, nullptr, platform::Rect(-100, -50, 200, 100),
                                          false, true, true, 90, true, platform::Vector3(), false, 100, false, nullptr);
     };
+    auto& playing = VFXManager::Instance().PlayingLoopVFXs;
+    std::size_t trails = 0, leftOver = 0;
+    // Completing a flight runs its finish step, which stops the trail.
     auto stopMoves = [&] {
-        platform::Tween::KillAll();
-        VFXManager::Instance().PlayingLoopVFXs.clear();
+        platform::Tween::KillAll(true);
+        engine.Step(kFrame);
+        leftOver = std::max(leftOver, playing.size());
     };
     engine.Step(kFrame);
     auto frame = [&] { engine.Step(kFrame); };
     bench::RunWithRatio(state, frame, frame, [&] {
         startMoves();
         engine.Step(kFrame);  // the flights start
+        trails += playing.size();
     }, stopMoves);
+    state.counters["trails"] = benchmark::Counter(static_cast<double>(trails), benchmark::Counter::kAvgIterations);
+    bench::Goal(state, 2);
+    if (!bench::RequireWork(state, static_cast<double>(trails), "trails in flight")) return;
+    if (leftOver) state.SkipWithError("a trail outlived its flight");
 }
 BENCHMARK(BM_FrameWithThirtyCardMovesVsEmptyFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -83,6 +83,7 @@ void BM_CardPlayVsEffectsStartedDirectly(benchmark::State& state) {
     });
     state.counters["played_per_run"] = static_cast<double>(played) / static_cast<double>(state.iterations() + 1);
     bench::RequireWork(state, played, "played");
+    bench::Goal(state, 5);
 }
 BENCHMARK(BM_CardPlayVsEffectsStartedDirectly)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -1,6 +1,7 @@
 // The pointer entering and leaving an attack-highlighted cell while a ship with a 4-hop chain weapon
 // is selected among 20 enemy units (highlights, sounds, lines, the prediction), as a ratio against
-// the same hover with nothing selected.
+// the same hover with nothing selected. The field is clear of fog, so the hover reaches the selected
+// unit's work.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -106,6 +107,11 @@ void BM_CellHoverWithUnitSelected(benchmark::State& state) {
     Player& human = field->human;
     HexCell* target = field->target;
     Unit* ship = field->ship;
+    // One untimed hover shows whether the selected unit's work is reached: its attack line is drawn.
+    human.SelectedUnit = ship;
+    target->OnMouseEnterCell();
+    const bool reached = BattleManager::Instance().LastAttackLineTargetCell == target;
+    target->OnMouseExitCell();
     bench::RunWithRatio(
         state,
         [&] {
@@ -117,6 +123,8 @@ void BM_CellHoverWithUnitSelected(benchmark::State& state) {
             Hover(target);
         });
     human.SelectedUnit = nullptr;
+    bench::Goal(state, 60);
+    bench::RequireWork(state, reached ? 1 : 0, "the attack line of the selected unit");
     platform::ResetWorld();
 }
 BENCHMARK(BM_CellHoverWithUnitSelected);

@@ -1,18 +1,23 @@
 // The table editor on a generated table of 20,000 rows: opening its tab (the folder tree built and
 // the rows in view bound), and reading the 30 lines of a row over 5,000 edit records. Each is a ratio
-// against parsing the same file alone, which the editor's document already is.
+// against doing the same by hand on the document the editor holds: the keys split and put in plain
+// folders with the rows in view written out, or the row's fields read with its edits applied.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <unordered_map>
+#include <vector>
 #include <memory>
 #include <string>
 
 #include <unistd.h>
 
 #include "core/CommonValue.h"
+#include "core/FieldMetadata.h"
 #include "core/FieldRegistry.h"
 #include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
@@ -49,6 +54,58 @@ REGISTER_REFLECTED(ItemConfigEditorBench);
 namespace {
 
 constexpr int kRows = 20000;
+
+struct PlainFolder {
+    std::map<std::string, PlainFolder> folders;
+    std::vector<std::string> rows;
+};
+
+// Folders first, then rows, every folder open, until `inView` names are written.
+void WriteInView(const PlainFolder& folder, std::size_t inView, std::vector<std::string>& shown) {
+    for (const auto& [name, child] : folder.folders) {
+        if (shown.size() >= inView) return;
+        shown.push_back(name);
+        WriteInView(child, inView, shown);
+    }
+    for (const std::string& row : folder.rows) {
+        if (shown.size() >= inView) return;
+        shown.push_back(row);
+    }
+}
+
+std::size_t TreeByHand(const JsonConfigObject& doc, std::size_t inView) {
+    PlainFolder root;
+    std::size_t rows = 0;
+    for (const auto& member : doc.Datas().Members()) {
+        std::vector<std::string> parts = InGameEditorObjectTreeView::SplitKey(member.key);
+        PlainFolder* folder = &root;
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i) folder = &folder->folders[parts[i]];
+        folder->rows.push_back(std::move(parts.back()));
+        ++rows;
+    }
+    std::vector<std::string> shown;
+    WriteInView(root, inView, shown);
+    benchmark::DoNotOptimize(shown.data());
+    return rows;
+}
+
+// The row's fields in the editor's order, each with the text of its last applied edit.
+std::size_t LinesByHand(const JsonConfigObject& doc, const std::string& table, const std::string& rowKey) {
+    const auto& flows = InGameEditorWorkFlowManager::Instance();
+    std::unordered_map<std::string, const std::string*> edited;
+    for (int i = 0; i <= flows.Index && i < static_cast<int>(flows.AllWorkFlow.size()); ++i) {
+        const WorkFlow& record = flows.AllWorkFlow[static_cast<std::size_t>(i)];
+        if (record.IsTab(table) && record.IsObj(rowKey)) edited[record.Key] = &record.NewValue;
+    }
+    const platform::JsonNode row = doc[rowKey];
+    std::vector<std::string> lines;
+    for (const MemberDesc* field : field_metadata::FieldsBaseFirst(*field_metadata::RowTypeOfTable(table), true)) {
+        auto it = edited.find(field->name);
+        lines.push_back(field->name + ": " + (it != edited.end() ? *it->second : row[field->name].AsString()));
+    }
+    benchmark::DoNotOptimize(lines.data());
+    return lines.size();
+}
 constexpr int kRecords = 5000;
 constexpr int kColumns = 26;
 
@@ -89,10 +146,11 @@ Editor Build() {
     return e;
 }
 
-void BM_EditorOpensATableVsParsingIt(benchmark::State& state) {
+void BM_EditorOpensATableVsBuildingTheTreeByHand(benchmark::State& state) {
     const std::string file = TableFile();
     Editor e = Build();
-    size_t rows = 0, bound = 0;
+    size_t rows = 0, bound = 0, plainRows = 0;
+    auto doc = std::make_shared<JsonConfigObject>(file);
     bench::RunWithRatio(
         state,
         [&] {
@@ -100,18 +158,17 @@ void BM_EditorOpensATableVsParsingIt(benchmark::State& state) {
             rows = e.tree->FileDataItems.size();
             bound = e.tree->TreeView.Get()->ShownContainers().size();
         },
-        [&] { benchmark::DoNotOptimize(JsonConfigObject(file).HeadCount()); },
-        [&] {
-            ConfigManager::Instance().ConfigJSONDict["ConfigEditorBench"] = std::make_shared<JsonConfigObject>(file);
-        },
-        [] {});
+        [&] { plainRows = TreeByHand(*doc, bound); },
+        [&] { ConfigManager::Instance().ConfigJSONDict["ConfigEditorBench"] = doc; }, [] {});
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["bound"] = static_cast<double>(bound);
-    bench::RequireWork(state, static_cast<double>(rows * bound), "rows in the tree times bound rows");
+    bench::Goal(state, 5);
+    if (!bench::RequireWork(state, static_cast<double>(rows * bound), "rows in the tree times bound rows")) return;
+    if (rows != plainRows) state.SkipWithError("the tree and the plain folders hold different rows");
 }
-BENCHMARK(BM_EditorOpensATableVsParsingIt)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EditorOpensATableVsBuildingTheTreeByHand)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_EditorReadsThirtyLinesOverEditsVsParsing(benchmark::State& state) {
+void BM_EditorReadsThirtyLinesOverEditsVsReadingByHand(benchmark::State& state) {
     const std::string file = TableFile();
     Editor e = Build();
     auto doc = std::make_shared<JsonConfigObject>(file);
@@ -124,19 +181,21 @@ void BM_EditorReadsThirtyLinesOverEditsVsParsing(benchmark::State& state) {
         const std::string& key = i % 10 == 0 ? row->RowKey : e.tree->FileDataItems[i % kRows]->RowKey;
         flows.AddWorkFlow("ConfigEditorBench", key, fmt::format("C{}", i % kColumns), "", fmt::format("edit_{}", i));
     }
-    size_t lines = 0;
+    size_t lines = 0, plainLines = 0;
     bench::RunWithRatio(
         state,
         [&] {
             GameEventDispatcher::Instance().Dispatch(CommonValue::GameEvent_InGameEditor_ClickObject, row, doc.get());
             lines = e.lines->Lines().size();
         },
-        [&] { benchmark::DoNotOptimize(JsonConfigObject(file).HeadCount()); });
+        [&] { plainLines = LinesByHand(*doc, "ConfigEditorBench", row->RowKey); });
     state.counters["lines"] = static_cast<double>(lines);
     state.counters["records"] = static_cast<double>(flows.AllWorkFlow.size());
-    bench::RequireWork(state, static_cast<double>(lines == 30 ? lines : 0), "lines of the row (30 expected)");
+    bench::Goal(state, 60);
+    if (!bench::RequireWork(state, static_cast<double>(lines == 30 ? lines : 0), "lines of the row (30 expected)")) return;
+    if (plainLines != lines) state.SkipWithError("the editor and the plain read have different lines");
 }
-BENCHMARK(BM_EditorReadsThirtyLinesOverEditsVsParsing)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EditorReadsThirtyLinesOverEditsVsReadingByHand)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

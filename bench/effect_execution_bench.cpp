@@ -110,6 +110,7 @@ void BM_EffectExecutionVsPlainCellLoop(benchmark::State& state) {
     state.counters["finished_per_run"] =
         static_cast<double>(finished) / static_cast<double>(state.iterations() + 1);
     bench::RequireWork(state, finished, "finished effects");
+    bench::Goal(state, 25);
 }
 BENCHMARK(BM_EffectExecutionVsPlainCellLoop)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -31,6 +31,10 @@ void BM_DispatchVsDirectCalls(benchmark::State& state) {
         direct.emplace_back([&s](const std::string& id, int count) { s.OnMoney(id, count); });
     }
     const std::string id = "main_money_1";
+    // One untimed dispatch that every listener must hear.
+    bus.Dispatch(CommonValue::GameEvent_GamePlay_MoneyUpdate, id, 1);
+    int heard = 0;
+    for (const Sink& s : sinks) heard += s.sum > 0;
     bench::RunWithRatio(
         state,
         [&] {
@@ -43,6 +47,8 @@ void BM_DispatchVsDirectCalls(benchmark::State& state) {
         });
     benchmark::DoNotOptimize(sinks.front().sum);
     platform::ResetWorld();
+    bench::Goal(state, 4);
+    if (heard != kListeners) state.SkipWithError("no work measured: a listener did not hear the dispatch");
 }
 BENCHMARK(BM_DispatchVsDirectCalls)->Unit(benchmark::kMicrosecond);
 

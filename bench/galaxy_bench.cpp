@@ -101,11 +101,13 @@ void MeasureMap(benchmark::State& state, bool isCreateNew) {
 
 void BM_GenerateRectGalaxyOfDiameter9(benchmark::State& state) {
     MeasureMap(state, true);
+    bench::Goal(state, 12);
 }
 BENCHMARK(BM_GenerateRectGalaxyOfDiameter9)->Unit(benchmark::kMillisecond);
 
 void BM_LoadRectGalaxyOfDiameter9(benchmark::State& state) {
     MeasureMap(state, false);
+    bench::Goal(state, 3);
 }
 BENCHMARK(BM_LoadRectGalaxyOfDiameter9)->Unit(benchmark::kMillisecond);
 }  // namespace

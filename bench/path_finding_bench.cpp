@@ -27,6 +27,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "support/BattleSides.h"
+#include "support/LargeField.h"
 #include "support/Ratio.h"
 #include "support/ShippedBattlefield.h"
 #include "units/Unit.h"
@@ -227,6 +228,7 @@ void BM_PathFindVsBreadthFirst(benchmark::State& state) {
     if (bench::RequireWork(state, static_cast<double>(reached), "reached") && share <= 0.9)
         state.SkipWithError(("only " + std::to_string(share) + " of the pairs were reached").c_str());
     platform::ResetWorld();
+    bench::Goal(state, 3);
 }
 BENCHMARK(BM_PathFindVsBreadthFirst)->Args({20, 40})->Args({40, 160})->Unit(benchmark::kMillisecond);
 
@@ -255,6 +257,7 @@ void BM_MoveRangeVsBreadthFirst(benchmark::State& state) {
     state.counters["listed"] = static_cast<double>(listed);
     bench::RequireWork(state, static_cast<double>(listed), "listed");
     platform::ResetWorld();
+    bench::Goal(state, 2.5);
 }
 BENCHMARK(BM_MoveRangeVsBreadthFirst)->Args({20, 40})->Args({40, 160})->Unit(benchmark::kMillisecond);
 
@@ -278,6 +281,7 @@ void BM_AttackRangeVsBreadthFirst(benchmark::State& state) {
     state.counters["listed"] = static_cast<double>(listed);
     bench::RequireWork(state, static_cast<double>(listed), "listed");
     platform::ResetWorld();
+    bench::Goal(state, 2);
 }
 BENCHMARK(BM_AttackRangeVsBreadthFirst)->Args({20, 40})->Args({40, 160})->Unit(benchmark::kMillisecond);
 
@@ -287,21 +291,24 @@ struct QueryField : Field {
     std::string label;
     Player* side = nullptr;
     std::vector<int> centres;
+    std::size_t wanted = kQueryUnits;
 };
 
-std::unique_ptr<QueryField> BuildQueryField() {
+// The largest shipped battlefield with 20 units, or the large field with 20 units a side.
+std::unique_ptr<QueryField> BuildQueryField(bool large = false) {
     MainScene* scene = bench::SetUpShippedWorld();
     std::string sizes;
-    const std::string row = bench::LargestShippedField(scene, sizes);
+    const std::string row = large ? bench::AddLargeFieldRow() : bench::LargestShippedField(scene, sizes);
     bench::BuildShippedField(scene, row);
     auto field = std::make_unique<QueryField>();
-    field->label = row + " of" + sizes;
+    field->label = row + (large ? "" : " of" + sizes);
+    if (large) field->wanted = 2 * bench::kLargeFieldUnitsPerSide;
     bench::JoinRound(field->sides);
     field->side = &field->sides.opponent;
     auto& manager = CellManager::Instance();
     for (auto& [c, cell] : *manager.AllCells) field->cells.push_back(cell);
     for (HexCell* cell : field->cells) {
-        if (static_cast<int>(field->units.size()) == kQueryUnits) break;
+        if (field->units.size() == field->wanted) break;
         if (!cell->IsEmpty()) continue;
         Unit* unit = bench::MakeUnit(field->units.size() % 2 ? field->side : &field->sides.human, cell);
         unit->ConfigLine->IsObsolutelyImpassable = MyBool::From(false);
@@ -372,15 +379,15 @@ void RunQueryField(benchmark::State& state, const QueryField& field, const size_
     state.counters["units"] = static_cast<double>(field.units.size());
     state.counters["queries"] = static_cast<double>(queries);
     state.SetLabel(field.label);
-    if (bench::RequireWork(state, static_cast<double>(queries), "queries") && field.units.size() < kQueryUnits)
-        state.SkipWithError("the largest shipped battlefield has too few free cells for the units");
+    if (bench::RequireWork(state, static_cast<double>(queries), "queries") && field.units.size() < field.wanted)
+        state.SkipWithError("the battlefield has too few free cells for the units");
     platform::ResetWorld();
 }
 
 // Every cell's path distance from each of 20 units, one sweep per unit as the grading asks them,
 // against one breadth-first sweep per unit over the cells it may enter.
-void BM_DistancesFromUnitsOnLargestShippedField(benchmark::State& state) {
-    auto field = BuildQueryField();
+void RunDistancesFromUnits(benchmark::State& state, bool large) {
+    auto field = BuildQueryField(large);
     PathDistances swept;
     size_t queries = 0;
     // The sweeps must give what the searches give, pair for pair.
@@ -390,14 +397,24 @@ void BM_DistancesFromUnitsOnLargestShippedField(benchmark::State& state) {
         return;
     }
     RunQueryField(state, *field, queries, [&] { return SweptDistanceSum(*field, swept); });
+    bench::Goal(state, 10);
 }
+
+void BM_DistancesFromUnitsOnLargestShippedField(benchmark::State& state) { RunDistancesFromUnits(state, false); }
 BENCHMARK(BM_DistancesFromUnitsOnLargestShippedField)->Unit(benchmark::kMillisecond);
+
+void BM_DistancesFromUnitsOnALargeFieldWithTwentyUnitsASide(benchmark::State& state) {
+    RunDistancesFromUnits(state, true);
+}
+BENCHMARK(BM_DistancesFromUnitsOnALargeFieldWithTwentyUnitsASide)->Unit(benchmark::kMillisecond);
 
 // The same distances asked pair by pair (two searches each), against the same baseline.
 void BM_PairwiseDistancesFromUnitsOnLargestShippedField(benchmark::State& state) {
     auto field = BuildQueryField();
     size_t queries = 0;
     RunQueryField(state, *field, queries, [&] { return PairwiseDistanceSum(*field, queries); });
+    // What the sweeps save: the searches pair by pair stay far behind them.
+    bench::Goal(state, 250);
 }
 BENCHMARK(BM_PairwiseDistancesFromUnitsOnLargestShippedField)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,5 @@
 // Cost of 10,000 ray casts against 400 hexagonal prism colliders laid out as a hex map, as a ratio
-// against an empty loop over the same rays. A second case casts against each collider in turn
-// without the tree or the cached shapes, to show what they save.
+// against casting each ray at every collider in turn, without the tree or the cached shapes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -52,17 +51,24 @@ std::vector<Ray> MakeRays() {
     return rays;
 }
 
-void EmptyLoop(const std::vector<Ray>& rays) {
-    for (const Ray& r : rays) benchmark::DoNotOptimize(r);
-    benchmark::ClobberMemory();
+// The plainest sound way: every collider tested in turn, the nearest hit kept.
+int CastAgainstEach(const std::vector<Collider*>& cells, const std::vector<Ray>& rays) {
+    int hits = 0;
+    for (const Ray& r : rays) {
+        float best = Physics::Infinity;
+        for (Collider* c : cells)
+            if (auto h = c->Raycast(r, best)) best = h->distance;
+        hits += best < Physics::Infinity;
+    }
+    return hits;
 }
 
-void BM_Raycast10kVsEmptyLoop(benchmark::State& state) {
+void BM_Raycast10kVsEveryColliderInTurn(benchmark::State& state) {
     ResetWorld();
     Log::SetEcho(false);
-    BuildMap();
+    auto cells = BuildMap();
     auto rays = MakeRays();
-    int hits = 0;
+    int hits = 0, plainHits = 0;
     bench::RunWithRatio(
         state,
         [&] {
@@ -70,37 +76,17 @@ void BM_Raycast10kVsEmptyLoop(benchmark::State& state) {
             for (const Ray& r : rays) hits += Physics::Raycast(r).has_value();
             benchmark::DoNotOptimize(hits);
         },
-        [&] { EmptyLoop(rays); });
-    state.counters["hits"] = hits;
-    bench::RequireWork(state, hits, "hits");
-    ResetWorld();
-}
-BENCHMARK(BM_Raycast10kVsEmptyLoop)->Unit(benchmark::kMillisecond);
-
-void BM_EveryColliderInTurn10kVsEmptyLoop(benchmark::State& state) {
-    ResetWorld();
-    Log::SetEcho(false);
-    auto cells = BuildMap();
-    auto rays = MakeRays();
-    int hits = 0;
-    bench::RunWithRatio(
-        state,
         [&] {
-            hits = 0;
-            for (const Ray& r : rays) {
-                float best = Physics::Infinity;
-                for (Collider* c : cells)
-                    if (auto h = c->Raycast(r, best)) best = h->distance;
-                hits += best < Physics::Infinity;
-            }
-            benchmark::DoNotOptimize(hits);
-        },
-        [&] { EmptyLoop(rays); });
+            plainHits = CastAgainstEach(cells, rays);
+            benchmark::DoNotOptimize(plainHits);
+        });
     state.counters["hits"] = hits;
-    bench::RequireWork(state, hits, "hits");
+    bench::Goal(state, 0.05);
+    if (!bench::RequireWork(state, hits, "hits")) return;
+    if (hits != plainHits) state.SkipWithError("the ray casts and the plain casts hit different counts");
     ResetWorld();
 }
-BENCHMARK(BM_EveryColliderInTurn10kVsEmptyLoop)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Raycast10kVsEveryColliderInTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 BENCHMARK_MAIN();

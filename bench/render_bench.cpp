@@ -156,6 +156,7 @@ void BM_BattleFrameVsEmptyFrame(benchmark::State& state) {
     if (bench::RequireWork(state, stats.sceneItems, "scene_items")) bench::RequireWork(state, stats.graphics, "widgets");
     Engine::Get().SetBackend(nullptr);
     ResetWorld();
+    bench::Goal(state, 60);
 }
 BENCHMARK(BM_BattleFrameVsEmptyFrame)->Unit(benchmark::kMillisecond);
 
@@ -196,6 +197,7 @@ void BM_DemoBattleFrameVsEmptyFrame(benchmark::State& state) {
     Engine::Get().SetBackend(nullptr);
     ResetWorld();
     std::filesystem::remove_all(saves);
+    bench::Goal(state, 25);
 }
 BENCHMARK(BM_DemoBattleFrameVsEmptyFrame)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -128,6 +128,12 @@ struct BenchFolder {
         std::ofstream(dir / "Config" / "ConfigVal.zqf") << kConstants;
         path = (dir / "Config" / "ConfigBench.zqf").string();
         std::ofstream(path, std::ios::binary) << TableText();
+        Fresh();
+    }
+    // A world that has not read the table yet, as at start-up: the previous load is let go untimed.
+    void Fresh() const {
+        platform::ResetWorld();
+        platform::Log::SetEcho(false);
         platform::Application::SetDataPath(dir.string());
         ConfigManager::Instance().GetConfig("ConfigVal");
     }
@@ -147,10 +153,11 @@ void RunLoad(benchmark::State& state, const BenchFolder& folder, Baseline&& base
             rows = table->Count();
             benchmark::DoNotOptimize(table);
         },
-        baseline);
+        baseline, [&] { folder.Fresh(); }, [] {});
     state.counters["rows"] = static_cast<double>(rows);
     bench::RequireWork(state, static_cast<double>(rows), "rows");
     state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(folder.path)) / 1e6;
+    bench::Goal(state, 2);
 }
 
 void BM_TableLoadVsJsonLibrary(benchmark::State& state) {

@@ -130,6 +130,7 @@ void BM_EventOnUnitsAndSidesVsEmptyActions(benchmark::State& state) {
         for (int i = 0; i < emptyActions; ++i) Buff::TryTrigger([&ran] { ++ran; });
     };
     bench::RunWithRatio(state, raise, empty);
+    bench::Goal(state, 50);
     if (finished != kUnits * static_cast<int>(state.iterations())) state.SkipWithError("a raise did not finish");
     benchmark::DoNotOptimize(ran);
 }

@@ -1,8 +1,9 @@
 // A unit walking 10 cells among 60 armed units of the other side, raising the radius and
-// attack-range events at every cell it enters, as a ratio against moving it as far with
-// ChangeCellInstantly, which raises nothing.
+// attack-range events at every cell it enters, as a ratio against a plain loop that puts it on the
+// same cells and raises the same events (sides, then buffs) with no move, steps or frames.
 #include <benchmark/benchmark.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,10 +12,12 @@
 #include "battle/PlayerManager.h"
 #include "battlefield/CellManager.h"
 #include "battlefield/HexCell.h"
+#include "data/MyBool.h"
 #include "data/MyFloat.h"
 #include "data/MyInt.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "effects/BuffContainer.h"
+#include "effects/EBuffEventsName.h"
 #include "effects/EffectManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -23,6 +26,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/WorldState.h"
 #include "platform/hexgrid/HexLayout.h"
+#include "platform/text/Format.h"
 #include "presentation/MainScene.h"
 #include "support/Ratio.h"
 #include "units/CommandPoint.h"
@@ -125,7 +129,54 @@ std::unique_ptr<Field> SetUpField() {
     return field;
 }
 
-void BM_UnitWalkVsInstantCellChanges(benchmark::State& state) {
+// A's side and buffs about B, then B's about A.
+void RaiseBoth(Unit* a, Unit* b, const std::string& nameA, const std::string& nameB) {
+    a->Owner->TriggerWorldEnhancement(nameA, nullptr, {std::any(a->Pointer), std::any(), std::any(b->Pointer), std::any()});
+    a->TriggerBuff(nameA, nullptr, {std::any(b->Pointer), std::any()});
+    b->Owner->TriggerWorldEnhancement(nameB, nullptr, {std::any(b->Pointer), std::any(), std::any(a->Pointer), std::any()});
+    b->TriggerBuff(nameB, nullptr, {std::any(a->Pointer), std::any()});
+}
+
+const char* ShipWord(const Unit& u) { return MyBool::IsTrue(u.ConfigLine->IsShip) ? "IsShip" : "IsNotShip"; }
+const char* TrapWord(const Unit& u) { return MyBool::IsTrue(u.ConfigLine->IsTrap) ? "IsTrap" : "IsNotTrap"; }
+
+void RaiseOnSelf(Unit* unit, EBuffEventsName name, HexCell* cell) {
+    const std::string text = ToString(name);
+    unit->Owner->TriggerWorldEnhancement(text, nullptr, {std::any(unit->Pointer), std::any(), std::any(cell->Pointer), std::any()});
+    unit->TriggerBuff(text, nullptr, {std::any(cell->Pointer), std::any()});
+}
+
+void WalkByHand(Field& field) {
+    Unit* w = field.walker;
+    for (HexCell* cell : field.path) {
+        RaiseOnSelf(w, EBuffEventsName::OnUnitLeaveCell, w->Cell);
+        w->ChangeCellInstantly(cell);
+        w->transform()->SetPosition(cell->Position());
+        RaiseOnSelf(w, EBuffEventsName::OnUnitEnterCell, cell);
+        for (Unit* other : UnitManager::Instance().AllUnits) {
+            if (other == w) continue;
+            const int d = CellManager::GetDirectDistance(w->Cell, other->Cell);
+            const bool isFriend = w->IsFriend(other);
+            const std::string a = ToString(isFriend ? EBuffEventsName::OnUnitEnterFriendRadius
+                                                    : EBuffEventsName::OnUnitEnterEnemyRadius);
+            const std::string b = ToString(isFriend ? EBuffEventsName::OnFriendEnterUnitRadius
+                                                    : EBuffEventsName::OnEnemyEnterUnitRadius);
+            RaiseBoth(w, other, fmt::format("{}|{}", a, d), fmt::format("{}|{}", b, d));
+            RaiseBoth(w, other, fmt::format("{}|{}|{}|{}", a, d, ShipWord(*other), TrapWord(*other)),
+                      fmt::format("{}|{}|{}|{}", b, d, ShipWord(*w), TrapWord(*w)));
+            RaiseBoth(w, other, fmt::format("{}|{}|{}", a, d, other->ConfigLine->ID),
+                      fmt::format("{}|{}|{}", b, d, w->ConfigLine->ID));
+        }
+        for (Unit* other : UnitManager::Instance().AllUnits)
+            if (other != w && w->IsInAnotherAttackCells(other, true))
+                RaiseBoth(w, other, ToString(EBuffEventsName::OnUnitEnterAnotherAttackRange),
+                          ToString(EBuffEventsName::OnAnotherEnterUnitAttackRange));
+    }
+    w->ChangeCellInstantly(field.start);
+    w->transform()->SetPosition(field.start->Position());
+}
+
+void BM_UnitWalkVsRaisingTheEventsByHand(benchmark::State& state) {
     auto field = SetUpField();
     auto walk = [&] {
         bool done = false;
@@ -136,17 +187,23 @@ void BM_UnitWalkVsInstantCellChanges(benchmark::State& state) {
     };
     // Tables are read on first use; that is not what is measured.
     walk();
+    // Both ways must raise the same nearby events, or the baseline does other work.
     field->nearby = 0;
+    walk();
+    const long walked = field->nearby;
+    field->nearby = 0;
+    WalkByHand(*field);
+    const long byHand = field->nearby;
     bench::RunWithRatio(state, walk, [&] {
-        for (HexCell* cell : field->path) field->walker->ChangeCellInstantly(cell);
-        field->walker->ChangeCellInstantly(field->start);
-        benchmark::DoNotOptimize(field->walker->Cell);
+        WalkByHand(*field);
+        EffectManager::Instance().ClearAllEffects();
     });
-    state.counters["nearby_events_per_walk"] =
-        static_cast<double>(field->nearby) / static_cast<double>(state.iterations());
-    bench::RequireWork(state, static_cast<double>(field->nearby), "nearby events");
+    state.counters["nearby_events_per_walk"] = static_cast<double>(walked);
+    bench::Goal(state, 3);
+    if (!bench::RequireWork(state, static_cast<double>(walked), "nearby events")) return;
+    if (walked != byHand) state.SkipWithError("the walk and the plain loop raised different nearby events");
 }
-BENCHMARK(BM_UnitWalkVsInstantCellChanges)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnitWalkVsRaisingTheEventsByHand)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

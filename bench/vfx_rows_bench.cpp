@@ -69,6 +69,7 @@ void BM_OneShotRowsVersusBarePoolSpawns(benchmark::State& state) {
     if (!bench::RequireWork(state, played, "effects spawned by the rows")) return;
     state.counters["effects_per_pass"] = played / static_cast<double>(state.iterations());
     platform::ResetWorld();
+    bench::Goal(state, 2);
 }
 BENCHMARK(BM_OneShotRowsVersusBarePoolSpawns)->Unit(benchmark::kMillisecond);
 

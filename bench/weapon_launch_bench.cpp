@@ -1,6 +1,6 @@
 // 1,000 launches of a 3-shot weapon without carrier at a unit next to it, each shot ending in the
-// shipped ship weapon's effect (its damage once effects deal damage), as a ratio against as many
-// subtractions from a Durable.
+// shipped ship weapon's effect (its damage once effects deal damage), as a ratio against handing the
+// same three effects per launch straight to the effect manager, as the shots end.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -86,7 +86,7 @@ std::unique_ptr<Range> SetUpRange() {
     return range;
 }
 
-void BM_WeaponLaunchVsDurableSubtraction(benchmark::State& state) {
+void BM_WeaponLaunchVsItsEffectsAlone(benchmark::State& state) {
     auto range = SetUpRange();
     int completions = 0;
     HexCell* target = range->defender->Cell;
@@ -96,15 +96,32 @@ void BM_WeaponLaunchVsDurableSubtraction(benchmark::State& state) {
     };
     // Tables are read on first use; that is not what is measured.
     launchAll();
-    Durable durable(kHealth);
-    bench::RunWithRatio(state, launchAll, [&] {
-        for (int i = 0; i < kLaunches; ++i) durable.SubtractValue(1);
-        benchmark::DoNotOptimize(durable.GetValue());
-    });
-    state.counters["completions_per_run"] = static_cast<double>(completions) / static_cast<double>(state.iterations() + 1);
-    bench::RequireWork(state, completions, "completions");
+    Weapon& weapon = *range->weapon;
+    const auto& row = *weapon.ConfigLine;
+    const std::string selector = MyString::ToText(row.Selector), filter = MyString::ToText(row.Filter),
+                      effect = MyString::ToText(row.Effect);
+    const int shots = MyInt::ToInt(row.Ammo);
+    int plainCompletions = 0;
+    auto effectsAlone = [&] {
+        for (int i = 0; i < kLaunches; ++i) {
+            auto left = std::make_shared<int>(shots);
+            for (int shot = 0; shot < shots; ++shot)
+                EffectManager::Instance().CreateEffect(selector, filter, effect, target, weapon.GetWeaponMaster(),
+                                                       nullptr, range->attacker, range->attacker, &weapon, 1, nullptr,
+                                                       [&, left](const auto&) {
+                                                           if (--*left == 0) ++plainCompletions;
+                                                       });
+        }
+        EffectManager::Instance().ClearAllEffects();
+    };
+    completions = 0;
+    bench::RunWithRatio(state, launchAll, effectsAlone);
+    state.counters["completions_per_run"] = static_cast<double>(completions) / static_cast<double>(state.iterations());
+    bench::Goal(state, 4);
+    if (!bench::RequireWork(state, completions, "completions")) return;
+    if (completions != plainCompletions) state.SkipWithError("the launches and the plain effects finished apart");
 }
-BENCHMARK(BM_WeaponLaunchVsDurableSubtraction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeaponLaunchVsItsEffectsAlone)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

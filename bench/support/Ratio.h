@@ -47,4 +47,10 @@ inline bool RequireWork(benchmark::State& state, double amount, const char* what
     return false;
 }
 
+// The ratio the benchmark must stay at or under, reported beside it so a run shows whether it holds;
+// bench/run-benchmarks checks it on the median of the repetitions.
+inline void Goal(benchmark::State& state, double maxRatio) {
+    state.counters["goal"] = maxRatio;
+}
+
 }  // namespace bench

@@ -1,10 +1,12 @@
 #pragma once
 // Battlefields of the shipped normal cell for the benchmarks: on given coordinates, or around
-// (0, 0) ring by ring (every cell within the radius, or only the first `maxCells` of them).
+// (0, 0) ring by ring (every cell within the radius, or only the first `maxCells` of them). The fog is
+// cleared over them, as a battle outside the guide galaxy starts, so the human side sees the field.
 #include <memory>
 #include <vector>
 
 #include "battlefield/CellManager.h"
+#include "battlefield/FogOfWarManager.h"
 #include "battlefield/HexCell.h"
 #include "core/Factory.h"
 #include "data/ConfigManager.h"
@@ -31,6 +33,8 @@ inline void BuildShippedCellsAt(const std::vector<platform::hexgrid::AxialCoordi
         cell->Init(row, false);
         cells.AllCells->Set(c, cell);
     }
+    FogOfWarManager::Instance().FillFog(nullptr);
+    FogOfWarManager::Instance().ClearAllFog();
 }
 
 inline void BuildShippedCells(int radius, int maxCells = -1) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/FieldRegistry.h"
 #include "data/DataError.h"
@@ -119,23 +120,29 @@ std::any Replaced(const std::any& value, double number) {
     return static_cast<float>(number);
 }
 
+// The field's value against the bound; the row's place is only written out for a value outside it.
+void CheckValue(ItemConfigBase& row, const TypeDesc& type, void* obj, const MemberDesc& member, const Bound& bound,
+                const std::string& path, const std::any& value) {
+    double number = 0;
+    if (!NumberOf(value, number)) return;
+    if (number >= bound.min && number <= bound.max) return;
+    const std::string where = fmt::format("{}: row \"{}\", column \"{}\"", path, row.ID, bound.column);
+    if (std::isnan(number)) throw DataError(where + ": the value is not a number");
+    if (number < bound.min && bound.refuseBelowMin)
+        throw DataError(fmt::format("{}: {} is below {}", where, number, bound.min));
+    if (s_checkOnly) return;
+    double kept = number < bound.min ? bound.min : bound.max;
+    platform::Log::Warning(fmt::format("{}: {} is {} {}; {} is taken", where, number,
+                                       number < bound.min ? "below" : "above", kept, kept));
+    type.Set(obj, member, Replaced(value, kept));
+}
+
 void CheckRow(ItemConfigBase& row, const Bound& bound, const std::string& path) {
     const TypeDesc* type = FieldRegistry::Get().Find(typeid(row));
     const MemberDesc* member = type ? type->FindField(bound.column) : nullptr;
     if (!member || !member->set) return;
     void* obj = dynamic_cast<void*>(&row);
-    std::any value = type->Get(obj, *member);
-    double number = 0;
-    if (!NumberOf(value, number)) return;
-    const std::string where = fmt::format("{}: row \"{}\", column \"{}\"", path, row.ID, bound.column);
-    if (std::isnan(number)) throw DataError(where + ": the value is not a number");
-    if (number < bound.min && bound.refuseBelowMin)
-        throw DataError(fmt::format("{}: {} is below {}", where, number, bound.min));
-    if ((number >= bound.min && number <= bound.max) || s_checkOnly) return;
-    double kept = number < bound.min ? bound.min : bound.max;
-    platform::Log::Warning(fmt::format("{}: {} is {} {}; {} is taken", where, number,
-                                       number < bound.min ? "below" : "above", kept, kept));
-    type->Set(obj, *member, Replaced(value, kept));
+    CheckValue(row, *type, obj, *member, bound, path, type->Get(obj, *member));
 }
 }  // namespace
 
@@ -175,22 +182,44 @@ std::pair<double, double> FractionBounds(const std::string& column) {
     return {-kWholeLimit, kWholeLimit};
 }
 
+// The settable fields of a row type that no bound above names for the table: the same for every row,
+// so a table's rows share one list.
+class GeneralFields {
+public:
+    explicit GeneralFields(const std::string& table) : m_table(table) {}
+    const std::vector<const MemberDesc*>& Of(const TypeDesc* type) {
+        if (type == m_type) return m_fields;
+        m_type = type;
+        m_fields.clear();
+        for (const MemberDesc* member : type->Fields()) {
+            if (!member->set || member->name.starts_with("__")) continue;
+            bool named = false;
+            for (const Bound& bound : Bounds())
+                named = named || (m_table == bound.table && member->name == bound.column);
+            if (!named) m_fields.push_back(member);
+        }
+        return m_fields;
+    }
+
+private:
+    const std::string& m_table;
+    const TypeDesc* m_type = nullptr;
+    std::vector<const MemberDesc*> m_fields;
+};
+
 // Every whole-number and fraction column that no bound above names gets the general one of its kind.
-void CheckGeneralBounds(ItemConfigBase& row, const std::string& table, const std::string& path) {
+void CheckGeneralBounds(ItemConfigBase& row, GeneralFields& general, const std::string& path) {
     const TypeDesc* type = FieldRegistry::Get().Find(typeid(row));
     if (!type) return;
     void* obj = dynamic_cast<void*>(&row);
-    for (const MemberDesc* member : type->Fields()) {
-        if (!member->set || member->name.starts_with("__")) continue;
-        bool named = false;
-        for (const Bound& bound : Bounds()) named = named || (table == bound.table && member->name == bound.column);
-        if (named) continue;
+    for (const MemberDesc* member : general.Of(type)) {
         std::any value = type->Get(obj, *member);
         if (HoldsWholeNumber(value)) {
-            CheckRow(row, Bound{table.c_str(), member->name.c_str(), -kWholeLimit, kWholeLimit, false}, path);
+            CheckValue(row, *type, obj, *member, Bound{"", member->name.c_str(), -kWholeLimit, kWholeLimit, false},
+                       path, value);
         } else if (HoldsFraction(value)) {
             auto [min, max] = FractionBounds(member->name);
-            CheckRow(row, Bound{table.c_str(), member->name.c_str(), min, max, false}, path);
+            CheckValue(row, *type, obj, *member, Bound{"", member->name.c_str(), min, max, false}, path, value);
         }
     }
 }
@@ -199,7 +228,8 @@ void CheckGeneralBounds(ItemConfigBase& row, const std::string& table, const std
 void ApplyToRow(ItemConfigBase& row, const std::string& table, const std::string& path) {
     for (const Bound& bound : Bounds())
         if (table == bound.table) CheckRow(row, bound, path);
-    CheckGeneralBounds(row, table, path);
+    GeneralFields general(table);
+    CheckGeneralBounds(row, general, path);
 }
 
 void Apply(IConfigBase& table, const std::string& path) {
@@ -215,7 +245,8 @@ void Apply(IConfigBase& table, const std::string& path) {
     };
     for (const Bound& bound : Bounds())
         if (table.ConfigName == bound.table) each([&](ItemConfigBase& row) { CheckRow(row, bound, path); });
-    each([&](ItemConfigBase& row) { CheckGeneralBounds(row, table.ConfigName, path); });
+    GeneralFields general(table.ConfigName);
+    each([&](ItemConfigBase& row) { CheckGeneralBounds(row, general, path); });
 }
 
 }  // namespace ColumnBounds

@@ -224,3 +224,33 @@ TEST_F(EffectRows, AMissWalksTheStoredFileAgainNextTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whole numbers in columns no bound names are held within -999999 to 999999, each with one warning
+// naming its row and column; numbers within them, and numbers that are no whole number, are kept.
+class WholeNumberBound : public DataFixture {};
+
+TEST_F(WholeNumberBound, BringsEveryUnnamedWholeNumberInsideWithOneWarningEach) {
+    data_test::TempDataFolder folder;
+    folder.CopyFixtureTable("ConfigVal");
+    folder.WriteTable("ConfigSample", R"({"ConfigName": "ConfigSample", "Heads": [], "Comments": {}, "Datas": {
+        "big": {"ID": "big", "Cost": "2000000", "Plain": "-3000000", "Ratio": "5000000.5"},
+        "fine": {"ID": "fine", "Cost": "999999", "Plain": "-999999"},
+        "default": {"ID": "default", "Cost": "1000000"}}})");
+    folder.Use();
+    data_test::LogCapture log;
+    auto* table = ConfigManager::Instance().GetConfig<ConfigSample>();
+    EXPECT_EQ(table->GetItem("big")->Cost->Value(), 999999);
+    EXPECT_EQ(table->GetItem("big")->Plain, -999999);
+    EXPECT_FLOAT_EQ(table->GetItem("big")->Ratio, 5000000.5f);
+    EXPECT_EQ(table->GetItem("fine")->Cost->Value(), 999999);
+    EXPECT_EQ(table->GetItem("fine")->Plain, -999999);
+    EXPECT_EQ(table->DefaultLine->Cost->Value(), 999999);
+    EXPECT_EQ(log.Count(platform::LogType::Warning), 3);
+    EXPECT_TRUE(log.Contains("row \"big\", column \"Cost\": 2000000 is above 999999; 999999 is taken"));
+    EXPECT_TRUE(log.Contains("row \"big\", column \"Plain\": -3000000 is below -999999; -999999 is taken"));
+    EXPECT_TRUE(log.Contains("row \"default\", column \"Cost\": 1000000 is above 999999"));
+}
+
+}  // namespace
