@@ -1,10 +1,11 @@
 // Memory over a long session: the shipped demo battle played again and again in one process, as a
 // player of a run that is not roguelike who loses it and presses Restart on the result panel each
-// time. Resident memory and the heap in use are reported after the first tenth of the battles,
-// halfway and at the end; the program fails when resident memory grew by more than 1 MB from the
-// first point to the last.
-//   bench_battle_memory_soak [--battles N]   (3000 by default)
+// time. After a warm-up of 300 battles (in which the bounded records of calls fill up), resident
+// memory and the heap in use are reported before the measured battles, halfway and at the end; the
+// program fails when resident memory grew by more than 1 MB over them.
+//   bench_battle_memory_soak [--battles N]   (3000 measured battles by default)
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +14,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 #include "app/GameScenes.h"
 #include "battle/BattleManager.h"
@@ -34,6 +34,7 @@
 namespace {
 
 constexpr double kAllowedGrowthMB = 1.0;
+constexpr int kWarmUpBattles = 300;
 
 double ResidentMB() {
     std::ifstream statm("/proc/self/statm");
@@ -107,11 +108,11 @@ int main(int argc, char** argv) {
     GameScenes::Register();
     platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
 
-    const int marks[3] = {std::max(1, battles / 10), battles / 2, battles};
+    const int marks[3] = {kWarmUpBattles, kWarmUpBattles + battles / 2, kWarmUpBattles + battles};
     Point points[3] = {};
     int next = 0;
     bool ok = true;
-    for (int b = 1; b <= battles && ok; ++b) {
+    for (int b = 1; b <= marks[2] && ok; ++b) {
         ok = PlayOneBattle(b);
         while (ok && next < 3 && b == marks[next]) {
             points[next] = {b, ResidentMB(), HeapInUseMB()};
