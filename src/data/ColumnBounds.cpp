@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "core/FieldRegistry.h"
 #include "data/DataError.h"
@@ -94,23 +95,29 @@ std::any Replaced(const std::any& value, double number) {
     return static_cast<float>(number);
 }
 
+// The text naming the cell is only made for a cell that is reported: every whole-number cell of
+// every row passes through here at start-up.
+void CheckValue(ItemConfigBase& row, const TypeDesc& type, void* obj, const MemberDesc& member, const std::any& value,
+                const Bound& bound, const std::string& path) {
+    double number = 0;
+    if (!NumberOf(value, number)) return;
+    const bool refused = number < bound.min && bound.refuseBelowMin;
+    if (!std::isnan(number) && !refused && number >= bound.min && number <= bound.max) return;
+    const std::string where = fmt::format("{}: row \"{}\", column \"{}\"", path, row.ID, bound.column);
+    if (std::isnan(number)) throw DataError(where + ": the value is not a number");
+    if (refused) throw DataError(fmt::format("{}: {} is below {}", where, number, bound.min));
+    double kept = number < bound.min ? bound.min : bound.max;
+    platform::Log::Warning(fmt::format("{}: {} is {} {}; {} is taken", where, number,
+                                       number < bound.min ? "below" : "above", kept, kept));
+    type.Set(obj, member, Replaced(value, kept));
+}
+
 void CheckRow(ItemConfigBase& row, const Bound& bound, const std::string& path) {
     const TypeDesc* type = FieldRegistry::Get().Find(typeid(row));
     const MemberDesc* member = type ? type->FindField(bound.column) : nullptr;
     if (!member || !member->set) return;
     void* obj = dynamic_cast<void*>(&row);
-    std::any value = type->Get(obj, *member);
-    double number = 0;
-    if (!NumberOf(value, number)) return;
-    const std::string where = fmt::format("{}: row \"{}\", column \"{}\"", path, row.ID, bound.column);
-    if (std::isnan(number)) throw DataError(where + ": the value is not a number");
-    if (number < bound.min && bound.refuseBelowMin)
-        throw DataError(fmt::format("{}: {} is below {}", where, number, bound.min));
-    if (number >= bound.min && number <= bound.max) return;
-    double kept = number < bound.min ? bound.min : bound.max;
-    platform::Log::Warning(fmt::format("{}: {} is {} {}; {} is taken", where, number,
-                                       number < bound.min ? "below" : "above", kept, kept));
-    type->Set(obj, *member, Replaced(value, kept));
+    CheckValue(row, *type, obj, *member, type->Get(obj, *member), bound, path);
 }
 }  // namespace
 
@@ -130,13 +137,19 @@ bool HoldsWholeNumber(const std::any& value) {
 void CheckWholeNumbers(ItemConfigBase& row, const std::string& table, const std::string& path) {
     const TypeDesc* type = FieldRegistry::Get().Find(typeid(row));
     if (!type) return;
+    std::vector<const char*> named;
+    for (const Bound& bound : Bounds())
+        if (table == bound.table) named.push_back(bound.column);
     void* obj = dynamic_cast<void*>(&row);
     for (const MemberDesc* member : type->Fields()) {
         if (!member->set || member->name.starts_with("__")) continue;
-        bool named = false;
-        for (const Bound& bound : Bounds()) named = named || (table == bound.table && member->name == bound.column);
-        if (named || !HoldsWholeNumber(type->Get(obj, *member))) continue;
-        CheckRow(row, Bound{table.c_str(), member->name.c_str(), -kWholeLimit, kWholeLimit, false}, path);
+        bool isNamed = false;
+        for (const char* column : named) isNamed = isNamed || member->name == column;
+        if (isNamed) continue;
+        const std::any value = type->Get(obj, *member);
+        if (!HoldsWholeNumber(value)) continue;
+        CheckValue(row, *type, obj, *member, value,
+                   Bound{table.c_str(), member->name.c_str(), -kWholeLimit, kWholeLimit, false}, path);
     }
 }
 }  // namespace
