@@ -1,11 +1,13 @@
 // Cost of drawing a battle frame in the window backend (offscreen, software renderer, 1920 x 1080),
 // as a ratio against clearing and presenting an empty frame on the same window; the time itself is
 // the frame. A battle-sized set-up (400 hex cells under a tilted camera, 60 unit sprites and 300
-// interface widgets), and the shipped demo battle as the game shows it.
+// interface widgets), and the shipped demo battle as the game shows it. Also the CPU a frame costs
+// when the frame rate is capped, against the same frame uncapped: waiting out the frame is sleep.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -121,14 +123,15 @@ void BuildBattle() {
     }
 }
 
-// A hidden 1920 x 1080 window with unlimited frames; none (and the benchmark skipped) without one.
-std::unique_ptr<SdlBackend> OpenBenchWindow(benchmark::State& state, bool software) {
+// A hidden 1920 x 1080 window with unlimited frames (or frames held to the target rate); none (and
+// the benchmark skipped) without one.
+std::unique_ptr<SdlBackend> OpenBenchWindow(benchmark::State& state, bool software, bool limitFrameRate = false) {
     SdlBackendOptions options;
     options.width = 1920;
     options.height = 1080;
     options.hidden = true;
     options.software = software;
-    options.limitFrameRate = false;
+    options.limitFrameRate = limitFrameRate;
     options.fixedDelta = 1.0f / 60;
     std::string error;
     auto window = SdlBackend::Create(options, &error);
@@ -200,6 +203,51 @@ void BM_DemoBattleFrameVsEmptyFrame(benchmark::State& state) {
     bench::Goal(state, 25);
 }
 BENCHMARK(BM_DemoBattleFrameVsEmptyFrame)->Unit(benchmark::kMillisecond);
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The battle-sized frame held to 30 frames a second against the same frame drawn with no cap, in
+// CPU time of the whole process: the cap should add the wait in wall time only.
+void BM_CappedFrameCpuVsUncapped(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ResetWorld();
+    Log::SetEcho(false);
+    Application::SetDataPath(MakeDataFolder());
+    QualitySettings::SetVSyncCount(0);
+    Application::SetTargetFrameRate(0);
+    Application::SetRunInBackground(true);  // the hidden window has no focus
+    auto window = OpenBenchWindow(state, false, true);
+    if (!window) return;
+    Engine::Get().SetBackend(window.get());
+    BuildBattle();
+    Engine::Get().RunFrames(2);
+    double cappedMs = 0, uncappedMs = 0;
+    for (auto _ : state) {
+        Application::SetTargetFrameRate(30);
+        const double t0 = ProcessCpuMs();
+        window->Present();
+        const double t1 = ProcessCpuMs();
+        Application::SetTargetFrameRate(0);
+        window->Present();
+        const double t2 = ProcessCpuMs();
+        cappedMs += t1 - t0;
+        uncappedMs += t2 - t1;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["ratio"] = uncappedMs > 0 ? cappedMs / uncappedMs : 0;
+    state.counters["capped_cpu_ms"] = cappedMs / frames;
+    state.counters["uncapped_cpu_ms"] = uncappedMs / frames;
+    state.counters["extra_cpu_ms"] = (cappedMs - uncappedMs) / frames;
+    bench::RequireWork(state, window->lastFrameStats().graphics, "widgets");
+    Application::SetTargetFrameRate(-1);
+    Engine::Get().SetBackend(nullptr);
+    ResetWorld();
+}
+BENCHMARK(BM_CappedFrameCpuVsUncapped)->Unit(benchmark::kMillisecond)->Iterations(100);
 }  // namespace
 
 BENCHMARK_MAIN();

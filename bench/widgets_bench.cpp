@@ -1,6 +1,14 @@
-// Cost of the interface on a tree of 5,000 widgets (10 columns of 50 rows, each row a layout group
-// with images, labels and a button): a whole layout rebuild with a pointer ray cast, and whole
-// frames with and without text changes, each as a ratio against a plain walk of the same tree.
+// Cost of the interface on trees of 2,500, 5,000 and 10,000 widgets (10 columns of 25, 50 or 100
+// rows, each row a layout group with images, labels and a button): a whole layout rebuild with a
+// pointer ray cast, and whole frames with and without text changes, each as a ratio against a plain
+// walk of the same tree. Each reports its time per widget and fits its growth over the three sizes
+// (the Big-O line): a cost that stays linear keeps the time per widget flat.
+// The work itself is linear: a whole layout runs about 10,300 instructions per widget at every size
+// and a frame with text changes about 11,300 (counted under a simulator). The time per widget still
+// rises from 5,000 widgets on, the plain walk as much as the layout, because the tree's objects
+// (some 70 cache lines a widget per pass) no longer fit the last-level cache: at 2,500 widgets a
+// pass misses it a few dozen times, at 10,000 over a million times. The demo battle draws about 150
+// widgets, far inside the linear range; only a screen of many thousands would pay for it.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -26,8 +34,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kColumns = 10;
-constexpr int kRows = 50;  // each row: the row itself and 9 widgets
+constexpr int kColumns = 10;  // each row: the row itself and 9 widgets
 
 struct Board {
     RectTransform* root = nullptr;
@@ -35,7 +42,7 @@ struct Board {
     int objects = 0;
 };
 
-Board Build() {
+Board Build(int rows) {
     ResetWorld();
     Log::SetEcho(false);
     Board b;
@@ -49,7 +56,7 @@ Board Build() {
         auto* v = col->gameObject()->AddComponent<VerticalLayoutGroup>();
         v->SetChildForceExpandHeight(false);
         v->SetSpacing(1);
-        for (int r = 0; r < kRows; ++r) {
+        for (int r = 0; r < rows; ++r) {
             Image* row = UIFactory::CreateImage("Row" + std::to_string(r), col->transform(), {180, 20});
             auto* h = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
             h->SetChildForceExpandWidth(false);
@@ -70,6 +77,15 @@ Board Build() {
     return b;
 }
 
+void Report(benchmark::State& state, const Board& b) {
+    state.counters["widgets"] = b.objects;
+    // Seconds of the measured body per widget.
+    state.counters["per_widget"] = benchmark::Counter(
+        b.objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(b.objects);
+    bench::RequireWork(state, b.objects, "widgets");
+}
+
 // The baseline: visit every object of the tree and touch its transform.
 float PlainWalk(const Board& b) {
     float sum = 0;
@@ -78,7 +94,7 @@ float PlainWalk(const Board& b) {
 }
 
 void BM_FullLayoutAndRaycast(benchmark::State& state) {
-    Board b = Build();
+    Board b = Build(static_cast<int>(state.range(0)));
     EventSystem* es = EventSystem::current();
     bench::RunWithRatio(
         state,
@@ -87,24 +103,22 @@ void BM_FullLayoutAndRaycast(benchmark::State& state) {
             benchmark::DoNotOptimize(es->RaycastAll({700, 500}));
         },
         [&] { benchmark::DoNotOptimize(PlainWalk(b)); });
-    state.counters["widgets"] = b.objects;
-    bench::RequireWork(state, b.objects, "widgets");
+    Report(state, b);
     ResetWorld();
 }
-BENCHMARK(BM_FullLayoutAndRaycast)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullLayoutAndRaycast)->Unit(benchmark::kMillisecond)->Arg(25)->Arg(50)->Arg(100)->Complexity(benchmark::oN);
 
 void BM_FrameSteady(benchmark::State& state) {
-    Board b = Build();
+    Board b = Build(static_cast<int>(state.range(0)));
     bench::RunWithRatio(
         state, [] { Engine::Get().Step(1.0f / 60); }, [&] { benchmark::DoNotOptimize(PlainWalk(b)); });
-    state.counters["widgets"] = b.objects;
-    bench::RequireWork(state, b.objects, "widgets");
+    Report(state, b);
     ResetWorld();
 }
-BENCHMARK(BM_FrameSteady)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSteady)->Unit(benchmark::kMillisecond)->Arg(25)->Arg(50)->Arg(100)->Complexity(benchmark::oN);
 
 void BM_FrameWithTextChanges(benchmark::State& state) {
-    Board b = Build();
+    Board b = Build(static_cast<int>(state.range(0)));
     int n = 0;
     bench::RunWithRatio(
         state,
@@ -114,11 +128,10 @@ void BM_FrameWithTextChanges(benchmark::State& state) {
             Engine::Get().Step(1.0f / 60);
         },
         [&] { benchmark::DoNotOptimize(PlainWalk(b)); });
-    state.counters["widgets"] = b.objects;
-    bench::RequireWork(state, b.objects, "widgets");
+    Report(state, b);
     ResetWorld();
 }
-BENCHMARK(BM_FrameWithTextChanges)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithTextChanges)->Unit(benchmark::kMillisecond)->Arg(25)->Arg(50)->Arg(100)->Complexity(benchmark::oN);
 
 }  // namespace
 

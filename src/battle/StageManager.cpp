@@ -117,6 +117,10 @@ void StageManager::StartStage(const std::vector<std::string>& ids, std::function
     auto stage = ConfigStage::GetStage(ids, isHybrid);
     // A stage that cannot be set up leaves the previous battle and the run record as they were.
     if (!stage || !BattleManager::CheckCanSetUp(*stage)) return;
+    // A stage fought again after a loss was never exited: its ambience loop would play on under the
+    // new one, one more layer for each restart.
+    if (IsInStage)
+        if (auto sfx = StageAmbience(); sfx && Util::IsValid(sfx->SFXID)) sfx->Stop(nullptr);
     ShowStagePanels(true);
     IsInStage = false;
     if (SaveData::Data) SaveData::Data->StageIDsEntered = ids;

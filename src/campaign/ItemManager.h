@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RecentList.h"
 #include "core/Singleton.h"
 
 class ItemData;
@@ -30,13 +31,13 @@ public:
     // Gives the profile the item, saves it, plays the unlock sound when asked and tells the
     // interface; an owned item only shows its notice inside the guide galaxy.
     void AcquireItem(const std::string& id, bool isNewGet, bool isPlayUnlockSFX);
-    // Every acquisition asked for since start-up, in order, granted or not.
+    // The latest acquisitions asked for, in order, granted or not.
     struct AcquiredItem {
         std::string ID;
         bool IsNewGet = false;
         bool IsPlayUnlockSFX = false;
     };
-    std::vector<AcquiredItem> AcquiredItems;
+    RecentList<AcquiredItem> AcquiredItems;
     // Gives the player every item that needs nothing to be unlocked.
     void AcquireInitItems();
     // Every item of type "Guide", as newly got.

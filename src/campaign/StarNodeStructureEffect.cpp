@@ -59,7 +59,7 @@ std::unique_ptr<StarNodeStructureEffect> StarNodeStructureEffect::Trigger(const 
                                                                           StarNodeStructure* structure,
                                                                           float efficiency, const std::string& when) {
     const std::string row = structure && structure->ConfigLine ? structure->ConfigLine->ID : std::string();
-    Triggered.push_back({id, structure, row, efficiency, when});
+    Triggered.push_back({id, row, efficiency, when});
     auto effect = std::make_unique<StarNodeStructureEffect>();
     effect->Init(id, structure);
     effect->Trigger(efficiency, when);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RecentList.h"
 #include "platform/engine/WorldState.h"
 
 class ItemConfigStructure;
@@ -20,13 +21,12 @@ public:
 
     struct TriggerCall {
         std::string ID;
-        StarNodeStructure* Structure = nullptr;
-        std::string StructureID;  // the structure's row, kept since the structure may go
+        std::string StructureID;  // the structure's row: the structure itself may be gone
         float Efficiency = 0;
         std::string TriggerType;
     };
-    // Every trigger asked for, in order, chained ones included (emptied by a world reset).
-    static inline std::vector<TriggerCall>& Triggered = platform::WorldState::Static<std::vector<TriggerCall>>();
+    // The latest triggers asked for, in order, chained ones included (emptied by a world reset).
+    static inline RecentList<TriggerCall>& Triggered = platform::WorldState::Static<RecentList<TriggerCall>>();
 
     // Creates the effect of row `id` for the structure and runs it; the effect is not kept.
     static std::unique_ptr<StarNodeStructureEffect> Trigger(const std::string& id, StarNodeStructure* structure,

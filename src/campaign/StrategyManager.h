@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameEvent.h"
+#include "core/RecentList.h"
 #include "core/Singleton.h"
 
 class ItemConfigBlackMarket;
@@ -43,8 +44,8 @@ public:
     void ExitStrategy();
     // The end of a run on the map: everything of the run kept here is forgotten.
     void ClearStrategy(bool isExitStrategy);
-    // Every call's argument, in order.
-    std::vector<bool> ClearStrategyCalls;
+    // The latest calls' arguments, in order.
+    RecentList<bool> ClearStrategyCalls;
     // The step after an explored node.
     void PrepareInitStrategy(bool isWin, bool isRefreshBlackMarket, bool isEraseOneAwakeEvent, bool isEventFinished);
     void StartStarNodeStage(StarNode* node, Action callback);

@@ -133,8 +133,8 @@ void ClearNextGameGifts(UserDataStruct& profile) {
 
 }  // namespace
 
-std::vector<std::string>& TechEffect::TriggeredIDs() {
-    static auto& ids = platform::WorldState::Static<std::vector<std::string>>();
+RecentList<std::string>& TechEffect::TriggeredIDs() {
+    static auto& ids = platform::WorldState::Static<RecentList<std::string>>();
     return ids;
 }
 

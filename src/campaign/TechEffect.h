@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/RecentList.h"
+
 class Card;
 class ItemConfigTechEffect;
 
@@ -31,8 +33,8 @@ public:
     void OnClickCardInPopShowAndPutInBox(Card* card);
     void OnClickCardInPopShowAndTakeFromBox(Card* card);
 
-    // The ids triggered since the world was reset, in order.
-    static std::vector<std::string>& TriggeredIDs();
+    // The latest ids triggered since the world was reset, in order.
+    static RecentList<std::string>& TriggeredIDs();
 
 private:
     void RunActions(bool isLoadingSaves, float efficiency);

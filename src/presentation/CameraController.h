@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/RecentList.h"
 #include "core/SingletonMono.h"
 #include "platform/engine/Math.h"
 #include "platform/tween/Ease.h"
@@ -79,17 +80,17 @@ public:
         bool IsWaited = false;
         bool IsBack = true;
     };
-    std::vector<FocusRequest> FocusRequests;
-    std::vector<platform::Vector3> FocusedPositions;
+    RecentList<FocusRequest> FocusRequests;
+    RecentList<platform::Vector3> FocusedPositions;
     // Game time runs at timeScale for duration unscaled seconds unless a longer slow motion runs.
     void SlowMotion(float duration, float timeScale);
     void StopSlowMotion();
-    // Every slow motion as asked, taken or not, in order.
+    // The latest slow motions as asked, taken or not, in order.
     struct SlowMotionRequest {
         float Duration = 0;
         float TimeScale = 1;
     };
-    std::vector<SlowMotionRequest> SlowMotions;
+    RecentList<SlowMotionRequest> SlowMotions;
     void Concentrate(bool isConcentrate, bool isInstantly);
     void MoveCameraToCenterOfBaseLine(bool isInstantly);
     platform::Vector3 GetCenterPosAmongBaselines() const;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RecentList.h"
 #include "core/Singleton.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
@@ -86,9 +87,9 @@ public:
     // 0.1 s later; none when the row asks for none.
     platform::Transform* PlayShockwave(const ItemConfigVFX& row, platform::Vector3 pos);
 
-    // What was asked, in order: every one-shot play, the money fly-outs, the removed loops and the
-    // filter calls ("Add EnemyTurn", "Remove EnemyTurn", "ClearAll").
-    std::vector<LoopVFX> PlayedOneShotVFXs;
+    // What was asked lately, in order: every one-shot play, the money fly-outs, the removed loops and
+    // the filter calls ("Add EnemyTurn", "Remove EnemyTurn", "ClearAll").
+    RecentList<LoopVFX> PlayedOneShotVFXs;
     struct MoneyVFX {
         Player* To = nullptr;
         Player* From = nullptr;
@@ -96,14 +97,14 @@ public:
         int Amount = 0;
         platform::Vector3 Start{};
     };
-    std::vector<MoneyVFX> MoneyVFXs;
+    RecentList<MoneyVFX> MoneyVFXs;
     std::vector<std::unique_ptr<LoopVFX>> PlayingLoopVFXs;
     struct RemovedLoopVFX {
         std::string ID;
         bool IsInstantly = false;
     };
-    std::vector<RemovedLoopVFX> RemovedLoopVFXs;
-    std::vector<std::string> CameraFilterRequests;
+    RecentList<RemovedLoopVFX> RemovedLoopVFXs;
+    RecentList<std::string> CameraFilterRequests;
 
 private:
     friend class Singleton<VFXManager>;

@@ -120,6 +120,15 @@ TEST_F(MiddlewareFixture, RecordsEveryCallInOrderWithFrameTimeAndPlayingIdsFromO
     }
 }
 
+TEST_F(MiddlewareFixture, ALongSessionKeepsOnlyTheNewerCallsOnRecord) {
+    for (int i = 0; i < 20000; ++i) mw().SetRTPCValue("volume", static_cast<float>(i));
+    const auto& calls = mw().Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_LE(calls.size(), 4096u) << "the record of calls does not grow with the session";
+    EXPECT_EQ(calls.back().value, "19999");
+    EXPECT_EQ(std::stoi(calls.front().value) + static_cast<int>(calls.size()), 20000) << "the newest, in order";
+}
+
 TEST_F(MiddlewareFixture, TheListenerFollowsTheObjectItsComponentIsOn) {
     auto* go = platform::GameObject::Create("Ears");
     go->AddComponent<platform::audio::SoundListener>();

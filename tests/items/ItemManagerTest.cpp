@@ -120,7 +120,7 @@ protected:
         for (const auto& item : UserData::Data->Items) ids.push_back(item->ID);
         return ids;
     }
-    static Strings Triggered() { return TechEffect::TriggeredIDs(); }
+    static Strings Triggered() { return TechEffect::TriggeredIDs().ToVector(); }
     // The profile as it lies on disk.
     static Strings SavedItems() {
         auto live = std::move(UserData::Data);

@@ -78,7 +78,7 @@ TEST_F(ItemsInARun, TheEquippedWeaponAndOwnedRelicsActButAWeaponLeftAtHomeDoesNo
     EXPECT_TRUE(items.IsHaveItem("main_item_set_1")) << "the blade and the compass make the set";
 
     ASSERT_TRUE(StartRun({"main_item_weapon_2"}));
-    const Strings first = TechEffect::TriggeredIDs();
+    const Strings first = TechEffect::TriggeredIDs().ToVector();
     // The cannon's two reached levels: a repair and a shield card; its third is not reached.
     EXPECT_EQ(Count(first, "main_techeffect_7"), 1);
     EXPECT_EQ(Count(first, "main_techeffect_3"), 1);
@@ -105,7 +105,7 @@ TEST_F(ItemsInARun, TheEquippedWeaponAndOwnedRelicsActButAWeaponLeftAtHomeDoesNo
     StrategyManager::Instance().InitStrategy(
         false, [&] { ready = true; }, false, true, SaveData::Data->GalaxyID);
     ASSERT_TRUE(ui.WaitUntil([&] { return ready; }, "the continued run"));
-    const Strings again = TechEffect::TriggeredIDs();
+    const Strings again = TechEffect::TriggeredIDs().ToVector();
     EXPECT_EQ(Count(again, "main_techeffect_event_1"), 1) << "the pass runs again";
     EXPECT_EQ(SaveData::Data->Money["main_money_1"], money) << "without paying the compass's credits twice";
     EXPECT_EQ(SaveData::Data->PlayerMaxHealth, maxHealth);

@@ -123,6 +123,25 @@ TEST_F(EffectRows, AnEmptyTemplateGivesNothingAndItsNoneIsAcceptedForRemoval) {
     EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(EffectRows, ALongSessionKeepsOnlyTheLatestPlaysOnRecordOldestFirst) {
+    Vfx().PlayedOneShotVFXs.clear();
+    const auto kept = Vfx().PlayedOneShotVFXs.capacity();
+    const int plays = static_cast<int>(kept) * 3 + 7;
+    for (int i = 0; i < plays; ++i) Vfx().PlayVFXAtPosOneShot("fx_empty", {static_cast<float>(i), 0, 0});
+    const auto& played = Vfx().PlayedOneShotVFXs;
+    ASSERT_EQ(played.size(), kept) << "the record of plays does not grow with the session";
+    EXPECT_EQ(played.Count(), static_cast<std::size_t>(plays));
+    EXPECT_EQ(played.front().Position.x, static_cast<float>(plays) - static_cast<float>(kept));
+    EXPECT_EQ(played.back().Position.x, static_cast<float>(plays - 1));
+    float previous = played.front().Position.x - 1;
+    int outOfOrder = 0;
+    for (const auto& vfx : played) {
+        outOfOrder += vfx.Position.x != previous + 1;
+        previous = vfx.Position.x;
+    }
+    EXPECT_EQ(outOfOrder, 0) << "oldest first, one after another";
+}
+
 TEST_F(EffectRows, UIIsNeverUnderFogAndForeTakesTheFrontAfterFogLayer) {
     platform::ParticleSystem* ui = Vfx().PlayVFXAtPosLoop("fx_ui_layer", {})->Effect.Get();
     platform::ParticleSystem* fore = Vfx().PlayVFXAtPosLoop("fx_fore", {})->Effect.Get();

@@ -6,12 +6,17 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "battle/Round.h"
+#include "battle/Turn.h"
+#include "battle/TurnManager.h"
 #include "campaign/MoneyManager.h"
 #include "cards/Card.h"
 #include "data/StringIntPair.h"
+#include "platform/audio/Middleware.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
@@ -156,12 +161,23 @@ TEST_F(RewardSteps, SkippingARewardToPickAsksFirstAndThinkingTwiceStays) {
     EXPECT_TRUE(RunUntil([] { return Panel()->RewardIdx == 1; }, 50));
 }
 
+// Stage ambience loops posted to the middleware and not stopped since.
+int PlayingAmbienceLoops() {
+    std::set<platform::audio::PlayingID> playing;
+    for (const auto& call : platform::audio::Middleware::Get().Calls()) {
+        if (call.op == "PostEvent" && call.name == "Play_Stage_Amb") playing.insert(call.id);
+        if (call.op == "StopPlayingID") playing.erase(call.id);
+    }
+    return static_cast<int>(playing.size());
+}
+
 TEST_F(RewardSteps, RestartingARunThatIsNotRoguelikeFightsTheStageAgainWithTheMoneyOfTheLastSave) {
     SaveData::Data->IsOpenRoguelike = false;
     SaveData::Data->StageIDsEntered = {"main_stage_demo"};
     MoneyManager::Instance().SetMoney("main_money_1", 10);
     ASSERT_TRUE(SaveData::Save());
     MoneyManager::Instance().SetMoney("main_money_1", 99);
+    ASSERT_EQ(PlayingAmbienceLoops(), 1);
     Lose();
     ASSERT_TRUE(ui.WaitVisible("PanelBattleResult/FailArea/BtnRestart"));
     EXPECT_EQ(ui.Text("PanelBattleResult/FailArea/BtnRestart"), "Fight again");
@@ -171,6 +187,12 @@ TEST_F(RewardSteps, RestartingARunThatIsNotRoguelikeFightsTheStageAgainWithTheMo
                                       !BattleManager::Instance().IsWinLose; }, 900))
         << "the stage did not start again";
     EXPECT_EQ(MoneyManager::Instance().GetMoney("main_money_1"), 10);
+    ASSERT_TRUE(RunUntil([] {
+        Round* round = TurnManager::Instance().CurrentRound;
+        Player* side = round ? round->GetCurrentParticipant() : nullptr;
+        return side && side->IsMainPlayer() && side->PlayerTurn && side->PlayerTurn->CurrentPhase;
+    }, 900)) << "the fight again never reached the human phase";
+    EXPECT_EQ(PlayingAmbienceLoops(), 1) << "the stage's ambience plays once, not once more for each restart";
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 namespace platform::audio {
 
 namespace {
-constexpr std::size_t MaxCalls = 1 << 16;
+// The record of calls is read by tests, which look at a few frames: a long session keeps only the
+// newer part of a few thousand calls instead of growing for hours.
+constexpr std::size_t MaxCalls = 1 << 12;
 
 double Now() {
     return Time::unscaledTimeAsDouble();
@@ -36,7 +38,7 @@ SoundPackage& SoundPackage::Get() {
 
 void SoundPackage::Record(std::string op, std::string name, std::string value, const Transform* target,
                           Vector3 position) {
-    // A long run keeps the newer half; tests look at a few frames.
+    // A full record drops its older half.
     if (m_calls.size() >= MaxCalls) m_calls.erase(m_calls.begin(), m_calls.begin() + MaxCalls / 2);
     m_calls.push_back({Time::frameCount(), Time::time(), std::move(op), std::move(name), std::move(value), target,
                        position});

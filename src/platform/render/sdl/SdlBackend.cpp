@@ -4,7 +4,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -285,9 +287,10 @@ struct SdlBackend::Impl {
         nextFrame += period;
         if (nextFrame + period < now || nextFrame > now + 2 * period)
             nextFrame = now;  // fell behind: no catching up
+        // One sleep for the whole wait: zero-length delays for the last millisecond would keep a core
+        // busy through every frame. Only an early wake (a signal) sleeps again.
         while (now < nextFrame) {
-            Uint64 ms = (nextFrame - now) * 1000 / freq;
-            SDL_Delay(ms > 1 ? static_cast<Uint32>(ms - 1) : 0);
+            std::this_thread::sleep_for(std::chrono::nanoseconds((nextFrame - now) * 1000000000ull / freq));
             now = SDL_GetPerformanceCounter();
         }
     }
