@@ -75,8 +75,8 @@ TEST_P(ShippedGalaxyShapeSizes, TheSizeOptionShapesTheMapAndEverySpecialNodeIsTh
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShippedGalaxyShapeSizes,
-    testing::Values(GalaxySizeCase{"main_galaxy_custom_1", 0, 9}, GalaxySizeCase{"main_galaxy_custom_1", 2, 5},
-                    GalaxySizeCase{"main_galaxy_custom_2", 1, 7}, GalaxySizeCase{"main_galaxy_custom_3", 0, 10},
+    testing::Values(GalaxySizeCase{"main_galaxy_custom_1", 0, 7}, GalaxySizeCase{"main_galaxy_custom_1", 2, 4},
+                    GalaxySizeCase{"main_galaxy_custom_2", 1, 5}, GalaxySizeCase{"main_galaxy_custom_3", 0, 10},
                     GalaxySizeCase{"main_galaxy_custom_3", 2, 6}, GalaxySizeCase{"main_galaxy_custom_4", 0, 18},
                     GalaxySizeCase{"main_galaxy_custom_4", 1, 14}, GalaxySizeCase{"main_galaxy_custom_4", 2, 10}),
     [](const auto& info) {
