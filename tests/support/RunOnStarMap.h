@@ -45,9 +45,9 @@ inline bool StartShippedGameAtMainMenu(UiDriver& ui) {
            ui.WaitUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, "the studio show", 900);
 }
 
-// True once the run's star map takes input.
-inline bool StartRunOnStarMap(UiDriver& ui) {
-    const std::string galaxy = OrdinaryGalaxy();
+// True once the run's star map takes input; the first ordinary galaxy unless one is named.
+inline bool StartRunOnStarMap(UiDriver& ui, std::string galaxy = {}) {
+    if (galaxy.empty()) galaxy = OrdinaryGalaxy();
     if (galaxy.empty()) return false;
     bool ready = false;
     SaveData::Create({UIPanelMainMenu::DefaultProfession()}, "", "", "", [&] {
