@@ -74,16 +74,7 @@ protected:
         WorldFixture::TearDown();
         m_window.reset();
     }
-    PixelImage Screenshot() {
-        const char* keep = std::getenv("RENDER_TEST_OUT");
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& ch : name)
-            if (ch == '/') ch = '_';
-        const std::string path = (keep ? std::string(keep) : m_saveRoot.str()) + "/" + name + ".png";
-        EXPECT_TRUE(m_window->SaveScreenshot(path));
-        auto img = PixelImage::Load(path);
-        return img ? *img : PixelImage{};
-    }
+    PixelImage Screenshot() { return testing_support::SavedScreenshot(*m_window, m_saveRoot.str()); }
     // The mean colour of a window rectangle (y up) of the picture.
     static Color32 Mean(const PixelImage& img, const Rect& r) {
         long sum[3] = {0, 0, 0}, n = 0;

@@ -43,21 +43,13 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         const NodeKindsCase& c = GetParam();
+        // The window reads its fonts from the data folder it starts with.
         platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
         std::string error;
         m_window = testing_support::OpenOffscreenWindow(c.size.width, c.size.height, &error);
         if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
         platform::Engine::Get().SetBackend(m_window.get());
-        platform::Application::SetCommandLineArgs({"startactics", std::string("-lang-") + c.language});
-        GameScenes::Register();
-        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
-        ASSERT_TRUE(ui.WaitUntil(
-            [] {
-                platform::UIView* menu = UIManager::Instance().GetPanel("PanelMainMenu");
-                return menu && menu->IsVisible() && UserData::Data;
-            },
-            "the main menu", 1500));
-        ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
+        ASSERT_TRUE(testing_support::StartShippedGameAtMainMenu(ui, c.language));
         platform::Screen::SetResolution(c.size.width, c.size.height, false);
         Frames(10);
         ASSERT_TRUE(testing_support::StartRunOnStarMap(ui, "main_galaxy_custom_3"));
