@@ -94,6 +94,28 @@ TEST_F(ShippedGalaxyShapes, TheAgeOptionPicksTheWondersOfTheStars) {
     }
 }
 
+// The stages of a depth are each used once before any of them comes back, node by node in the order
+// the map hands them out.
+TEST_F(ShippedGalaxyShapes, EveryStageOfADepthIsUsedOnceBeforeOneRepeats) {
+    UserData::Data->GalaxySizeOption = 0;
+    ASSERT_TRUE(Generate("main_galaxy_custom_1", 9));
+    auto* stages = ConfigManager::Instance().GetConfig<ConfigStage>();
+    std::set<std::string> used;
+    int repeats = 0;
+    for (const auto& row : Map().StarNodes)
+        for (StarNode* node : row) {
+            if (node->IsBossStarNode() || node->IsKingStarNode() || node->IsStargateNode() || node->StageIDs.size() != 1)
+                continue;
+            const std::string& id = node->StageIDs.front();
+            if (used.insert(id).second) continue;
+            ++repeats;
+            for (const auto& [other, stage] : stages->GetAllItems())
+                if (stage && other != "default" && stage->IsInDepth(node->Depth) && stage->IsSuitForGalaxy(true))
+                    EXPECT_TRUE(used.count(other)) << id << " repeats at depth " << node->Depth << " before " << other;
+        }
+    EXPECT_GT(repeats, 0) << "a map of 49 stars uses some stages twice";
+}
+
 TEST_F(ShippedGalaxyShapes, TheSecondChapterIsAChainWhoseNearestClueIsShownAndLocked) {
     ASSERT_TRUE(Generate("main_galaxy_2", 4));
     ASSERT_EQ(Map().StarNodes.size(), 7u) << "one row per link of the chain";
