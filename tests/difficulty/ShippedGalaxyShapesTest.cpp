@@ -10,6 +10,7 @@
 #include "data/tables/SmallTables.h"
 #include "platform/engine/Application.h"
 #include "starmap/GalaxyFixture.h"
+#include "support/SoundRecord.h"
 
 namespace {
 
@@ -132,6 +133,14 @@ TEST_F(ShippedGalaxyShapes, TheSecondChapterIsAChainWhoseNearestClueIsShownAndLo
     EXPECT_EQ(nearest->Status, EStarNodeStatus::Exposed);
     EXPECT_TRUE(nearest->IsLocked) << "the nearest clue is shown before its lane is open";
     EXPECT_TRUE(errors.empty()) << errors.front();
+
+    // Opening the centre sounds its own chime once the short delay has run.
+    testing_support::ClearSoundRecords();
+    Map().ExposeCenterAreaNodes(0.5f);
+    EXPECT_EQ(testing_support::PostedCount("Play_Mission_Complete"), 0);
+    Frames(40);
+    EXPECT_EQ(testing_support::PostedCount("Play_Mission_Complete"), 1);
+    EXPECT_EQ(At(6, 0)->Status, EStarNodeStatus::Exposed);
 }
 
 }  // namespace
