@@ -1,5 +1,5 @@
-// The shipped galaxies generated as a new run generates them: the twin-arm, chain and ring shapes of
-// the difficulty menu follow its size and age options and hold a boss, a king, a stargate and a card
+// The shipped galaxies generated as a new run generates them: the square, chain and ring shapes of the
+// difficulty menu follow its size and age options and hold a boss, a king, a stargate and a card
 // box; the second chapter's chain of stars hides its centre behind clue nodes.
 #include <gtest/gtest.h>
 
@@ -76,8 +76,8 @@ TEST_P(ShippedGalaxyShapeSizes, TheSizeOptionShapesTheMapAndEverySpecialNodeIsTh
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShippedGalaxyShapeSizes,
-    testing::Values(GalaxySizeCase{"main_galaxy_custom_2", 0, 7}, GalaxySizeCase{"main_galaxy_custom_2", 1, 5},
-                    GalaxySizeCase{"main_galaxy_custom_2", 2, 4}, GalaxySizeCase{"main_galaxy_custom_3", 0, 10},
+    testing::Values(GalaxySizeCase{"main_galaxy_custom_1", 0, 7}, GalaxySizeCase{"main_galaxy_custom_1", 1, 5},
+                    GalaxySizeCase{"main_galaxy_custom_1", 2, 4}, GalaxySizeCase{"main_galaxy_custom_3", 0, 10},
                     GalaxySizeCase{"main_galaxy_custom_3", 2, 6}, GalaxySizeCase{"main_galaxy_custom_4", 0, 18},
                     GalaxySizeCase{"main_galaxy_custom_4", 1, 14}, GalaxySizeCase{"main_galaxy_custom_4", 2, 10}),
     [](const auto& info) {
@@ -90,7 +90,7 @@ TEST_F(ShippedGalaxyShapes, TheAgeOptionPicksTheWondersOfTheStars) {
     for (const auto& [age, miracles] : ages) {
         UserData::Data->GalaxyAgeOption = age;
         UserData::Data->GalaxySizeOption = 0;
-        ASSERT_TRUE(Generate("main_galaxy_custom_2", 3));
+        ASSERT_TRUE(Generate("main_galaxy_custom_1", 3));
         EXPECT_EQ(Miracles(), miracles) << "age " << age;
     }
 }
@@ -99,7 +99,7 @@ TEST_F(ShippedGalaxyShapes, TheAgeOptionPicksTheWondersOfTheStars) {
 // the map hands them out.
 TEST_F(ShippedGalaxyShapes, EveryStageOfADepthIsUsedOnceBeforeOneRepeats) {
     UserData::Data->GalaxySizeOption = 0;
-    ASSERT_TRUE(Generate("main_galaxy_custom_2", 9));
+    ASSERT_TRUE(Generate("main_galaxy_custom_1", 9));
     auto* stages = ConfigManager::Instance().GetConfig<ConfigStage>();
     std::set<std::string> used;
     int repeats = 0;
@@ -114,7 +114,7 @@ TEST_F(ShippedGalaxyShapes, EveryStageOfADepthIsUsedOnceBeforeOneRepeats) {
                 if (stage && other != "default" && stage->IsInDepth(node->Depth) && stage->IsSuitForGalaxy(true))
                     EXPECT_TRUE(used.count(other)) << id << " repeats at depth " << node->Depth << " before " << other;
         }
-    EXPECT_GT(repeats, 0) << "a map of 37 stars uses some stages twice";
+    EXPECT_GT(repeats, 0) << "a map of 49 stars uses some stages twice";
 }
 
 TEST_F(ShippedGalaxyShapes, TheSecondChapterIsAChainWhoseNearestClueIsShownAndLocked) {
