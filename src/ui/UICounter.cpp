@@ -27,7 +27,11 @@ void UICounter::BuildTemplate(platform::GameObject& go) {
     platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({80, 80});
     auto* self = go.AddComponent<UICounter>();
     self->Frame = UIPieces::AddImage(go.transform(), "Frame", {80, 80});
+    self->Frame->SetSprite("ui/counter_frame.png");
     self->Count = UIPieces::AddLabel(go.transform(), "Count", 36);
+    // The count sits in the middle of its frame, as the round countdown's does.
+    self->Count->rectTransform()->SetSizeDelta({80, 80});
+    self->Count->SetAlignment(platform::TextAlignment::Center);
     self->Hide();
 }
 

@@ -108,6 +108,8 @@ int Lost(const std::vector<std::pair<Unit*, int>>& before) {
 
 struct StageCase {
     const char* stage;
+    // One fighting ship beats the stage's computer side; a large field's fleet outnumbers it.
+    bool outfought = true;
 };
 
 class ComputerTurnsInShippedStages : public testing_support::WorldFixture,
@@ -319,7 +321,10 @@ TEST_P(ComputerTurnsInShippedStages, AgainstAHumanWhoFightsBackItPlaysDrawsAndRe
     const Battle first = Play(7, 60, true);
     ASSERT_TRUE(first.Stall.empty()) << first.Stall;
     ASSERT_TRUE(first.Decided) << "the battle never ended";
-    EXPECT_NE(first.Loser, first.Human) << "a human who destroys the enemy ship and lives through the rounds wins";
+    if (GetParam().outfought)
+        EXPECT_NE(first.Loser, first.Human) << "a human who destroys the enemy ship and lives through the rounds wins";
+    else
+        EXPECT_EQ(first.Loser, first.Human) << "one ship against the whole fleet of the large field";
     const TurnRecord sum = Sum(first);
     // The ship the human closes in on may be gone before it ever moves; the cards hurt all the same.
     EXPECT_GT(sum.CardsPlayed, 0) << "the computer side never played a card";
@@ -331,7 +336,8 @@ TEST_P(ComputerTurnsInShippedStages, AgainstAHumanWhoFightsBackItPlaysDrawsAndRe
 
 INSTANTIATE_TEST_SUITE_P(Stages, ComputerTurnsInShippedStages,
                          testing::Values(StageCase{"main_stage_demo"}, StageCase{"main_stage_near_1"},
-                                         StageCase{"main_stage_far_1"}, StageCase{"main_stage_boss_1"}),
+                                         StageCase{"main_stage_far_1"}, StageCase{"main_stage_boss_1"},
+                                         StageCase{"main_stage_large_1", false}),
                          [](const auto& info) { return std::string(info.param.stage); });
 
 }  // namespace

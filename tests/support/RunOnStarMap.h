@@ -29,11 +29,12 @@ inline std::string OrdinaryGalaxy() {
     return {};
 }
 
-// Starts the shipped game in English and waits until its main menu shows over a loaded profile and
-// the studio show has played. GAME_SOURCE_DIR is the source tree of the test program.
-inline bool StartShippedGameAtMainMenu(UiDriver& ui) {
+// Starts the shipped game in English (or the language named) and waits until its main menu shows
+// over a loaded profile and the studio show has played. GAME_SOURCE_DIR is the source tree of the
+// test program.
+inline bool StartShippedGameAtMainMenu(UiDriver& ui, const std::string& language = "en_US") {
     platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-    platform::Application::SetCommandLineArgs({"startactics", "-lang-en_US"});
+    platform::Application::SetCommandLineArgs({"startactics", "-lang-" + language});
     GameScenes::Register();
     platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
     return ui.WaitUntil(
@@ -45,9 +46,9 @@ inline bool StartShippedGameAtMainMenu(UiDriver& ui) {
            ui.WaitUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, "the studio show", 900);
 }
 
-// True once the run's star map takes input.
-inline bool StartRunOnStarMap(UiDriver& ui) {
-    const std::string galaxy = OrdinaryGalaxy();
+// True once the run's star map takes input; the first ordinary galaxy unless one is named.
+inline bool StartRunOnStarMap(UiDriver& ui, std::string galaxy = {}) {
+    if (galaxy.empty()) galaxy = OrdinaryGalaxy();
     if (galaxy.empty()) return false;
     bool ready = false;
     SaveData::Create({UIPanelMainMenu::DefaultProfession()}, "", "", "", [&] {

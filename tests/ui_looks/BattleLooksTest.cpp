@@ -93,16 +93,7 @@ protected:
         m_window.reset();
     }
 
-    PixelImage Screenshot() {
-        const char* keep = std::getenv("RENDER_TEST_OUT");
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        std::string path = (keep ? std::string(keep) : m_saveRoot.str()) + "/" + name + ".png";
-        EXPECT_TRUE(m_window->SaveScreenshot(path));
-        auto img = PixelImage::Load(path);
-        return img ? *img : PixelImage{};
-    }
+    PixelImage Screenshot() { return testing_support::SavedScreenshot(*m_window, m_saveRoot.str()); }
 
     // Every graphic drawn on a screen-space canvas now, in drawing order.
     std::vector<Drawn> Visible() {

@@ -136,3 +136,56 @@ TEST_F(GalaxyLooks, AFullyExploredGalaxyDrawsEveryLinkButLeavesTheCentreAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chain and ring layouts of the shipped galaxies, all explored but their centre: every star and
+// every link is drawn, also those of the side nodes.
+class ChainAndRingLooks : public GalaxyLooks, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ChainAndRingLooks, EveryExploredStarAndLinkIsDrawn) {
+    Random::InitState(7);
+    bool done = false;
+    StarNodeManager::Instance().InitStarNodes(GetParam(), true, [&] { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }, 2000));
+    auto& map = StarNodeManager::Instance();
+    auto centre = map.GetCenterAreaNodes();
+    ASSERT_TRUE(centre && !centre->empty());
+    auto inCentre = [&](StarNode* n) { return std::find(centre->begin(), centre->end(), n) != centre->end(); };
+    map.Foreach([&](StarNode* n) {
+        if (!inCentre(n)) n->SetStatus(EStarNodeStatus::Explored, false, false, false, true);
+    });
+    map.Foreach([](StarNode* n) { n->UpdateLinks(); });
+    Frames(2);
+    const PixelImage img = Screenshot();
+    ASSERT_FALSE(img.empty());
+    // A side node off an arm's corner may stand past the frame, where the player pans to it.
+    auto inFrame = [&](const Vector3& p) { return p.x >= 0 && p.y >= 0 && p.x < img.width() && p.y < img.height(); };
+    int stars = 0, links = 0, sideStars = 0, framed = 0;
+    map.Foreach([&](StarNode* n) {
+        if (inCentre(n)) return;
+        ++stars;
+        sideStars += n->Coordinate.Col > 0 ? 1 : 0;
+        const Vector3 at = camera->WorldToScreenPoint(n->transform()->position());
+        if (inFrame(at)) {
+            ++framed;
+            EXPECT_FALSE(IsBackground(img, at)) << "node " << n->Index;
+        }
+        for (StarLink* link : n->Links) {
+            if (link->Source != n) continue;
+            ++links;
+            const Vector3 mid = camera->WorldToScreenPoint(
+                (link->Source->transform()->position() + link->Target->transform()->position()) * 0.5f);
+            if (inFrame(mid))
+                EXPECT_FALSE(IsBackground(img, mid)) << "link " << link->Source->Index << "-" << link->Target->Index;
+        }
+    });
+    EXPECT_GT(sideStars, 0) << "no side node";
+    EXPECT_GE(framed, stars - 2);
+    EXPECT_GE(links, stars - 1) << "the explored stars are one connected map";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ChainAndRingLooks,
+                         ::testing::Values("main_galaxy_custom_3", "main_galaxy_custom_4", "main_galaxy_2"));
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The shipped galaxies generated as a new run generates them: the square, chain and ring shapes of the
+// difficulty menu follow its size and age options and hold a boss, a king, a stargate and a card
+// box; the second chapter's chain of stars hides its centre behind clue nodes.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "data/StringIntPair.h"
+#include "data/tables/SmallTables.h"
+#include "platform/engine/Application.h"
+#include "starmap/GalaxyFixture.h"
+#include "support/SoundRecord.h"
+
+namespace {
+
+class ShippedGalaxyShapes : public GalaxyFixture {
+protected:
+    void SetUp() override {
+        GalaxyFixture::SetUp();
+        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+        SaveData::Data->DifficultyList = {"main_difficulty_1"};
+        // A new run's purse: every shipped currency at 0.
+        SaveData::Data->Money.Clear();
+        for (const auto& [id, row] : ConfigManager::Instance().GetConfig<ConfigMoney>()->GetAllItems())
+            SaveData::Data->Money[id] = 0;
+    }
+    static int Count(bool (StarNode::*test)() const) {
+        int n = 0;
+        for (StarNode* node : Nodes()) n += (node->*test)() ? 1 : 0;
+        return n;
+    }
+    static int EventsOfType(const std::string& type) {
+        int n = 0;
+        for (StarNode* node : Nodes()) {
+            auto row = node->EventID.empty() ? nullptr
+                                             : ConfigManager::Instance().GetConfig<ConfigEvent>()->GetItem(node->EventID);
+            n += row && MyString::ToText(row->Type) == type ? 1 : 0;
+        }
+        return n;
+    }
+    static std::set<std::string> Miracles() {
+        std::set<std::string> ids;
+        for (StarNode* node : Nodes())
+            if (node->Miracle) ids.insert(MyString::ToText(node->Miracle->Str));
+        return ids;
+    }
+    static std::string BossStage() {
+        for (StarNode* node : Nodes())
+            if (node->IsBossStarNode() && !node->StageIDs.empty()) return node->StageIDs.front();
+        return {};
+    }
+};
+
+struct GalaxySizeCase {
+    const char* galaxy;
+    int sizeOption;
+    int rows;  // rows of the generated layout at that size
+};
+
+class ShippedGalaxyShapeSizes : public ShippedGalaxyShapes, public testing::WithParamInterface<GalaxySizeCase> {};
+
+TEST_P(ShippedGalaxyShapeSizes, TheSizeOptionShapesTheMapAndEverySpecialNodeIsThere) {
+    const GalaxySizeCase& c = GetParam();
+    UserData::Data->GalaxySizeOption = c.sizeOption;
+    ASSERT_TRUE(Generate(c.galaxy, 5));
+    EXPECT_EQ(static_cast<int>(Map().StarNodes.size()), c.rows);
+    EXPECT_EQ(SaveData::Data->GalaxySizeIndex, c.sizeOption);
+    EXPECT_EQ(Count(&StarNode::IsBossStarNode), 1);
+    EXPECT_EQ(BossStage(), "main_stage_boss_2");
+    EXPECT_EQ(Count(&StarNode::IsKingStarNode), 1);
+    EXPECT_EQ(Count(&StarNode::IsStargateNode), 1);
+    EXPECT_EQ(EventsOfType("CardBox"), 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ShippedGalaxyShapeSizes,
+    testing::Values(GalaxySizeCase{"main_galaxy_custom_1", 0, 7}, GalaxySizeCase{"main_galaxy_custom_1", 1, 5},
+                    GalaxySizeCase{"main_galaxy_custom_1", 2, 4}, GalaxySizeCase{"main_galaxy_custom_3", 0, 10},
+                    GalaxySizeCase{"main_galaxy_custom_3", 2, 6}, GalaxySizeCase{"main_galaxy_custom_4", 0, 18},
+                    GalaxySizeCase{"main_galaxy_custom_4", 1, 14}, GalaxySizeCase{"main_galaxy_custom_4", 2, 10}),
+    [](const auto& info) {
+        return std::string(info.param.galaxy) + "_size" + std::to_string(info.param.sizeOption);
+    });
+
+TEST_F(ShippedGalaxyShapes, TheAgeOptionPicksTheWondersOfTheStars) {
+    const std::pair<int, std::set<std::string>> ages[] = {
+        {0, {"main_unit_miracle_1"}}, {2, {"main_unit_miracle_2"}}, {1, {"main_unit_miracle_1", "main_unit_miracle_2"}}};
+    for (const auto& [age, miracles] : ages) {
+        UserData::Data->GalaxyAgeOption = age;
+        UserData::Data->GalaxySizeOption = 0;
+        ASSERT_TRUE(Generate("main_galaxy_custom_1", 3));
+        EXPECT_EQ(Miracles(), miracles) << "age " << age;
+    }
+}
+
+// The stages of a depth are each used once before any of them comes back, node by node in the order
+// the map hands them out.
+TEST_F(ShippedGalaxyShapes, EveryStageOfADepthIsUsedOnceBeforeOneRepeats) {
+    UserData::Data->GalaxySizeOption = 0;
+    ASSERT_TRUE(Generate("main_galaxy_custom_1", 9));
+    auto* stages = ConfigManager::Instance().GetConfig<ConfigStage>();
+    std::set<std::string> used;
+    int repeats = 0;
+    for (const auto& row : Map().StarNodes)
+        for (StarNode* node : row) {
+            if (node->IsBossStarNode() || node->IsKingStarNode() || node->IsStargateNode() || node->StageIDs.size() != 1)
+                continue;
+            const std::string& id = node->StageIDs.front();
+            if (used.insert(id).second) continue;
+            ++repeats;
+            for (const auto& [other, stage] : stages->GetAllItems())
+                if (stage && other != "default" && stage->IsInDepth(node->Depth) && stage->IsSuitForGalaxy(true))
+                    EXPECT_TRUE(used.count(other)) << id << " repeats at depth " << node->Depth << " before " << other;
+        }
+    EXPECT_GT(repeats, 0) << "a map of 49 stars uses some stages twice";
+}
+
+TEST_F(ShippedGalaxyShapes, TheSecondChapterIsAChainWhoseNearestClueIsShownAndLocked) {
+    ASSERT_TRUE(Generate("main_galaxy_2", 4));
+    ASSERT_EQ(Map().StarNodes.size(), 7u) << "one row per link of the chain";
+    EXPECT_TRUE(At(6, 0)->IsBossStarNode());
+    EXPECT_EQ(At(6, 0)->StageIDs, std::vector<std::string>{"main_stage_boss_2"});
+    EXPECT_TRUE(At(4, 0)->IsKingStarNode());
+    EXPECT_TRUE(At(5, 0)->IsStargateNode());
+    EXPECT_EQ(Count(&StarNode::IsClueEvent), 2);
+    EXPECT_EQ(EventsOfType("CardBox"), 1);
+    StarNode* nearest = nullptr;
+    for (StarNode* node : Nodes())
+        if (node->IsClueEvent() && (!nearest || node->Depth < nearest->Depth)) nearest = node;
+    ASSERT_NE(nearest, nullptr);
+    EXPECT_EQ(nearest->Status, EStarNodeStatus::Exposed);
+    EXPECT_TRUE(nearest->IsLocked) << "the nearest clue is shown before its lane is open";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    // Opening the centre sounds its own chime once the short delay has run.
+    testing_support::ClearSoundRecords();
+    Map().ExposeCenterAreaNodes(0.5f);
+    EXPECT_EQ(testing_support::PostedCount("Play_Mission_Complete"), 0);
+    Frames(40);
+    EXPECT_EQ(testing_support::PostedCount("Play_Mission_Complete"), 1);
+    EXPECT_EQ(At(6, 0)->Status, EStarNodeStatus::Exposed);
+}
+
+}  // namespace
