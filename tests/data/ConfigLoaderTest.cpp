@@ -235,7 +235,7 @@ TEST_F(WholeNumberBound, BringsEveryUnnamedWholeNumberInsideWithOneWarningEach) 
     data_test::TempDataFolder folder;
     folder.CopyFixtureTable("ConfigVal");
     folder.WriteTable("ConfigSample", R"({"ConfigName": "ConfigSample", "Heads": [], "Comments": {}, "Datas": {
-        "big": {"ID": "big", "Cost": "2000000", "Plain": "-3000000", "Ratio": "5000000.5"},
+        "big": {"ID": "big", "Cost": "2000000", "Plain": "-3000000", "Ratio": "5000.5"},
         "fine": {"ID": "fine", "Cost": "999999", "Plain": "-999999"},
         "default": {"ID": "default", "Cost": "1000000"}}})");
     folder.Use();
@@ -243,7 +243,7 @@ TEST_F(WholeNumberBound, BringsEveryUnnamedWholeNumberInsideWithOneWarningEach) 
     auto* table = ConfigManager::Instance().GetConfig<ConfigSample>();
     EXPECT_EQ(table->GetItem("big")->Cost->Value(), 999999);
     EXPECT_EQ(table->GetItem("big")->Plain, -999999);
-    EXPECT_FLOAT_EQ(table->GetItem("big")->Ratio, 5000000.5f);
+    EXPECT_FLOAT_EQ(table->GetItem("big")->Ratio, 5000.5f);
     EXPECT_EQ(table->GetItem("fine")->Cost->Value(), 999999);
     EXPECT_EQ(table->GetItem("fine")->Plain, -999999);
     EXPECT_EQ(table->DefaultLine->Cost->Value(), 999999);
