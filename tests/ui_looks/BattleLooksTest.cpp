@@ -45,6 +45,8 @@
 #include "units/UnitManager.h"
 #include "support/WindowSizes.h"
 #include "support/OffscreenWindow.h"
+#include "support/Readability.h"
+#include "units/CommandPointBar.h"
 
 using namespace platform;
 
@@ -296,6 +298,99 @@ TEST_P(BattleLooks, EachUnitsHealthBarLiesJustAboveItsUnit) {
         EXPECT_LT(bar->screen.yMin() - at.y, h * 0.12f) << Describe(*bar) << " is far above its unit at y " << at.y;
     }
     EXPECT_GE(bars, 2) << "the demo stage's units show no health bars";
+}
+
+// Units gathered on one cell and its neighbours, side by side and on the diagonals: each unit's bars,
+// numbers and icons stay over its own cell, apart from the neighbours' ones, and its numbers stay
+// large and clear enough to read.
+TEST_P(BattleLooks, BarsOfNeighbouringUnitsStayApartAndReadable) {
+    std::vector<Unit*> units;
+    for (Unit* unit : UnitManager::Instance().AllUnits)
+        if (unit && !unit->IsDead() && unit->UIHealthBar) units.push_back(unit);
+    ASSERT_GE(units.size(), 4u) << "the demo stage has too few units with bars";
+    units.resize(4);
+    // The field's middle cell and three neighbours: one beside it, one above and one below it.
+    std::vector<HexCell*> all = CellManager::Instance().GetAllCellsSortingByNearerDistance(units[0]->Cell);
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    HexCell* middle = nullptr;
+    Vector2 centre{GetParam().width / 2.0f, GetParam().height / 2.0f};
+    float best = 1e9f;
+    for (HexCell* cell : all) {
+        Vector3 at = camera->WorldToScreenPoint(cell->transform()->position());
+        float d = std::abs(at.x - centre.x) + std::abs(at.y - centre.y);
+        if (d < best) best = d, middle = cell;
+    }
+    ASSERT_NE(middle, nullptr);
+    const Vector3 m = camera->WorldToScreenPoint(middle->transform()->position());
+    HexCell *beside = nullptr, *above = nullptr, *below = nullptr;
+    for (HexCell* cell : all) {
+        if (CellManager::GetDirectDistance(cell, middle) != 1) continue;
+        Vector3 at = camera->WorldToScreenPoint(cell->transform()->position());
+        HexCell*& slot = std::abs(at.y - m.y) < 5 ? beside : (at.y > m.y ? above : below);
+        if (!slot) slot = cell;
+    }
+    ASSERT_TRUE(beside && above && below) << "the middle cell lacks neighbours";
+    const HexCell* targets[] = {middle, beside, above, below};
+    // Whoever stands on those cells steps aside first, so that no unit stands in another's way.
+    auto isTarget = [&](const HexCell* cell) { return std::find(std::begin(targets), std::end(targets), cell) != std::end(targets); };
+    for (Unit* unit : UnitManager::Instance().AllUnits)
+        if (unit && !unit->IsDead() && isTarget(unit->Cell))
+            for (HexCell* cell : all)
+                if (cell->IsEmpty() && !isTarget(cell)) {
+                    unit->ChangeCellInstantly(cell);
+                    break;
+                }
+    for (size_t i = 0; i < units.size(); ++i) {
+        auto* cell = const_cast<HexCell*>(targets[i]);
+        if (units[i]->Cell != cell) units[i]->ChangeCellInstantly(cell);
+        units[i]->transform()->SetPosition(cell->transform()->position());
+    }
+    Frames(30);
+    std::vector<Drawn> drawn = Visible();
+    PixelImage picture = Screenshot();
+    ASSERT_GT(picture.width(), 0);
+    // Each unit's stack: everything drawn of its health, property, command and buff bars.
+    std::vector<Rect> stacks;
+    int numbers = 0;
+    for (Unit* unit : units) {
+        // Bars of every unit share their names: a graphic is this unit's when one of its bars holds it.
+        std::vector<const Transform*> roots;
+        for (BaseUnitBar* bar : {unit->UIHealthBar, unit->UIPropertyBar, static_cast<BaseUnitBar*>(unit->UICommandPointBar),
+                                 unit->UIBuffBar})
+            if (bar) roots.push_back(bar->transform());
+        auto mine = [&](const GameObject* go) {
+            for (const Transform* t = go->transform(); t; t = t->parent())
+                if (std::find(roots.begin(), roots.end(), t) != roots.end()) return true;
+            return false;
+        };
+        std::optional<Rect> stack;
+        for (const Drawn& d : drawn) {
+            if (!mine(d.visit->gameObject)) continue;
+            const std::string path = testing_support::UiDriver::PathOf(d.visit->gameObject);
+            const Rect r = d.screen;
+            stack = stack ? Rect::MinMaxRect(std::min(stack->xMin(), r.xMin()), std::min(stack->yMin(), r.yMin()),
+                                             std::max(stack->xMax(), r.xMax()), std::max(stack->yMax(), r.yMax()))
+                          : r;
+            auto text = TextBounds(d);
+            if (!text || path.find("Number") == std::string::npos) continue;
+            ++numbers;
+            // Digits the height of a small print line at the least, standing out from their ground.
+            EXPECT_GE(text->height, 7) << "the number \"" << dynamic_cast<const Label*>(d.visit->graphic)->text()
+                                       << "\" of " << Describe(d) << " is " << text->height << " pixels tall";
+            EXPECT_GE(testing_support::BestContrastIn(picture, *text), 3.0f) << "the number of " << Describe(d) << " is faint";
+        }
+        ASSERT_TRUE(stack) << testing_support::UiDriver::PathOf(unit->gameObject()) << " shows no bars";
+        stacks.push_back(*stack);
+    }
+    EXPECT_GE(numbers, 4) << "the units' bars show no numbers";
+    const char* names[] = {"the middle cell", "the cell beside it", "the cell above it", "the cell below it"};
+    for (size_t i = 0; i < stacks.size(); ++i)
+        for (size_t j = i + 1; j < stacks.size(); ++j)
+            EXPECT_FALSE(Overlaps(stacks[i], stacks[j]))
+                << "the bars on " << names[i] << " at (" << stacks[i].x << ", " << stacks[i].y << ") size "
+                << stacks[i].width << " x " << stacks[i].height << " overlap those on " << names[j] << " at ("
+                << stacks[j].x << ", " << stacks[j].y << ") size " << stacks[j].width << " x " << stacks[j].height;
 }
 
 // Counts and numbers stand clear of the pictures beside them, whichever is drawn first: the
