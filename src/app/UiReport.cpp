@@ -6,7 +6,12 @@
 #include <set>
 #include <vector>
 
+#include "battle/Player.h"
+#include "battlefield/CellManager.h"
+#include "battlefield/HexCell.h"
+#include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -19,6 +24,8 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Selectable.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
 
 using namespace platform;
 
@@ -85,6 +92,43 @@ bool IsRelated(const GameObject* a, const GameObject* b) {
     return a && b && (a->transform()->IsChildOf(b->transform()) || b->transform()->IsChildOf(a->transform()));
 }
 
+// Where a thing of the battlefield is drawn, in window pixels; none when it lies behind the camera.
+std::optional<std::string> OnScreen(const GameObject* go) {
+    Camera* camera = Camera::main();
+    if (!go || !camera || !go->activeInHierarchy()) return std::nullopt;
+    const Vector3 at = camera->WorldToScreenPoint(go->transform()->position());
+    if (at.z <= 0) return std::nullopt;
+    return fmt::format("{} {}", static_cast<int>(at.x), static_cast<int>(Screen::height() - at.y));
+}
+
+// The battlefield's cells and units, which are drawn in the scene and not by the interface: a test
+// clicks a unit or a cell where it is drawn.
+// `still` gets the units by cell only: a unit that sways where it stands leaves the field standing.
+std::string Battlefield(std::string* still) {
+    std::string out;
+    CellManager& cells = CellManager::Instance();
+    if (!cells.AllCells) return out;
+    for (const auto& [coordinates, cell] : *cells.AllCells) {
+        if (!cell) continue;
+        if (auto at = OnScreen(cell->gameObject())) {
+            const std::string line = fmt::format("cell {} {} {}\n", *at, coordinates.X, coordinates.Y);
+            out += line;
+            if (still) *still += line;
+        }
+    }
+    for (Unit* unit : UnitManager::Instance().AllUnits) {
+        if (!unit || unit->IsDead() || !unit->Cell) continue;
+        auto at = OnScreen(unit->gameObject());
+        if (!at) continue;
+        const char* side = !unit->Owner ? "none" : unit->Owner->IsMainPlayer() ? "own" : "other";
+        const std::string where = fmt::format("{} {} {} {}", unit->Cell->Coordinates.X, unit->Cell->Coordinates.Y, side,
+                                              unit->ConfigLine ? unit->ConfigLine->ID : std::string("-"));
+        out += fmt::format("unit {} {}\n", *at, where);
+        if (still) *still += fmt::format("unit {}\n", where);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string Compose(std::string* still) {
@@ -122,6 +166,8 @@ std::string Compose(std::string* still) {
             if (still) *still += fmt::format("text {} | {}\n", PathOf(l->gameObject()), text);
         }
     }
+    // Units move and fall without the interface changing: they count for the interface standing still.
+    out += Battlefield(still);
     return out;
 }
 

@@ -139,6 +139,8 @@ void BattleManager::InitBattlefield(Callback callback) {
     auto& audio = AudioManager::Instance();
     audio.SetState("brain_speed", "conversation");
     audio.SetState("battle_end", "no");
+    // A card can set the ambience surging; it lasts to the battle's end, and the next one opens calm.
+    audio.SetState("battle_intensity", "calm");
     if (IsInGuideGalaxy()) audio.SetState("progress", "progress_2");
     if (auto stage = ConfigLine()) audio.PlayBGM(MyString::ToText(stage->BGMBus), false, true, false, false, -1);
     CreatedPlayerUnitsCount = DestroyedPlayerUnitsCount = 0;

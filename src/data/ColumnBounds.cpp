@@ -141,6 +141,12 @@ void CheckWholeNumbers(ItemConfigBase& row, const std::string& table, const std:
 }
 }  // namespace
 
+void ApplyToRow(ItemConfigBase& row, const std::string& table, const std::string& path) {
+    for (const Bound& bound : Bounds())
+        if (table == bound.table) CheckRow(row, bound, path);
+    CheckWholeNumbers(row, table, path);
+}
+
 void Apply(IConfigBase& table, const std::string& path) {
     auto each = [&](auto check) {
         for (std::size_t i = 0; i < table.Count(); ++i)

@@ -7,6 +7,7 @@
 #include <vector>
 
 class IConfigBase;
+class ItemConfigBase;
 
 namespace ColumnBounds {
 
@@ -22,5 +23,7 @@ const std::vector<Bound>& Bounds();
 
 // Checks the rows (and the default row) of a table just read from `path`.
 void Apply(IConfigBase& table, const std::string& path);
+// The same for one row of a table whose rows are read when first asked for.
+void ApplyToRow(ItemConfigBase& row, const std::string& table, const std::string& path);
 
 }  // namespace ColumnBounds

@@ -555,6 +555,7 @@ void ConfigManager::ReadEffectLine(const std::string& configName, const std::str
     const std::string& path = it->second->Path;
     std::shared_ptr<ItemConfigBase> row = NewRow(*table);
     FillRow(*row, datas[lineID], lineID, FillMode::Base, path);
+    ColumnBounds::ApplyToRow(*row, configName, path);
     try {
         table->AddItemConfigBase(lineID, row);
     } catch (const std::exception& e) {

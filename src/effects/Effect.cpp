@@ -1,5 +1,7 @@
 #include "effects/Effect.h"
 
+#include "core/SaturatingInt.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -208,7 +210,7 @@ platform::Routine Effect::Co_StartPlayEffectOnUnit(Player* caster, UnitHandle un
 int Effect::PassCount() const {
     const ItemConfigEffect& row = *ConfigLine;
     int passes = MyInt::ToIntOrZero(row.ExtraLoopTimes) + 1;
-    if (MyBool::IsTrue(row.IsLoopTimesPlusEfficiency)) passes += ExtendFunc::ToInt(Efficiency);
+    if (MyBool::IsTrue(row.IsLoopTimesPlusEfficiency)) passes = SaturatingInt::Add(passes, ExtendFunc::ToInt(Efficiency));
     if (MyBool::IsTrue(row.IsSetLoopTimesToEfficiency)) passes = ExtendFunc::ToInt(Efficiency);
     return passes;
 }

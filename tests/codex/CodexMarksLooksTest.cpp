@@ -56,7 +56,7 @@ protected:
         ShippedGameWindow::SetUp();
         if (IsSkipped()) return;
         // The guide question's answer in the game's language, read once the texts are loaded.
-        ASSERT_TRUE(ui.WaitUntil([this] { return ui.FindByText(testing_support::kGuideQuestion) != nullptr ||
+        ASSERT_TRUE(ui.WaitUntil([this] { return ui.FindByText(testing_support::GuideQuestion()) != nullptr ||
                                                  testing_support::IsReachable(ui, testing_support::kBtnLogin) ||
                                                  testing_support::IsReachable(ui, testing_support::kLoginPolicyOK); },
                                  "the login screen"));

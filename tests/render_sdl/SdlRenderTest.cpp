@@ -314,6 +314,29 @@ TEST_F(SdlRender, MissingPictureIsLoggedOnceAndNamedOnItsImage) {
     EXPECT_GT(ink, 40);
 }
 
+// A glyph whose ink is one pixel row (the ideograph for "one") still shows at every small size,
+// also when its whole-pixel rendering is drawn a little smaller than a pixel tall.
+TEST_F(SdlRender, OneRowGlyphsShowAtEverySmallSize) {
+    Canvas* canvas = OverlayCanvas();
+    const float sizes[] = {6.6f, 7.6f, 8.6f, 9.6f, 10.6f, 11.6f};
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "One" + std::to_string(i);
+        GameObject* go = Widget(name.c_str(), canvas->transform(), CanvasPoint(10, 40 + 30 * i), {200, 30});
+        auto* label = go->AddComponent<Label>();
+        label->SetFontSize(sizes[i]);
+        label->SetColor({1, 1, 1, 1});
+        label->SetText("\u4e00\u4e00\u4e00\u4e00\u4e00");
+    }
+    PixelImage img = RenderToPngAndBack();
+    for (int i = 0; i < 6; ++i) {
+        int ink = 0;
+        for (int y = 10 + 30 * i; y < 40 + 30 * i; ++y)
+            for (int x = 10; x < 210; ++x)
+                if (img.At(x, y).r > 60) ++ink;
+        EXPECT_GE(ink, 5 * 4) << "font size " << sizes[i];
+    }
+}
+
 TEST_F(SdlRender, LabelsAreMeasuredWithTheRealFont) {
     const FontMetrics& real = FontMetrics::Get();
     // A proportional font: a W is wider than an i; the fixed metrics give every glyph the same width.

@@ -164,8 +164,9 @@ TEST_F(RewardRun, TheDemoStageWonByLivingThroughItsRoundsIsClickedThroughItsRewa
         if (BattleManager::Instance().IsWinLose) break;
         ASSERT_TRUE(ui.Click(UIBtnEndTurn::Instance()->gameObject()));
         ui.Frames(2);
-        if (ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node"))
+        if (ui.IsVisible("PanelQuestion/Content/UIQuestion/Panel/Node")) {
             ASSERT_TRUE(ui.Click("UIQuestion/Panel/Node/ButtonContent/Btn1"));
+        }
         ASSERT_TRUE(ui.WaitUntil([&] { return BattleManager::Instance().IsWinLose || TurnManager::Instance().RoundIndex() > round; },
                                  "the next round"));
     }

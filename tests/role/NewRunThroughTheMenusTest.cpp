@@ -85,10 +85,10 @@ TEST_F(NewRunThroughTheMenus, ANewProfileBuildsItsOwnCommanderAndStartsTheRunWit
     UIPanelCreateRole* panel = UIPanelCreateRole::Get();
     ASSERT_TRUE(panel->BtnCreateRole->isOn()) << "role creation opens on a new commander";
     ASSERT_NO_FATAL_FAILURE(PickInTheCodex(panel->SelectedProfession->gameObject(), "main_item_profession_2"));
-    std::vector<UIItemIconBox*> specs = panel->SpecializationBoxes();
-    ASSERT_EQ(specs.size(), 2u);
-    ASSERT_NO_FATAL_FAILURE(PickInTheCodex(specs[0]->gameObject(), "main_item_specialization_1"));
-    ASSERT_NO_FATAL_FAILURE(PickInTheCodex(specs[1]->gameObject(), "main_item_specialization_3"));
+    std::vector<UIItemIconBox*> specializationBoxes = panel->SpecializationBoxes();
+    ASSERT_EQ(specializationBoxes.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(PickInTheCodex(specializationBoxes[0]->gameObject(), "main_item_specialization_1"));
+    ASSERT_NO_FATAL_FAILURE(PickInTheCodex(specializationBoxes[1]->gameObject(), "main_item_specialization_3"));
     ASSERT_NO_FATAL_FAILURE(PickInTheCodex(panel->PrimaryWeapon->gameObject(), "main_item_weapon_2"));
     ASSERT_NO_FATAL_FAILURE(PickInTheCodex(panel->SecondaryWeapon->gameObject(), "main_item_weapon_1"));
     panel->RoleName->SetText("Ada");
@@ -105,8 +105,8 @@ TEST_F(NewRunThroughTheMenus, ANewProfileBuildsItsOwnCommanderAndStartsTheRunWit
     const Strings& professions = SaveData::Data->ProfessionsList;
     ASSERT_FALSE(professions.empty());
     EXPECT_EQ(professions.front(), bound("main_item_profession_2"));
-    for (const char* spec : {"main_item_specialization_1", "main_item_specialization_3"})
-        EXPECT_NE(std::find(professions.begin(), professions.end(), bound(spec)), professions.end()) << spec;
+    for (const char* specialization : {"main_item_specialization_1", "main_item_specialization_3"})
+        EXPECT_NE(std::find(professions.begin(), professions.end(), bound(specialization)), professions.end()) << specialization;
     EXPECT_EQ(UserData::Data->CustomRoles.size(), 1u) << "the player's own commander is kept";
 
     // The banner's weapon opens the codex on it, known by its name.

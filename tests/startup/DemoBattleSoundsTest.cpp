@@ -1,7 +1,8 @@
 // The shipped demo battle as it is heard: the game started as its command line starts it, played
 // by the pointer, with a sound device that notes every file it is asked to play. Selecting the ship,
 // moving it, playing the laser volley on the enemy, firing at it, a card burning away
-// each start their sounds, and so do winning and losing.
+// each start their sounds, and so do winning and losing. The laser volley also sets the battle's
+// ambience surging, and each battle opens calm.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +17,10 @@
 #include "cards/Card.h"
 #include "cards/CardManager.h"
 #include "data/tables/CardTables.h"
+#include "platform/audio/Middleware.h"
 #include "platform/audio/SoundOutput.h"
 #include "startup/DemoStageStart.h"
+#include "support/SoundRecord.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "units/Unit.h"
@@ -40,6 +43,13 @@ public:
     bool Heard(const std::string& file, std::size_t from = 0) const {
         return std::find(files.begin() + static_cast<std::ptrdiff_t>(std::min(from, files.size())), files.end(), file) !=
                files.end();
+    }
+    // Handles count from 1, one per file asked for, so a handle's file is files[handle - 1].
+    bool IsPlayingFile(const std::string& file) const {
+        for (const auto& [handle, on] : playing)
+            if (on && handle >= 1 && static_cast<std::size_t>(handle) <= files.size() && files[handle - 1] == file)
+                return true;
+        return false;
     }
     // What was heard from `from` on, for a failure message.
     std::string Since(std::size_t from) const {
@@ -80,6 +90,15 @@ protected:
         return false;
     }
 
+    // Brings the ship next to the enemy, as a player does before a short-ranged card.
+    void WalkToTheEnemy() {
+        ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
+        ASSERT_FALSE(ship->PossibleMoveCellList.empty());
+        HexCell* target = startup_test::WalkNextToTheEnemy(ship, enemy);
+        ASSERT_TRUE(ui.ClickObject(target->gameObject()));
+        ASSERT_TRUE(RunUntil([&] { return !ship->IsNowMoving() && human->SelectedUnit == ship; }));
+    }
+
     HeardFiles device;
     testing_support::UiDriver ui;
     Player* human = nullptr;
@@ -110,7 +129,9 @@ TEST_F(DemoBattleSounds, SelectingMovingTheLaserVolleyShootingAndAnExhaustAreHea
     // Then the ship, chosen again, fires at what is left of the enemy.
     mark = device.files.size();
     ASSERT_FALSE(enemy->IsDead());
-    if (human->SelectedUnit != ship) ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
+    if (human->SelectedUnit != ship) {
+        ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
+    }
     ASSERT_EQ(human->SelectedUnit, ship);
     ASSERT_TRUE(ui.ClickObject(enemy->gameObject()));
     RunUntil([&] { return device.Heard("Missile_Impact.wav", mark) && device.Heard("Hull_Hit.wav", mark); }, 600);
@@ -123,6 +144,36 @@ TEST_F(DemoBattleSounds, SelectingMovingTheLaserVolleyShootingAndAnExhaustAreHea
     mark = device.files.size();
     CardManager::Instance().ExhaustCard(human, human->Hand.front(), nullptr);
     EXPECT_TRUE(RunUntil([&] { return device.Heard("Card_Exhaust.wav", mark); }, 300)) << device.Since(mark);
+}
+
+TEST_F(DemoBattleSounds, TheLaserVolleySetsTheAmbienceSurging) {
+    EXPECT_EQ(testing_support::LastState("battle_intensity"), "calm");
+    EXPECT_TRUE(device.IsPlayingFile("Stage_Amb.wav")) << device.Since(0);
+    EXPECT_FALSE(device.Heard("Stage_Amb_surge.wav"));
+
+    WalkToTheEnemy();
+    const std::size_t mark = device.files.size();
+    ASSERT_TRUE(PlayCardOnEnemy("main_card_laser_1")) << "the laser volley was not played";
+    ASSERT_TRUE(RunUntil([&] { return device.IsPlayingFile("Stage_Amb_surge.wav"); }, 600)) << device.Since(mark);
+    EXPECT_EQ(testing_support::LastState("battle_intensity"), "surge");
+    EXPECT_FALSE(device.IsPlayingFile("Stage_Amb.wav"));
+    // The layers of the world enhancements play on under the new track.
+    EXPECT_TRUE(device.IsPlayingFile("Stage_Amb_war.wav"));
+}
+
+// A battle left surging, as the one before may have been, opens calm all the same.
+class DemoBattleAfterASurge : public DemoBattleSounds {
+protected:
+    void SetUp() override {
+        platform::audio::Middleware::Get().SetState("battle_intensity", "surge");
+        DemoBattleSounds::SetUp();
+    }
+};
+
+TEST_F(DemoBattleAfterASurge, TheNextBattleOpensCalm) {
+    EXPECT_EQ(testing_support::LastState("battle_intensity"), "calm");
+    EXPECT_TRUE(device.IsPlayingFile("Stage_Amb.wav")) << device.Since(0);
+    EXPECT_FALSE(device.IsPlayingFile("Stage_Amb_surge.wav"));
 }
 
 // How the battle is decided, and what is heard then and not.

@@ -59,6 +59,21 @@ bool OpponentPlaysIn(int round) {
     return turns.RoundIndex() == round && side == PlayerManager::Instance().GetOpponentPlayer();
 }
 
+class DemoStageHandBack : public DemoStageAI {
+protected:
+    // Twice the human ends its turn: the computer side takes its turn and hands it back each time.
+    void TwoComputerTurnsAreHandedBack(const std::string& who) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const int round = TurnManager::Instance().RoundIndex();
+            PlayerManager::Instance().GetMainPlayer()->PushPhase();
+            ASSERT_TRUE(RunUntil([&] { return OpponentPlaysIn(round); }, 1200));
+            ASSERT_TRUE(RunUntil(
+                [&] { return startup_test::IsHumanPhase() && TurnManager::Instance().RoundIndex() == round + 1; }, 1200))
+                << who << " kept the turn of round " << round;
+        }
+    }
+};
+
 TEST_F(DemoStageAI, AHumanPhasePushedWhileItsOwnStepsStillRunLeadsToTheComputerTurnOfTheSameRound) {
     startup_test::StartDemoStage();
     // The opening camera move ends inside the phase's start, which holds a push block for a moment;
@@ -75,7 +90,7 @@ TEST_F(DemoStageAI, AHumanPhasePushedWhileItsOwnStepsStillRunLeadsToTheComputerT
         << "the turn never came back to the human side";
 }
 
-TEST_F(DemoStageAI, AComputerSideWithoutAnAgentStillHandsItsTurnBack) {
+TEST_F(DemoStageHandBack, AComputerSideWithoutAnAgentStillHandsItsTurnBack) {
     startup_test::StartDemoStage();
     ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000));
     ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
@@ -84,19 +99,12 @@ TEST_F(DemoStageAI, AComputerSideWithoutAnAgentStillHandsItsTurnBack) {
     Player* opponent = PlayerManager::Instance().GetOpponentPlayer();
     AIManager::Instance().RemoveAllAI(opponent);
     ASSERT_TRUE(opponent->AIList.empty());
-    for (int pass = 0; pass < 2; ++pass) {
-        const int round = TurnManager::Instance().RoundIndex();
-        PlayerManager::Instance().GetMainPlayer()->PushPhase();
-        ASSERT_TRUE(RunUntil([&] { return OpponentPlaysIn(round); }, 1200));
-        ASSERT_TRUE(RunUntil([&] { return startup_test::IsHumanPhase() && TurnManager::Instance().RoundIndex() == round + 1; },
-                             1200))
-            << "the computer side without an agent kept the turn of round " << round;
-    }
+    ASSERT_NO_FATAL_FAILURE(TwoComputerTurnsAreHandedBack("the computer side without an agent"));
 }
 
 // A well-formed tree can still end without its phase's push (a selector whose first child
 // succeeds): the side must not keep the turn for good, and the log names the tree.
-TEST_F(DemoStageAI, ATreeThatEndsWithoutEndingThePhaseHandsTheTurnBackWithAWarning) {
+TEST_F(DemoStageHandBack, ATreeThatEndsWithoutEndingThePhaseHandsTheTurnBackWithAWarning) {
     startup_test::StartDemoStage();
     ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000));
     ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
@@ -113,14 +121,7 @@ TEST_F(DemoStageAI, ATreeThatEndsWithoutEndingThePhaseHandsTheTurnBackWithAWarni
     child.Type = "IsPlayingCardPhase";
     root.Children = {child, child};
     opponent->AIList[0]->AIBehavior->SetRoot(platform::bt::TreeLoader::Build(root));
-    for (int pass = 0; pass < 2; ++pass) {
-        const int round = TurnManager::Instance().RoundIndex();
-        PlayerManager::Instance().GetMainPlayer()->PushPhase();
-        ASSERT_TRUE(RunUntil([&] { return OpponentPlaysIn(round); }, 1200));
-        ASSERT_TRUE(RunUntil([&] { return startup_test::IsHumanPhase() && TurnManager::Instance().RoundIndex() == round + 1; },
-                             1200))
-            << "the computer side kept the turn of round " << round;
-    }
+    ASSERT_NO_FATAL_FAILURE(TwoComputerTurnsAreHandedBack("the computer side"));
     platform::Log::RemoveHandler(hook);
     ASSERT_FALSE(warnings.empty());
     EXPECT_EQ(warnings[0], "Behaviour tree \"RaiderAI.json\" of side \"main_player_2\" ended without ending its phase; the phase is pushed");

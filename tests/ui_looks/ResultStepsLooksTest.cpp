@@ -115,7 +115,9 @@ protected:
         ASSERT_TRUE(ui.Click("PanelBattleResult/BtnContinue")) << text;
         Frames(20);
         const char* const skip = "PanelQuestion/Content/UIQuestion/Panel/Node/ButtonContent/Btn1";
-        if (ui.IsVisible(skip)) ASSERT_TRUE(ui.Click(skip));
+        if (ui.IsVisible(skip)) {
+            ASSERT_TRUE(ui.Click(skip));
+        }
     }
 
 };

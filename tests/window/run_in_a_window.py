@@ -4,7 +4,8 @@ profile, real clicks and keys only, and the window's picture read back through t
 step. The title and login, New run, the difficulty menu, role creation with the player's own
 commander (a profession, two specializations and two chrono weapons picked in the codex), the star
 map and a node's panel, the pause menu, Main menu, Continue (the same map and money), the node's
-battle with its hand dealt, and Quit on the battle's pause menu.
+battle with its hand dealt and both sides' units on the field (the report gives where each unit is
+drawn), the hand's laser volley played on the enemy ship by two clicks, and Quit on the battle's pause menu.
 
 The game is started with "--ui-report FILE", which keeps in FILE the widgets a click reaches and the
 texts on screen with their rectangles: the test clicks widgets where the game says they are and
@@ -33,6 +34,7 @@ STILL_FRAMES = 24
 # How long a step may take on a loaded machine before the test gives up on it, in seconds. Only a
 # bound on a wait for the game's own state: nothing is compared after a fixed time.
 PATIENCE = 240
+SEED = "7"
 CJK = re.compile(r"[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]")
 LATIN_WORDS = re.compile(r"[A-Za-z]{3,}[ ,.'-]+[A-Za-z]{3,}")
 
@@ -66,8 +68,15 @@ class Report:
             raise ValueError("no frame line")
         self.frame, self.width, self.height, self.since = int(head[1]), int(head[2]), int(head[3]), int(head[5])
         self.buttons, self.texts = [], []
+        # The battlefield: cells as (x, y, q, r), units as (x, y, q, r, side, id), drawn at x, y.
+        self.cells, self.units = [], []
         for line in lines[1:]:
             kind, rest = line.split(" ", 1)
+            if kind in ("cell", "unit"):
+                f = rest.split(" ")
+                entry = (int(f[0]), int(f[1]), int(f[2]), int(f[3]), *f[4:])
+                (self.cells if kind == "cell" else self.units).append(entry)
+                continue
             fields, _, label = rest.partition(" | ")
             x0, y0, x1, y1, path = fields.split(" ", 4)
             entry = (int(x0), int(y0), int(x1), int(y1), path, label)
@@ -98,7 +107,8 @@ class Player:
     def __init__(self, session, lang, tag):
         self.s, self.lang, self.tag = session, lang, tag
         self.report_path = os.path.join(session.tmp, "ui-report.txt")
-        session.args += ["--ui-report", self.report_path, f"-lang-{lang}"]
+        # A fixed seed: the same star map and the same placement of the battle's units on every run.
+        session.args += ["--ui-report", self.report_path, f"-lang-{lang}", "--seed", SEED]
         self.t = texts(lang)
         self.out = os.environ.get("WINDOW_TEST_OUT")
         self.blocked = []
@@ -300,7 +310,46 @@ def battle(p):
     p.click("the node panel's Attack", "PanelStarNodeDetail/Info/Buttons/BtnExplore")
     p.look("battle", lambda r: r.button("PanelBattleInfo/BtnESC") is not None and r.shows("PanelPlayerHand/HandContainer/Card")
            and r.shows("PanelBattleInfo/BtnEndTurn"), "the battle with its hand dealt")
+    laser_on_the_enemy(p)
     p.click("the battle's pause button", "PanelBattleInfo/BtnESC")
+
+
+HAND_CARD = "PanelPlayerHand/HandContainer/Card/BG/RaycastTargetImage"
+DISCARD_COUNT = "PanelPlayerDiscard/DiscardPile/CountText"
+
+
+def inside(entry, at):
+    return entry[0] <= at[0] < entry[2] and entry[1] <= at[1] < entry[3]
+
+
+def laser_on_the_enemy(p):
+    """Both sides' units stand on the field inside the window where the report says they are drawn;
+    the opening hand's laser volley, clicked and then played by a click on the enemy ship, leaves the
+    hand for the discard pile."""
+    def ready(r):
+        return any(u[4] == "own" for u in r.units) and any(u[4] == "other" and "pylon" not in u[5] for u in r.units) \
+            and any(t[5] == p.T("Card|main_card_laser_1_Name") for t in r.texts)
+    r = p.wait("both sides' units and the laser volley in the hand", ready)
+    for x, y, q, rr, side, unit in r.units:
+        if not (0 <= x < r.width and 0 <= y < r.height):
+            raise Failure(f"the {side} unit {unit} at cell {q},{rr} is drawn outside the window at {x},{y}")
+    name = next(t for t in r.texts if t[5] == p.T("Card|main_card_laser_1_Name"))
+    card = next((b for b in r.all(HAND_CARD) if inside(b, centre(name))), None)
+    if card is None:
+        raise Failure("the laser volley's name lies on no card of the hand that takes a click")
+    discarded = next(t[5] for t in r.texts if t[4].endswith(DISCARD_COUNT))
+    enemy = next(u for u in r.units if u[4] == "other" and "pylon" not in u[5])
+    # The pointer rests on the card, then on the ship, for a few frames each, as a player's does.
+    for what, at in (("the laser volley", centre(card)), ("the enemy ship", (enemy[0], enemy[1]))):
+        p.s.move(at)
+        since = p.read().frame
+        wait_for(f"frames with the pointer on {what}", lambda: (lambda n: n is not None and n.frame > since + 6)(p.read()), PATIENCE)
+        p.s.click(at)
+    p.s.move((r.width // 10, r.height * 3 // 10))
+    r, _ = p.look("laser_played", lambda r: any(t[4].endswith(DISCARD_COUNT) and t[5] != discarded for t in r.texts),
+                  "the laser volley in the discard pile")
+    if any(t[5] == p.T("Card|main_card_laser_1_Name") and "PanelPlayerHand/HandContainer" in t[4] for t in r.texts):
+        raise Failure("the laser volley is still in the hand after it was played")
 
 
 def quit_from_the_pause_menu(p, menu):

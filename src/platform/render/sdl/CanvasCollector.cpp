@@ -172,6 +172,17 @@ void CanvasCollector::Glyph(const LocalMap& map, Vector2 pen, float pointSize, F
     float k = pointSize / static_cast<float>(px);
     Vector2 tl = pen + Vector2{q->offset.x, -q->offset.y} * k;
     float w = q->size.x * k, h = q->size.y * k;
+    // A stroke one pixel thin (the ideograph for "one", a dash) drawn a little under a pixel would
+    // cover no pixel centre and vanish: keep it a whole pixel, about its own middle.
+    const float onePixel = 1.0f / ppu;
+    if (h < onePixel) {
+        tl.y += (onePixel - h) / 2;
+        h = onePixel;
+    }
+    if (w < onePixel) {
+        tl.x -= (onePixel - w) / 2;
+        w = onePixel;
+    }
     const Vector2 corners[4] = {map(tl), map(tl + Vector2{w, 0}), map(tl + Vector2{w, -h}),
                                 map(tl + Vector2{0, -h})};
     out.AddQuad(q->texture, corners, color, q->uv);
