@@ -2,6 +2,8 @@
 // not draw, are listed where they are drawn, so that a click there reaches them.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -10,9 +12,11 @@
 #include "battlefield/HexCell.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Screen.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/text/Format.h"
 #include "startup/DemoStageFixture.h"
 #include "support/UiDriver.h"
+#include "units/BaseUnitBar.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -33,8 +37,42 @@ protected:
             }
         return false;
     }
+    // The report's box of the unit's health bar (left, top, right, bottom in window pixels).
+    static std::optional<std::array<int, 4>> ReportedBar(const Unit* unit, const std::string& side) {
+        std::istringstream lines(UiReport::Compose());
+        std::string line;
+        const std::string tail = fmt::format(" {} {} {} {}", unit->Cell->Coordinates.X, unit->Cell->Coordinates.Y, side,
+                                             unit->ConfigLine->ID);
+        while (std::getline(lines, line))
+            if (line.starts_with("bar ") && line.ends_with(tail)) {
+                std::array<int, 4> box{};
+                std::istringstream fields(line.substr(4));
+                fields >> box[0] >> box[1] >> box[2] >> box[3];
+                return box;
+            }
+        return std::nullopt;
+    }
     testing_support::UiDriver ui;
 };
+
+TEST_F(UiReportInDemoStage, EachShipsHealthBarIsListedWhereItIsDrawnOverItsShip) {
+    for (auto [side, name] : {std::pair{opponent, "other"}, std::pair{human, "own"}}) {
+        Unit* ship = ShipOf(side);
+        ASSERT_TRUE(ship && ship->UIHealthBar) << name;
+        int x = -1, y = -1;
+        ASSERT_TRUE(Reported(ship, name, x, y)) << name;
+        auto box = ReportedBar(ship, name);
+        ASSERT_TRUE(box) << "no bar line for the " << name << " ship in\n" << UiReport::Compose();
+        const platform::Rect drawn = platform::RectTransform::Of(ship->UIHealthBar->gameObject())->GetScreenRect();
+        const int h = platform::Screen::height();
+        EXPECT_NEAR((*box)[0], drawn.xMin(), 1) << name;
+        EXPECT_NEAR((*box)[1], h - drawn.yMax(), 1) << name;
+        EXPECT_NEAR((*box)[2], drawn.xMax(), 1) << name;
+        EXPECT_NEAR((*box)[3], h - drawn.yMin(), 1) << name;
+        EXPECT_TRUE((*box)[0] < x && x < (*box)[2]) << name << " ship at x " << x << ", its bar from " << (*box)[0];
+        EXPECT_LT((*box)[3], y + h / 10) << name << " ship at y " << y << ", its bar down to " << (*box)[3];
+    }
+}
 
 TEST_F(UiReportInDemoStage, EachSidesShipIsListedWhereARightClickOpensItsInformation) {
     for (auto [side, name] : {std::pair{opponent, "other"}, std::pair{human, "own"}}) {

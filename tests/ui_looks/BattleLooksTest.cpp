@@ -175,12 +175,10 @@ std::optional<Rect> TextBounds(const Drawn& d) {
                             d.screen.x + (local->xMax() - lr.x) * sx, d.screen.y + (local->yMax() - lr.y) * sy);
 }
 
-TEST_P(BattleLooks, EveryPictureIsFoundAndNoWidgetIsAFlatWhiteBox) {
-    std::vector<Drawn> drawn = Visible();
-    Screenshot();
-    EXPECT_TRUE(m_pictureLines.empty()) << m_pictureLines.front();
-    const Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-    // Drawn later, opaque and over all of it: a health bar's trail lies under the bar until damage drains.
+// The picture-less images drawn white in the window, of the widgets whose path holds `within`: a
+// white plate is a look that was never made. One drawn later, opaque and over all of it, hides it (a
+// health bar's trail lies under the bar until damage drains).
+std::vector<std::string> WhiteBoxes(const std::vector<Drawn>& drawn, const Rect& window, std::string_view within = "") {
     auto hidden = [&](size_t i) {
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             const Rect& a = drawn[i].screen;
@@ -191,20 +189,31 @@ TEST_P(BattleLooks, EveryPictureIsFoundAndNoWidgetIsAFlatWhiteBox) {
         }
         return false;
     };
+    std::vector<std::string> out;
     for (size_t i = 0; i < drawn.size(); ++i) {
         const Drawn& d = drawn[i];
-        if (!Overlaps(d.screen, window)) continue;
         auto* image = dynamic_cast<const Image*>(d.visit->graphic);
-        if (!image) continue;
-        if (image->hasSprite()) {
-            EXPECT_NE(SdlDrawResources::PictureFile(image->sprite()), "") << Describe(d) << " names " << image->sprite();
-            continue;
-        }
-        // A picture-less image is a flat colour; a white one is a look that was never made.
+        if (!image || image->hasSprite() || !Overlaps(d.screen, window)) continue;
+        if (testing_support::UiDriver::PathOf(d.visit->gameObject).find(within) == std::string::npos) continue;
         Color c = image->DrawColor(d.visit->groupAlpha);
         bool white = c.r > 0.95f && c.g > 0.95f && c.b > 0.95f && c.a > 0.5f;
-        EXPECT_FALSE(white && d.screen.width >= 8 && d.screen.height >= 8 && !hidden(i)) << Describe(d) << " is a white box";
+        if (white && d.screen.width >= 8 && d.screen.height >= 8 && !hidden(i)) out.push_back(Describe(d));
     }
+    return out;
+}
+
+TEST_P(BattleLooks, EveryPictureIsFoundAndNoWidgetIsAFlatWhiteBox) {
+    std::vector<Drawn> drawn = Visible();
+    Screenshot();
+    EXPECT_TRUE(m_pictureLines.empty()) << m_pictureLines.front();
+    const Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    for (const Drawn& d : drawn) {
+        auto* image = dynamic_cast<const Image*>(d.visit->graphic);
+        if (image && image->hasSprite() && Overlaps(d.screen, window)) {
+            EXPECT_NE(SdlDrawResources::PictureFile(image->sprite()), "") << Describe(d) << " names " << image->sprite();
+        }
+    }
+    for (const std::string& box : WhiteBoxes(drawn, window)) ADD_FAILURE() << box << " is a white box";
 }
 
 TEST_P(BattleLooks, WidgetsLieInsideTheWindowAndCoverNoOtherWidgetsText) {
@@ -606,6 +615,34 @@ TEST_P(BattleLooks, TheDiscardPanelsExhaustButtonLiesOnTheScreen) {
     ASSERT_TRUE(words);
     EXPECT_TRUE(Inside(*words, w, h)) << "\"" << label->text() << "\" starts at x " << words->xMin();
     EXPECT_TRUE(ui.Click("PanelShowCards/BtnChangeExhaust")) << "the button takes a click";
+}
+
+// The discard pile's list, its filter bar folded and unfolded: no part of it is a bare white plate,
+// and its close button shows the light cross on its dark round face.
+TEST_P(BattleLooks, TheDiscardPanelHasNoWhiteBoxAndItsCloseButtonShowsACross) {
+    testing_support::UiDriver ui;
+    ASSERT_TRUE(ui.Click("PanelPlayerDiscard/DiscardPile"));
+    ASSERT_TRUE(ui.WaitVisible("PanelShowCards/BtnChangeExhaust"));
+    Frames(30);
+    const Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    PixelImage picture = Screenshot();
+    ASSERT_GT(picture.width(), 0);
+    for (const std::string& box : WhiteBoxes(Visible(), window, "/PanelShowCards/")) ADD_FAILURE() << box << " is a white box";
+    GameObject* close = ui.Find("PanelShowCards/CloseFrame/BtnClosePanel");
+    ASSERT_TRUE(close && testing_support::UiDriver::IsVisible(close));
+    const Rect r = RectTransform::Of(close)->GetScreenRect();
+    EXPECT_TRUE(Inside(r, window.width, window.height)) << "the close button at (" << r.x << ", " << r.y << ") is cut";
+    // Its middle is the cross, light; a point between two arms is the dark face.
+    const Vector2 c = r.center();
+    auto at = [&](float x, float y) { return picture.At(static_cast<int>(x), picture.height() - 1 - static_cast<int>(y)); };
+    const Color32 middle = at(c.x, c.y), face = at(c.x, c.y + r.height * 0.3f);
+    EXPECT_GT(middle.r + middle.g + middle.b, 600) << "the cross is not drawn at the button's middle";
+    EXPECT_LT(face.r + face.g + face.b, 300) << "the button's face is not dark between the cross's arms";
+    ASSERT_TRUE(ui.Click("PanelShowCards/CardFilter/DispandArea/BtnExpand"));
+    Frames(30);
+    Screenshot();
+    for (const std::string& box : WhiteBoxes(Visible(), window, "/PanelShowCards/"))
+        ADD_FAILURE() << box << " is a white box with the filter unfolded";
 }
 
 // However many cards the other side holds, its intentions stay clear of the stage's objective.

@@ -68,10 +68,15 @@ class Report:
             raise ValueError("no frame line")
         self.frame, self.width, self.height, self.since = int(head[1]), int(head[2]), int(head[3]), int(head[5])
         self.buttons, self.texts = [], []
-        # The battlefield: cells as (x, y, q, r), units as (x, y, q, r, side, id), drawn at x, y.
-        self.cells, self.units = [], []
+        # The battlefield: cells as (x, y, q, r), units as (x, y, q, r, side, id), drawn at x, y, and
+        # the units' health bars as (left, top, right, bottom, q, r, side, id).
+        self.cells, self.units, self.bars = [], [], []
         for line in lines[1:]:
             kind, rest = line.split(" ", 1)
+            if kind == "bar":
+                f = rest.split(" ")
+                self.bars.append((*(int(v) for v in f[:6]), *f[6:]))
+                continue
             if kind in ("cell", "unit"):
                 f = rest.split(" ")
                 entry = (int(f[0]), int(f[1]), int(f[2]), int(f[3]), *f[4:])
