@@ -430,6 +430,8 @@ class Battle:
         """A right click on the enemy ship opens the unit information panel, which stays open until
         Escape closes it; Escape then leaves the battle as it was, without the pause menu."""
         away = (int(self.w * 0.1), int(self.h * 0.3))
+        # The pointer rests off the field, as it does after the panel closes: no cell shows its hover.
+        self.s.move(away)
         pic, before = self.settled()
         ship = self.enemy_ship(pic)
         blocks = len(before) * len(before[0])
@@ -451,9 +453,12 @@ class Battle:
             raise Failure("the unit information panel closed again or is not drawn")
         self.s.key("Escape")
         wait_for("the unit information panel gone", lambda: not shown(), SETTLE)
-        _, after = self.settled()
-        if self.still(before, after):
-            raise Failure("closing the unit information panel did not leave the battle as it was")
+        pic, after = self.settled()
+        moved = self.still(before, after)
+        if moved:
+            self.keep(pic, "information_closed")
+            raise Failure(f"closing the unit information panel did not leave the battle as it was: {len(moved)} blocks "
+                          f"changed, around {[(x * BLOCK, y * BLOCK) for x, y in moved[:6]]}")
         return ship
 
     def strike_enemy_ship(self):
