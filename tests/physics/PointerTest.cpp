@@ -91,6 +91,14 @@ TEST_F(Pointer, EnterExitDownUpAndClickAsTheMouseCrossesTwoColliders) {
     EXPECT_EQ(PointerOnColliders::hovered(), nullptr);
 }
 
+TEST_F(Pointer, APointerLeavingTheWindowLeavesWhatItHoveredAndComingBackEntersIt) {
+    EXPECT_EQ(At(overA), Events{"A:enter"});
+    Input::MouseLeft();
+    EXPECT_EQ(Step(), Events{"A:exit"});
+    EXPECT_EQ(PointerOnColliders::hovered(), nullptr);
+    EXPECT_EQ(At(overA), Events{"A:enter"});
+}
+
 TEST_F(Pointer, TheInterfaceBlocksHoverAndPressesButNotTheUpOfAnEarlierDown) {
     bool overUi = true;
     PointerOnColliders::SetPointerOverInterface([&] { return overUi; });

@@ -2,10 +2,10 @@
 // not draw, are listed where they are drawn, so that a click there reaches them.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/UiReport.h"
 #include "battle/UIPanelUnitInfo.h"
@@ -23,34 +23,27 @@ namespace {
 
 class UiReportInDemoStage : public startup_test::DemoStageFixture {
 protected:
-    // The report's window pixel of the unit standing on the cell, for the given side; false when absent.
-    static bool Reported(const Unit* unit, const std::string& side, int& x, int& y) {
+    // The numbers of the report's line of this kind ("unit", "bar") for the unit of the given side:
+    // its place (x, y) or its box (left, top, right, bottom); nothing when the line is absent.
+    static std::optional<std::vector<int>> Reported(const char* kind, const Unit* unit, const std::string& side, int count) {
         std::istringstream lines(UiReport::Compose());
         std::string line;
+        const std::string head = std::string(kind) + " ";
         const std::string tail = fmt::format(" {} {} {} {}", unit->Cell->Coordinates.X, unit->Cell->Coordinates.Y, side,
                                              unit->ConfigLine->ID);
         while (std::getline(lines, line))
-            if (line.starts_with("unit ") && line.ends_with(tail)) {
-                std::istringstream fields(line.substr(5));
-                fields >> x >> y;
-                return true;
-            }
-        return false;
-    }
-    // The report's box of the unit's health bar (left, top, right, bottom in window pixels).
-    static std::optional<std::array<int, 4>> ReportedBar(const Unit* unit, const std::string& side) {
-        std::istringstream lines(UiReport::Compose());
-        std::string line;
-        const std::string tail = fmt::format(" {} {} {} {}", unit->Cell->Coordinates.X, unit->Cell->Coordinates.Y, side,
-                                             unit->ConfigLine->ID);
-        while (std::getline(lines, line))
-            if (line.starts_with("bar ") && line.ends_with(tail)) {
-                std::array<int, 4> box{};
-                std::istringstream fields(line.substr(4));
-                fields >> box[0] >> box[1] >> box[2] >> box[3];
-                return box;
+            if (line.starts_with(head) && line.ends_with(tail)) {
+                std::vector<int> numbers(static_cast<size_t>(count));
+                std::istringstream fields(line.substr(head.size()));
+                for (int& n : numbers) fields >> n;
+                return numbers;
             }
         return std::nullopt;
+    }
+    static bool Reported(const Unit* unit, const std::string& side, int& x, int& y) {
+        auto at = Reported("unit", unit, side, 2);
+        if (at) x = (*at)[0], y = (*at)[1];
+        return at.has_value();
     }
     testing_support::UiDriver ui;
 };
@@ -61,7 +54,7 @@ TEST_F(UiReportInDemoStage, EachShipsHealthBarIsListedWhereItIsDrawnOverItsShip)
         ASSERT_TRUE(ship && ship->UIHealthBar) << name;
         int x = -1, y = -1;
         ASSERT_TRUE(Reported(ship, name, x, y)) << name;
-        auto box = ReportedBar(ship, name);
+        auto box = Reported("bar", ship, name, 4);
         ASSERT_TRUE(box) << "no bar line for the " << name << " ship in\n" << UiReport::Compose();
         const platform::Rect drawn = platform::RectTransform::Of(ship->UIHealthBar->gameObject())->GetScreenRect();
         const int h = platform::Screen::height();

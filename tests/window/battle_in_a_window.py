@@ -389,15 +389,8 @@ class Battle:
 
     def report(self):
         """The game's latest report of its interface and battlefield (see "--ui-report")."""
-        from run_in_a_window import Report
-        def read():
-            self.s.check_running()
-            try:
-                with open(self.report_path, encoding="utf-8", errors="replace") as f:
-                    return Report(f.read())
-            except (OSError, ValueError):
-                return None
-        return wait_for("the game's interface report", read, SETTLE)
+        from run_in_a_window import read_report
+        return wait_for("the game's interface report", lambda: read_report(self.s, self.report_path), SETTLE)
 
     def enemy_ship(self, pic):
         """Where the opponent's ship is drawn, (x, y, q, r): the report tells it from the opponent's pylon

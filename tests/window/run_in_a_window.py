@@ -104,6 +104,16 @@ class Report:
         return self.frame - self.since >= STILL_FRAMES
 
 
+def read_report(session, path):
+    """The game's latest report at path, or None while there is none whole."""
+    session.check_running()
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return Report(f.read())
+    except (OSError, ValueError):
+        return None
+
+
 def centre(entry):
     return (entry[0] + entry[2]) // 2, (entry[1] + entry[3]) // 2
 
@@ -119,12 +129,7 @@ class Player:
         self.blocked = []
 
     def read(self):
-        self.s.check_running()
-        try:
-            with open(self.report_path, encoding="utf-8", errors="replace") as f:
-                return Report(f.read())
-        except (OSError, ValueError):
-            return None
+        return read_report(self.s, self.report_path)
 
     def wait(self, what, probe, seconds=PATIENCE):
         """The first still report for which probe(report) is true; a Failure naming `what` otherwise."""
