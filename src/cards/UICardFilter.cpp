@@ -51,6 +51,10 @@ std::string Lower(std::string text) {
 platform::RectTransform* Column(platform::Transform* parent, const char* name, platform::Vector2 at) {
     platform::RectTransform* column = UIPieces::Child(parent, name, {ItemSize.x, 860});
     column->SetAnchoredPosition(at);
+    // A dark ground, so that the screen under the list does not show between its words.
+    auto* ground = column->gameObject()->AddComponent<platform::Image>();
+    ground->SetColor({0.04f, 0.06f, 0.1f, 0.94f});
+    ground->SetRaycastTarget(false);
     auto* layout = column->gameObject()->AddComponent<platform::VerticalLayoutGroup>();
     layout->SetSpacing(2);
     layout->SetChildControlWidth(false);

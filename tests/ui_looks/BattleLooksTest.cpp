@@ -17,6 +17,7 @@
 #include "cards/Card.h"
 #include "cards/UIOpponentIntention.h"
 #include "data/MyBool.h"
+#include "frontend/UIPanelESC.h"
 #include "data/records/OneCard.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Camera.h"
@@ -643,6 +644,21 @@ TEST_P(BattleLooks, TheDiscardPanelHasNoWhiteBoxAndItsCloseButtonShowsACross) {
     Screenshot();
     for (const std::string& box : WhiteBoxes(Visible(), window, "/PanelShowCards/"))
         ADD_FAILURE() << box << " is a white box with the filter unfolded";
+}
+
+// The pause menu's buttons wear the panel plate, not a bare white box.
+TEST_P(BattleLooks, ThePauseMenuHasNoWhiteBox) {
+    UIPanelESC* pause = UIPanelESC::Get();
+    ASSERT_TRUE(pause && pause->TryShow());
+    Frames(30);
+    Screenshot();
+    const Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    const std::vector<Drawn> drawn = Visible();
+    int buttons = 0;
+    for (const Drawn& d : drawn)
+        buttons += testing_support::UiDriver::PathOf(d.visit->gameObject).ends_with("MenuInStage/BtnQuit");
+    EXPECT_EQ(buttons, 1) << "the pause menu's Quit button is not drawn";
+    for (const std::string& box : WhiteBoxes(drawn, window, "/PanelESC/")) ADD_FAILURE() << box << " is a white box";
 }
 
 // However many cards the other side holds, its intentions stay clear of the stage's objective.
