@@ -53,8 +53,9 @@ int MaxHealthOf(const Unit& unit) {
 
 void HealthBar::BuildTemplate(platform::GameObject& go) {
     auto* root = platform::RectTransform::GetOrAdd(&go);
-    // Narrow enough that the bars of units on neighbouring cells stay apart.
-    root->SetSizeDelta({60, 10});
+    // Narrow enough that the bars of units on neighbouring cells stay apart; the frame's dark rim
+    // around the fill stays at least a pixel wide down to the smallest window.
+    root->SetSizeDelta({60, 12});
     auto* self = go.AddComponent<HealthBar>();
     self->CanvasGroup = go.AddComponent<platform::CanvasGroup>();
     self->Frame = go.AddComponent<platform::Image>();
@@ -71,7 +72,7 @@ void HealthBar::BuildTemplate(platform::GameObject& go) {
     self->Number->SetRaycastTarget(false);
     // Centred over the bar it counts, not at the left of a wide label.
     self->Number->SetAlignment(platform::TextAlignment::Center);
-    platform::RectTransform::Of(self->Number->gameObject())->SetAnchoredPosition({10, 12});
+    platform::RectTransform::Of(self->Number->gameObject())->SetAnchoredPosition({10, 13});
     // Right of the command pips, which share its row.
     platform::RectTransform::Of(self->Number->gameObject())->SetSizeDelta({40, 14});
     self->NumberCG = self->Number->gameObject()->AddComponent<platform::CanvasGroup>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -287,6 +288,41 @@ TEST_P(BattleLooks, TheHandCardsDescriptionIsDarkInkOnItsLightFace) {
         EXPECT_GT(light, total / 2) << "the face under " << Describe(d) << " is not light";
     }
     EXPECT_GT(cards, 0) << "no card in the hand";
+}
+
+// A health bar is drawn over its unit, often in the unit's own colour: a dark rim runs along its
+// top and bottom edges, so that it reads apart from the unit under it.
+TEST_P(BattleLooks, EachHealthBarHasADarkRimOverItsUnit) {
+    std::vector<Drawn> drawn = Visible();
+    PixelImage picture = Screenshot();
+    ASSERT_GT(picture.width(), 0);
+    int bars = 0;
+    for (Unit* unit : UnitManager::Instance().AllUnits) {
+        if (!unit || unit->IsDead() || !unit->UIHealthBar) continue;
+        const Drawn* bar = nullptr;
+        for (const Drawn& d : drawn)
+            if (d.visit->gameObject == unit->UIHealthBar->gameObject()) bar = &d;
+        if (!bar) continue;
+        ++bars;
+        const Rect& r = bar->screen;
+        // Across its middle third, some pixel row at its top edge and some at its bottom edge (give or
+        // take the row the drawing rounds to) is dark.
+        auto mean = [&](int row) {
+            int sum = 0, count = 0;
+            for (int x = static_cast<int>(r.xMin() + r.width / 3); x < static_cast<int>(r.xMax() - r.width / 3); ++x, ++count) {
+                const Color32 c = picture.At(x, row);
+                sum += c.r + c.g + c.b;
+            }
+            return count ? sum / count : 765;
+        };
+        for (int edge : {picture.height() - static_cast<int>(std::floor(r.yMax())),
+                         picture.height() - 1 - static_cast<int>(std::ceil(r.yMin()))}) {
+            const int darkest = std::min({mean(edge - 1), mean(edge), mean(edge + 1)});
+            EXPECT_LT(darkest, 90) << Describe(*bar) << ": no dark row along its edge at row " << edge << ", darkest "
+                                   << darkest;
+        }
+    }
+    EXPECT_GE(bars, 2) << "the demo stage's units show no health bars";
 }
 
 TEST_P(BattleLooks, EachUnitsHealthBarLiesJustAboveItsUnit) {
