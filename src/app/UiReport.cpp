@@ -24,6 +24,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Selectable.h"
+#include "units/BaseUnitBar.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 
@@ -124,6 +125,9 @@ std::string Battlefield(std::string* still) {
         const std::string where = fmt::format("{} {} {} {}", unit->Cell->Coordinates.X, unit->Cell->Coordinates.Y, side,
                                               unit->ConfigLine ? unit->ConfigLine->ID : std::string("-"));
         out += fmt::format("unit {} {}\n", *at, where);
+        // The health bar is drawn over its unit: a test that reads pixels tells the two apart by it.
+        if (BaseUnitBar* bar = unit->UIHealthBar; bar && IsShown(bar->gameObject()))
+            if (auto box = Box(bar->gameObject())) out += fmt::format("bar {} {}\n", *box, where);
         if (still) *still += fmt::format("unit {}\n", where);
     }
     return out;

@@ -1,7 +1,7 @@
 #pragma once
 // A developer switch for tests that drive the real window from outside: "--ui-report FILE" keeps in
 // FILE what the interface shows (the widgets that take a click and the texts on screen, with their
-// rectangles in window pixels, and in a battle where its cells and units are drawn), so such a test
+// rectangles in window pixels, and in a battle where its cells, units and units' health bars are drawn), so such a test
 // clicks widgets, cells and units where they are and knows which panel is
 // up without guessing from pixels. Off unless asked for.
 #include <string>

@@ -22,12 +22,14 @@
 #include "platform/text/Format.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/ToggleGroup.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/VerticalLayoutGroup.h"
+#include "ui/PanelButton.h"
 #include "ui/UIPieces.h"
 
 namespace {
@@ -49,6 +51,10 @@ std::string Lower(std::string text) {
 platform::RectTransform* Column(platform::Transform* parent, const char* name, platform::Vector2 at) {
     platform::RectTransform* column = UIPieces::Child(parent, name, {ItemSize.x, 860});
     column->SetAnchoredPosition(at);
+    // A dark ground, so that the screen under the list does not show between its words.
+    auto* ground = column->gameObject()->AddComponent<platform::Image>();
+    ground->SetColor({0.04f, 0.06f, 0.1f, 0.94f});
+    ground->SetRaycastTarget(false);
     auto* layout = column->gameObject()->AddComponent<platform::VerticalLayoutGroup>();
     layout->SetSpacing(2);
     layout->SetChildControlWidth(false);
@@ -79,6 +85,12 @@ void UIItemCardFilter::BuildTemplate(platform::GameObject& go) {
     self->Toggle = platform::UIFactory::CreateToggle("Toggle", self->ToggleArea->transform(), "", ItemSize);
     platform::Transform* label = self->Toggle->transform()->Find("Label");
     self->ToggleText = label ? label->gameObject()->GetComponent<platform::Label>() : nullptr;
+    // A light-rimmed dark box with a light mark, on the dark list.
+    if (platform::Transform* box = self->Toggle->transform()->Find("Background")) {
+        if (auto* face = box->gameObject()->GetComponent<platform::Image>()) face->SetSprite("ui/check_box.png");
+        if (platform::Transform* mark = box->Find("Checkmark"))
+            if (auto* tick = mark->gameObject()->GetComponent<platform::Image>()) tick->SetColor({0.5f, 0.8f, 1, 1});
+    }
     self->Toggle->onValueChanged.AddListener([self](bool value) { self->OnValueChanged(value); });
 }
 
@@ -146,7 +158,13 @@ bool UIItemCardFilter::IsOn() const {
 UICardFilter* UICardFilter::Create(platform::Transform* parent) {
     platform::RectTransform* root = UIPieces::Child(parent, "CardFilter", {1800, 960});
     auto* self = root->gameObject()->AddComponent<UICardFilter>();
-    self->SearchInput = platform::UIFactory::CreateInputField("SearchInput", root->transform(), "", {320, 36});
+    self->SearchInput = platform::UIFactory::CreateInputField("SearchInput", root->transform(),
+                                                              Text("Menu|Filter_Search"), {320, 36});
+    // A dark field with light writing, like the panel it stands on.
+    if (auto* face = self->SearchInput->gameObject()->GetComponent<platform::Image>())
+        face->SetColor({0.07f, 0.1f, 0.16f, 0.95f});
+    if (platform::Graphic* hint = self->SearchInput->placeholder()) hint->SetColor({0.7f, 0.75f, 0.82f, 0.7f});
+    if (platform::Label* typed = self->SearchInput->textComponent()) typed->SetColor(platform::Color::white());
     self->SearchInput->rectTransform()->SetAnchoredPosition({560, 430});
     self->SearchInput->onValueChanged.AddListener(
         [self](const std::string& text) { self->OnSearchInputValueChanged(text); });
@@ -159,6 +177,7 @@ UICardFilter* UICardFilter::Create(platform::Transform* parent) {
     self->DispandArea = UIPieces::Child(root->transform(), "DispandArea", {1800, 960});
     self->BtnExpand = platform::UIFactory::CreateButton("BtnExpand", self->DispandArea->transform(), "+", {40, 36});
     self->BtnExpand->rectTransform()->SetAnchoredPosition({760, 430});
+    for (platform::Button* button : {self->BtnDispand, self->BtnExpand}) WearPanelPlate(button, 24);
     self->BtnExpand->onClick.AddListener([self] { self->OnClickBtnExpand(); });
     self->BtnDispand->onClick.AddListener([self] { self->OnClickBtnDispand(); });
     self->MainArea->SetAnchoredPosition(CommonValue::OutOfWorldPosUI);
@@ -171,6 +190,8 @@ void UICardFilter::Init(const std::string& specificProfession, bool isAllCardsMo
     DispandCall = std::move(dispandCallback);
     IsAllCardsMode = isAllCardsMode;
     m_reported.clear();
+    // In the language chosen since the bar was built.
+    if (auto* hint = dynamic_cast<platform::Label*>(SearchInput->placeholder())) hint->SetText(Text("Menu|Filter_Search"));
     CheckFirstOpen();
     SetAllCardsMode();
     if (!specificProfession.empty()) {

@@ -11,6 +11,7 @@
 #include "platform/views/UIViewButton.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Label.h"
+#include "ui/UIPieces.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "ui/FixedWidthContainer.h"
@@ -58,6 +59,7 @@ void UIPanelCardCost::BuildUI() {
     Content = fixed;
     // Shown only for a cost that may be cancelled.
     auto* close = platform::UIViewButton::Create("General", "BtnClosePanel", root, "X", {60, 60});
+    UIPieces::CloseButtonLook(close->gameObject());
     platform::RectTransform::GetOrAdd(close->gameObject())->SetAnchoredPosition({0, -200});
     close->gameObject()->SetActive(false);
     BtnClosePanel = close;

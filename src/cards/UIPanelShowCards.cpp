@@ -36,6 +36,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/CameraController.h"
 #include "save/UserData.h"
+#include "ui/PanelButton.h"
 #include "ui/UIManager.h"
 #include "ui/UIPieces.h"
 
@@ -93,11 +94,13 @@ void UIPanelShowCards::BuildUI() {
     BtnChangeDiscard = platform::UIFactory::CreateButton("BtnChangeDiscard", root, Text("Menu|Show_Discard_Pile"));
     BtnChangeDiscard->rectTransform()->SetAnchoredPosition({-760, 490});
     BtnChangeDiscard->onClick.AddListener([this] { OnClickBtnChangeDiscard(); });
+    for (platform::Button* button : {BtnChangeExhaust, BtnChangeDiscard}) WearPanelPlate(button, 22);
     BtnChangeExhaust->gameObject()->SetActive(false);
     BtnChangeDiscard->gameObject()->SetActive(false);
     m_closeFrame = UIPieces::Child(root, "CloseFrame", {60, 60})->gameObject();
     m_closeFrame->GetComponent<platform::RectTransform>()->SetAnchoredPosition({900, 490});
     BtnClosePanel = platform::UIViewButton::Create("Panel", "BtnClosePanel", m_closeFrame->transform(), "X", {50, 50});
+    UIPieces::CloseButtonLook(BtnClosePanel->gameObject());
 }
 
 void UIPanelShowCards::ShowCards(const CardList* oneCards, bool isCanHidePanelManully, HideCall hideCallback,

@@ -25,6 +25,7 @@
 #include "rewards/UIPanelItems.h"
 #include "starmap/UIESCMenuInStrategy.h"
 #include "ui/FrostedGlass.h"
+#include "ui/PanelButton.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -105,6 +106,7 @@ void UIPanelESC::BuildUI() {
 
 platform::UIViewButton* UIPanelESC::MenuButton(const char* name, platform::Transform* parent, int row) {
     auto* button = platform::UIViewButton::Create("General", name, parent, "", {340, 60});
+    WearPanelPlate(button->button(), 28);
     platform::RectTransform::GetOrAdd(button->gameObject())->SetAnchoredPosition({0, 190 - row * kRowHeight});
     button->gameObject()->AddComponent<UISoundButton>();
     return button;

@@ -18,3 +18,12 @@ void SetLightLabel(platform::Button* button, int fontSize) {
         label->SetColor(platform::Color::white());
     }
 }
+
+void WearPanelPlate(platform::Button* button, int fontSize) {
+    if (!button) return;
+    if (auto* face = button->gameObject()->GetComponent<platform::Image>()) {
+        face->SetSprite("ui/button_panel.png");
+        face->SetColor(platform::Color::white());
+    }
+    SetLightLabel(button, fontSize);
+}

@@ -11,3 +11,5 @@ class Transform;
 platform::Button* CreatePanelButton(const char* name, platform::Transform* parent, platform::Vector2 size);
 // The label as it reads on the plate: light, at this size.
 void SetLightLabel(platform::Button* button, int fontSize);
+// A factory button made over into a panel button: the plate and a light label of this size.
+void WearPanelPlate(platform::Button* button, int fontSize);

@@ -130,6 +130,16 @@ void UIPieces::PinTo(platform::RectTransform* rect, platform::Vector2 anchor, pl
                                centredPos.y - (anchor.y - 0.5f) * reference.y});
 }
 
+void UIPieces::CloseButtonLook(platform::GameObject* button) {
+    if (!button) return;
+    if (auto* face = button->GetComponent<platform::Image>()) {
+        face->SetSprite("ui/button_close.png");
+        face->SetColor(platform::Color::white());
+        face->SetPreserveAspect(true);
+    }
+    if (auto* label = button->GetComponentInChildren<platform::Label>(true)) label->SetText("");
+}
+
 float UIPieces::Seconds(const std::shared_ptr<MyFloat>& value) {
     return ValueOr(value);
 }

@@ -40,6 +40,8 @@ public:
     // its distance to the screen edge or corner of `anchor` ((0, 0) bottom left, (1, 1) top right):
     // the same place at 16:9, pulled in with the edges on narrower screens.
     static void PinTo(platform::RectTransform* rect, platform::Vector2 anchor, platform::Vector2 centredPos);
+    // Gives a panel's close button its round face with the cross drawn on it, in place of a label.
+    static void CloseButtonLook(platform::GameObject* button);
     // A global setting in seconds; 0 when unset.
     static float Seconds(const std::shared_ptr<MyFloat>& value);
     // Fades the group in from transparent. The tween is kept in `tweener` and restarted by later

@@ -20,12 +20,12 @@
 #include "units/Unit.h"
 
 void BuffBar::BuildTemplate(platform::GameObject& go) {
-    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({200, 36});
+    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({60, 12});
     auto* bar = go.AddComponent<BuffBar>();
     bar->CanvasGroup = go.AddComponent<platform::CanvasGroup>();
-    platform::RectTransform* content = UIPieces::Child(go.transform(), "Content", {200, 36});
+    platform::RectTransform* content = UIPieces::Child(go.transform(), "Content", {60, 12});
     bar->Content = content->gameObject()->AddComponent<platform::GridLayoutGroup>();
-    bar->Content->SetCellSize({32, 32});
+    bar->Content->SetCellSize({12, 12});
 }
 
 void BuffBar::OnSpawned() {

@@ -115,11 +115,11 @@ void CommandPointBar::RemoveAllIcon() {
 }
 
 void CommandPointBar::BuildTemplate(platform::GameObject& go) {
-    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({200, 40});
+    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({20, 10});
     auto* bar = go.AddComponent<CommandPointBar>();
     bar->CanvasGroup = go.AddComponent<platform::CanvasGroup>();
     auto* content = platform::GameObject::Create("Content", go.transform());
-    platform::RectTransform::GetOrAdd(content)->SetSizeDelta({200, 40});
+    platform::RectTransform::GetOrAdd(content)->SetSizeDelta({20, 10});
     bar->Content = content->AddComponent<platform::GridLayoutGroup>();
-    bar->Content->SetCellSize({32, 32});
+    bar->Content->SetCellSize({10, 10});
 }

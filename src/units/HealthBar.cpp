@@ -53,12 +53,14 @@ int MaxHealthOf(const Unit& unit) {
 
 void HealthBar::BuildTemplate(platform::GameObject& go) {
     auto* root = platform::RectTransform::GetOrAdd(&go);
-    root->SetSizeDelta({120, 14});
+    // Narrow enough that the bars of units on neighbouring cells stay apart; the frame's dark rim
+    // around the fill stays at least a pixel wide down to the smallest window.
+    root->SetSizeDelta({60, 12});
     auto* self = go.AddComponent<HealthBar>();
     self->CanvasGroup = go.AddComponent<platform::CanvasGroup>();
     self->Frame = go.AddComponent<platform::Image>();
     self->Frame->SetRaycastTarget(false);
-    self->Area = UIPieces::Child(go.transform(), "Area", {112, 8});
+    self->Area = UIPieces::Child(go.transform(), "Area", {56, 6});
     platform::Transform* area = self->Area->transform();
     self->HPApproachBar = AddLeftBar(area, "HPApproachBar", platform::Color::white());
     self->SPApproachBar = AddLeftBar(area, "SPApproachBar", {0.75f, 0.85f, 1, 1});
@@ -70,7 +72,9 @@ void HealthBar::BuildTemplate(platform::GameObject& go) {
     self->Number->SetRaycastTarget(false);
     // Centred over the bar it counts, not at the left of a wide label.
     self->Number->SetAlignment(platform::TextAlignment::Center);
-    platform::RectTransform::Of(self->Number->gameObject())->SetAnchoredPosition({0, 16});
+    platform::RectTransform::Of(self->Number->gameObject())->SetAnchoredPosition({10, 13});
+    // Right of the command pips, which share its row.
+    platform::RectTransform::Of(self->Number->gameObject())->SetSizeDelta({40, 14});
     self->NumberCG = self->Number->gameObject()->AddComponent<platform::CanvasGroup>();
 }
 

@@ -53,22 +53,22 @@ std::string TextOf(const TranslatedStringPtr& text) {
 }  // namespace
 
 void PropertyBar::BuildTemplate(platform::GameObject& go) {
-    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({120, 28});
+    platform::RectTransform::GetOrAdd(&go)->SetSizeDelta({60, 18});
     auto* self = go.AddComponent<PropertyBar>();
     self->CanvasGroup = go.AddComponent<platform::CanvasGroup>();
     platform::Transform* root = go.transform();
     // The backgrounds take the side colours: the picture is a light plate for them to tint.
-    self->AttackNumberBG = AddIcon(root, "AttackNumberBG", {-44, 0}, {28, 20});
+    self->AttackNumberBG = AddIcon(root, "AttackNumberBG", {-21, 1}, {18, 14});
     self->AttackNumberBG->SetSprite("ui/bar_number_bg.png");
     self->AttackNumberBG->SetRaycastTarget(false);
     self->AttackNumber = AddNumber(self->AttackNumberBG, "AttackNumber");
-    self->AmmoCountBG = AddIcon(root, "AmmoCountBG", {-16, 0}, {24, 20});
+    self->AmmoCountBG = AddIcon(root, "AmmoCountBG", {-3, 1}, {16, 14});
     self->AmmoCountBG->SetSprite("ui/bar_number_bg.png");
     self->AmmoCountBG->SetRaycastTarget(false);
     self->AmmoCount = AddNumber(self->AmmoCountBG, "AmmoCount");
-    self->WeaponIcon = AddIcon(root, "WeaponIcon", {14, 0}, {24, 24});
-    self->EXPIcon = AddIcon(root, "EXPIcon", {44, 0}, {24, 24});
-    self->EXPBar = AddIcon(root, "EXPBar", {0, -16}, {112, 4});
+    self->WeaponIcon = AddIcon(root, "WeaponIcon", {12, 1}, {12, 12});
+    self->EXPIcon = AddIcon(root, "EXPIcon", {24, 1}, {12, 12});
+    self->EXPBar = AddIcon(root, "EXPBar", {0, -8}, {56, 2});
     self->EXPBar->SetType(platform::Image::Type::Filled);
     self->EXPBar->SetFillMethod(platform::Image::FillMethod::Horizontal);
     self->EXPBar->SetRaycastTarget(false);

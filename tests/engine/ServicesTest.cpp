@@ -80,15 +80,30 @@ TEST(KeyNames, EveryLetterAndDigitRoundTrips) {
     EXPECT_FALSE(KeyCodeFromName("x").has_value()) << "names are matched exactly";
 }
 
+// A tap pressed and let go between two frames is seen down in one frame and up in the next, never
+// both at once: what its release opens, its press would close again.
 TEST_F(EngineServices, CancelIsEscapeAndAQuickTapIsStillSeen) {
     Input::PressKey(KeyCode::Escape);
     Input::ReleaseKey(KeyCode::Escape);
     Frame();
     EXPECT_TRUE(Input::GetButtonDown("Cancel"));
-    EXPECT_TRUE(Input::GetButtonUp("Cancel"));
+    EXPECT_TRUE(Input::GetButton("Cancel"));
+    EXPECT_FALSE(Input::GetButtonUp("Cancel"));
     Frame();
     EXPECT_FALSE(Input::GetButtonDown("Cancel"));
+    EXPECT_TRUE(Input::GetButtonUp("Cancel"));
     EXPECT_FALSE(Input::GetButton("Cancel"));
+    Frame();
+    EXPECT_FALSE(Input::GetButtonUp("Cancel"));
+    for (int button : {0, 1}) {
+        Input::PressMouse(button);
+        Input::ReleaseMouse(button);
+        Frame();
+        EXPECT_TRUE(Input::GetMouseButtonDown(button) && !Input::GetMouseButtonUp(button)) << "button " << button;
+        Frame();
+        EXPECT_TRUE(!Input::GetMouseButtonDown(button) && Input::GetMouseButtonUp(button)) << "button " << button;
+        Frame();
+    }
     Input::PressMouse(1);
     Input::SetMousePosition({10, 20});
     Input::AddScroll({0, 1});

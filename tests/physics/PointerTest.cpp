@@ -82,12 +82,21 @@ TEST_F(Pointer, EnterExitDownUpAndClickAsTheMouseCrossesTwoColliders) {
     EXPECT_EQ(Step(), Events{"B:down1"});
     Input::ReleaseMouse(1);
     EXPECT_EQ(Step(), (Events{"B:up1", "B:click1"}));
-    // Pressed and released between two frames: all three in one frame.
+    // Pressed and released between two frames: the press in one frame, the release and click in the next.
     Input::PressMouse(2);
     Input::ReleaseMouse(2);
-    EXPECT_EQ(Step(), (Events{"B:down2", "B:up2", "B:click2"}));
+    EXPECT_EQ(Step(), Events{"B:down2"});
+    EXPECT_EQ(Step(), (Events{"B:up2", "B:click2"}));
     EXPECT_EQ(At(overNothing), Events{"B:exit"});
     EXPECT_EQ(PointerOnColliders::hovered(), nullptr);
+}
+
+TEST_F(Pointer, APointerLeavingTheWindowLeavesWhatItHoveredAndComingBackEntersIt) {
+    EXPECT_EQ(At(overA), Events{"A:enter"});
+    Input::MouseLeft();
+    EXPECT_EQ(Step(), Events{"A:exit"});
+    EXPECT_EQ(PointerOnColliders::hovered(), nullptr);
+    EXPECT_EQ(At(overA), Events{"A:enter"});
 }
 
 TEST_F(Pointer, TheInterfaceBlocksHoverAndPressesButNotTheUpOfAnEarlierDown) {

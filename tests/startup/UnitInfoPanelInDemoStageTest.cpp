@@ -8,6 +8,7 @@
 #include "battle/UIPanelUnitInfo.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -43,6 +44,21 @@ TEST_F(UnitInfoPanelInDemoStage, ARightClickOnAUnitOpensThePanelForIt) {
     ASSERT_EQ(human->SelectedUnit, nullptr);
     ASSERT_TRUE(ui.ClickObject(enemy->gameObject(), 1));
     ASSERT_TRUE(ui.WaitUntil([&] { return PanelShown(); }, "the unit information panel", 120));
+    EXPECT_EQ(Panel()->ShowingUnit, enemy);
+}
+
+// A desktop click often presses and lets go between two frames: the panel that the release opens
+// must not be closed again by the press of the same click.
+TEST_F(UnitInfoPanelInDemoStage, AQuickRightClickWithinOneFrameOpensThePanelAndKeepsItOpen) {
+    Unit* enemy = ShipOf(opponent);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_TRUE(ui.PointAt(enemy->gameObject()));
+    platform::Input::PressMouse(1);
+    platform::Input::ReleaseMouse(1);
+    ui.Frames(1);
+    ASSERT_TRUE(ui.WaitUntil([&] { return PanelShown(); }, "the unit information panel", 120));
+    ui.Frames(30);
+    EXPECT_TRUE(PanelShown()) << "the panel closed again";
     EXPECT_EQ(Panel()->ShowingUnit, enemy);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "cards/Card.h"
 #include "cards/UIOpponentIntention.h"
 #include "data/MyBool.h"
+#include "frontend/UIPanelESC.h"
 #include "data/records/OneCard.h"
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Camera.h"
@@ -45,6 +47,8 @@
 #include "units/UnitManager.h"
 #include "support/WindowSizes.h"
 #include "support/OffscreenWindow.h"
+#include "support/Readability.h"
+#include "units/CommandPointBar.h"
 
 using namespace platform;
 
@@ -164,12 +168,10 @@ std::optional<Rect> TextBounds(const Drawn& d) {
                             d.screen.x + (local->xMax() - lr.x) * sx, d.screen.y + (local->yMax() - lr.y) * sy);
 }
 
-TEST_P(BattleLooks, EveryPictureIsFoundAndNoWidgetIsAFlatWhiteBox) {
-    std::vector<Drawn> drawn = Visible();
-    Screenshot();
-    EXPECT_TRUE(m_pictureLines.empty()) << m_pictureLines.front();
-    const Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-    // Drawn later, opaque and over all of it: a health bar's trail lies under the bar until damage drains.
+// The picture-less images drawn white in the window, of the widgets whose path holds `within`: a
+// white plate is a look that was never made. One drawn later, opaque and over all of it, hides it (a
+// health bar's trail lies under the bar until damage drains).
+std::vector<std::string> WhiteBoxes(const std::vector<Drawn>& drawn, const Rect& window, std::string_view within = "") {
     auto hidden = [&](size_t i) {
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             const Rect& a = drawn[i].screen;
@@ -180,20 +182,31 @@ TEST_P(BattleLooks, EveryPictureIsFoundAndNoWidgetIsAFlatWhiteBox) {
         }
         return false;
     };
+    std::vector<std::string> out;
     for (size_t i = 0; i < drawn.size(); ++i) {
         const Drawn& d = drawn[i];
-        if (!Overlaps(d.screen, window)) continue;
         auto* image = dynamic_cast<const Image*>(d.visit->graphic);
-        if (!image) continue;
-        if (image->hasSprite()) {
-            EXPECT_NE(SdlDrawResources::PictureFile(image->sprite()), "") << Describe(d) << " names " << image->sprite();
-            continue;
-        }
-        // A picture-less image is a flat colour; a white one is a look that was never made.
+        if (!image || image->hasSprite() || !Overlaps(d.screen, window)) continue;
+        if (testing_support::UiDriver::PathOf(d.visit->gameObject).find(within) == std::string::npos) continue;
         Color c = image->DrawColor(d.visit->groupAlpha);
         bool white = c.r > 0.95f && c.g > 0.95f && c.b > 0.95f && c.a > 0.5f;
-        EXPECT_FALSE(white && d.screen.width >= 8 && d.screen.height >= 8 && !hidden(i)) << Describe(d) << " is a white box";
+        if (white && d.screen.width >= 8 && d.screen.height >= 8 && !hidden(i)) out.push_back(Describe(d));
     }
+    return out;
+}
+
+TEST_P(BattleLooks, EveryPictureIsFoundAndNoWidgetIsAFlatWhiteBox) {
+    std::vector<Drawn> drawn = Visible();
+    Screenshot();
+    EXPECT_TRUE(m_pictureLines.empty()) << m_pictureLines.front();
+    const Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    for (const Drawn& d : drawn) {
+        auto* image = dynamic_cast<const Image*>(d.visit->graphic);
+        if (image && image->hasSprite() && Overlaps(d.screen, window)) {
+            EXPECT_NE(SdlDrawResources::PictureFile(image->sprite()), "") << Describe(d) << " names " << image->sprite();
+        }
+    }
+    for (const std::string& box : WhiteBoxes(drawn, window)) ADD_FAILURE() << box << " is a white box";
 }
 
 TEST_P(BattleLooks, WidgetsLieInsideTheWindowAndCoverNoOtherWidgetsText) {
@@ -268,6 +281,41 @@ TEST_P(BattleLooks, TheHandCardsDescriptionIsDarkInkOnItsLightFace) {
     EXPECT_GT(cards, 0) << "no card in the hand";
 }
 
+// A health bar is drawn over its unit, often in the unit's own colour: a dark rim runs along its
+// top and bottom edges, so that it reads apart from the unit under it.
+TEST_P(BattleLooks, EachHealthBarHasADarkRimOverItsUnit) {
+    std::vector<Drawn> drawn = Visible();
+    PixelImage picture = Screenshot();
+    ASSERT_GT(picture.width(), 0);
+    int bars = 0;
+    for (Unit* unit : UnitManager::Instance().AllUnits) {
+        if (!unit || unit->IsDead() || !unit->UIHealthBar) continue;
+        const Drawn* bar = nullptr;
+        for (const Drawn& d : drawn)
+            if (d.visit->gameObject == unit->UIHealthBar->gameObject()) bar = &d;
+        if (!bar) continue;
+        ++bars;
+        const Rect& r = bar->screen;
+        // Across its middle third, some pixel row at its top edge and some at its bottom edge (give or
+        // take the row the drawing rounds to) is dark.
+        auto mean = [&](int row) {
+            int sum = 0, count = 0;
+            for (int x = static_cast<int>(r.xMin() + r.width / 3); x < static_cast<int>(r.xMax() - r.width / 3); ++x, ++count) {
+                const Color32 c = picture.At(x, row);
+                sum += c.r + c.g + c.b;
+            }
+            return count ? sum / count : 765;
+        };
+        for (int edge : {picture.height() - static_cast<int>(std::floor(r.yMax())),
+                         picture.height() - 1 - static_cast<int>(std::ceil(r.yMin()))}) {
+            const int darkest = std::min({mean(edge - 1), mean(edge), mean(edge + 1)});
+            EXPECT_LT(darkest, 90) << Describe(*bar) << ": no dark row along its edge at row " << edge << ", darkest "
+                                   << darkest;
+        }
+    }
+    EXPECT_GE(bars, 2) << "the demo stage's units show no health bars";
+}
+
 TEST_P(BattleLooks, EachUnitsHealthBarLiesJustAboveItsUnit) {
     std::vector<Drawn> drawn = Visible();
     Camera* camera = Camera::main();
@@ -287,6 +335,99 @@ TEST_P(BattleLooks, EachUnitsHealthBarLiesJustAboveItsUnit) {
         EXPECT_LT(bar->screen.yMin() - at.y, h * 0.12f) << Describe(*bar) << " is far above its unit at y " << at.y;
     }
     EXPECT_GE(bars, 2) << "the demo stage's units show no health bars";
+}
+
+// Units gathered on one cell and its neighbours, side by side and on the diagonals: each unit's bars,
+// numbers and icons stay over its own cell, apart from the neighbours' ones, and its numbers stay
+// large and clear enough to read.
+TEST_P(BattleLooks, BarsOfNeighbouringUnitsStayApartAndReadable) {
+    std::vector<Unit*> units;
+    for (Unit* unit : UnitManager::Instance().AllUnits)
+        if (unit && !unit->IsDead() && unit->UIHealthBar) units.push_back(unit);
+    ASSERT_GE(units.size(), 4u) << "the demo stage has too few units with bars";
+    units.resize(4);
+    // The field's middle cell and three neighbours: one beside it, one above and one below it.
+    std::vector<HexCell*> all = CellManager::Instance().GetAllCellsSortingByNearerDistance(units[0]->Cell);
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    HexCell* middle = nullptr;
+    Vector2 centre{GetParam().width / 2.0f, GetParam().height / 2.0f};
+    float best = 1e9f;
+    for (HexCell* cell : all) {
+        Vector3 at = camera->WorldToScreenPoint(cell->transform()->position());
+        float d = std::abs(at.x - centre.x) + std::abs(at.y - centre.y);
+        if (d < best) best = d, middle = cell;
+    }
+    ASSERT_NE(middle, nullptr);
+    const Vector3 m = camera->WorldToScreenPoint(middle->transform()->position());
+    HexCell *beside = nullptr, *above = nullptr, *below = nullptr;
+    for (HexCell* cell : all) {
+        if (CellManager::GetDirectDistance(cell, middle) != 1) continue;
+        Vector3 at = camera->WorldToScreenPoint(cell->transform()->position());
+        HexCell*& slot = std::abs(at.y - m.y) < 5 ? beside : (at.y > m.y ? above : below);
+        if (!slot) slot = cell;
+    }
+    ASSERT_TRUE(beside && above && below) << "the middle cell lacks neighbours";
+    const HexCell* targets[] = {middle, beside, above, below};
+    // Whoever stands on those cells steps aside first, so that no unit stands in another's way.
+    auto isTarget = [&](const HexCell* cell) { return std::find(std::begin(targets), std::end(targets), cell) != std::end(targets); };
+    for (Unit* unit : UnitManager::Instance().AllUnits)
+        if (unit && !unit->IsDead() && isTarget(unit->Cell))
+            for (HexCell* cell : all)
+                if (cell->IsEmpty() && !isTarget(cell)) {
+                    unit->ChangeCellInstantly(cell);
+                    break;
+                }
+    for (size_t i = 0; i < units.size(); ++i) {
+        auto* cell = const_cast<HexCell*>(targets[i]);
+        if (units[i]->Cell != cell) units[i]->ChangeCellInstantly(cell);
+        units[i]->transform()->SetPosition(cell->transform()->position());
+    }
+    Frames(30);
+    std::vector<Drawn> drawn = Visible();
+    PixelImage picture = Screenshot();
+    ASSERT_GT(picture.width(), 0);
+    // Each unit's stack: everything drawn of its health, property, command and buff bars.
+    std::vector<Rect> stacks;
+    int numbers = 0;
+    for (Unit* unit : units) {
+        // Bars of every unit share their names: a graphic is this unit's when one of its bars holds it.
+        std::vector<const Transform*> roots;
+        for (BaseUnitBar* bar : {unit->UIHealthBar, unit->UIPropertyBar, static_cast<BaseUnitBar*>(unit->UICommandPointBar),
+                                 unit->UIBuffBar})
+            if (bar) roots.push_back(bar->transform());
+        auto mine = [&](const GameObject* go) {
+            for (const Transform* t = go->transform(); t; t = t->parent())
+                if (std::find(roots.begin(), roots.end(), t) != roots.end()) return true;
+            return false;
+        };
+        std::optional<Rect> stack;
+        for (const Drawn& d : drawn) {
+            if (!mine(d.visit->gameObject)) continue;
+            const std::string path = testing_support::UiDriver::PathOf(d.visit->gameObject);
+            const Rect r = d.screen;
+            stack = stack ? Rect::MinMaxRect(std::min(stack->xMin(), r.xMin()), std::min(stack->yMin(), r.yMin()),
+                                             std::max(stack->xMax(), r.xMax()), std::max(stack->yMax(), r.yMax()))
+                          : r;
+            auto text = TextBounds(d);
+            if (!text || path.find("Number") == std::string::npos) continue;
+            ++numbers;
+            // Digits the height of a small print line at the least, standing out from their ground.
+            EXPECT_GE(text->height, 7) << "the number \"" << dynamic_cast<const Label*>(d.visit->graphic)->text()
+                                       << "\" of " << Describe(d) << " is " << text->height << " pixels tall";
+            EXPECT_GE(testing_support::BestContrastIn(picture, *text), 3.0f) << "the number of " << Describe(d) << " is faint";
+        }
+        ASSERT_TRUE(stack) << testing_support::UiDriver::PathOf(unit->gameObject()) << " shows no bars";
+        stacks.push_back(*stack);
+    }
+    EXPECT_GE(numbers, 4) << "the units' bars show no numbers";
+    const char* names[] = {"the middle cell", "the cell beside it", "the cell above it", "the cell below it"};
+    for (size_t i = 0; i < stacks.size(); ++i)
+        for (size_t j = i + 1; j < stacks.size(); ++j)
+            EXPECT_FALSE(Overlaps(stacks[i], stacks[j]))
+                << "the bars on " << names[i] << " at (" << stacks[i].x << ", " << stacks[i].y << ") size "
+                << stacks[i].width << " x " << stacks[i].height << " overlap those on " << names[j] << " at ("
+                << stacks[j].x << ", " << stacks[j].y << ") size " << stacks[j].width << " x " << stacks[j].height;
 }
 
 // Counts and numbers stand clear of the pictures beside them, whichever is drawn first: the
@@ -502,6 +643,49 @@ TEST_P(BattleLooks, TheDiscardPanelsExhaustButtonLiesOnTheScreen) {
     ASSERT_TRUE(words);
     EXPECT_TRUE(Inside(*words, w, h)) << "\"" << label->text() << "\" starts at x " << words->xMin();
     EXPECT_TRUE(ui.Click("PanelShowCards/BtnChangeExhaust")) << "the button takes a click";
+}
+
+// The discard pile's list, its filter bar folded and unfolded: no part of it is a bare white plate,
+// and its close button shows the light cross on its dark round face.
+TEST_P(BattleLooks, TheDiscardPanelHasNoWhiteBoxAndItsCloseButtonShowsACross) {
+    testing_support::UiDriver ui;
+    ASSERT_TRUE(ui.Click("PanelPlayerDiscard/DiscardPile"));
+    ASSERT_TRUE(ui.WaitVisible("PanelShowCards/BtnChangeExhaust"));
+    Frames(30);
+    const Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    PixelImage picture = Screenshot();
+    ASSERT_GT(picture.width(), 0);
+    for (const std::string& box : WhiteBoxes(Visible(), window, "/PanelShowCards/")) ADD_FAILURE() << box << " is a white box";
+    GameObject* close = ui.Find("PanelShowCards/CloseFrame/BtnClosePanel");
+    ASSERT_TRUE(close && testing_support::UiDriver::IsVisible(close));
+    const Rect r = RectTransform::Of(close)->GetScreenRect();
+    EXPECT_TRUE(Inside(r, window.width, window.height)) << "the close button at (" << r.x << ", " << r.y << ") is cut";
+    // Its middle is the cross, light; a point between two arms is the dark face.
+    const Vector2 c = r.center();
+    auto at = [&](float x, float y) { return picture.At(static_cast<int>(x), picture.height() - 1 - static_cast<int>(y)); };
+    const Color32 middle = at(c.x, c.y), face = at(c.x, c.y + r.height * 0.3f);
+    EXPECT_GT(middle.r + middle.g + middle.b, 600) << "the cross is not drawn at the button's middle";
+    EXPECT_LT(face.r + face.g + face.b, 300) << "the button's face is not dark between the cross's arms";
+    ASSERT_TRUE(ui.Click("PanelShowCards/CardFilter/DispandArea/BtnExpand"));
+    Frames(30);
+    Screenshot();
+    for (const std::string& box : WhiteBoxes(Visible(), window, "/PanelShowCards/"))
+        ADD_FAILURE() << box << " is a white box with the filter unfolded";
+}
+
+// The pause menu's buttons wear the panel plate, not a bare white box.
+TEST_P(BattleLooks, ThePauseMenuHasNoWhiteBox) {
+    UIPanelESC* pause = UIPanelESC::Get();
+    ASSERT_TRUE(pause && pause->TryShow());
+    Frames(30);
+    Screenshot();
+    const Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    const std::vector<Drawn> drawn = Visible();
+    int buttons = 0;
+    for (const Drawn& d : drawn)
+        buttons += testing_support::UiDriver::PathOf(d.visit->gameObject).ends_with("MenuInStage/BtnQuit");
+    EXPECT_EQ(buttons, 1) << "the pause menu's Quit button is not drawn";
+    for (const std::string& box : WhiteBoxes(drawn, window, "/PanelESC/")) ADD_FAILURE() << box << " is a white box";
 }
 
 // However many cards the other side holds, its intentions stay clear of the stage's objective.

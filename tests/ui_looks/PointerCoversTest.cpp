@@ -5,7 +5,12 @@
 // as "--stage main_stage_demo", in an offscreen window at two sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Driver.h"
 #include "battle/BattleManager.h"
@@ -17,7 +22,9 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"
 #include "platform/text/Format.h"
+#include "platform/render/sdl/PixelImage.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/UIGraph.h"
 #include "rewards/UIPanelBattleResult.h"
 #include "starmap/StarNodeManager.h"
 #include "support/BattleResultSteps.h"
@@ -144,6 +151,57 @@ TEST_P(PointerCovers, TheConsoleKeysCloseTheConsoleOverTheDefeatPanelAndTheMainM
     EXPECT_FALSE(Console()->IsInputShown()) << "the console stays over the main menu";
     ConsoleKeys();
     EXPECT_TRUE(Console()->IsInputShown());
+}
+
+// The pause menu opened while the console is open shows under it: no part of the menu is drawn over
+// the console's band, and where a menu button lies under the band the picture shows the band's dark
+// ground, not the button.
+TEST_P(PointerCovers, TheOpenConsoleStaysOverThePauseMenu) {
+    ConsoleKeys();
+    ASSERT_TRUE(Console()->IsInputShown());
+    ASSERT_TRUE(ui.Click("BtnESC"));
+    ASSERT_TRUE(ui.WaitUntil([&] { return testing_support::UiDriver::IsSettled(ui.Find("PanelESC")); }, "the pause menu"));
+    Frames(30);
+    ASSERT_TRUE(Console()->IsInputShown());
+    const Rect band = ScreenRectOf(Console()->gameObject());
+    struct Drawn {
+        UISortKey key;
+        int depth;
+        std::string path;
+        Rect screen;
+    };
+    std::vector<Drawn> drawn;
+    UIGraph::Walk([&](const GraphicVisit& v) {
+        if (v.graphic->DrawColor(v.groupAlpha).a <= 0.01f || !testing_support::UiDriver::IsVisible(v.gameObject)) return;
+        float x0 = v.screenCorners[0].x, x1 = x0, y0 = v.screenCorners[0].y, y1 = y0;
+        for (const Vector2& c : v.screenCorners)
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        drawn.push_back({v.key, v.depth, testing_support::UiDriver::PathOf(v.gameObject), Rect::MinMaxRect(x0, y0, x1, y1)});
+    });
+    // In the order they are drawn.
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const Drawn& a, const Drawn& b) { return std::tie(a.key, a.depth) < std::tie(b.key, b.depth); });
+    size_t ground = drawn.size();
+    for (size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i].path.ends_with("Debugger/Background")) ground = i;
+    ASSERT_LT(ground, drawn.size()) << "the console's band is not drawn";
+    std::vector<Rect> buttons;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].path.find("/PanelESC/") == std::string::npos || !Overlap(drawn[i].screen, band)) continue;
+        EXPECT_LT(i, ground) << drawn[i].path << " is drawn over the console";
+        if (drawn[i].path.ends_with("MenuInStage/BtnQuit")) buttons.push_back(drawn[i].screen);
+    }
+    ASSERT_FALSE(buttons.empty()) << "the pause menu's Quit button does not lie under the console's band";
+    const char* keep = std::getenv("RENDER_TEST_OUT");
+    const std::string path = (keep ? std::string(keep) : m_saveRoot.str()) + "/console_over_pause_" +
+                             std::to_string(GetParam().width) + ".png";
+    ASSERT_TRUE(m_window->SaveScreenshot(path));
+    auto picture = PixelImage::Load(path);
+    ASSERT_TRUE(picture);
+    const Vector2 c = buttons.front().center();
+    const Color32 seen = picture->At(static_cast<int>(c.x), picture->height() - 1 - static_cast<int>(c.y));
+    EXPECT_LT(seen.r + seen.g + seen.b, 150) << "the Quit button shows through the console's band: " << int(seen.r) << ","
+                                             << int(seen.g) << "," << int(seen.b);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, PointerCovers, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),

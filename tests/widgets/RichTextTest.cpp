@@ -121,6 +121,28 @@ TEST_F(RichText, WrapsAtSpacesAndBetweenIdeographs) {
     EXPECT_EQ(word->textInfo().lineCount, 4);
 }
 
+// Closing punctuation stays on the line of the word it closes: the character before it goes down with it.
+TEST_F(RichText, NoLineStartsWithClosingPunctuation) {
+    struct Case {
+        const char* text;
+        float width;
+        int secondLineStart;
+    } cases[] = {
+        {"一二三。", 15, 2},      // a full stop after ideographs
+        {"一二三，四", 15, 2},    // a comma in the middle
+        {"一二三.", 15, 2},       // a Latin stop after ideographs
+        {"一二三」。", 15, 2},    // two closing marks in a row
+        {"abc.", 15, 2},          // no break at all: cut before the letter the stop closes
+        {"ab cd.", 25, 3},        // a break at the space still serves
+    };
+    for (const Case& c : cases) {
+        Label* l = MakeLabel(c.text, {c.width, 100});
+        const TextInfo& info = l->textInfo();
+        ASSERT_EQ(info.lineCount, 2) << c.text;
+        EXPECT_EQ(info.lineInfo[1].firstCharacterIndex, c.secondLineStart) << c.text;
+    }
+}
+
 TEST_F(RichText, AlignmentAndIndent) {
     Label* l = MakeLabel("<align=right>ab</align>\nab");
     EXPECT_FLOAT_EQ(Char(l, 0).origin.x, 90);

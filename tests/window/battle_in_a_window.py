@@ -2,7 +2,8 @@
 """The demo battle as a player meets it on a desktop: the game started with "--stage main_stage_demo"
 in a real window on a virtual X server, played by real clicks and keys only, the window's picture read
 back through the X server. Escape four times must leave every battle widget where it was (the first
-press opens the pause menu at once); a click on the human ship selects it (its ring shows) and a right
+press opens the pause menu at once); a right click on the enemy ship opens its information panel, which
+stays open until Escape closes it; a click on the human ship selects it (its ring shows) and a right
 click drops the selection; selected again, the ship shows the cells it can walk to in the walk colour and
 walks to the one clicked; the laser volley in the opening hand, played on the enemy ship, shows the
 sparks of its hit there and leaves its health bar shorter; three computer turns are seen (the field
@@ -12,6 +13,10 @@ back brings them (nearly) home; turns ended with the end-turn button (answering 
 player does) must reach round 11 with the button still interactive, or the battle ends on the way with
 its result told and no round begun after it.
 Usage: battle_in_a_window.py GAME_EXECUTABLE
+
+The game keeps its "--ui-report" file, which tells where each unit and its health bar are drawn: the
+enemy health bar is nearly the enemy ship's red and drawn over it, so the ship is found by the report and
+checked in the picture, and its health is read along its bar's middle row.
 
 With WINDOW_TEST_OUT set to a folder, the pictures the checks look at are written there as PNG files.
 
@@ -156,6 +161,7 @@ def inner_points(pic, colour, box, reach, step=4):
 class Battle:
     def __init__(self, session):
         self.s = session
+        self.report_path = os.path.join(session.tmp, "ui-report.txt")
         self.w = self.h = 0
         # Blocks that change by themselves while nobody touches the game.
         self.moving = set()
@@ -381,37 +387,72 @@ class Battle:
             raise Failure("the walk cells stay highlighted after the ship spent its move")
         return target
 
+    def report(self):
+        """The game's latest report of its interface and battlefield (see "--ui-report")."""
+        from run_in_a_window import read_report
+        return wait_for("the game's interface report", lambda: read_report(self.s, self.report_path), SETTLE)
+
     def enemy_ship(self, pic):
-        """The opponent's unit that is not its pylon: of the units in its tint, the pylon is the one
-        drawn the size of the human pylon."""
-        # Close to the tint: the enemy health bars are nearly the same red.
-        units = [b for b in blobs(pic, OPPONENT_TINT, self.field(), tolerance=6) if b[2] >= 8][:2]
-        if len(units) < 2:
-            raise Failure(f"the opponent's pylon and ship are not both drawn: {units}")
-        pylon = min(units, key=lambda b: abs(b[2] - self.pylon_size))
-        return next(b for b in units if b is not pylon)
+        """Where the opponent's ship is drawn, (x, y, q, r): the report tells it from the opponent's pylon
+        and from the health bar drawn over it, which is nearly the ship's own red; the picture must show
+        the ship there."""
+        ships = [u for u in self.report().units if u[4] == "other" and "pylon" not in u[5]]
+        if not ships:
+            raise Failure("the report lists no opponent ship")
+        x, y, q, r = ships[0][:4]
+        reach = int(40 * self.h / 1080)
+        box = (max(0, x - reach), max(0, y - reach), min(self.w, x + reach), min(self.h, y + reach))
+        if not any(b[2] >= 4 for b in blobs(pic, OPPONENT_TINT, box, tolerance=6)):
+            raise Failure(f"the opponent's ship is reported at {(x, y)} but not drawn there")
+        return x, y, q, r
 
-    def health_fill(self, pic, unit, row=None):
-        """Pixels of the enemy bar's colour on the middle row of the bar just above the unit (its rim
-        rows are the bar's colour whatever the health), and that row."""
-        x, y = unit[0], unit[1]
-        half, above = int(90 * self.h / 1080), int(140 * self.h / 1080)
+    def health_fill(self, pic, unit):
+        """Pixels of the enemy bar's colour along the middle row of the unit's health bar as the report
+        places it (its rim is the bar's colour whatever the health), and that row."""
+        q, r = unit[2], unit[3]
+        bars = [b for b in self.report().bars if (b[4], b[5]) == (q, r)]
+        if not bars:
+            return 0, None
+        left, top, right, bottom = bars[0][:4]
+        row = (top + bottom) // 2
+        if not 0 <= row < self.h:
+            return 0, None
+        return sum(1 for px in range(max(0, left), min(self.w, right)) if near(pixel(pic, px, row), ENEMY_BAR, 6)), row
 
-        def count(r):
-            return sum(1 for px in range(max(0, x - half), min(self.w, x + half)) if near(pixel(pic, px, r), ENEMY_BAR, 6))
-        if row is None:
-            rows = [r for r in range(max(0, y - above), y) if count(r) >= 20]
-            if not rows:
-                return 0, None
-            # The fill is the tallest run of such rows; the rim's rows stand alone.
-            runs, start = [], rows[0]
-            for a, b in zip(rows, rows[1:] + [None]):
-                if b != a + 1:
-                    runs.append((start, a))
-                    start = b
-            first, last = max(runs, key=lambda r: (r[1] - r[0], r[1]))
-            row = (first + last) // 2
-        return count(row), row
+    def open_enemy_information(self):
+        """A right click on the enemy ship opens the unit information panel, which stays open until
+        Escape closes it; Escape then leaves the battle as it was, without the pause menu."""
+        away = (int(self.w * 0.1), int(self.h * 0.3))
+        # The pointer rests off the field, as it does after the panel closes: no cell shows its hover.
+        self.s.move(away)
+        pic, before = self.settled()
+        ship = self.enemy_ship(pic)
+        blocks = len(before) * len(before[0])
+        self.s.move(ship[:2])
+        time.sleep(0.3)
+        self.s.click(ship[:2], button=3)
+        self.s.move(away)
+
+        def shown():
+            return any("PanelUnitInfo" in t[4] for t in self.report().texts)
+        try:
+            wait_for("the unit information panel in the report", shown, SETTLE)
+        except Failure:
+            self.keep(self.picture(), "information_failed")
+            raise Failure(f"a right click on the enemy ship at {ship[:2]} opened no unit information panel")
+        pic, now = self.settled()
+        self.keep(pic, "enemy_information")
+        if len(self.still(before, now)) < 0.02 * blocks or not shown():
+            raise Failure("the unit information panel closed again or is not drawn")
+        self.s.key("Escape")
+        wait_for("the unit information panel gone", lambda: not shown(), SETTLE)
+        pic, after = self.settled()
+        moved = self.still(before, after)
+        if moved:
+            self.keep(pic, "information_closed")
+            raise Failure(f"closing the unit information panel did not leave the battle as it was: {len(moved)} blocks "
+                          f"changed, around {[(x * BLOCK, y * BLOCK) for x, y in moved[:6]]}")
+        return ship
 
     def strike_enemy_ship(self):
         """Clicks the laser volley in the hand, then the enemy ship; its health bar must grow shorter."""
@@ -419,7 +460,7 @@ class Battle:
         pic, _ = self.settled()
         ship = self.enemy_ship(pic)
         full, row = self.health_fill(pic, ship)
-        if full < 20:
+        if row is None or full < 20:
             raise Failure(f"no enemy health bar is drawn above the enemy ship at {ship[:2]}")
         # The laser is a thin line across the card's art: its pixels, wherever they lie, mark the card.
         hits = [(x, y) for y in range(int(self.h * 0.7), self.h, 2) for x in range(0, self.w, 2)
@@ -450,7 +491,7 @@ class Battle:
             raise Failure(f"the laser volley played on the enemy ship at {ship[:2]} showed no hit effect there")
 
         def shorter():
-            now, _ = self.health_fill(self.picture(), ship, row)
+            now, _ = self.health_fill(self.picture(), ship)
             return now if now < full * 0.9 else None
         try:
             wait_for("the enemy ship's health bar shorter", shorter, SETTLE)
@@ -459,7 +500,7 @@ class Battle:
             raise Failure(f"the laser volley played on the enemy ship at {ship[:2]} left its health bar at {full} pixels")
         pic, _ = self.settled()
         self.keep(pic, "struck")
-        now, _ = self.health_fill(pic, ship, row)
+        now, _ = self.health_fill(pic, ship)
         if now >= full * 0.9:
             raise Failure(f"the enemy ship's health bar is {now} pixels after the strike, {full} before")
         return full, now
@@ -639,6 +680,8 @@ def demo_battle(session):
     battle.start()
     battle.escape_four_times()
     print("ok: escape four times leaves the battle in place")
+    at = battle.open_enemy_information()
+    print(f"ok: a right click on the enemy ship at {at[:2]} opens its information panel, and Escape closes it")
     at = battle.select_and_cancel_ship()
     print(f"ok: the ship at {at} takes a click's selection and a right click drops it")
     at = battle.walk_ship(at)
@@ -655,7 +698,8 @@ def main():
     game = game_from_command_line(__doc__)
     if isinstance(game, int):
         return game
-    session = Session(game, SCREEN, ["--stage", "main_stage_demo"])
+    session = Session(game, SCREEN, [])
+    session.args += ["--stage", "main_stage_demo", "--ui-report", os.path.join(session.tmp, "ui-report.txt")]
     return play(session, demo_battle,
                 f"turns ended by the button until round {TURNS + 1} or the battle's end, the button interactive meanwhile")
 

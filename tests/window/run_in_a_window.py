@@ -68,10 +68,15 @@ class Report:
             raise ValueError("no frame line")
         self.frame, self.width, self.height, self.since = int(head[1]), int(head[2]), int(head[3]), int(head[5])
         self.buttons, self.texts = [], []
-        # The battlefield: cells as (x, y, q, r), units as (x, y, q, r, side, id), drawn at x, y.
-        self.cells, self.units = [], []
+        # The battlefield: cells as (x, y, q, r), units as (x, y, q, r, side, id), drawn at x, y, and
+        # the units' health bars as (left, top, right, bottom, q, r, side, id).
+        self.cells, self.units, self.bars = [], [], []
         for line in lines[1:]:
             kind, rest = line.split(" ", 1)
+            if kind == "bar":
+                f = rest.split(" ")
+                self.bars.append((*(int(v) for v in f[:6]), *f[6:]))
+                continue
             if kind in ("cell", "unit"):
                 f = rest.split(" ")
                 entry = (int(f[0]), int(f[1]), int(f[2]), int(f[3]), *f[4:])
@@ -99,6 +104,16 @@ class Report:
         return self.frame - self.since >= STILL_FRAMES
 
 
+def read_report(session, path):
+    """The game's latest report at path, or None while there is none whole."""
+    session.check_running()
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return Report(f.read())
+    except (OSError, ValueError):
+        return None
+
+
 def centre(entry):
     return (entry[0] + entry[2]) // 2, (entry[1] + entry[3]) // 2
 
@@ -114,12 +129,7 @@ class Player:
         self.blocked = []
 
     def read(self):
-        self.s.check_running()
-        try:
-            with open(self.report_path, encoding="utf-8", errors="replace") as f:
-                return Report(f.read())
-        except (OSError, ValueError):
-            return None
+        return read_report(self.s, self.report_path)
 
     def wait(self, what, probe, seconds=PATIENCE):
         """The first still report for which probe(report) is true; a Failure naming `what` otherwise."""

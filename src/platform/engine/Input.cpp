@@ -93,12 +93,15 @@ void TypeText(std::string_view text) { S().pendText += text; }
 
 void BeginFrame() {
     auto& s = S();
+    // A key pressed and let go between two frames (a quick click on a desktop) is seen held and down in
+    // one frame and up in the next, as a slower press is: a release must never be read in the same
+    // frame as its own press, or what the release opens the press closes again.
+    const std::bitset<KeyCodeCount> quick = s.pendDown & s.pendUp & ~s.pendHeld;
     s.down = s.pendDown;
-    s.up = s.pendUp;
-    // A key pressed and released between two frames is seen as held for the frame it went down in.
-    s.held = s.pendHeld | (s.pendDown & s.pendUp);
+    s.up = s.pendUp & ~quick;
+    s.held = s.pendHeld | quick;
     s.pendDown.reset();
-    s.pendUp.reset();
+    s.pendUp = quick;
     s.scroll = s.pendScroll;
     s.pendScroll = {};
     s.text = std::move(s.pendText);

@@ -44,6 +44,8 @@ void Send(GameObject* go, F&& call) {
 }
 
 GameObject* UnderPointer() {
+    // A pointer gone out of the window is over nothing: what it hovered stops being lit.
+    if (!Input::mousePresent()) return nullptr;
     if (OverInterface() && OverInterface()()) return nullptr;
     Camera* cam = Camera::main();
     if (!cam) return nullptr;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <string_view>
 
 #include "platform/widgets/Utf8.h"
 
@@ -339,6 +340,13 @@ bool TextLayout::IsBreakable(char32_t cp) {
     return cp == ' ' || cp == '\t' || cp == 0x3000 || IsIdeograph(cp);
 }
 
+bool TextLayout::IsClosingPunctuation(char32_t cp) {
+    static constexpr std::u32string_view kClosing =
+        U".,;:!?)]}%'\"\u2019\u201D\u2026\u2025\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u3017"
+        U"\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D\uFF05";
+    return kClosing.find(cp) != std::u32string_view::npos;
+}
+
 std::vector<TextLayout::Glyph> TextLayout::Parse(std::string_view text, const TextSettings& settings) {
     std::vector<Glyph> out;
     ParseState st{settings, {}, {}, {}, {}};
@@ -413,6 +421,17 @@ struct LineSpan {
     int first, last;  // inclusive; last < first for an empty line
 };
 
+// The last place before `before` (a break after that index, at `start` or later) where a line may
+// break, or -1.
+int BreakBefore(const std::vector<TextLayout::Glyph>& glyphs, int start, int before) {
+    for (int p = before - 1; p >= start; --p) {
+        const char32_t next = glyphs[static_cast<size_t>(p + 1)].cp;
+        if (TextLayout::IsClosingPunctuation(next)) continue;
+        if (TextLayout::IsBreakable(glyphs[static_cast<size_t>(p)].cp) || IsIdeograph(next)) return p;
+    }
+    return -1;
+}
+
 // Breaks the characters into lines: at line feeds, and at the width when wrapping.
 std::vector<LineSpan> BreakLines(const std::vector<TextLayout::Glyph>& glyphs,
                                  const std::vector<Measured>& ms, bool wrap, float width) {
@@ -439,10 +458,14 @@ std::vector<LineSpan> BreakLines(const std::vector<TextLayout::Glyph>& glyphs,
                 applied = indent;
             }
             bool ideograph = IsIdeograph(g.cp);
-            if (ideograph && i > start) lastBreak = i - 1;
+            // No line starts with closing punctuation: a break before it is no break.
+            const bool closing = TextLayout::IsClosingPunctuation(g.cp);
+            if (ideograph && i > start && !closing) lastBreak = i - 1;
+            if (closing && lastBreak == i - 1) lastBreak = BreakBefore(glyphs, start, i - 1);
             float adv = ms[static_cast<size_t>(i)].advance;
             if (wrap && i > start && pen + adv > width + 0.001f && !TextLayout::IsWhiteSpace(g.cp)) {
-                end = lastBreak >= start ? lastBreak : i - 1;
+                // Without a break, the character before the punctuation goes down with it.
+                end = lastBreak >= start ? lastBreak : (closing && i - 2 >= start ? i - 2 : i - 1);
                 break;
             }
             pen += adv;

@@ -102,6 +102,8 @@ public:
     static std::string PlainText(const std::vector<Glyph>& glyphs);
     // Whether a line may break after this character (white space and ideographs).
     static bool IsBreakable(char32_t cp);
+    // Punctuation that closes what stands before it ("." "," "。" "，" ")" "」"...): no line starts with it.
+    static bool IsClosingPunctuation(char32_t cp);
     static bool IsWhiteSpace(char32_t cp);
     // Named colours that <color=name> understands.
     static bool ColorFromName(std::string_view name, Color& out);
