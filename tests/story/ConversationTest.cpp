@@ -5,6 +5,7 @@
 #include "campaign/TechEffect.h"
 #include "data/records/OneCard.h"
 #include "input/CancelKeyManager.h"
+#include "platform/engine/Engine.h"
 #include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
 #include "data/tables/StarMapTables.h"
@@ -27,10 +28,12 @@ TEST_F(StoryFixture, SceneAdvancesOnClicksAfterItsGuardSkipsToChoicesAndAppliesT
     EXPECT_EQ(Locks(), 1);
     EXPECT_TRUE(UIManager::Instance().IsMovieUIOpened());
 
-    // The first frames after a line starts ignore the pointer.
+    // The first frames after a line starts ignore the pointer: a quick click is let go a frame after
+    // it went down, both within the guard.
     platform::Input::PressMouse(0);
     platform::Input::ReleaseMouse(0);
-    Frame();
+    platform::Engine::Get().Step(1.0f / 60.0f);
+    platform::Engine::Get().Step(1.0f / 60.0f);
     EXPECT_EQ(LineID(dialog), "c_first");
     Frames(2);
     ClickAnywhere();
