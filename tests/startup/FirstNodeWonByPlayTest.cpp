@@ -197,13 +197,7 @@ TEST_F(FirstNodeWonByPlay, TheHandTheShipAndEndTurnLiveThroughItsRoundsToTheRewa
         if (StarNode* next = link ? link->GetAnother(node) : nullptr; next && next->Status == EStarNodeStatus::Hidden)
             hidden.push_back(next->Index);
     ASSERT_FALSE(hidden.empty()) << "the first node hides no node behind it";
-    ASSERT_TRUE(ui.Click(node->Icon->Btn->gameObject()));
-    const char* explore = "PanelStarNodeDetail/Info/Buttons/BtnExplore";
-    ASSERT_TRUE(ui.WaitUntil([&] { return UiDriver::IsSettled(ui.Find(explore)); }, "the node panel"));
-    ui.Frames(30);
-    ASSERT_TRUE(ui.Click(explore));
-    ASSERT_TRUE(ui.WaitUntil([] { return StageManager::Instance().IsInStage && TurnManager::Instance().CurrentRound; },
-                             "the node's stage"));
+    ASSERT_TRUE(testing_support::ExploreByClicks(ui, node));
     ASSERT_TRUE(startup_test::WaitForTheOpening(ui));
     human = PlayerManager::Instance().GetMainPlayer();
     ASSERT_NE(Find(false, false), nullptr) << "the stage has no enemy ship";
