@@ -618,13 +618,14 @@ def back_on_the_map(p, before):
     return r
 
 
-STRUCTURE = "StructureScroll/Viewport/Content/UIItemStructure"
+STRUCTURE = "StructureScroll/Viewport/Content/ItemStructure/Btn"
 EXPLORE = "PanelStarNodeDetail/Info/Buttons/BtnExplore"
+BUILD = "StructureInfo/BtnBuild"
 
 
 def build_a_structure(p):
-    """The won node's panel lists the structures it can hold; one pointed at shows Build, which asks
-    first; OK builds it and the node shows it."""
+    """The won node's panel lists the structures it can hold; the smugglers' den, scrolled to by the
+    wheel and pointed at, shows Build, which asks first; OK builds it and the panel closes."""
     for index in range(len(p.wait("the star map", on_the_map).all(START_NODE))):
         p.click(f"the node {index}", START_NODE, index=index)
         r = p.wait("a node's panel", lambda r: len(r.all(STRUCTURE)) > 0 or r.button(EXPLORE) is not None)
@@ -635,30 +636,46 @@ def build_a_structure(p):
         p.wait("the star map", on_the_map)
     else:
         raise Failure("no node of the map lists structures after the won battle")
-    r, _ = p.look("structures", lambda r: len(r.all(STRUCTURE)) > 0, "the won node's structure list")
-    entries = r.all(STRUCTURE)
-    if not entries:
-        raise Failure("the won node lists no structure")
     den = p.T("Structure|main_structure_7_Name")
-    entry = next((e for e in entries if any(t[5] == den and inside(e, centre(t)) for t in r.texts)), entries[0])
+    for _ in range(8):
+        r, _ = p.look("structures", lambda r: len(r.all(STRUCTURE)) > 0, "the won node's structure list")
+        entry = next((e for e in r.all(STRUCTURE) if e[5] == den), None)
+        if entry:
+            break
+        # The list shows a few entries at a time: the wheel over it scrolls on.
+        p.s.click(centre(r.all(STRUCTURE)[0]), 5)
+        frames(p, 6, "after the wheel")
+    else:
+        raise Failure(f"the structure list never shows {den!r} to point at")
     p.s.move(centre(entry))
-    frames(p, 6, "with the pointer on a structure")
-    r = p.wait("the structure's Build", lambda r: r.button("StructureInfo/BtnBuild") is not None)
-    p.click("Build", "StructureInfo/BtnBuild")
-    p.look("build_question", lambda r: r.button(QUESTION_OK) is not None)
+    r = p.wait("the den in the structure's information", lambda r: r.button(BUILD) is not None
+               and any(t[5] == den and t[4].endswith("StructureInfo/Name") for t in r.texts))
+    money = [t[5] for t in r.texts if t[4].endswith(MONEY + "/Count")]
+    p.click("Build", BUILD)
+    r, _ = p.look("build_question", lambda r: r.button(QUESTION_OK) is not None)
+    if not any(den in t[5] for t in r.texts if "UIQuestion" in t[4]):
+        raise Failure(f"the build question does not name {den!r}")
     p.click("the build question's OK", QUESTION_OK)
-    return p.look("structure_built", on_the_map, "the map with the structure built")[0]
+    r, _ = p.look("structure_built", lambda r: on_the_map(r) and not r.shows("PanelStarNodeDetail/Info/StructureListArea"),
+                  "the map with the den built")
+    if [t[5] for t in r.texts if t[4].endswith(MONEY + "/Count")] == money:
+        raise Failure(f"building the den left the banner's money as it was: {money}")
 
 
 MARKET = "PanelBanner/Node/Buttons/BtnOpenBlackMarket"
 
 
 def black_market(p):
-    """The den opens the banner's black market; the market shows and Escape closes it."""
+    """The den opens the banner's black market; the market shows its stock, and a click on the dim
+    ground around it closes it."""
     p.click("the black market", MARKET)
-    p.look("black_market", lambda r: r.button("PanelBlackMarket/Window/BtnRefresh") is not None)
-    p.key("Escape")
-    p.wait("the map after the market", lambda r: on_the_map(r) and not r.shows("PanelBlackMarket/Window"))
+    r, _ = p.look("black_market", lambda r: r.button("PanelBlackMarket/Window/BtnRefresh") is not None)
+    if p.T("Strategy|BlackMarket_Refresh") not in r.button("PanelBlackMarket/Window/BtnRefresh")[5]:
+        raise Failure(f"the market's refresh button reads {r.button('PanelBlackMarket/Window/BtnRefresh')[5]!r}")
+    window = next((t for t in r.texts + r.buttons if t[4].endswith("PanelBlackMarket/Window")), None)
+    left = window[0] // 2 if window and window[0] > 8 else r.width // 40
+    p.s.click((left, r.height // 2))
+    p.wait("the map after the market", lambda r: on_the_map(r) and r.button("PanelBlackMarket/Window/BtnRefresh") is None)
 
 
 def quit_from_the_pause_menu(p, menu):
