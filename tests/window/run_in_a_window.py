@@ -672,10 +672,21 @@ def black_market(p):
     r, _ = p.look("black_market", lambda r: r.button("PanelBlackMarket/Window/BtnRefresh") is not None)
     if p.T("Strategy|BlackMarket_Refresh") not in r.button("PanelBlackMarket/Window/BtnRefresh")[5]:
         raise Failure(f"the market's refresh button reads {r.button('PanelBlackMarket/Window/BtnRefresh')[5]!r}")
-    window = next((t for t in r.texts + r.buttons if t[4].endswith("PanelBlackMarket/Window")), None)
-    left = window[0] // 2 if window and window[0] > 8 else r.width // 40
-    p.s.click((left, r.height // 2))
-    p.wait("the map after the market", lambda r: on_the_map(r) and r.button("PanelBlackMarket/Window/BtnRefresh") is None)
+    # The ground shows around the market's window: beside it on a wide screen, under it on a small one.
+    tops = [b[1] for b in r.buttons if "PanelBlackMarket/Window" in b[4]]
+    lows = [b[3] for b in r.buttons if "PanelBlackMarket/Window" in b[4]]
+    lefts = [b[0] for b in r.buttons if "PanelBlackMarket/Window" in b[4]]
+    spots = [(r.width // 2, (max(lows) + r.height) // 2)] if lows and r.height - max(lows) > 24 else []
+    spots += [(min(lefts) // 2, r.height // 2)] if lefts and min(lefts) > 24 else []
+    spots += [(r.width // 2, min(tops) // 2)] if tops and min(tops) > 24 else []
+    for at in spots:
+        p.s.click(at)
+        try:
+            p.wait("the map after the market", lambda r: on_the_map(r) and r.button("PanelBlackMarket/Window/BtnRefresh") is None, 30)
+            return
+        except Failure:
+            continue
+    raise Failure("a click on the ground around the black market does not close it")
 
 
 def quit_from_the_pause_menu(p, menu):
@@ -701,6 +712,7 @@ def a_run(p):
     build_a_structure(p)
     black_market(p)
     pause_main_menu_and_continue(p, the_map(p.wait("the star map", on_the_map)))
+    p.key("Escape")
     quit_from_the_pause_menu(p, "MenuInStrategy")
 
 
