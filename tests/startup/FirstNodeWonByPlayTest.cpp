@@ -198,6 +198,8 @@ TEST_F(FirstNodeWonByPlay, TheHandTheShipAndEndTurnLiveThroughItsRoundsToTheRewa
             hidden.push_back(next->Index);
     ASSERT_FALSE(hidden.empty()) << "the first node hides no node behind it";
     ASSERT_TRUE(testing_support::ExploreByClicks(ui, node));
+    ASSERT_TRUE(ui.WaitUntil([] { return StageManager::Instance().IsInStage && TurnManager::Instance().CurrentRound; },
+                             "the node's stage"));
     ASSERT_TRUE(startup_test::WaitForTheOpening(ui));
     human = PlayerManager::Instance().GetMainPlayer();
     ASSERT_NE(Find(false, false), nullptr) << "the stage has no enemy ship";

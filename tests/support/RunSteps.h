@@ -8,7 +8,6 @@
 
 #include "battle/BattleManager.h"
 #include "battle/PlayerManager.h"
-#include "battle/StageManager.h"
 #include "battle/TurnManager.h"
 #include "campaign/StrategyManager.h"
 #include "data/ConfigManager.h"
@@ -57,7 +56,7 @@ inline bool EnterStageOf(UiDriver& ui, StarNode* node) {
 }
 
 // The node's icon clicked, as a player does after resting the pointer on it, and Explore on its panel
-// once the panel has slid in: true once the node's stage runs its first round.
+// once the panel has slid in.
 inline bool ExploreByClicks(UiDriver& ui, StarNode* node) {
     if (!node || !node->Icon || !node->Icon->Btn) return false;
     ui.MoveTo(ui.ScreenCenter(node->Icon->Btn->gameObject()));
@@ -66,9 +65,7 @@ inline bool ExploreByClicks(UiDriver& ui, StarNode* node) {
     const char* explore = "PanelStarNodeDetail/Info/Buttons/BtnExplore";
     if (!ui.WaitUntil([&] { return UiDriver::IsSettled(ui.Find(explore)); }, "the node panel")) return false;
     ui.Frames(30);
-    return ui.Click(explore) && ui.WaitUntil([] {
-        return StageManager::Instance().IsInStage && TurnManager::Instance().CurrentRound != nullptr;
-    }, "the node's stage");
+    return ui.Click(explore);
 }
 
 // The centre's battle entered and won once every outer node is explored: true once the galaxy's
