@@ -575,10 +575,12 @@ def win_the_battle(p):
         play_the_hand(p)
         walk_and_fire(p)
         r = end_turn(p)
-        print(f"{p.tag}: {round_shown(r)}: own pylon {own_pylon(r)}, target {target(r)}")
+        print(f"{p.tag}: the turn ended, now {round_shown(r)}")
         if r.shows("FailArea/BtnQuit"):
             raise Failure(f"the battle was lost in {round_shown(r)}")
         if r.button(RESULT_CONTINUE) is not None:
+            if not p.walked or p.played < 1:
+                raise Failure(f"the battle was won without the line: walked {p.walked}, {p.played} cards played")
             return
     raise Failure("the battle is not over after ten rounds")
 
@@ -591,6 +593,8 @@ def rewards(p):
     """The result panel walks through the battle's rewards, one step a Continue ("Continue (n/m)");
     a reward left unpicked asks first and is skipped; the last step leads back to the star map."""
     r, _ = p.look("result", lambda r: r.button(RESULT_CONTINUE) is not None, "the result panel")
+    won = {p.T("Menu|Battle_Result_Win"), p.T("Battle|Success_Info")}
+    said = False
     steps = 0
     for _ in range(12):
         r = p.wait("a reward step or the star map",
@@ -599,9 +603,12 @@ def rewards(p):
             p.click("the question's skip", QUESTION_OK)
             continue
         if r.button(RESULT_CONTINUE) is None:
+            if not said:
+                raise Failure("no step of the result panel says the battle was won")
             return steps
         steps += 1
         r, _ = p.look(f"reward_{steps}", lambda r: r.button(RESULT_CONTINUE) is not None)
+        said = said or any(t[5] in won for t in r.texts if "PanelBattleResult" in t[4])
         label = r.button(RESULT_CONTINUE)[5]
         if not re.search(r"\d+\s*/\s*\d+", label) and label != p.T("Battle|Next_Stage"):
             raise Failure(f"the result panel's Continue reads {label!r}, neither its step nor the way back")
