@@ -40,6 +40,7 @@
 #include "startup/ShippedGameStart.h"
 #include "support/TitleScreen.h"
 #include "support/BattleResultSteps.h"
+#include "support/RunSteps.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 #include "support/SoundRecord.h"
@@ -79,16 +80,7 @@ protected:
     // A click on the node's icon, then Explore on its panel once it has slid in.
     bool Explore(StarNode* node) {
         // The map takes the pointer once the transition that brought the player here is gone.
-        if (!ui.WaitHidden("PanelTransition")) return false;
-        if (!node || !node->Icon || !node->Icon->Btn) return false;
-        // As a player does, the pointer rests on the node before the click.
-        ui.MoveTo(ui.ScreenCenter(node->Icon->Btn->gameObject()));
-        ui.Frames(3);
-        if (!ui.Click(node->Icon->Btn->gameObject())) return false;
-        const char* explore = "PanelStarNodeDetail/Info/Buttons/BtnExplore";
-        if (!ui.WaitUntil([&] { return UiDriver::IsSettled(ui.Find(explore)); }, "the node panel")) return false;
-        ui.Frames(30);  // the panel slides in with the camera's flight
-        return ui.Click(explore);
+        return ui.WaitHidden("PanelTransition") && testing_support::ExploreByClicks(ui, node);
     }
     // Explores an exposed battle node and ends its battle with the given side losing.
     StarNode* FightNextNode(bool humanWins) {

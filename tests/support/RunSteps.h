@@ -16,6 +16,8 @@
 #include "save/SaveData.h"
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
+#include "starmap/UIStarNodeIcon.h"
+#include "platform/widgets/Button.h"
 #include "support/UiDriver.h"
 
 namespace testing_support {
@@ -51,6 +53,19 @@ inline bool EnterStageOf(UiDriver& ui, StarNode* node) {
     StrategyManager::Instance().StartStarNodeStage(node, nullptr);
     return ui.WaitUntil([] { return TurnManager::Instance().CurrentRound != nullptr; }, "the stage") &&
            ui.WaitHidden("PanelTransition");
+}
+
+// The node's icon clicked, as a player does after resting the pointer on it, and Explore on its panel
+// once the panel has slid in.
+inline bool ExploreByClicks(UiDriver& ui, StarNode* node) {
+    if (!node || !node->Icon || !node->Icon->Btn) return false;
+    ui.MoveTo(ui.ScreenCenter(node->Icon->Btn->gameObject()));
+    ui.Frames(3);
+    if (!ui.Click(node->Icon->Btn->gameObject())) return false;
+    const char* explore = "PanelStarNodeDetail/Info/Buttons/BtnExplore";
+    if (!ui.WaitUntil([&] { return UiDriver::IsSettled(ui.Find(explore)); }, "the node panel")) return false;
+    ui.Frames(30);
+    return ui.Click(explore);
 }
 
 // The centre's battle entered and won once every outer node is explored: true once the galaxy's

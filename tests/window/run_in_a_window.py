@@ -5,7 +5,15 @@ step. The title and login, New run, the difficulty menu, role creation with the 
 commander (a profession, two specializations and two chrono weapons picked in the codex), the star
 map and a node's panel, the pause menu, Main menu, Continue (the same map and money), the node's
 battle with its hand dealt and both sides' units on the field (the report gives where each unit is
-drawn), the hand's laser volley played on the enemy ship by two clicks, and Quit on the battle's pause menu.
+drawn), the hand's laser volley played on the enemy ship by two clicks, the battle's pause menu and
+Back, then the battle played by clicks until it is won: each round the hand's laser volleys go to
+the enemy, the escort is deployed beside the pylon, shields and repairs go to the own ship (to the
+pylon once it is gone), cards are drawn from the first pile and played, the ship walks once and fires,
+and End turn is answered, until the stage's rounds are lived through. Then the result panel and each
+of its reward steps ("Continue (n/m)"), the star map with the won node's neighbours exposed (more
+nodes take a click), a structure built on the won node (its list, Build, the question), the black
+market it opens on the banner, shown and closed, the pause menu, Main menu, Continue (the same map
+and money again) and Quit on the map's pause menu.
 
 The game is started with "--ui-report FILE", which keeps in FILE the widgets a click reaches and the
 texts on screen with their rectangles: the test clicks widgets where the game says they are and
@@ -34,7 +42,9 @@ STILL_FRAMES = 24
 # How long a step may take on a loaded machine before the test gives up on it, in seconds. Only a
 # bound on a wait for the game's own state: nothing is compared after a fixed time.
 PATIENCE = 240
-SEED = "7"
+# A fixed seed for each pass: the same star map, the same placement of the battle's units and the same
+# answers of the computer side on every run, ones the line of play below wins against.
+SEEDS = {"en_US": "3", "zh_CN": "6"}
 CJK = re.compile(r"[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]")
 LATIN_WORDS = re.compile(r"[A-Za-z]{3,}[ ,.'-]+[A-Za-z]{3,}")
 
@@ -119,11 +129,10 @@ def centre(entry):
 
 
 class Player:
-    def __init__(self, session, lang, tag):
+    def __init__(self, session, lang, tag, seed=None):
         self.s, self.lang, self.tag = session, lang, tag
         self.report_path = os.path.join(session.tmp, "ui-report.txt")
-        # A fixed seed: the same star map and the same placement of the battle's units on every run.
-        session.args += ["--ui-report", self.report_path, f"-lang-{lang}", "--seed", SEED]
+        session.args += ["--ui-report", self.report_path, f"-lang-{lang}", "--seed", seed or SEEDS[lang]]
         self.t = texts(lang)
         self.out = os.environ.get("WINDOW_TEST_OUT")
         self.blocked = []
@@ -322,6 +331,9 @@ def battle(p):
            and r.shows("PanelBattleInfo/BtnEndTurn"), "the battle with its hand dealt")
     laser_on_the_enemy(p)
     p.click("the battle's pause button", "PanelBattleInfo/BtnESC")
+    p.look("pause_menu_MenuInStage", lambda r: r.button("MenuInStage/BtnQuit") is not None)
+    p.click("the pause menu's Back", "MenuInStage/BtnBack")
+    p.wait("the battle again", lambda r: r.button(END_TURN) is not None)
 
 
 HAND_CARD = "PanelPlayerHand/HandContainer/Card/BG/RaycastTargetImage"
@@ -362,6 +374,338 @@ def laser_on_the_enemy(p):
         raise Failure("the laser volley is still in the hand after it was played")
 
 
+END_TURN = "PanelBattleInfo/BtnEndTurn"
+ROUND = "PanelDrawCardArea/RoundBox/RoundInfo"
+BANDWIDTH = "PanelBandwidth/BandwidthContent/CountText"
+DRAW_PILE = "PanelPlayerDraw/DrawPileContent/DrawPile/DrawPileBtn"
+# The cards the line plays: strikes on the enemy, shields and mending on the own ship (the pylon once
+# the ship is gone: the enemy aims at ships first), the escort deployed beside the pylon.
+STRIKES = ("main_card_laser_1",)
+MENDS = ("main_card_shield_1", "main_card_salvage_1", "main_card_105")
+DEPLOYS = ("main_card_ship_1",)
+RESULT_CONTINUE = "PanelBattleResult/BtnContinue"
+QUESTION_OK = "ButtonContent/Btn1"
+
+
+def hex_distance(a, b):
+    dq, dr = a[0] - b[0], a[1] - b[1]
+    return (abs(dq) + abs(dr) + abs(dq + dr)) // 2
+
+
+def enemy_ship(r):
+    return next((u for u in r.units if u[4] == "other" and "pylon" not in u[5]), None)
+
+
+def target(r):
+    """What the line aims at: the enemy ship, then the pylon the enemy plays its cards from."""
+    return enemy_ship(r) or next((u for u in r.units if u[4] == "other"), None)
+
+
+def own_ship(r):
+    return next((u for u in r.units if u[4] == "own" and "pylon" not in u[5]), None)
+
+
+def own_pylon(r):
+    return next((u for u in r.units if u[4] == "own" and "pylon" in u[5]), None)
+
+
+def round_shown(r):
+    return next((t[5] for t in r.texts if t[4].endswith(ROUND)), None)
+
+
+def bandwidth(r):
+    shown = next((t[5] for t in r.texts if t[4].endswith(BANDWIDTH)), "0/0")
+    return int(shown.split("/")[0]) if shown.split("/")[0].isdigit() else 0
+
+
+def human_turn(r):
+    return r.button(END_TURN) is not None
+
+
+def frames(p, n, what):
+    since = p.read().frame
+    wait_for(f"{n} frames {what}", lambda: (lambda x: x is not None and x.frame > since + n)(p.read()), PATIENCE)
+
+
+def rest_and_click(p, what, at, button=1):
+    """The pointer rests on the spot for a few frames, as a player's does, then clicks."""
+    p.s.move(at)
+    frames(p, 6, f"with the pointer on {what}")
+    p.s.click(at, button)
+
+
+def away(p, r):
+    # The pointer leaves what it clicked, but not to a screen edge: there it would pan the battle's view.
+    p.s.move((r.width // 10, r.height * 3 // 10))
+
+
+def hand(p, r):
+    """The hand's cards as (button, card id), found by the name drawn on each."""
+    names = {v: k.split("|")[1][:-len("_Name")] for k, v in p.t.items() if k.startswith("Card|") and k.endswith("_Name")}
+    cards = r.all(HAND_CARD)
+    out = []
+    for t in r.texts:
+        if "PanelPlayerHand/HandContainer/Card/BG/Node/NameBG/Name" not in t[4] or t[5] not in names:
+            continue
+        at = centre(t)
+        under = [b for b in cards if inside(b, at)]
+        if under:
+            out.append((min(under, key=lambda b: abs(centre(b)[0] - at[0])), names[t[5]]))
+    return out
+
+
+def beside_the_pylon(r):
+    """The free cell beside the own pylon nearest the enemy, where a deployed ship goes."""
+    pylon, aim = own_pylon(r), target(r)
+    taken = {(u[2], u[3]) for u in r.units}
+    free = [c for c in r.cells if (c[2], c[3]) not in taken and pylon and hex_distance(c[2:4], pylon[2:4]) == 1]
+    return min(free, key=lambda c: (hex_distance(c[2:4], aim[2:4]) if aim else 0, c[2], c[3])) if free else None
+
+
+def play_card(p, card, on, what):
+    """The card clicked, then played by a click on a unit; True once it has left the hand. A card that
+    stays is let go by the right button."""
+    r = p.wait(f"the hand before {what}", human_turn)
+    held = len(r.all(HAND_CARD))
+    rest_and_click(p, what, centre(card))
+    rest_and_click(p, f"the target of {what}", on)
+    away(p, r)
+    try:
+        p.wait(f"{what} played", lambda r: len(r.all(HAND_CARD)) < held and human_turn(r), 60)
+        return True
+    except Failure:
+        rest_and_click(p, f"the right button off {what}", (r.width // 10, r.height * 3 // 10), 3)
+        away(p, r)
+        return False
+
+
+def play_the_hand(p):
+    """Strikes on the enemy, shields and mending on the own ship or pylon, the escort deployed; the
+    rest stays in the hand."""
+    kept = set()
+    for _ in range(10):
+        r = p.wait("the player's turn", lambda r: human_turn(r) or r.button(RESULT_CONTINUE) is not None)
+        if r.button(RESULT_CONTINUE) is not None:
+            return
+        aim, pylon, ship = target(r), own_pylon(r), own_ship(r)
+        keep = ship or pylon
+        pick = None
+        for card, card_id in hand(p, r):
+            if card[0] in kept:
+                continue
+            if card_id in STRIKES and aim:
+                pick = (card, card_id, (aim[0], aim[1]))
+            elif card_id in MENDS and keep:
+                pick = (card, card_id, (keep[0], keep[1]))
+            elif card_id in DEPLOYS and pylon and beside_the_pylon(r):
+                at = beside_the_pylon(r)
+                pick = (card, card_id, (at[0], at[1]))
+            if pick:
+                break
+        if not pick:
+            return
+        if not play_card(p, pick[0], pick[2], f"the card {pick[1]}"):
+            kept.add(pick[0][0])
+        else:
+            p.played += 1
+
+
+def draw_cards(p):
+    """Cards drawn from the first pile, a bandwidth each, while the bandwidth lasts."""
+    for _ in range(6):
+        r = p.wait("the player's turn", lambda r: human_turn(r) or r.button(RESULT_CONTINUE) is not None)
+        piles = sorted(r.all(DRAW_PILE), key=lambda b: b[0])
+        if r.button(RESULT_CONTINUE) is not None or bandwidth(r) < 1 or not piles:
+            return
+        held = len(r.all(HAND_CARD))
+        rest_and_click(p, "the first draw pile", centre(piles[0]))
+        away(p, r)
+        try:
+            p.wait("the drawn card in the hand", lambda r: len(r.all(HAND_CARD)) > held and human_turn(r), 60)
+        except Failure:
+            return
+
+
+def walk_and_fire(p):
+    """The ship is chosen and walks to the free cell beside it nearest the enemy, then fires at it."""
+    r = p.wait("the player's turn", lambda r: human_turn(r) or r.button(RESULT_CONTINUE) is not None)
+    ship, aim = own_ship(r), target(r)
+    if r.button(RESULT_CONTINUE) is not None or not ship or not aim:
+        return
+    taken = {(u[2], u[3]) for u in r.units}
+    free = [c for c in r.cells if (c[2], c[3]) not in taken and hex_distance(c[2:4], ship[2:4]) == 1]
+    if not p.walked and free:
+        to = min(free, key=lambda c: (hex_distance(c[2:4], aim[2:4]), c[2], c[3]))
+        rest_and_click(p, "the ship", (ship[0], ship[1]))
+        rest_and_click(p, f"the cell {to[2]},{to[3]}", (to[0], to[1]))
+        away(p, r)
+        try:
+            r, _ = p.look("ship_moved", lambda r: (lambda s: s is not None and (s[2], s[3]) == (to[2], to[3]))(own_ship(r)),
+                          f"the ship on the cell {to[2]},{to[3]}")
+            p.walked = True
+        except Failure:
+            return
+        aim = target(r)
+        if not aim:
+            return
+    else:
+        rest_and_click(p, "the ship", (ship[0], ship[1]))
+    before = [u for u in r.units if u[4] == "other"]
+    rest_and_click(p, "the enemy", (aim[0], aim[1]))
+    away(p, r)
+    r = p.wait("the shot", lambda r: human_turn(r) or r.button(RESULT_CONTINUE) is not None)
+    if not p.fired and len([u for u in r.units if u[4] == "other"]) < len(before):
+        p.look("ship_fired", lambda r: True, "the enemy destroyed by the ship's shot")
+        p.fired = True
+
+
+def end_turn(p):
+    """End turn, answered with End turn where the hand is to be discarded; the opponent's turn is
+    waited out until the next round comes back to the player or the battle is over."""
+    r = p.wait("the end-turn button", human_turn)
+    shown = round_shown(r)
+    p.click("End turn", END_TURN)
+    r = p.wait("the question or the opponent's turn",
+               lambda r: r.button(QUESTION_OK) is not None or not human_turn(r) or r.button(RESULT_CONTINUE))
+    if r.button(QUESTION_OK) is not None:
+        p.click("the question's End turn", QUESTION_OK, p.T("Menu|Still_End_Turn"))
+    return p.wait("the next round or the battle's result",
+                  lambda r: r.button(RESULT_CONTINUE) is not None or r.shows("FailArea/BtnQuit")
+                  or (human_turn(r) and round_shown(r) != shown))
+
+
+def win_the_battle(p):
+    """Round after round: the hand played, cards drawn and played, the ship walked and fired, End
+    turn; until the objective is met and the result panel comes in."""
+    p.walked = p.fired = False
+    p.played = 0
+    for _ in range(10):
+        play_the_hand(p)
+        draw_cards(p)
+        play_the_hand(p)
+        walk_and_fire(p)
+        r = end_turn(p)
+        print(f"{p.tag}: the turn ended, now {round_shown(r)}")
+        if r.shows("FailArea/BtnQuit"):
+            raise Failure(f"the battle was lost in {round_shown(r)}")
+        if r.button(RESULT_CONTINUE) is not None:
+            if not p.walked or p.played < 1:
+                raise Failure(f"the battle was won without the line: walked {p.walked}, {p.played} cards played")
+            return
+    raise Failure("the battle is not over after ten rounds")
+
+
+def on_the_map(r):
+    return r.button(START_NODE) is not None and not r.shows("PanelBattleResult") and not r.shows("PanelTransition")
+
+
+def rewards(p):
+    """The result panel walks through the battle's rewards, one step a Continue ("Continue (n/m)");
+    a reward left unpicked asks first and is skipped; the last step leads back to the star map."""
+    r, _ = p.look("result", lambda r: r.button(RESULT_CONTINUE) is not None, "the result panel")
+    won = {p.T("Menu|Battle_Result_Win"), p.T("Battle|Success_Info")}
+    said = False
+    steps = 0
+    for _ in range(12):
+        r = p.wait("a reward step or the star map",
+                   lambda r: r.button(RESULT_CONTINUE) is not None or r.button(QUESTION_OK) is not None or on_the_map(r))
+        if r.button(QUESTION_OK) is not None:
+            p.click("the question's skip", QUESTION_OK)
+            continue
+        if r.button(RESULT_CONTINUE) is None:
+            if not said:
+                raise Failure("no step of the result panel says the battle was won")
+            return steps
+        steps += 1
+        r, _ = p.look(f"reward_{steps}", lambda r: r.button(RESULT_CONTINUE) is not None)
+        said = said or any(t[5] in won for t in r.texts if "PanelBattleResult" in t[4])
+        label = r.button(RESULT_CONTINUE)[5]
+        if not re.search(r"\d+\s*/\s*\d+", label) and label != p.T("Battle|Next_Stage"):
+            raise Failure(f"the result panel's Continue reads {label!r}, neither its step nor the way back")
+        p.click(f"Continue on the reward step {steps}", RESULT_CONTINUE)
+    raise Failure("the result panel never led back to the star map")
+
+
+def back_on_the_map(p, before):
+    """The won node's neighbours are exposed: more nodes take a click than before the battle."""
+    r, _ = p.look("map_after_the_battle", lambda r: on_the_map(r) and len(r.all(MONEY)) >= 2, "the star map after the battle")
+    nodes = len(r.all(START_NODE))
+    if nodes <= before:
+        raise Failure(f"the star map shows {nodes} nodes to click after the won battle, as many as before ({before})")
+    return r
+
+
+STRUCTURE = "StructureScroll/Viewport/Content/ItemStructure/Btn"
+EXPLORE = "PanelStarNodeDetail/Info/Buttons/BtnExplore"
+BUILD = "StructureInfo/BtnBuild"
+
+
+def build_a_structure(p):
+    """The won node's panel lists the structures it can hold; the smugglers' den, scrolled to by the
+    wheel and pointed at, shows Build, which asks first; OK builds it and the panel closes."""
+    for index in range(len(p.wait("the star map", on_the_map).all(START_NODE))):
+        p.click(f"the node {index}", START_NODE, index=index)
+        r = p.wait("a node's panel", lambda r: len(r.all(STRUCTURE)) > 0 or r.button(EXPLORE) is not None)
+        if r.all(STRUCTURE):
+            break
+        # A node not yet won offers its battle, not structures.
+        p.click("the node panel's Back", "PanelStarNodeDetail/Info/Buttons/BtnBack")
+        p.wait("the star map", on_the_map)
+    else:
+        raise Failure("no node of the map lists structures after the won battle")
+    den = p.T("Structure|main_structure_7_Name")
+    for _ in range(8):
+        r, _ = p.look("structures", lambda r: len(r.all(STRUCTURE)) > 0, "the won node's structure list")
+        entry = next((e for e in r.all(STRUCTURE) if e[5] == den), None)
+        if entry:
+            break
+        # The list shows a few entries at a time: the wheel over it scrolls on.
+        p.s.click(centre(r.all(STRUCTURE)[0]), 5)
+        frames(p, 6, "after the wheel")
+    else:
+        raise Failure(f"the structure list never shows {den!r} to point at")
+    p.s.move(centre(entry))
+    r = p.wait("the den in the structure's information", lambda r: r.button(BUILD) is not None
+               and any(t[5] == den and t[4].endswith("StructureInfo/Name") for t in r.texts))
+    money = [t[5] for t in r.texts if t[4].endswith(MONEY + "/Count")]
+    p.click("Build", BUILD)
+    r, _ = p.look("build_question", lambda r: r.button(QUESTION_OK) is not None)
+    if not any(den in t[5] for t in r.texts if "UIQuestion" in t[4]):
+        raise Failure(f"the build question does not name {den!r}")
+    p.click("the build question's OK", QUESTION_OK)
+    r, _ = p.look("structure_built", lambda r: on_the_map(r) and not r.shows("PanelStarNodeDetail/Info/StructureListArea"),
+                  "the map with the den built")
+    if [t[5] for t in r.texts if t[4].endswith(MONEY + "/Count")] == money:
+        raise Failure(f"building the den left the banner's money as it was: {money}")
+
+
+MARKET = "PanelBanner/Node/Buttons/BtnOpenBlackMarket"
+
+
+def black_market(p):
+    """The den opens the banner's black market; the market shows its stock, and a click on the dim
+    ground around it closes it."""
+    p.click("the black market", MARKET)
+    r, _ = p.look("black_market", lambda r: r.button("PanelBlackMarket/Window/BtnRefresh") is not None)
+    if p.T("Strategy|BlackMarket_Refresh") not in r.button("PanelBlackMarket/Window/BtnRefresh")[5]:
+        raise Failure(f"the market's refresh button reads {r.button('PanelBlackMarket/Window/BtnRefresh')[5]!r}")
+    # The ground shows around the market's window: beside it on a wide screen, under it on a small one.
+    tops = [b[1] for b in r.buttons if "PanelBlackMarket/Window" in b[4]]
+    lows = [b[3] for b in r.buttons if "PanelBlackMarket/Window" in b[4]]
+    lefts = [b[0] for b in r.buttons if "PanelBlackMarket/Window" in b[4]]
+    spots = [(r.width // 2, (max(lows) + r.height) // 2)] if lows and r.height - max(lows) > 24 else []
+    spots += [(min(lefts) // 2, r.height // 2)] if lefts and min(lefts) > 24 else []
+    spots += [(r.width // 2, min(tops) // 2)] if tops and min(tops) > 24 else []
+    for at in spots:
+        p.s.click(at)
+        try:
+            p.wait("the map after the market", lambda r: on_the_map(r) and r.button("PanelBlackMarket/Window/BtnRefresh") is None, 30)
+            return
+        except Failure:
+            continue
+    raise Failure("a click on the ground around the black market does not close it")
+
+
 def quit_from_the_pause_menu(p, menu):
     """Quit on the pause menu asks first; OK ends the game cleanly."""
     p.look(f"pause_menu_{menu}", lambda r: r.button(f"{menu}/BtnQuit") is not None)
@@ -373,6 +717,22 @@ def quit_from_the_pause_menu(p, menu):
     p.s.expect_clean_quit()
 
 
+def a_run(p):
+    log_in(p)
+    new_run(p)
+    pause_main_menu_and_continue(p, star_map(p))
+    nodes = len(p.wait("the star map", on_the_map).all(START_NODE))
+    battle(p)
+    win_the_battle(p)
+    rewards(p)
+    back_on_the_map(p, nodes)
+    build_a_structure(p)
+    black_market(p)
+    pause_main_menu_and_continue(p, the_map(p.wait("the star map", on_the_map)))
+    p.key("Escape")
+    quit_from_the_pause_menu(p, "MenuInStrategy")
+
+
 def main():
     game = game_from_command_line(__doc__)
     if isinstance(game, int):
@@ -380,14 +740,7 @@ def main():
     for screen, lang in (((1024, 768), "en_US"), ((1920, 1080), "zh_CN")):
         session = Session(game, screen)
         player = Player(session, lang, f"{screen[0]}x{screen[1]}_{lang}")
-
-        def case(s, p=player):
-            log_in(p)
-            new_run(p)
-            pause_main_menu_and_continue(p, star_map(p))
-            battle(p)
-            quit_from_the_pause_menu(p, "MenuInStage")
-        status = play(session, case, f"a run at {screen[0]}x{screen[1]} in {lang}")
+        status = play(session, lambda s, p=player: a_run(p), f"a run at {screen[0]}x{screen[1]} in {lang}")
         for line in player.blocked:
             print(f"known blocked: {line}")
         if status:
