@@ -110,9 +110,11 @@ TEST_F(ShippedGalaxyShapes, EveryStageOfADepthIsUsedOnceBeforeOneRepeats) {
             const std::string& id = node->StageIDs.front();
             if (used.insert(id).second) continue;
             ++repeats;
-            for (const auto& [other, stage] : stages->GetAllItems())
-                if (stage && other != "default" && stage->IsInDepth(node->Depth) && stage->IsSuitForGalaxy(true))
+            for (const auto& [other, stage] : stages->GetAllItems()) {
+                if (stage && other != "default" && stage->IsInDepth(node->Depth) && stage->IsSuitForGalaxy(true)) {
                     EXPECT_TRUE(used.count(other)) << id << " repeats at depth " << node->Depth << " before " << other;
+                }
+            }
         }
     EXPECT_GT(repeats, 0) << "a map of 49 stars uses some stages twice";
 }

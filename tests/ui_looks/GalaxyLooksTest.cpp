@@ -176,8 +176,9 @@ TEST_P(ChainAndRingLooks, EveryExploredStarAndLinkIsDrawn) {
             ++links;
             const Vector3 mid = camera->WorldToScreenPoint(
                 (link->Source->transform()->position() + link->Target->transform()->position()) * 0.5f);
-            if (inFrame(mid))
+            if (inFrame(mid)) {
                 EXPECT_FALSE(IsBackground(img, mid)) << "link " << link->Source->Index << "-" << link->Target->Index;
+            }
         }
     });
     EXPECT_GT(sideStars, 0) << "no side node";

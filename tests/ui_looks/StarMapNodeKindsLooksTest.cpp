@@ -105,7 +105,9 @@ TEST_P(StarMapNodeKindsLooks, TheKingsNodeShowsItsMarkInTheWindow) {
             light += (c.r + c.g + c.b) > 450 ? 1 : 0;
         }
     EXPECT_GT(light, int(r.width * r.height / 8)) << "the king's mark is not drawn";
-    if (other) EXPECT_EQ(other->sprite().find("ui/stage_king.png"), std::string::npos) << "only the king wears it";
+    if (other) {
+        EXPECT_EQ(other->sprite().find("ui/stage_king.png"), std::string::npos) << "only the king wears it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StarMapNodeKindsLooks,
