@@ -35,8 +35,9 @@ namespace {
 
 // The interface is looked at every few frames: often enough for a reader, cheap for the game.
 constexpr long long kEvery = 3;
-// Even unchanged, the file is rewritten this often so that its frame line moves on.
-constexpr long long kRefresh = 30;
+// Even unchanged, the file is rewritten this often so that its frame line moves on: a reader that
+// waits some frames sees them pass within a look or two. The file is small; the look costs more.
+constexpr long long kRefresh = 2 * kEvery;
 
 struct State {
     bool asked = false;

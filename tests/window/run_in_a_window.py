@@ -21,9 +21,9 @@ waits on the game's own frames (the report tells since which frame the interface
 never on the wall clock settling. At every step the picture is checked: each text on screen lies
 inside the window and reads in the chosen language, and each button a click reaches shows its label.
 
-Usage: run_in_a_window.py GAME_EXECUTABLE
-The run is played at 1024x768 in English and at 1920x1080 in Chinese. With WINDOW_TEST_OUT set to a
-folder, the pictures of each step are written there as PNG files.
+Usage: run_in_a_window.py GAME_EXECUTABLE [1024x768_en_US | 1920x1080_zh_CN]
+The run is played at 1024x768 in English and at 1920x1080 in Chinese, or in the one pass named. With
+WINDOW_TEST_OUT set to a folder, the pictures of each step are written there as PNG files.
 
 Exits 0 when every check passes, 1 on a failure, and 77 (skipped) only when no X server can start.
 """
@@ -319,7 +319,8 @@ def pause_main_menu_and_continue(p, before):
     after = the_map(r)
     if after != before:
         lost = [t for t in before if t not in after]
-        raise Failure(f"Continue brought back another map or other money: missing {lost[:6]}")
+        new = [t for t in after if t not in before]
+        raise Failure(f"Continue brought back another map or other money: missing {lost[:6]}, new {new[:6]}")
 
 
 def battle(p):
@@ -385,6 +386,11 @@ MENDS = ("main_card_shield_1", "main_card_salvage_1", "main_card_105")
 DEPLOYS = ("main_card_ship_1",)
 RESULT_CONTINUE = "PanelBattleResult/BtnContinue"
 QUESTION_OK = "ButtonContent/Btn1"
+
+
+# The game's frames within which a card played or drawn reaches its pile at the latest (two seconds at
+# the window's 60 frames a second, as the in-process twin of this line allows).
+CARD_FRAMES = 120
 
 
 def hex_distance(a, b):
@@ -462,6 +468,19 @@ def beside_the_pylon(r):
     return min(free, key=lambda c: (hex_distance(c[2:4], aim[2:4]) if aim else 0, c[2], c[3])) if free else None
 
 
+def click_taken(p, what, done):
+    """Whether the click just made was taken: done(report) holds on the player's turn once the
+    interface stands still. What the game takes shows within CARD_FRAMES of its frames; a click still
+    without its answer after them, with the interface standing still, was not taken (a card left
+    selected then holds End turn back until the right button lets it go)."""
+    clicked = p.read().frame
+    try:
+        r = p.wait(what, lambda r: (done(r) and human_turn(r)) or r.frame > clicked + CARD_FRAMES, 60)
+        return done(r)
+    except Failure:
+        return False
+
+
 def play_card(p, card, on, what):
     """The card clicked, then played by a click on a unit; True once it has left the hand. A card that
     stays is let go by the right button."""
@@ -470,13 +489,11 @@ def play_card(p, card, on, what):
     rest_and_click(p, what, centre(card))
     rest_and_click(p, f"the target of {what}", on)
     away(p, r)
-    try:
-        p.wait(f"{what} played", lambda r: len(r.all(HAND_CARD)) < held and human_turn(r), 60)
+    if click_taken(p, f"{what} played", lambda r: len(r.all(HAND_CARD)) < held):
         return True
-    except Failure:
-        rest_and_click(p, f"the right button off {what}", (r.width // 10, r.height * 3 // 10), 3)
-        away(p, r)
-        return False
+    rest_and_click(p, f"the right button off {what}", (r.width // 10, r.height * 3 // 10), 3)
+    away(p, r)
+    return False
 
 
 def play_the_hand(p):
@@ -520,9 +537,7 @@ def draw_cards(p):
         held = len(r.all(HAND_CARD))
         rest_and_click(p, "the first draw pile", centre(piles[0]))
         away(p, r)
-        try:
-            p.wait("the drawn card in the hand", lambda r: len(r.all(HAND_CARD)) > held and human_turn(r), 60)
-        except Failure:
+        if not click_taken(p, "the drawn card in the hand", lambda r: len(r.all(HAND_CARD)) > held):
             return
 
 
@@ -733,13 +748,21 @@ def a_run(p):
     quit_from_the_pause_menu(p, "MenuInStrategy")
 
 
+# Each pass by its name: the screen and the language.
+PASSES = {"1024x768_en_US": ((1024, 768), "en_US"), "1920x1080_zh_CN": ((1920, 1080), "zh_CN")}
+
+
 def main():
+    passes = list(PASSES)
+    if len(sys.argv) == 3 and sys.argv[2] in PASSES:
+        passes = [sys.argv.pop()]
     game = game_from_command_line(__doc__)
     if isinstance(game, int):
         return game
-    for screen, lang in (((1024, 768), "en_US"), ((1920, 1080), "zh_CN")):
+    for tag in passes:
+        screen, lang = PASSES[tag]
         session = Session(game, screen)
-        player = Player(session, lang, f"{screen[0]}x{screen[1]}_{lang}")
+        player = Player(session, lang, tag)
         status = play(session, lambda s, p=player: a_run(p), f"a run at {screen[0]}x{screen[1]} in {lang}")
         for line in player.blocked:
             print(f"known blocked: {line}")
