@@ -159,6 +159,7 @@ class Player:
         r = self.wait(what, lambda r: len(r.all(path_end or "")) > index if label is None else r.button(path_end, label))
         at = centre(r.all(path_end or "")[index] if label is None else r.button(path_end, label))
         self.s.click(at, button)
+        settle(self, what)
         # The pointer leaves the widget, but not to a screen edge: there it would pan the battle's view.
         self.s.move((r.width // 10, r.height * 3 // 10))
         if changes:
@@ -368,6 +369,7 @@ def laser_on_the_enemy(p):
         since = p.read().frame
         wait_for(f"frames with the pointer on {what}", lambda: (lambda n: n is not None and n.frame > since + 6)(p.read()), PATIENCE)
         p.s.click(at)
+        settle(p, what)
     p.s.move((r.width // 10, r.height * 3 // 10))
     r, _ = p.look("laser_played", lambda r: any(t[4].endswith(DISCARD_COUNT) and t[5] != discarded for t in r.texts),
                   "the laser volley in the discard pile")
@@ -433,11 +435,23 @@ def frames(p, n, what):
     wait_for(f"{n} frames {what}", lambda: (lambda x: x is not None and x.frame > since + n)(p.read()), PATIENCE)
 
 
+# The game's frames a click is given before the pointer moves on: the game sees the button let go a
+# frame after it went down, and the report's frame line may lag a few frames behind the game. A
+# pointer gone sooner would take the click with it.
+CLICK_FRAMES = 12
+
+
+def settle(p, what):
+    frames(p, CLICK_FRAMES, f"after the click on {what}")
+
+
 def rest_and_click(p, what, at, button=1):
-    """The pointer rests on the spot for a few frames, as a player's does, then clicks."""
+    """The pointer rests on the spot for a few frames, as a player's does, then clicks and stays
+    until the game has seen the click."""
     p.s.move(at)
     frames(p, 6, f"with the pointer on {what}")
     p.s.click(at, button)
+    settle(p, what)
 
 
 def away(p, r):
