@@ -9,6 +9,11 @@
 // (some 70 cache lines a widget per pass) no longer fit the last-level cache: at 2,500 widgets a
 // pass misses it a few dozen times, at 10,000 over a million times. The demo battle draws about 150
 // widgets, far inside the linear range; only a screen of many thousands would pay for it.
+// A rectangle tells that its object's components and children are unchanged by their lists' change
+// counters instead of comparing copies of the lists: the layout passes (ForceRebuildLayoutImmediate
+// under callgrind's cache simulator) went from 52.2 / 104.6 / 209.6 M instructions and 0.40 / 0.81 /
+// 1.62 M first-level data misses at the three sizes to 49.4 / 99.1 / 198.4 M and 0.37 / 0.73 /
+// 1.47 M: still exactly linear, 5% fewer instructions and 9% fewer misses.
 #include <benchmark/benchmark.h>
 
 #include <string>

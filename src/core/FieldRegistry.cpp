@@ -6,6 +6,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 namespace reflection_detail {
 std::string CleanName(std::string_view raw) {
@@ -63,11 +66,34 @@ const MemberDesc* TypeDesc::FindMember(std::string_view name, bool readableOnly)
     return nullptr;
 }
 
+namespace {
+// The fields of a class by name, the nearest class's first: table loads and checks look a column up
+// for every cell. An index is remade when the member lists it was made from change.
+struct FieldIndex {
+    std::uintptr_t madeFrom = 0;
+    std::unordered_map<std::string_view, const MemberDesc*> byName;
+};
+
+std::uintptr_t MemberListsOf(const TypeDesc* type) {
+    std::uintptr_t mark = 0;
+    for (const TypeDesc* t = type; t; t = t->base)
+        mark = mark * 31 + reinterpret_cast<std::uintptr_t>(t->members.data()) + t->members.size();
+    return mark;
+}
+}  // namespace
+
 const MemberDesc* TypeDesc::FindField(std::string_view name) const {
-    for (const TypeDesc* t = this; t; t = t->base)
-        for (auto& m : t->members)
-            if (m.IsField() && m.name == name) return &m;
-    return nullptr;
+    static std::unordered_map<const TypeDesc*, FieldIndex> indexes;
+    FieldIndex& index = indexes[this];
+    if (std::uintptr_t mark = MemberListsOf(this); index.madeFrom != mark || index.byName.empty()) {
+        index.byName.clear();
+        for (const TypeDesc* t = this; t; t = t->base)
+            for (auto& m : t->members)
+                if (m.IsField()) index.byName.emplace(m.name, &m);
+        index.madeFrom = mark;
+    }
+    auto found = index.byName.find(name);
+    return found == index.byName.end() ? nullptr : found->second;
 }
 
 std::any TypeDesc::Get(const void* obj, const MemberDesc& m) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -182,44 +183,45 @@ std::pair<double, double> FractionBounds(const std::string& column) {
     return {-kWholeLimit, kWholeLimit};
 }
 
-// The settable fields of a row type that no bound above names for the table: the same for every row,
-// so a table's rows share one list.
-class GeneralFields {
-public:
-    explicit GeneralFields(const std::string& table) : m_table(table) {}
-    const std::vector<const MemberDesc*>& Of(const TypeDesc* type) {
-        if (type == m_type) return m_fields;
-        m_type = type;
-        m_fields.clear();
-        for (const MemberDesc* member : type->Fields()) {
-            if (!member->set || member->name.starts_with("__")) continue;
-            bool named = false;
-            for (const Bound& bound : Bounds())
-                named = named || (m_table == bound.table && member->name == bound.column);
-            if (!named) m_fields.push_back(member);
-        }
-        return m_fields;
-    }
-
-private:
-    const std::string& m_table;
-    const TypeDesc* m_type = nullptr;
-    std::vector<const MemberDesc*> m_fields;
+// A settable field of a row type that no bound above names, with the bounds its name gives it
+// should it hold a fraction.
+struct GeneralField {
+    const MemberDesc* member;
+    std::pair<double, double> fractionBounds;
 };
 
+// The general fields of each table's row type: the same for every row, and the same every time the
+// table is read, so each list is worked out once for the process (row types are never unregistered).
+const std::vector<GeneralField>& GeneralFieldsOf(const std::string& table, const TypeDesc* type) {
+    static std::map<std::pair<std::string, const TypeDesc*>, std::vector<GeneralField>, std::less<>> lists;
+    auto key = std::make_pair(table, type);
+    auto found = lists.find(key);
+    if (found != lists.end()) return found->second;
+    std::vector<GeneralField> fields;
+    for (const MemberDesc* member : type->Fields()) {
+        if (!member->set || member->name.starts_with("__")) continue;
+        bool named = false;
+        for (const Bound& bound : Bounds())
+            named = named || (table == bound.table && member->name == bound.column);
+        if (!named) fields.push_back({member, FractionBounds(member->name)});
+    }
+    return lists.emplace(std::move(key), std::move(fields)).first->second;
+}
+
 // Every whole-number and fraction column that no bound above names gets the general one of its kind.
-void CheckGeneralBounds(ItemConfigBase& row, GeneralFields& general, const std::string& path) {
+void CheckGeneralBounds(ItemConfigBase& row, const std::string& table, const std::string& path) {
     const TypeDesc* type = FieldRegistry::Get().Find(typeid(row));
     if (!type) return;
     void* obj = dynamic_cast<void*>(&row);
-    for (const MemberDesc* member : general.Of(type)) {
-        std::any value = type->Get(obj, *member);
+    for (const GeneralField& field : GeneralFieldsOf(table, type)) {
+        const MemberDesc& member = *field.member;
+        std::any value = type->Get(obj, member);
         if (HoldsWholeNumber(value)) {
-            CheckValue(row, *type, obj, *member, Bound{"", member->name.c_str(), -kWholeLimit, kWholeLimit, false},
+            CheckValue(row, *type, obj, member, Bound{"", member.name.c_str(), -kWholeLimit, kWholeLimit, false},
                        path, value);
         } else if (HoldsFraction(value)) {
-            auto [min, max] = FractionBounds(member->name);
-            CheckValue(row, *type, obj, *member, Bound{"", member->name.c_str(), min, max, false}, path, value);
+            auto [min, max] = field.fractionBounds;
+            CheckValue(row, *type, obj, member, Bound{"", member.name.c_str(), min, max, false}, path, value);
         }
     }
 }
@@ -228,8 +230,7 @@ void CheckGeneralBounds(ItemConfigBase& row, GeneralFields& general, const std::
 void ApplyToRow(ItemConfigBase& row, const std::string& table, const std::string& path) {
     for (const Bound& bound : Bounds())
         if (table == bound.table) CheckRow(row, bound, path);
-    GeneralFields general(table);
-    CheckGeneralBounds(row, general, path);
+    CheckGeneralBounds(row, table, path);
 }
 
 void Apply(IConfigBase& table, const std::string& path) {
@@ -245,8 +246,7 @@ void Apply(IConfigBase& table, const std::string& path) {
     };
     for (const Bound& bound : Bounds())
         if (table.ConfigName == bound.table) each([&](ItemConfigBase& row) { CheckRow(row, bound, path); });
-    GeneralFields general(table.ConfigName);
-    each([&](ItemConfigBase& row) { CheckGeneralBounds(row, general, path); });
+    each([&](ItemConfigBase& row) { CheckGeneralBounds(row, table.ConfigName, path); });
 }
 
 }  // namespace ColumnBounds

@@ -189,6 +189,15 @@ NamedIds IdsOf(const std::string& cell, Shape shape, const char* target) {
         ids.push_back({target, cell});
         return ids;
     }
+    // Most cells are plain ids or empty: a text that cannot start a JSON value is no list, and for
+    // a sound it is the id itself, so the parser (and its error report) is not asked.
+    const std::size_t first = cell.find_first_not_of(" \t\r\n");
+    const char lead = first == std::string::npos ? '\0' : cell[first];
+    if (lead != '[') {
+        bool mayBeJson = lead != '\0' && std::string_view("{\"-0123456789tfn").find(lead) != std::string_view::npos;
+        if (shape == Shape::Sound && (lead == '\0' || !mayBeJson)) ids.push_back({"ConfigSFX", cell});
+        if (shape != Shape::Sound || !mayBeJson) return ids;
+    }
     platform::JsonParseResult parsed = platform::JsonNode::Parse(cell);
     if (shape == Shape::Sound && !parsed.Ok()) {
         ids.push_back({"ConfigSFX", cell});

@@ -234,4 +234,5 @@ void EnhanceUnitDefenceProperties::Calculate(UnitDefenceProperties& target) cons
 void EnhancePlayerOffenceProperties::Calculate(PlayerOffenceProperties& target) const {
     ApplyEnhance(*this, target);
 }
-void EnhanceCardOffenceProperties::Calculate(CardOffenceProperties& target) const { ApplyEnhance(*this, target); }
+// The card record's enhance is the foundation's (data/cells/EnhanceCardOffenceProperties.cpp): a
+// card's attachments apply it there.

@@ -184,6 +184,36 @@ TEST_F(LayoutTest, AddingAChildRelaysOutOnTheNextPass) {
     EXPECT_FLOAT_EQ(column->rect().height, 30);
 }
 
+// The layout reads each object's children and components from caches kept until they change: a
+// child moved among its siblings or taken away, and a component taken off and another put on, are
+// laid out as they now stand.
+TEST_F(LayoutTest, ReorderedOrRemovedChildrenAndSwappedComponentsAreLaidOutAsTheyNowAre) {
+    RectTransform* column = TopLeftPanel("Column", 0, 1080);
+    column->gameObject()->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+    column->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
+    RectTransform* a = Element("A", column->transform(), {10, 30});
+    RectTransform* b = Element("B", column->transform(), {10, 20});
+    RectTransform* c = Element("C", column->transform(), {10, 10});
+    Frame();
+    ASSERT_FLOAT_EQ(Offset(c, column).y, 50);
+
+    c->transform()->SetAsFirstSibling();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+    EXPECT_FLOAT_EQ(Offset(c, column).y, 0);
+    EXPECT_FLOAT_EQ(Offset(a, column).y, 10);
+    EXPECT_FLOAT_EQ(Offset(b, column).y, 40);
+
+    b->transform()->SetParent(canvas->transform());
+    a->gameObject()->RemoveComponent(a->gameObject()->GetComponent<LayoutElement>());
+    Frame();  // the component goes at the end of the frame
+    a->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(45);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+    EXPECT_FLOAT_EQ(Offset(a, column).y, 10);
+    EXPECT_FLOAT_EQ(a->rect().height, 45);
+    EXPECT_FLOAT_EQ(column->rect().height, 55);
+}
+
 TEST_F(LayoutTest, AWrappingLabelIsAsTallAsItsLinesAtTheGivenWidth) {
     RectTransform* column = TopLeftPanel("Column", 0, 1080, {60, 10});
     auto* v = column->gameObject()->AddComponent<VerticalLayoutGroup>();

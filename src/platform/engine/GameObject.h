@@ -84,6 +84,9 @@ public:
     bool RemoveComponent(Component* component);  // destroyed at the end of the frame
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+    // Grows whenever a component is added to or taken out of the list, so a cache of what the list
+    // holds can tell it is still right without reading the list.
+    unsigned componentsVersion() const { return m_componentsVersion; }
 
     // Finds an active object by name anywhere in the loaded scenes.
     static GameObject* Find(std::string_view name);
@@ -111,6 +114,7 @@ private:
     Transform* m_transform = nullptr;
     Scene* m_scene = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
+    unsigned m_componentsVersion = 0;
 };
 
 template <class T>

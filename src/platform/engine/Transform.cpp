@@ -97,6 +97,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Touch();
     if (parent) {
         parent->m_children.push_back(this);
+        ++parent->m_childrenVersion;
         go->m_scene = nullptr;
     } else {
         go->m_scene = oldScene;
@@ -113,7 +114,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::RemoveChild(Transform* child) {
     auto it = std::find(m_children.begin(), m_children.end(), child);
-    if (it != m_children.end()) m_children.erase(it);
+    if (it != m_children.end()) {
+        m_children.erase(it);
+        ++m_childrenVersion;
+    }
 }
 
 Transform* Transform::root() const {
@@ -141,6 +145,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::find(s.begin(), s.end(), this));
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    ++m_parent->m_childrenVersion;
     Touch();
 }
 void Transform::SetAsLastSibling() {

@@ -60,6 +60,8 @@ public:
     int childCount() const { return static_cast<int>(m_children.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return m_children; }
+    // Grows whenever a child is added, taken away or moved among its siblings.
+    unsigned childrenVersion() const { return m_childrenVersion; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -89,6 +91,7 @@ private:
     Vector3 m_localScale = Vector3::one();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    unsigned m_childrenVersion = 0;
 };
 
 }  // namespace platform

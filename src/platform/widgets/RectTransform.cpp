@@ -48,10 +48,10 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 const std::vector<RectTransform::Child>& RectTransform::children() const {
-    const auto& kids = transform()->children();
-    bool same = kids.size() == m_children.size();
-    for (size_t i = 0; same && i < kids.size(); ++i) same = kids[i] == m_children[i].transform;
-    if (!same) {
+    const Transform* t = transform();
+    if (t->childrenVersion() != m_childrenSeen) {
+        m_childrenSeen = t->childrenVersion();
+        const auto& kids = t->children();
         m_children.clear();
         for (Transform* k : kids) m_children.push_back({k, Of(k)});
     } else {
@@ -63,15 +63,13 @@ const std::vector<RectTransform::Child>& RectTransform::children() const {
 }
 
 const UINodeComponents& RectTransform::uiComponents() const {
-    const auto& comps = gameObject()->Components();
-    bool same = comps.size() == m_componentSnapshot.size();
-    for (size_t i = 0; same && i < comps.size(); ++i) same = comps[i].get() == m_componentSnapshot[i];
-    if (!same) {
-        m_componentSnapshot.clear();
+    const GameObject* go = gameObject();
+    if (go->componentsVersion() != m_componentsSeen) {
+        m_componentsSeen = go->componentsVersion();
+        const auto& comps = go->Components();
         UINodeComponents ui;
         std::vector<UINodeComponents::Entry<ILayoutController>> others;
         for (auto& c : comps) {
-            m_componentSnapshot.push_back(c.get());
             if (c->IsDestroyed()) continue;
             Component* raw = c.get();
             if (raw == this || raw == transform()) continue;

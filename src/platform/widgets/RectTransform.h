@@ -148,7 +148,9 @@ private:
     mutable const RectTransform* m_rectParentRect = nullptr;
     mutable unsigned m_rectVersion = 0;
     mutable unsigned m_parentVersion = 0;
-    mutable std::vector<const Component*> m_componentSnapshot;
+    // The versions of the object's component list and of its children the caches were made from.
+    mutable unsigned m_componentsSeen = ~0u;
+    mutable unsigned m_childrenSeen = ~0u;
     mutable std::vector<Child> m_children;
     mutable UINodeComponents m_uiComponents;
 };
