@@ -1,5 +1,6 @@
 // A new run on the chain galaxy of the difficulty menu meets its minefield: the node shows the mine
-// mark, and Explore on it starts the mine stage under fog, with the card panels put away.
+// mark, Explore on it shows the sweep's guide until a key is pressed, and the mine stage starts under
+// fog, with the card panels put away.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +51,7 @@ TEST_F(MineNodeInARun, TheChainGalaxysMinefieldStartsTheMineStage) {
     ASSERT_TRUE(testing_support::ExploreByClicks(ui, mine));
     // The first minefields of a profile hold their way in until a key is pressed.
     ASSERT_TRUE(ui.WaitUntil([&] { return ui.IsVisible("PanelTransition/AnyKeyText"); }, "the press-any-key line"));
+    EXPECT_TRUE(ui.IsVisible("PanelTransition/Guides/Guide2/Text")) << "the way in tells nothing of the sweep";
     ui.PressKey(platform::KeyCode::Space);
     ASSERT_TRUE(ui.WaitUntil([] { return TurnManager::Instance().CurrentRound != nullptr; }, "the mine stage"));
     ASSERT_TRUE(StageManager::Instance().IsMineKillerStage());

@@ -1,8 +1,8 @@
 // The shipped minefield played through the window at two sizes and in both languages: it opens under
 // fog with its mines hidden, a left click on a dark cell scans it (an empty one opens its area and the
 // counts around it show on their cells), a right click strikes (a hidden mine is destroyed, an empty
-// cell is a miss), and a scan that finds a mine sets it off and ends the sweep as won. Each message
-// shows in the game's language.
+// cell is a miss), and a scan that finds a mine sets it off and ends the sweep as won. Each message,
+// and the guide on the way in, shows in the game's language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,10 @@
 #include "platform/engine/Transform.h"
 #include "presentation/MainScene.h"
 #include "startup/DemoStagePixels.h"
+#include "support/PanelTextChecks.h"
+#include "ui/UIManager.h"
+#include "ui/UITransition.h"
+#include "platform/widgets/RectTransform.h"
 #include "support/UiDriver.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
@@ -174,6 +178,30 @@ protected:
         Shot("_ended");
     }
 
+    // The way into a minefield shows how a sweep is played: the rules in the game's language, readable,
+    // over a count and the mine mark in their own colours.
+    void GuideShows() {
+        UIManager::Instance().StartTransition(TranslatedString::Get("Stage|main_stage_mine_1_Name")->ToString(), nullptr,
+                                              nullptr, true, false, UITransition::MineGuideIndex, true, true);
+        ASSERT_TRUE(ui.WaitVisible("PanelTransition/AnyKeyText"));
+        Frames(60);
+        Shot("_guide");
+        EXPECT_EQ(ui.PlainText("PanelTransition/Guides/Guide2/Text"),
+                  TranslatedString::Get("Battle|Mine_Killer_Guide")->ToString());
+        EXPECT_GE(testing_support::CheckPanelTexts(m_full, "PanelTransition"), 3);
+        const std::vector<Color32> discs = {{70, 150, 255, 255}, {255, 90, 70, 255}};
+        const auto marks = ui.FindAll("PanelTransition/Guides/Guide2/Mark");
+        ASSERT_EQ(marks.size(), discs.size());
+        for (size_t i = 0; i < marks.size(); ++i) {
+            const platform::Rect r = platform::RectTransform::Of(marks[i])->GetScreenRect();
+            // Between the middle and the rim: on the disc, off the figure drawn on it.
+            // (screen rectangles count up from the bottom, the frame's rows down from the top)
+            const int x = static_cast<int>(r.xMin() + r.width * 0.85f);
+            const int y = m_full.height() - 1 - static_cast<int>(r.yMin() + r.height * 0.5f);
+            EXPECT_LE(Distance(m_full.At(x, y), discs[i]), 3) << "mark " << i << " at " << x << "," << y;
+        }
+    }
+
     testing_support::UiDriver ui{900};
 };
 
@@ -190,6 +218,7 @@ MINE_STAGE_TEST(TheFieldOpensUnderFogWithItsMinesHidden, FieldOpensUnderFog)
 MINE_STAGE_TEST(AScanOfAnEmptyCellOpensItsAreaAndTheCountsAroundIt, ScanOpensArea)
 MINE_STAGE_TEST(AStrikeDestroysAHiddenMineAndAStrikeOnNothingMisses, StrikeHitsAndMisses)
 MINE_STAGE_TEST(AScanThatFindsAMineSetsItOffAndEndsTheSweepWon, ScanOfAMineEndsTheSweep)
+MINE_STAGE_TEST(TheWayInTellsHowASweepIsPlayed, GuideShows)
 
 const testing_support::WindowSize kSizes[] = {{1024, 768}, {1920, 1080}};
 INSTANTIATE_TEST_SUITE_P(Sizes, MineStage, testing::ValuesIn(kSizes), SizeName);
