@@ -202,6 +202,24 @@ protected:
         }
     }
 
+    // The end-turn button offers to end the sweep, and taking the offer ends it won.
+    void EndTurnEndsTheSweep() {
+        ASSERT_TRUE(ui.Click("PanelBattleInfo/BtnEndTurn"));
+        const std::string question = TranslatedString::Get("Battle|End_Mine_Killer_Stage_Desc")->ToString();
+        ASSERT_TRUE(ui.WaitUntil(
+            [&] {
+                platform::GameObject* label = ui.FindByText(question);
+                return label && testing_support::UiDriver::IsVisible(label) && testing_support::UiDriver::IsSettled(label);
+            },
+            "the question", 120));
+        Frames(60);
+        Shot("_end");
+        EXPECT_FALSE(BattleManager::Instance().IsWinLose) << "the sweep ended before the answer";
+        ASSERT_TRUE(ui.ClickText(TranslatedString::Get("Battle|End_Mine_Killer_Stage")->ToString()));
+        ASSERT_TRUE(ui.WaitUntil([] { return BattleManager::Instance().IsWinLose; }, "the sweep to end", 300));
+        EXPECT_EQ(BattleManager::Instance().LosePlayer, opponent) << "the sweep ends won";
+    }
+
     testing_support::UiDriver ui{900};
 };
 
@@ -219,6 +237,7 @@ MINE_STAGE_TEST(AScanOfAnEmptyCellOpensItsAreaAndTheCountsAroundIt, ScanOpensAre
 MINE_STAGE_TEST(AStrikeDestroysAHiddenMineAndAStrikeOnNothingMisses, StrikeHitsAndMisses)
 MINE_STAGE_TEST(AScanThatFindsAMineSetsItOffAndEndsTheSweepWon, ScanOfAMineEndsTheSweep)
 MINE_STAGE_TEST(TheWayInTellsHowASweepIsPlayed, GuideShows)
+MINE_STAGE_TEST(EndTurnOffersToEndTheSweepWon, EndTurnEndsTheSweep)
 
 const testing_support::WindowSize kSizes[] = {{1024, 768}, {1920, 1080}};
 INSTANTIATE_TEST_SUITE_P(Sizes, MineStage, testing::ValuesIn(kSizes), SizeName);
