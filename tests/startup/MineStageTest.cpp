@@ -111,6 +111,23 @@ protected:
             EXPECT_LE(Distance(m_scene.At(centre.x, centre.y), fog), 3)
                 << "dark cell (" << cell->Coordinates.X << "," << cell->Coordinates.Y << ") shows what is under it";
         }
+        // Each dark cell stays a cell of its own to aim at: going from one to the next crosses a gap
+        // the fog leaves.
+        int gaps = 0;
+        for (HexCell* cell : Cells())
+            for (HexCell* next : CellManager::Instance().GetCellsInRing(cell, 1)) {
+                const Vector3 a = cell->transform()->position(), b = next->transform()->position();
+                if (gaps >= 20 || !Visible(At(a)) || !Visible(At(b))) continue;
+                ++gaps;
+                bool crossed = false;
+                for (int k = 0; k <= 20 && !crossed; ++k) {
+                    const Pixel p = At(a + (b - a) * (0.3f + 0.4f * static_cast<float>(k) / 20));
+                    crossed = Visible(p) && Distance(m_scene.At(p.x, p.y), fog) > 20;
+                }
+                EXPECT_TRUE(crossed) << "the fog runs on from (" << cell->Coordinates.X << "," << cell->Coordinates.Y
+                                     << ") to (" << next->Coordinates.X << "," << next->Coordinates.Y << ")";
+            }
+        EXPECT_EQ(gaps, 20);
         EXPECT_EQ(mines, 11);
         EXPECT_EQ(Mines(), 11);
         EXPECT_EQ(dark, 61) << "a cell is open before any scan";
