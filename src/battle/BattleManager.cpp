@@ -228,7 +228,8 @@ void BattleManager::RunSetUpChain(Callback callback) {
     };
     auto humanUnits = [this, opponentUnits] { InitPlayerInitUnits(PlayerManager::Instance().GetMainPlayer(), opponentUnits); };
     // Outside the guide galaxy the battle starts in the clear, and the fog cameras have nothing to draw.
-    const bool isFogged = IsInGuideGalaxy();
+    // A minefield keeps its fog: finding the mines under it is the whole stage.
+    const bool isFogged = IsInGuideGalaxy() || StageManager::Instance().IsMineKillerStage();
     if (!isFogged) FogOfWarManager::Instance().ClearAllFog();
     if (MainScene* scene = MainScene::Instance()) {
         if (scene->FOWBlurCamera) scene->FOWBlurCamera->gameObject()->SetActive(isFogged);
@@ -242,7 +243,8 @@ void BattleManager::RunSetUpChain(Callback callback) {
 
 void BattleManager::InitPlayerInitUnits(Player* side, Callback finishCall) {
     std::vector<std::string> ids;
-    if (side)
+    // A minefield is swept by hand: a ship in it would uncover the cells around itself.
+    if (side && !StageManager::Instance().IsMineKillerStage())
         for (const auto& profession : side->ProfessionList)
             if (profession && profession->ConfigLine)
                 for (const auto& id : profession->ConfigLine->InitialUnits) ids.push_back(MyString::ToText(id));

@@ -26,6 +26,8 @@ inline constexpr platform::Color FogColor{0.22f, 0.25f, 0.31f, 1};
 // The corner distance of a cell one unit wide.
 inline constexpr float CellRadius = 0.57735f;
 inline constexpr float TileRadius = CellRadius * 0.94f;
+// The fog of a minefield covers each tile alone, so a dark cell can still be told from the next.
+inline constexpr float MineHazeScale = TileRadius / (CellRadius * 1.04f);
 
 // The cell template: the tile, then the cell itself.
 void BuildHexCell(platform::GameObject& go);

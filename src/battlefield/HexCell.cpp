@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "battlefield/CellFogLook.h"
+#include "battlefield/CellLooks.h"
 #include "battlefield/CellWalkTable.h"
 #include "battle/Player.h"
 #include "battle/PlayerManager.h"
@@ -28,6 +30,7 @@
 #include "effects/Filter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LineRenderer.h"
+#include "platform/engine/MeshRenderer.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
@@ -137,6 +140,10 @@ void HexCell::Init(std::shared_ptr<ItemConfigHexCell> config, bool isMineKillerS
     OpponentBaseLineCounter = 0;
     IsMineKillerStage = isMineKillerStage;
     if (MineCountRenderer) MineCountRenderer->gameObject()->SetActive(isMineKillerStage);
+    if (auto* fog = gameObject()->GetComponent<CellFogLook>(); fog && fog->Haze) {
+        const float scale = isMineKillerStage ? CellLooks::MineHazeScale : 1.0f;
+        fog->Haze->transform()->SetLocalScale({scale, scale, scale});
+    }
     ApplyLook();
     SetTacticalLocation(false, nullptr);
     if (CellImage) CellImage->gameObject()->SetActive(false);

@@ -3,6 +3,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "battle/StageManager.h"
 #include "battle/BattleManager.h"
 #include "battlefield/FogOfWarManager.h"
 #include "core/ExtendFunc.h"
@@ -262,7 +263,9 @@ void ExpandBattleField(const std::shared_ptr<ItemConfigEffect>& row, std::functi
             return;
         }
         BattleManager::Instance().ExpandBattleField([done] {
-            if (!StarNodeManager::Instance().IsInGuideGalaxy) FogOfWarManager::Instance().ClearAllFog();
+            // A minefield keeps its fog over the new cells: the mines are found under it.
+            if (!StarNodeManager::Instance().IsInGuideGalaxy && !StageManager::Instance().IsMineKillerStage())
+                FogOfWarManager::Instance().ClearAllFog();
             done();
         });
     };

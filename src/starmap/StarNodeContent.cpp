@@ -306,7 +306,8 @@ void Stages(GalaxyGeneration& g) {
     const bool diamond = g.Type == EGalaxyType::Rect || g.Type == EGalaxyType::DoubleHelix;
     for (StarNode* node : AllNodes())
         if (diamond || node->Coordinate.Col == 0) node->RefreshStageDependOnDepth(node->Depth, &all, &boss, &king, &gate);
-    if (!diamond) return;
+    // Every layout takes its mine stages; in a chain or a ring only main-line nodes keep a battle,
+    // so a galaxy of those layouts names main-line nodes.
     const int n = RandomValue(Galaxy().MineStageCount);
     Coordinates mines = Galaxy().MineStageCoordinates;
     if (n <= 0 || mines.empty()) return;

@@ -46,6 +46,19 @@ float UITransition::HoldDuration() {
     return ConfigGlobalSetting::ValueOf(&ItemConfigGlobalSetting::TransitionDuraion);
 }
 
+// A count, the mine mark and the rules of a sweep, under the stage's name.
+void UITransition::BuildMineGuide(platform::RectTransform* page) {
+    const std::pair<const char*, float> marks[] = {{"battlefield/blue_number_2.png", -60}, {"battlefield/blue_number_mine.png", 60}};
+    for (const auto& [sprite, x] : marks) {
+        platform::Image* mark = platform::UIFactory::CreateImage("Mark", page->transform(), {96, 96});
+        mark->SetSprite(sprite);
+        mark->rectTransform()->SetAnchoredPosition({x, -130});
+    }
+    platform::Label* text = platform::UIFactory::CreateLabel("Text", page->transform(), "", 26, {1100, 160});
+    text->rectTransform()->SetAnchoredPosition({0, -260});
+    MineGuideText = text;
+}
+
 void UITransition::BuildUI() {
     platform::UIFactory::CreateImage("BlackScreen", transform(), {1920, 1080}, platform::Color(0, 0, 0, 1))
         ->rectTransform()
@@ -57,6 +70,7 @@ void UITransition::BuildUI() {
         page->gameObject()->SetActive(false);
         Guides.push_back(page);
     }
+    BuildMineGuide(Guides[MineGuideIndex].Get());
     auto* title = platform::UIFactory::CreateLabel("Title", transform(), "", 48, {1200, 80});
     title->rectTransform()->SetAnchoredPosition({0, 120});
     Title = title;
@@ -89,6 +103,8 @@ void UITransition::StartTransition(const std::string& msg, const std::string& ti
     SetActive(AnyKeyText.Get(), false);
     for (size_t i = 0; i < Guides.size(); ++i)
         SetActive(Guides[i].Get(), static_cast<int>(i) == showGuideIndex);
+    if (auto* text = MineGuideText.Get(); text && showGuideIndex == MineGuideIndex)
+        text->SetText(TranslatedString::Get("Battle|Mine_Killer_Guide")->ToString());
     if (auto* h = Hourglass.Get()) {
         h->gameObject()->SetActive(isShowHourglass);
         h->SetAlpha(0);

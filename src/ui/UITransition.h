@@ -27,6 +27,8 @@ public:
     platform::Weak<platform::Label> AnyKeyText;
     platform::Weak<platform::Image> Hourglass;
     std::vector<platform::Weak<platform::RectTransform>> Guides;
+    // The minefield's guide page (index 2): how a sweep is played, in the language of its showing.
+    platform::Weak<platform::Label> MineGuideText;
     WorkCall OnTransitionStart;
     WorkCall OnTransitionEnd;
     bool IsInstantly = false;
@@ -42,6 +44,7 @@ public:
                          bool isWaitAnyKey, bool isFadeOutBlackMaskFirst);
     void FadeOut();
     void ExecuteOnTransitionEnd();
+    static constexpr int MineGuideIndex = 2;
 
     void OnShowViewStart() override;
     void OnShowViewFinished() override;
@@ -53,6 +56,7 @@ protected:
     void Update() override;
 
 private:
+    void BuildMineGuide(platform::RectTransform* page);
     void HideLater(float delay);
     static float FadeInDuration();
     static float HoldDuration();

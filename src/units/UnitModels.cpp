@@ -52,6 +52,17 @@ std::shared_ptr<platform::Mesh> Feature() {
     return shapes::Prism(rock, 0, 0.22f, Top, UnitModels::WallShade);
 }
 
+// A mine: a low spiked disc, small enough that the mine mark under it shows round its points.
+std::shared_ptr<platform::Mesh> Mine() {
+    std::vector<Vector2> spikes;
+    for (int i = 0; i < 16; ++i) {
+        const float a = static_cast<float>(i) * 22.5f * platform::Mathf::Deg2Rad;
+        const float r = i % 2 == 0 ? 0.17f : 0.1f;
+        spikes.push_back({r * std::sin(a), r * std::cos(a)});
+    }
+    return shapes::Prism(spikes, 0, 0.08f, Top, UnitModels::WallShade);
+}
+
 // A bolt: a white-hot diamond core, nose along its flight, in an amber sheath that tapers to a tail;
 // its colours are its own so a shot reads against the dark field and the blue and red ships.
 const Color BoltCore{1.0f, 0.97f, 0.82f, 1};
@@ -85,7 +96,8 @@ struct Model {
     const char* name;
     std::shared_ptr<platform::Mesh> (*build)();
 };
-const Model Models[] = {{"Pylon_1", Pylon}, {"Ship_1", Ship}, {"Ship_2", Frigate}, {"Feature_1", Feature}};
+const Model Models[] = {{"Pylon_1", Pylon}, {"Ship_1", Ship}, {"Ship_2", Frigate}, {"Feature_1", Feature},
+                        {"Mine_1", Mine}};
 }  // namespace
 
 namespace UnitModels {

@@ -1,10 +1,12 @@
 // The shipped galaxies generated as a new run generates them: the square, chain and ring shapes of the
 // difficulty menu follow its size and age options and hold a boss, a king, a stargate and a card
-// box; the second chapter's chain of stars hides its centre behind clue nodes.
+// box, the chain and the ring a minefield; the second chapter's chain of stars hides its centre
+// behind clue nodes.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/StringIntPair.h"
 #include "data/tables/SmallTables.h"
@@ -144,5 +146,44 @@ TEST_F(ShippedGalaxyShapes, TheSecondChapterIsAChainWhoseNearestClueIsShownAndLo
     EXPECT_EQ(testing_support::PostedCount("Play_Mission_Complete"), 1);
     EXPECT_EQ(At(6, 0)->Status, EStarNodeStatus::Exposed);
 }
+
+struct MineCase {
+    const char* galaxy;
+    int sizeOption;
+};
+
+// The chain and ring galaxies hold one minefield on their main line, at every size: a battle node
+// whose stage is the shipped mine stage, beside the boss, king and stargate.
+class ShippedMineNodes : public ShippedGalaxyShapes, public testing::WithParamInterface<MineCase> {};
+
+TEST_P(ShippedMineNodes, OneMainLineNodeIsTheMinefield) {
+    UserData::Data->GalaxySizeOption = GetParam().sizeOption;
+    for (unsigned seed : {3u, 11u, 27u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ASSERT_TRUE(Generate(GetParam().galaxy, seed));
+        std::vector<StarNode*> mines;
+        int special = 0;
+        for (StarNode* node : Nodes()) {
+            if (node->IsMineStarNode()) mines.push_back(node);
+            special += node->IsBossStarNode() + node->IsKingStarNode() + node->IsStargateNode();
+        }
+        ASSERT_EQ(mines.size(), 1u);
+        StarNode* mine = mines.front();
+        EXPECT_EQ(mine->StageIDs, std::vector<std::string>{"main_stage_mine_1"});
+        EXPECT_EQ(mine->Coordinate.Col, 0) << "a side node of a chain or a ring carries an event, not a battle";
+        EXPECT_TRUE(mine->IsHaveBattle());
+        EXPECT_GE(mine->Depth, 1);
+        EXPECT_EQ(special, 3) << "the minefield took the place of the boss, the king or the stargate";
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Galaxies, ShippedMineNodes,
+                         testing::Values(MineCase{"main_galaxy_custom_3", 0}, MineCase{"main_galaxy_custom_3", 1},
+                                         MineCase{"main_galaxy_custom_3", 2}, MineCase{"main_galaxy_custom_4", 0},
+                                         MineCase{"main_galaxy_custom_4", 1}, MineCase{"main_galaxy_custom_4", 2}),
+                         [](const auto& info) {
+                             return std::string(info.param.galaxy) + "_size" + std::to_string(info.param.sizeOption);
+                         });
 
 }  // namespace

@@ -28,9 +28,10 @@
 namespace startup_test {
 
 inline void StartDemoStage(const std::string& stage = "main_stage_demo",
-                           const std::string& data = std::string(GAME_SOURCE_DIR) + "/gamedata/Data") {
+                           const std::string& data = std::string(GAME_SOURCE_DIR) + "/gamedata/Data",
+                           const std::string& language = "en_US") {
     platform::Application::SetDataPath(data);
-    platform::Application::SetCommandLineArgs({"startactics", "--stage", stage, "-lang-en_US"});
+    platform::Application::SetCommandLineArgs({"startactics", "--stage", stage, "-lang-" + language});
     GameScenes::Register();
     platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
 }
