@@ -25,6 +25,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/UIGraph.h"
 #include "support/DrawnWidgets.h"
 #include "support/OffscreenWindow.h"
 #include "support/ReadableTexts.h"
@@ -123,6 +124,35 @@ TEST_P(TitleLooks, LoginMenuAndChaptersAreReadableInsideTheScreen) {
                                             platform::RectTransform::Of(ui.Find("PanelChapters/Box"))->GetScreenRect()))
             << "entry " << i << " lies inside the list's box";
     EXPECT_TRUE(placeholders.empty()) << placeholders.front();
+}
+
+// The title screens' buttons wear the panel plate: the policy's OK and Cancel, the login button and
+// the chapter list's Back are no bare white boxes.
+TEST_P(TitleLooks, TheTitleScreensHaveNoWhiteBox) {
+    const platform::Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    std::vector<platform::GraphicVisit> visits;
+    auto check = [&](const std::string& screen, const std::string& within) {
+        Capture(screen);
+        for (const std::string& box : testing_support::WhiteBoxes(testing_support::DrawnGraphics(visits), window, within))
+            ADD_FAILURE() << screen << ": " << box << " is a white box";
+    };
+    ASSERT_TRUE(ui.WaitUntil([this] { return testing_support::IsReachable(ui, testing_support::kLoginPolicyOK); },
+                             "the policy panel"));
+    platform::Screen::SetResolution(GetParam().width, GetParam().height, false);
+    ui.Frames(2);
+    check("title_policy_buttons", "/LoginMenu/");
+    ASSERT_TRUE(ui.Click(testing_support::kLoginPolicyOK));
+    ASSERT_TRUE(ui.Click(testing_support::kPolicyToggle));
+    ui.Frames(5);
+    check("title_login_buttons", "/LoginMenu/");
+    ASSERT_TRUE(ui.Click(testing_support::kBtnLogin));
+    ASSERT_TRUE(ui.WaitUntil([this] { return ui.FindByText(testing_support::GuideQuestion()) != nullptr; }, "the guide question"));
+    ASSERT_TRUE(ui.ClickText("Cancel"));
+    ui.Frames(240);
+    ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnScenario")));
+    ASSERT_TRUE(ui.WaitVisible("PanelChapters/Box/Content"));
+    ui.Frames(30);
+    check("title_chapters_buttons", "/PanelChapters/");
 }
 
 // Every flat patch of colour the menu draws once its title has played is of use: a button's face, the
