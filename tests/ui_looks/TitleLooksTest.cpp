@@ -126,8 +126,8 @@ TEST_P(TitleLooks, LoginMenuAndChaptersAreReadableInsideTheScreen) {
     EXPECT_TRUE(placeholders.empty()) << placeholders.front();
 }
 
-// The title screens' buttons wear the panel plate: the policy's OK and Cancel, the login button and
-// the chapter list's Back are no bare white boxes.
+// The title screens' buttons wear the panel plate: the policy's OK and Cancel, the login button, the
+// guide question's answers and the chapter list's Back are no bare white boxes.
 TEST_P(TitleLooks, TheTitleScreensHaveNoWhiteBox) {
     const platform::Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
     std::vector<platform::GraphicVisit> visits;
@@ -147,6 +147,10 @@ TEST_P(TitleLooks, TheTitleScreensHaveNoWhiteBox) {
     check("title_login_buttons", "/LoginMenu/");
     ASSERT_TRUE(ui.Click(testing_support::kBtnLogin));
     ASSERT_TRUE(ui.WaitUntil([this] { return ui.FindByText(testing_support::GuideQuestion()) != nullptr; }, "the guide question"));
+    // The question's answers have grown in.
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node/ButtonContent/Btn0"));
+    ui.Frames(30);
+    check("title_question_buttons", "/PanelQuestion/");
     ASSERT_TRUE(ui.ClickText("Cancel"));
     ui.Frames(240);
     ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnScenario")));
