@@ -17,6 +17,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/sdl/PixelImage.h"
+#include "platform/widgets/UIGraph.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "rewards/UIItemItem.h"
@@ -121,6 +122,12 @@ protected:
         ASSERT_TRUE(ui.WaitUntil([codex] { return codex->IsShow(); }, "the relic tree"));
         ui.Frames(20);
         const PixelImage tree = Capture("codex_relic_tree");
+        {
+            std::vector<platform::GraphicVisit> visits;
+            const platform::Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+            for (const std::string& white : testing_support::WhiteBoxes(testing_support::DrawnGraphics(visits), window, "/PanelItems/"))
+                ADD_FAILURE() << white << " is a white box";
+        }
         const std::vector<UIItemItem*> relics = codex->RelicArea->GetAllItems();
         ASSERT_GE(relics.size(), 4u);
         for (UIItemItem* relic : relics) {

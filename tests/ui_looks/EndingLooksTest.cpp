@@ -31,6 +31,7 @@
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/text/Format.h"
 #include "platform/views/UIView.h"
+#include "platform/widgets/UIGraph.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
@@ -40,6 +41,7 @@
 #include "save/UserData.h"
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
+#include "support/DrawnWidgets.h"
 #include "support/OffscreenWindow.h"
 #include "support/PanelTextChecks.h"
 #include "support/Readability.h"
@@ -131,6 +133,12 @@ TEST_P(EndingScreens, TheSummaryAndTheCreditsOfAWonRunAreReadableAndComplete) {
                              "BtnCheckDeck", "Title"})
         ExpectInside(image, ui.Find(std::string("PanelAllMissionsAccomplished/") + part), part);
     EXPECT_GT(testing_support::CheckPanelTexts(image, "PanelAllMissionsAccomplished"), 20);
+    {
+        std::vector<platform::GraphicVisit> visits;
+        const platform::Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+        for (const std::string& white : testing_support::WhiteBoxes(testing_support::DrawnGraphics(visits), window, "/PanelAllMissionsAccomplished/"))
+            ADD_FAILURE() << white << " is a white box";
+    }
     EXPECT_NE(summary->LevelClass->sprite().find("grade_s.png"), std::string::npos);
     EXPECT_GE(testing_support::BestContrastIn(image, RectTransform::Of(summary->LevelClass->gameObject())->GetScreenRect()),
               3.0f)

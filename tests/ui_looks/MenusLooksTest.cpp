@@ -24,7 +24,9 @@
 #include "cards/UICardFilter.h"
 #include "data/TranslatedString.h"
 #include "data/tables/CardTables.h"
+#include "platform/widgets/UIGraph.h"
 #include "platform/widgets/InputField.h"
+#include "support/DrawnWidgets.h"
 #include "support/CardPanelChecks.h"
 #include "save/UserData.h"
 #include "data/tables/ConfigGlobalSetting.h"
@@ -151,6 +153,12 @@ TEST_P(MenusLooks, QuestionOptionsModsAndBothPauseMenusAreReadableAndComplete) {
     Frames(20);
     platform::PixelImage mods = Capture("mods");
     testing_support::CheckTextsReadable(mods, "PanelMods");
+    {
+        std::vector<platform::GraphicVisit> visits;
+        const platform::Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+        for (const std::string& white : testing_support::WhiteBoxes(testing_support::DrawnGraphics(visits), window, "/PanelMods/"))
+            ADD_FAILURE() << white << " is a white box";
+    }
     ExpectOnScreen(ui.Find("PanelMods/Body"), "mods panel");
     UIPanelMods::Get()->Hide();
     ASSERT_TRUE(ui.WaitHidden("PanelMods", 60));
