@@ -122,12 +122,7 @@ protected:
         ASSERT_TRUE(ui.WaitUntil([codex] { return codex->IsShow(); }, "the relic tree"));
         ui.Frames(20);
         const PixelImage tree = Capture("codex_relic_tree");
-        {
-            std::vector<platform::GraphicVisit> visits;
-            const platform::Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-            for (const std::string& white : testing_support::WhiteBoxes(testing_support::DrawnGraphics(visits), window, "/PanelItems/"))
-                ADD_FAILURE() << white << " is a white box";
-        }
+        testing_support::ExpectNoWhiteBoxes(GetParam().width, GetParam().height, "/PanelItems/");
         const std::vector<UIItemItem*> relics = codex->RelicArea->GetAllItems();
         ASSERT_GE(relics.size(), 4u);
         for (UIItemItem* relic : relics) {

@@ -181,11 +181,7 @@ void RoleLooks::CheckTheWeaponSummaryAndTheBackButton() {
         EXPECT_NE(before.find_first_not_of(" "), std::string::npos) << "an effect without a name: \"" << line << "\"";
     }
     EXPECT_EQ(effects, 6) << "three effects of each weapon, all locked:\n" << text;
-    const platform::Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-    std::vector<platform::GraphicVisit> visits;
-    for (const std::string& box :
-         testing_support::WhiteBoxes(testing_support::DrawnGraphics(visits), window, "/PanelCreateRole/"))
-        ADD_FAILURE() << box << " is a white box";
+    testing_support::ExpectNoWhiteBoxes(GetParam().width, GetParam().height, "/PanelCreateRole/");
 }
 
 TEST_P(RoleLooks, ThePresetSummaryNamesEveryWeaponEffectAndBackWearsThePlate) {

@@ -1,6 +1,8 @@
 #pragma once
 // Where interface graphics land in the window, for looks tests: a graphic's screen rectangle, the
 // rectangle of the characters a label shows, and containment with a little slack.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -157,6 +159,14 @@ inline std::vector<std::string> WhiteBoxes(const std::vector<Drawn>& drawn, cons
         if (white && d.screen.width >= 8 && d.screen.height >= 8 && !hidden(i)) out.push_back(Describe(d));
     }
     return out;
+}
+
+// Fails the running test for each white box drawn now in a window of this size under `within`.
+inline void ExpectNoWhiteBoxes(int width, int height, std::string_view within, const std::string& screen = {}) {
+    std::vector<platform::GraphicVisit> visits;
+    const platform::Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    for (const std::string& box : WhiteBoxes(DrawnGraphics(visits), window, within))
+        ADD_FAILURE() << (screen.empty() ? "" : screen + ": ") << box << " is a white box";
 }
 
 }  // namespace testing_support

@@ -133,12 +133,7 @@ TEST_P(EndingScreens, TheSummaryAndTheCreditsOfAWonRunAreReadableAndComplete) {
                              "BtnCheckDeck", "Title"})
         ExpectInside(image, ui.Find(std::string("PanelAllMissionsAccomplished/") + part), part);
     EXPECT_GT(testing_support::CheckPanelTexts(image, "PanelAllMissionsAccomplished"), 20);
-    {
-        std::vector<platform::GraphicVisit> visits;
-        const platform::Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-        for (const std::string& white : testing_support::WhiteBoxes(testing_support::DrawnGraphics(visits), window, "/PanelAllMissionsAccomplished/"))
-            ADD_FAILURE() << white << " is a white box";
-    }
+    testing_support::ExpectNoWhiteBoxes(GetParam().width, GetParam().height, "/PanelAllMissionsAccomplished/");
     EXPECT_NE(summary->LevelClass->sprite().find("grade_s.png"), std::string::npos);
     EXPECT_GE(testing_support::BestContrastIn(image, RectTransform::Of(summary->LevelClass->gameObject())->GetScreenRect()),
               3.0f)

@@ -153,12 +153,7 @@ TEST_P(MenusLooks, QuestionOptionsModsAndBothPauseMenusAreReadableAndComplete) {
     Frames(20);
     platform::PixelImage mods = Capture("mods");
     testing_support::CheckTextsReadable(mods, "PanelMods");
-    {
-        std::vector<platform::GraphicVisit> visits;
-        const platform::Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-        for (const std::string& white : testing_support::WhiteBoxes(testing_support::DrawnGraphics(visits), window, "/PanelMods/"))
-            ADD_FAILURE() << white << " is a white box";
-    }
+    testing_support::ExpectNoWhiteBoxes(GetParam().width, GetParam().height, "/PanelMods/");
     ExpectOnScreen(ui.Find("PanelMods/Body"), "mods panel");
     UIPanelMods::Get()->Hide();
     ASSERT_TRUE(ui.WaitHidden("PanelMods", 60));

@@ -174,11 +174,7 @@ TEST_P(RewardScreens, TheDeckAndContinueButtonsWearThePlate) {
     ASSERT_TRUE(ui.WaitVisible("PanelBattleResult/RewardArea/BtnDeck"));
     ui.MoveTo(Vector2{2, 2});
     PixelImage image = Capture("reward_buttons");
-    std::vector<GraphicVisit> visits;
-    const Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-    for (const std::string& box : testing_support::WhiteBoxes(testing_support::DrawnGraphics(visits), window,
-                                                               "/PanelBattleResult/"))
-        ADD_FAILURE() << box << " is a white box";
+    testing_support::ExpectNoWhiteBoxes(GetParam().width, GetParam().height, "/PanelBattleResult/");
     for (const char* button : {"PanelBattleResult/RewardArea/BtnDeck", "PanelBattleResult/BtnContinue"}) {
         GameObject* go = ui.Find(button);
         ASSERT_TRUE(go && testing_support::UiDriver::IsVisible(go)) << button;

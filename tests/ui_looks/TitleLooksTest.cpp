@@ -129,12 +129,9 @@ TEST_P(TitleLooks, LoginMenuAndChaptersAreReadableInsideTheScreen) {
 // The title screens' buttons wear the panel plate: the policy's OK and Cancel, the login button, the
 // guide question's answers and the chapter list's Back are no bare white boxes.
 TEST_P(TitleLooks, TheTitleScreensHaveNoWhiteBox) {
-    const platform::Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-    std::vector<platform::GraphicVisit> visits;
     auto check = [&](const std::string& screen, const std::string& within) {
         Capture(screen);
-        for (const std::string& box : testing_support::WhiteBoxes(testing_support::DrawnGraphics(visits), window, within))
-            ADD_FAILURE() << screen << ": " << box << " is a white box";
+        testing_support::ExpectNoWhiteBoxes(GetParam().width, GetParam().height, within, screen);
     };
     ASSERT_TRUE(ui.WaitUntil([this] { return testing_support::IsReachable(ui, testing_support::kLoginPolicyOK); },
                              "the policy panel"));
