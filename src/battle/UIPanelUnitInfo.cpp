@@ -1,5 +1,8 @@
 #include "battle/UIPanelUnitInfo.h"
 
+#include <filesystem>
+#include <optional>
+#include <system_error>
 #include <vector>
 
 #include "battle/PlayerManager.h"
@@ -14,6 +17,8 @@
 #include "core/Factory.h"
 #include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
+#include "data/FilePathAndExtensionManager.h"
+#include "data/ImagePath.h"
 #include "data/MyString.h"
 #include "data/cells/UnitOffenceProperties.h"
 #include "data/records/OneCard.h"
@@ -67,8 +72,25 @@ std::string Global(std::shared_ptr<ImagePath> ItemConfigGlobalSetting::*icon) {
     return settings ? SpriteOrEmpty((*settings).*icon) : std::string();
 }
 
+// The art of a unit card drawn again in the other side's colour, beside the card's own
+// ("cards/art_ship.png" and "cards/art_ship_opponent.png"); empty when there is none.
+std::string OpponentArtOf(const std::shared_ptr<ImagePath>& image) {
+    if (!image || !image->RelativePath.ends_with(".png")) return {};
+    std::string relative = image->RelativePath;
+    relative.insert(relative.size() - 4, "_opponent");
+    const std::string atlas = FilePathAndExtensionManager::Instance().MainAtlasPath();
+    std::optional<std::string> file = FilePathAndExtensionManager::JoinInside(atlas, relative);
+    std::error_code error;
+    if (!file || !std::filesystem::is_regular_file(*file, error)) return {};
+    auto& known = ImagePath::ImagePathDict();
+    auto it = known.find(relative);
+    if (it == known.end()) it = known.emplace(relative, std::make_shared<ImagePath>(relative, false, platform::Vector4())).first;
+    return SpriteOrEmpty(it->second);
+}
+
 // The picture of the card the unit came from: its own card, else the card its row names, else the
-// card that puts this kind of unit on the field.
+// card that puts this kind of unit on the field; for the other side's unit, in that side's colour
+// where the art has it.
 std::string PortraitOf(const Unit& unit) {
     std::shared_ptr<ItemConfigCard> card = unit.BindOneCard ? unit.BindOneCard->ConfigLine() : nullptr;
     auto cards = ConfigManager::Instance().GetConfig<ConfigCard>();
@@ -80,7 +102,10 @@ std::string PortraitOf(const Unit& unit) {
                 card = row;
                 break;
             }
-    return card ? SpriteOrEmpty(card->CardImage) : std::string();
+    if (!card) return {};
+    if (unit.IsEnemy(PlayerManager::Instance().GetMainPlayer()))
+        if (std::string art = OpponentArtOf(card->CardImage); !art.empty()) return art;
+    return SpriteOrEmpty(card->CardImage);
 }
 
 void DestroyChildren(platform::Transform* parent) {

@@ -34,6 +34,7 @@
 
 namespace {
 constexpr platform::Vector2 ItemSize{220, 32};
+constexpr float ColumnGap = 20;
 
 std::string Text(const std::string& key) {
     return TranslatedString::Get(key)->ToString();
@@ -85,12 +86,7 @@ void UIItemCardFilter::BuildTemplate(platform::GameObject& go) {
     self->Toggle = platform::UIFactory::CreateToggle("Toggle", self->ToggleArea->transform(), "", ItemSize);
     platform::Transform* label = self->Toggle->transform()->Find("Label");
     self->ToggleText = label ? label->gameObject()->GetComponent<platform::Label>() : nullptr;
-    // A light-rimmed dark box with a light mark, on the dark list.
-    if (platform::Transform* box = self->Toggle->transform()->Find("Background")) {
-        if (auto* face = box->gameObject()->GetComponent<platform::Image>()) face->SetSprite("ui/check_box.png");
-        if (platform::Transform* mark = box->Find("Checkmark"))
-            if (auto* tick = mark->gameObject()->GetComponent<platform::Image>()) tick->SetColor({0.5f, 0.8f, 1, 1});
-    }
+    WearCheckBox(self->Toggle);
     self->Toggle->onValueChanged.AddListener([self](bool value) { self->OnValueChanged(value); });
 }
 
@@ -170,8 +166,15 @@ UICardFilter* UICardFilter::Create(platform::Transform* parent) {
         [self](const std::string& text) { self->OnSearchInputValueChanged(text); });
     // Expanded, the toggle columns stand left of the grid.
     self->MainArea = UIPieces::Child(root->transform(), "MainArea", {1800, 960});
+    // One closed ground under both columns and the gap between them, so no strip of the screen
+    // beneath shows through.
+    auto* ground = platform::UIFactory::CreateImage("ColumnsGround", self->MainArea->transform(),
+                                                    {2 * ItemSize.x + ColumnGap + 20, 880}, {0.04f, 0.06f, 0.1f, 1});
+    ground->SetRaycastTarget(false);
+    self->ColumnsGround = ground->rectTransform();
     self->LeftContent = Column(self->MainArea->transform(), "LeftContent", {-820, -60});
     self->RightContent = Column(self->MainArea->transform(), "RightContent", {-580, -60});
+    self->PlaceColumns(-820, -60);
     self->BtnDispand = platform::UIFactory::CreateButton("BtnDispand", self->MainArea->transform(), "-", {40, 36});
     self->BtnDispand->rectTransform()->SetAnchoredPosition({760, 430});
     self->DispandArea = UIPieces::Child(root->transform(), "DispandArea", {1800, 960});
@@ -182,6 +185,12 @@ UICardFilter* UICardFilter::Create(platform::Transform* parent) {
     self->BtnDispand->onClick.AddListener([self] { self->OnClickBtnDispand(); });
     self->MainArea->SetAnchoredPosition(CommonValue::OutOfWorldPosUI);
     return self;
+}
+
+void UICardFilter::PlaceColumns(float x, float y) {
+    LeftContent->SetAnchoredPosition({x, y});
+    RightContent->SetAnchoredPosition({x + ItemSize.x + ColumnGap, y});
+    ColumnsGround->SetAnchoredPosition({x + (ItemSize.x + ColumnGap) / 2, y});
 }
 
 void UICardFilter::Init(const std::string& specificProfession, bool isAllCardsMode, std::optional<bool> isExpand,

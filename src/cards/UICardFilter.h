@@ -66,6 +66,8 @@ public:
     platform::InputField* SearchInput = nullptr;
     platform::RectTransform* LeftContent = nullptr;
     platform::RectTransform* RightContent = nullptr;
+    // The closed ground under both columns and the gap between them.
+    platform::RectTransform* ColumnsGround = nullptr;
     platform::Button* BtnExpand = nullptr;
     platform::Button* BtnDispand = nullptr;
     platform::RectTransform* MainArea = nullptr;
@@ -83,6 +85,8 @@ public:
 
     // Builds the bar's widgets under `parent` as "CardFilter"; its rows come on the first opening.
     static UICardFilter* Create(platform::Transform* parent);
+    // The two toggle columns side by side, the left one's centre at x, their ground under both.
+    void PlaceColumns(float x, float y);
 
     void Init(const std::string& specificProfession, bool isAllCardsMode, std::optional<bool> isExpand,
               std::function<void()> expandCallback, std::function<void()> dispandCallback);

@@ -150,8 +150,7 @@ void UIPanelShowCards::FitCardArea(platform::Vector2 size) {
         rect->SetAnchoredPosition({std::max(-760.0f, -half + 20 + rect->rect().width / 2), 490});
     }
     if (auto* filter = platform::RectTransform::Of(CardFilter->gameObject())) filter->SetAnchoredPosition({0, 0});
-    CardFilter->LeftContent->SetAnchoredPosition({-half + 140, -60});
-    CardFilter->RightContent->SetAnchoredPosition({-half + 380, -60});
+    CardFilter->PlaceColumns(-half + 140, -60);
     CardFilter->SearchInput->rectTransform()->SetAnchoredPosition({right - 340, 430});
     for (platform::Button* button : {CardFilter->BtnExpand, CardFilter->BtnDispand})
         button->rectTransform()->SetAnchoredPosition({right - 140, 430});

@@ -254,7 +254,8 @@ std::string UIItemRole::GetSummary() const {
         if (!row) continue;
         if (std::shared_ptr<ItemData> owned = ItemManager::Instance().GetItem(weapons[i])) {
             int next = -1;
-            text += row->GetEffectsDesc(owned->EXP, next, i == 0);
+            // The effects are lines of their own, under the weapon's name.
+            text += "\n" + row->GetEffectsDesc(owned->EXP, next, i == 0);
         }
     }
     return text;

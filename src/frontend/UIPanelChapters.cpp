@@ -13,6 +13,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/VerticalLayoutGroup.h"
+#include "ui/PanelButton.h"
 
 using platform::Color;
 using platform::UIFactory;
@@ -38,6 +39,7 @@ void UIPanelChapters::BuildUI() {
     list->SetChildForceExpandHeight(false);
     auto* close = platform::UIViewButton::Create("General", "BtnClosePanel", box->transform(), "", {200, 48});
     platform::RectTransform::Of(close->gameObject())->SetAnchoredPosition({0, -360});
+    WearPanelPlate(close->button(), 24);
     BtnClosePanel = close;
 }
 

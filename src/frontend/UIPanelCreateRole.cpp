@@ -43,6 +43,7 @@
 #include "presentation/UISoundButton.h"
 #include "rewards/UIPanelItems.h"
 #include "save/UserData.h"
+#include "ui/PanelButton.h"
 #include "ui/UIManager.h"
 #include "ui/UIPointerClick.h"
 
@@ -215,6 +216,7 @@ void UIPanelCreateRole::BuildUI() {
     BtnOK = PanelButton("BtnOK", transform(), {260, 64}, {560, -470}, Color(0.12f, 0.45f, 0.3f, 1));
     auto* back = platform::UIViewButton::Create("General", "BtnClosePanel", transform(), "", {200, 56});
     platform::RectTransform::Of(back->gameObject())->SetAnchoredPosition({-590, -470});
+    WearPanelPlate(back->button(), 24);
     BtnClosePanel = back;
     ChronoWeaponList = {"", ""};
     // The portrait choice opens above this panel.

@@ -23,6 +23,7 @@
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/VerticalLayoutGroup.h"
 #include "presentation/UISoundButton.h"
+#include "ui/PanelButton.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void UIPanelMods::BuildUI() {
         platform::RectTransform::Of(t->gameObject())->SetAnchoredPosition({x, 215});
         if (platform::Transform* l = t->transform()->Find("Label"))
             if (auto* label = l->gameObject()->GetComponent<platform::Label>()) label->SetColor(platform::Color::white());
+        WearCheckBox(t);
         t->SetGroup(filterGroup);
         return t;
     };
@@ -105,6 +107,7 @@ void UIPanelMods::BuildUI() {
     BtnUpdate = platform::UIViewButton::Create("General", "BtnUpdate", b, "", {220, 56});
     platform::RectTransform::GetOrAdd(BtnUpdate->gameObject())->SetAnchoredPosition({400, -350});
     BtnUpdate->gameObject()->AddComponent<UISoundButton>();
+    for (platform::UIViewButton* button : {BtnUpload, BtnUpdate}) WearPanelPlate(button->button(), 22);
 
     for (platform::Toggle* t : {FilterAll, FilterLocal, FilterSub, ActiveModsTab, DisactiveModsTab})
         t->onValueChanged.AddListener([this](bool on) {

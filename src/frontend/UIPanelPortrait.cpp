@@ -14,6 +14,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
+#include "ui/PanelButton.h"
 
 using platform::Color;
 using platform::UIFactory;
@@ -36,6 +37,7 @@ void UIPanelPortrait::BuildUI() {
     grid->SetSpacing({16, 16});
     auto* close = platform::UIViewButton::Create("General", "BtnClosePanel", box->transform(), "", {200, 48});
     platform::RectTransform::Of(close->gameObject())->SetAnchoredPosition({0, -280});
+    WearPanelPlate(close->button(), 24);
     BtnClosePanel = close;
 }
 

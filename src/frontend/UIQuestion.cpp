@@ -18,6 +18,7 @@
 #include "platform/widgets/UIFactory.h"
 #include "presentation/CameraController.h"
 #include "presentation/UISoundButton.h"
+#include "ui/PanelButton.h"
 #include "ui/UIBtn.h"
 
 namespace {
@@ -50,7 +51,7 @@ void UIQuestion::RegisterTemplates() {
             auto* button = platform::UIViewButton::Create("General", "UIGeneralButton", nullptr, "", {210, 54});
             button->gameObject()->AddComponent<UIBtn>();
             button->gameObject()->AddComponent<UISoundButton>();
-            if (platform::Label* label = button->label()) label->SetFontSize(26);
+            WearPanelPlate(button->button(), 26);
             return button->gameObject();
         }));
     if (!pools.HasTemplate(PrefabName))

@@ -53,6 +53,7 @@
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
 #include "ui/DialogManager.h"
+#include "ui/PanelButton.h"
 #include "ui/UIBtn.h"
 #include "ui/UIManager.h"
 
@@ -89,7 +90,7 @@ platform::Label* MakeLabel(const char* name, platform::Transform* parent, float 
 UIBtn* MakeButton(const char* name, platform::Transform* parent, platform::Vector2 size, platform::Vector2 pos) {
     auto* button = platform::UIViewButton::Create("General", name, parent, "", size);
     platform::RectTransform::GetOrAdd(button->gameObject())->SetAnchoredPosition(pos);
-    if (auto* label = button->label()) label->SetFontSize(24);
+    WearPanelPlate(button->button(), 24);
     return button->gameObject()->AddComponent<UIBtn>();
 }
 

@@ -50,6 +50,7 @@
 #include "rewards/UIRelicArea.h"
 #include "save/MissionRecord.h"
 #include "save/UserData.h"
+#include "ui/PanelButton.h"
 #include "ui/RedDotManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIPointerClick.h"
@@ -99,10 +100,8 @@ platform::UIViewButton* Button(const char* name, platform::Transform* parent, pl
     auto* button = platform::UIViewButton::Create("General", name, parent, "", {236, 56});
     platform::RectTransform::GetOrAdd(button->gameObject())->SetAnchoredPosition(pos);
     button->gameObject()->AddComponent<UISoundButton>();
-    if (platform::Label* label = button->label()) {
-        label->SetFontSize(19);
-        label->SetWrapping(true);
-    }
+    WearPanelPlate(button->button(), 19);
+    if (platform::Label* label = button->label()) label->SetWrapping(true);
     return button;
 }
 

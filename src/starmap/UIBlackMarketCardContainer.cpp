@@ -1,5 +1,6 @@
 #include "starmap/UIBlackMarketCardContainer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/PlayerManager.h"
@@ -104,8 +105,18 @@ void UIBlackMarketCardContainer::Init(std::shared_ptr<ItemConfigCard> config, fl
         Card = card;
         m_cardLife = card->Pointer;
     }
+    PlaceMoneyUnderZoomedCard();
     CreateMoney(costFactor);
     if (UserData::Data) UserData::Data->PlayerSeeCard(ConfigLine->ID);
+}
+
+// A hovered card grows about its middle: its price stays in sight just under the grown card.
+void UIBlackMarketCardContainer::PlaceMoneyUnderZoomedCard() {
+    float zoom = 1;
+    if (Card && Card->RankConfigLine) zoom = std::max(1.f, Card->RankConfigLine->HandZoomInScale.y);
+    const platform::Vector2 card = CardContent->anchoredPosition();
+    const float bottom = card.y - CardContent->sizeDelta().y * 0.5f * zoom;
+    MoneyContent->SetAnchoredPosition({0, bottom - MoneyContent->sizeDelta().y * 0.5f - 2});
 }
 
 void UIBlackMarketCardContainer::CreateMoney(float factor) {

@@ -28,6 +28,7 @@ public:
     // No row: the offer shows as taken.
     void Init(std::shared_ptr<ItemConfigCard> config, float costFactor);
     void CreateMoney(float factor);
+    void PlaceMoneyUnderZoomedCard();
     void RefreshMoneyTextColor();
     void OnClickCard(::Card* card);
     void Hide();

@@ -161,7 +161,8 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
     info->AwakeEventTips = Text("AwakeEventTips", awake, 15, {540, 20}, {10, -128});
     info->AwakeEventTips->SetColor(platform::Color(0.7f, 0.7f, 0.7f, 1));
 
-    info->StructureListArea = Area("StructureListArea", r, {560, 208}, {20, -488});
+    // Three entries (56 high, 4 apart) show whole before the list scrolls.
+    info->StructureListArea = Area("StructureListArea", r, {560, 218}, {20, -488});
     platform::Transform* list = info->StructureListArea->transform();
     info->StructureTypeDropDown = platform::UIFactory::CreateDropdown("StructureTypeDropDown", list, {}, {260, 34});
     if (auto* face = info->StructureTypeDropDown->gameObject()->GetComponent<platform::Image>())
@@ -174,7 +175,7 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
         rect->SetPivot({0, 1});
         rect->SetAnchoredPosition({0, 0});
     }
-    info->StructureScroll = platform::UIFactory::CreateScrollView("StructureScroll", list, {560, 166});
+    info->StructureScroll = platform::UIFactory::CreateScrollView("StructureScroll", list, {560, 176});
     {
         auto* rect = platform::RectTransform::Of(info->StructureScroll->gameObject());
         rect->SetAnchors({0, 1}, {0, 1});
@@ -194,7 +195,8 @@ UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel
     info->GuideClickStructureIcon = Area("GuideClickStructureIcon", list, {40, 40}, {520, -42});
     Picture("Arrow", info->GuideClickStructureIcon->transform(), {40, 40}, {0, 0})->SetSprite("ui/guide_arrow.png");
 
-    info->StructureInfoArea = Area("StructureInfoArea", r, {560, 190}, {20, -698});
+    // Ends above the buttons along the bottom edge.
+    info->StructureInfoArea = Area("StructureInfoArea", r, {560, 184}, {20, -708});
     info->StructureInfo = UIStructureInfo::Build(info->StructureInfoArea->transform());
 
     // The buttons along the bottom edge.

@@ -51,11 +51,11 @@ UIStructureInfo* UIStructureInfo::Build(platform::Transform* parent) {
     auto* area = platform::UIFactory::CreateObject("StructureInfo", parent);
     area->SetAnchors({0, 1}, {0, 1});
     area->SetPivot({0, 1});
-    area->SetSizeDelta({560, 190});
+    area->SetSizeDelta({560, 184});
     area->SetAnchoredPosition({0, 0});
     auto* info = area->gameObject()->AddComponent<UIStructureInfo>();
     platform::Transform* r = area->transform();
-    auto* bg = platform::UIFactory::CreateImage("BG", r, {560, 190}, platform::Color(0.10f, 0.13f, 0.20f, 1));
+    auto* bg = platform::UIFactory::CreateImage("BG", r, {560, 184}, platform::Color(0.10f, 0.13f, 0.20f, 1));
     bg->rectTransform()->StretchToParent();
     info->IconBox = PlaceTopLeft(platform::UIFactory::CreateObject("IconBox", r), {10, -10});
     info->IconBox->SetSizeDelta({72, 72});
@@ -66,8 +66,8 @@ UIStructureInfo* UIStructureInfo::Build(platform::Transform* parent) {
     info->PrerequisiteDesc->SetColor(platform::Color(1, 0.6f, 0.4f, 1));
     info->Limit = TextTopLeft("Limit", r, 16, {370, 22}, {10, -126});
     info->Cost = PlaceTopLeft(UIStructureCost::Build(r), {10, -150});
-    info->BtnBuild = Button("BtnBuild", r, {390, -134}, "");
-    info->BtnDemolish = Button("BtnDemolish", r, {390, -134}, "");
+    info->BtnBuild = Button("BtnBuild", r, {390, -130}, "");
+    info->BtnDemolish = Button("BtnDemolish", r, {390, -130}, "");
     return info;
 }
 

@@ -4,9 +4,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/UIFactory.h"
+#include "ui/PanelButton.h"
 
 void LoginAgeMenu::Awake() {
     BtnOK = platform::UIFactory::CreateButton("BtnOK", transform(), TranslatedString::Get("Menu|Sure")->ToString());
+    WearPanelPlate(BtnOK, 20);
     BtnOK->onClick.AddListener([this] { OnClickOK(); });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/widgets/UIFactory.h"
 #include "save/UserData.h"
 #include "ui/LoginPolicyPanel.h"
+#include "ui/PanelButton.h"
 
 namespace {
 std::string Text(const char* key) {
@@ -29,6 +30,8 @@ void LoginMenu::Awake() {
                               ->gameObject();
     NeedAgreeToggleTips->SetActive(false);
     BtnLogin = platform::UIFactory::CreateButton("BtnLogin", transform(), Text("Menu|Login"), {200, 44});
+    WearPanelPlate(BtnLogin, 24);
+    WearCheckBox(PolicyToggle);
     BtnLogin->onClick.AddListener([this] { OnClickBtnLogin(); });
     BtnLogin->gameObject()->AddComponent<UISoundButton>();
     auto* toggleSound = PolicyToggle->gameObject()->AddComponent<AutoPlaySFXWhenToggleIsOnAndOff>();

@@ -11,6 +11,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "save/UserData.h"
+#include "ui/PanelButton.h"
 
 void LoginPolicyPanel::Awake() {
     // A dark backdrop over the whole login screen takes the clicks, so only OK and Cancel answer.
@@ -32,6 +33,7 @@ void LoginPolicyPanel::Awake() {
     // The buttons stay where the login screen's middle is, the policy above them.
     BtnOK = platform::UIFactory::CreateButton("BtnOK", transform(), TranslatedString::Get("Menu|Sure")->ToString());
     BtnCancel = platform::UIFactory::CreateButton("BtnCancel", transform(), TranslatedString::Get("Menu|Cancel")->ToString());
+    for (platform::Button* button : {BtnOK, BtnCancel}) WearPanelPlate(button, 20);
     platform::RectTransform::Of(BtnOK->gameObject())->SetAnchoredPosition({-100, 0});
     platform::RectTransform::Of(BtnCancel->gameObject())->SetAnchoredPosition({100, 0});
     BtnCancel->onClick.AddListener([this] { OnClickCancel(); });

@@ -3,8 +3,10 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Toggle.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 
 platform::Button* CreatePanelButton(const char* name, platform::Transform* parent, platform::Vector2 size) {
     auto* button = platform::UIFactory::CreateButton(name, parent, "", size);
@@ -26,4 +28,15 @@ void WearPanelPlate(platform::Button* button, int fontSize) {
         face->SetColor(platform::Color::white());
     }
     SetLightLabel(button, fontSize);
+}
+
+void WearCheckBox(platform::Toggle* toggle) {
+    platform::Transform* box = toggle ? toggle->transform()->Find("Background") : nullptr;
+    if (!box) return;
+    if (auto* face = box->gameObject()->GetComponent<platform::Image>()) {
+        face->SetSprite("ui/check_box.png");
+        face->SetColor(platform::Color::white());
+    }
+    if (platform::Transform* mark = box->Find("Checkmark"))
+        if (auto* tick = mark->gameObject()->GetComponent<platform::Image>()) tick->SetColor({0.5f, 0.8f, 1, 1});
 }

@@ -4,6 +4,7 @@
 
 namespace platform {
 class Button;
+class Toggle;
 class Transform;
 }  // namespace platform
 
@@ -13,3 +14,5 @@ platform::Button* CreatePanelButton(const char* name, platform::Transform* paren
 void SetLightLabel(platform::Button* button, int fontSize);
 // A factory button made over into a panel button: the plate and a light label of this size.
 void WearPanelPlate(platform::Button* button, int fontSize);
+// A factory toggle's box made over into the game's: the light-rimmed dark box with a light mark.
+void WearCheckBox(platform::Toggle* toggle);

@@ -17,6 +17,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/sdl/PixelImage.h"
+#include "platform/widgets/UIGraph.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "rewards/UIItemItem.h"
@@ -121,6 +122,7 @@ protected:
         ASSERT_TRUE(ui.WaitUntil([codex] { return codex->IsShow(); }, "the relic tree"));
         ui.Frames(20);
         const PixelImage tree = Capture("codex_relic_tree");
+        testing_support::ExpectNoWhiteBoxes(GetParam().width, GetParam().height, "/PanelItems/");
         const std::vector<UIItemItem*> relics = codex->RelicArea->GetAllItems();
         ASSERT_GE(relics.size(), 4u);
         for (UIItemItem* relic : relics) {

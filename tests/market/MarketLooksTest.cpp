@@ -11,6 +11,8 @@
 #include "app/Driver.h"
 #include "app/GameScenes.h"
 #include "campaign/ItemTechCards.h"
+#include "cards/Card.h"
+#include "data/tables/CardTables.h"
 #include "campaign/MoneyManager.h"
 #include "campaign/StrategyManager.h"
 #include "campaign/UIRandomBuyArea.h"
@@ -133,6 +135,36 @@ TEST_P(MarketLooks, EveryOfferKindIsReadableAndOnTheScreen) {
         else EXPECT_EQ(covered, 0);
     }
     EXPECT_TRUE(placeholders.empty()) << placeholders.front();
+}
+
+// A card offer the pointer rests on grows, and its price stays in sight just under it.
+TEST_P(MarketLooks, AHoveredCardOfferLeavesItsPriceInSight) {
+    MoneyManager::Instance().SetMoney("main_money_1", 500);
+    StrategyManager::Instance().ShowBlackMarket();
+    ASSERT_TRUE(ui.WaitUntil([] { return UIPanelBlackMarket::Get() && UIPanelBlackMarket::Get()->IsShow(); }, "the market", 60));
+    Frames(30);
+    UIPanelBlackMarket* panel = UIPanelBlackMarket::Get();
+    platform::Transform* offers = panel->BuyCardContent->transform();
+    ASSERT_GT(offers->childCount(), 0);
+    for (int i = 0; i < offers->childCount(); ++i) {
+        auto* offer = offers->GetChild(i)->gameObject()->GetComponent<UIBlackMarketCardContainer>();
+        if (!offer || !offer->Card || !offer->gameObject()->activeInHierarchy()) continue;
+        SCOPED_TRACE(offer->ConfigLine->ID);
+        ui.MoveTo(platform::Vector2{4, 4});
+        Frames(30);
+        ui.MoveTo(ui.ScreenCenter(offer->Card->BG->gameObject()));
+        const float grown = offer->Card->RankConfigLine->HandZoomInScale.y;
+        ASSERT_TRUE(ui.WaitUntil([&] { return offer->Card->BG->transform()->localScale().y >= grown - 0.001f; },
+                                 "the card to grow", 120));
+        Frames(2);
+        platform::PixelImage image = Capture(fmt::format("market_hovered_{}", i));
+        const platform::Rect card = platform::RectTransform::Of(offer->Card->BG->gameObject())->GetScreenRect();
+        const platform::Rect price = platform::RectTransform::Of(offer->MoneyContent->gameObject())->GetScreenRect();
+        EXPECT_LE(price.yMax(), card.yMin() + 0.5f) << "the grown card reaches down to y " << card.yMin()
+                                                    << " over its price, whose top is at y " << price.yMax();
+        ExpectOnScreen(offer->MoneyContent->gameObject(), "the price");
+        testing_support::CheckTextsReadable(image, testing_support::UiDriver::PathOf(offer->MoneyContent->gameObject()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(MarketLooks, MarketLooks, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),

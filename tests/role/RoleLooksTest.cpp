@@ -12,7 +12,11 @@
 #include "app/GameScenes.h"
 #include "data/ConfigManager.h"
 #include "data/tables/PresentationTables.h"
+#include "campaign/ItemManager.h"
+#include "data/TranslatedString.h"
+#include "data/records/ItemData.h"
 #include "frontend/UIItemIconBox.h"
+#include "frontend/UIItemRole.h"
 #include "frontend/UIPanelCreateRole.h"
 #include "frontend/UIProfessionContainer.h"
 #include "platform/engine/Application.h"
@@ -27,6 +31,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "save/UserData.h"
+#include "support/DrawnWidgets.h"
 #include "support/OffscreenWindow.h"
 #include "support/ReadableTexts.h"
 #include "support/ShippedGameWindow.h"
@@ -35,6 +40,9 @@
 #include "support/WindowSizes.h"
 #include "support/WorldFixture.h"
 #include "ui/UIManager.h"
+#include "ui/UIPopDescBox.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/UIGraph.h"
 
 namespace {
 
@@ -46,7 +54,7 @@ protected:
         ShippedGameWindow::SetUp();
         if (IsSkipped()) return;
         const WindowSize size = GetParam();
-        ASSERT_TRUE(testing_support::PassTitle(ui, "Cancel"));
+        ASSERT_TRUE(testing_support::PassTitle(ui, Language() == "en_US" ? "Cancel" : "取消"));
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
         platform::Screen::SetResolution(size.width, size.height, false);
         Frames(30);
@@ -63,6 +71,7 @@ protected:
         EXPECT_LE(r.xMax(), GetParam().width + 0.5f) << path;
         EXPECT_LE(r.yMax(), GetParam().height + 0.5f) << path;
     }
+    void CheckTheWeaponSummaryAndTheBackButton();
     testing_support::UiDriver ui{3000};
 };
 
@@ -121,6 +130,75 @@ TEST_P(RoleLooks, TheEmptyRoleAPresetRoleAndThePortraitsAreReadableAndComplete) 
     ExpectOnScreen("PanelPortrait/Box");
     EXPECT_TRUE(placeholders.empty()) << (placeholders.empty() ? "" : placeholders.front()) << ": a picture is missing";
 }
+
+// A preset role's summary lists its chrono weapons' effects, each with its name, on lines of their
+// own under the weapon: no ". : Locked" line; and the Back button wears the panel plate.
+void RoleLooks::CheckTheWeaponSummaryAndTheBackButton() {
+    for (const char* id : {"main_item_weapon_1", "main_item_weapon_2"}) {
+        // Held with no experience: every effect is still locked.
+        if (std::shared_ptr<ItemData> held = ItemManager::Instance().GetItem(id)) {
+            held->EXP = 0;
+            continue;
+        }
+        auto item = std::make_shared<ItemData>();
+        item->ID = id;
+        UserData::Data->AddItem(item);
+    }
+    UIManager::Instance().ShowCreateRole();
+    ASSERT_TRUE(ui.WaitVisible(kDetail, 120));
+    Frames(30);
+    const std::string primary = TranslatedString::Get("Menu|Primary_Weapon")->ToString();
+    const std::string dot = TranslatedString::Punctuation("Dot")->ToString();
+    const std::string colon = TranslatedString::Punctuation("Colon")->ToString();
+    const std::string locked = TranslatedString::Get("ItemEffect|Lock_Down")->ToString();
+    UIItemRole* shown = nullptr;
+    for (platform::GameObject* go : ui.FindAll(testing_support::kFirstRole)) {
+        auto* role = go->GetComponent<UIItemRole>();
+        if (!role || !testing_support::UiDriver::IsVisible(go)) continue;
+        ui.MoveTo(ui.ScreenCenter(go));
+        Frames(10);
+        if (role->DescBox && role->DescBox->Desc->text().find(primary) != std::string::npos) {
+            shown = role;
+            break;
+        }
+    }
+    ASSERT_NE(shown, nullptr) << "no role's summary lists a chrono weapon";
+    Frames(20);
+    platform::PixelImage image = Capture("role_summary");
+    const std::string text = ui.PlainText(testing_support::UiDriver::PathOf(shown->DescBox->Desc->gameObject()));
+    int effects = 0;
+    size_t from = 0;
+    while (from <= text.size()) {
+        size_t end = text.find('\n', from);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(from, end - from);
+        from = end + 1;
+        if (line.find(locked) == std::string::npos) continue;
+        ++effects;
+        EXPECT_EQ(line.find(primary), std::string::npos) << "an effect shares the weapon's line: \"" << line << "\"";
+        const size_t name = line.rfind(dot, line.find(colon)) == 0 ? dot.size() : 0;
+        const std::string before = line.substr(name, line.find(colon) - name);
+        EXPECT_NE(before.find_first_not_of(" "), std::string::npos) << "an effect without a name: \"" << line << "\"";
+    }
+    EXPECT_EQ(effects, 6) << "three effects of each weapon, all locked:\n" << text;
+    testing_support::ExpectNoWhiteBoxes(GetParam().width, GetParam().height, "/PanelCreateRole/");
+}
+
+TEST_P(RoleLooks, ThePresetSummaryNamesEveryWeaponEffectAndBackWearsThePlate) {
+    CheckTheWeaponSummaryAndTheBackButton();
+}
+
+class RoleLooksInChinese : public RoleLooks {
+protected:
+    std::string Language() const override { return "zh_CN"; }
+};
+
+TEST_P(RoleLooksInChinese, ThePresetSummaryNamesEveryWeaponEffectAndBackWearsThePlate) {
+    CheckTheWeaponSummaryAndTheBackButton();
+}
+
+INSTANTIATE_TEST_SUITE_P(Role, RoleLooksInChinese, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 INSTANTIATE_TEST_SUITE_P(Role, RoleLooks, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });

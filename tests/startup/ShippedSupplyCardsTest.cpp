@@ -16,6 +16,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/UIGraph.h"
 #include "presentation/MainScene.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
@@ -99,6 +101,16 @@ TEST_F(ShippedSupplyCards, TheReconDossierBriefsBetweenTheBannersAndHandsOverThe
     EXPECT_TRUE(scene->BottomMovieBlackBanner && scene->BottomMovieBlackBanner->activeSelf());
     ASSERT_TRUE(ui.WaitUntil([&] { return played; }, "the dossier's play ending", 1200));
     EXPECT_FALSE(UIManager::Instance().IsMovieUIOpened()) << "the movie view stayed open";
+    // Closing the movie view takes its black banners off the screen with it.
+    ui.Frames(30);
+    for (platform::GameObject* banner : {scene->TopMovieBlackBanner.Get(), scene->BottomMovieBlackBanner.Get()})
+        EXPECT_FALSE(testing_support::UiDriver::IsVisible(banner)) << banner->name() << " stays on the screen";
+    // Nor does the frame draw them.
+    platform::UIGraph::Walk([&](const platform::GraphicVisit& v) {
+        for (platform::GameObject* banner : {scene->TopMovieBlackBanner.Get(), scene->BottomMovieBlackBanner.Get()})
+            if (v.gameObject == banner && v.graphic->DrawColor(v.groupAlpha).a > 0.01f)
+                ADD_FAILURE() << banner->name() << " is drawn after the movie view closed";
+    });
     EXPECT_TRUE(ItemManager::Instance().IsHaveItem("main_item_relic_3"));
     ASSERT_TRUE(SaveData::Data);
     const auto& teches = SaveData::Data->PlayerTeches;

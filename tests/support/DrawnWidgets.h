@@ -1,19 +1,27 @@
 #pragma once
 // Where interface graphics land in the window, for looks tests: a graphic's screen rectangle, the
 // rectangle of the characters a label shows, and containment with a little slack.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/text/Format.h"
+#include "platform/widgets/Image.h"
 #include "platform/render/sdl/PixelImage.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIGraph.h"
 #include "support/Readability.h"
+#include "support/UiDriver.h"
 
 namespace testing_support {
 
@@ -94,6 +102,71 @@ inline int InkHeight(const platform::PixelImage& image, const platform::Rect& r)
                 break;
             }
     return first < 0 ? 0 : last - first + 1;
+}
+
+// A graphic the frame draws and where it lands.
+struct Drawn {
+    const platform::GraphicVisit* visit;
+    platform::Rect screen;  // window pixels, origin bottom-left
+};
+
+// The graphics the frame draws, in drawing order: visible and not fully see-through. They point into
+// `visits`, which must outlive them.
+inline std::vector<Drawn> DrawnGraphics(std::vector<platform::GraphicVisit>& visits) {
+    visits.clear();
+    platform::UIGraph::Walk([&](const platform::GraphicVisit& v) { visits.push_back(v); });
+    std::vector<Drawn> out;
+    for (const platform::GraphicVisit& v : visits) {
+        if (v.graphic->DrawColor(v.groupAlpha).a <= 0.01f) continue;
+        if (!UiDriver::IsVisible(v.gameObject)) continue;
+        out.push_back({&v, ScreenRect(v)});
+    }
+    return out;
+}
+
+inline bool Overlaps(const platform::Rect& a, const platform::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+inline std::string Describe(const Drawn& d) {
+    return UiDriver::PathOf(d.visit->gameObject) + fmt::format(" at ({:.0f}, {:.0f}) size {:.0f} x {:.0f}", d.screen.x,
+                                                               d.screen.y, d.screen.width, d.screen.height);
+}
+
+// The picture-less images drawn white in the window, of the widgets whose path holds `within`: a
+// white plate is a look that was never made. One drawn later, opaque and over all of it, hides it (a
+// health bar's trail lies under the bar until damage drains).
+inline std::vector<std::string> WhiteBoxes(const std::vector<Drawn>& drawn, const platform::Rect& window,
+                                           std::string_view within = "") {
+    auto hidden = [&](size_t i) {
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            const platform::Rect& a = drawn[i].screen;
+            const platform::Rect& b = drawn[j].screen;
+            if (drawn[j].visit->graphic->DrawColor(drawn[j].visit->groupAlpha).a > 0.99f && b.xMin() <= a.xMin() &&
+                b.yMin() <= a.yMin() && b.xMax() >= a.xMax() && b.yMax() >= a.yMax())
+                return true;
+        }
+        return false;
+    };
+    std::vector<std::string> out;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Drawn& d = drawn[i];
+        auto* image = dynamic_cast<const platform::Image*>(d.visit->graphic);
+        if (!image || image->hasSprite() || !Overlaps(d.screen, window)) continue;
+        if (UiDriver::PathOf(d.visit->gameObject).find(within) == std::string::npos) continue;
+        platform::Color c = image->DrawColor(d.visit->groupAlpha);
+        bool white = c.r > 0.95f && c.g > 0.95f && c.b > 0.95f && c.a > 0.5f;
+        if (white && d.screen.width >= 8 && d.screen.height >= 8 && !hidden(i)) out.push_back(Describe(d));
+    }
+    return out;
+}
+
+// Fails the running test for each white box drawn now in a window of this size under `within`.
+inline void ExpectNoWhiteBoxes(int width, int height, std::string_view within, const std::string& screen = {}) {
+    std::vector<platform::GraphicVisit> visits;
+    const platform::Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    for (const std::string& box : WhiteBoxes(DrawnGraphics(visits), window, within))
+        ADD_FAILURE() << (screen.empty() ? "" : screen + ": ") << box << " is a white box";
 }
 
 }  // namespace testing_support

@@ -56,19 +56,10 @@ namespace {
 
 using testing_support::WindowSize;
 
-struct Drawn {
-    const GraphicVisit* visit;
-    Rect screen;  // window pixels, origin bottom-left
-};
-
-Rect ScreenRect(const GraphicVisit& v) {
-    float x0 = v.screenCorners[0].x, x1 = x0, y0 = v.screenCorners[0].y, y1 = y0;
-    for (const Vector2& c : v.screenCorners) {
-        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-    }
-    return Rect::MinMaxRect(x0, y0, x1, y1);
-}
+using testing_support::Describe;
+using testing_support::Drawn;
+using testing_support::Overlaps;
+using testing_support::WhiteBoxes;
 
 class BattleLooks : public testing_support::WorldFixture, public ::testing::WithParamInterface<WindowSize> {
 protected:
@@ -100,17 +91,7 @@ protected:
     PixelImage Screenshot() { return testing_support::SavedScreenshot(*m_window, m_saveRoot.str()); }
 
     // Every graphic drawn on a screen-space canvas now, in drawing order.
-    std::vector<Drawn> Visible() {
-        m_visits.clear();
-        UIGraph::Walk([&](const GraphicVisit& v) { m_visits.push_back(v); });
-        std::vector<Drawn> out;
-        for (const GraphicVisit& v : m_visits) {
-            if (v.graphic->DrawColor(v.groupAlpha).a <= 0.01f) continue;
-            if (!testing_support::UiDriver::IsVisible(v.gameObject)) continue;
-            out.push_back({&v, ScreenRect(v)});
-        }
-        return out;
-    }
+    std::vector<Drawn> Visible() { return testing_support::DrawnGraphics(m_visits); }
 
     std::unique_ptr<SdlBackend> m_window;
     std::vector<std::string> m_pictureLines;
@@ -138,16 +119,6 @@ bool Inside(const Rect& r, float w, float h) {
     return r.xMin() >= -slack && r.yMin() >= -slack && r.xMax() <= w + slack && r.yMax() <= h + slack;
 }
 
-bool Overlaps(const Rect& a, const Rect& b) {
-    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
-}
-
-std::string Describe(const Drawn& d) {
-    return testing_support::UiDriver::PathOf(d.visit->gameObject) +
-           fmt::format(" at ({:.0f}, {:.0f}) size {:.0f} x {:.0f}", d.screen.x, d.screen.y, d.screen.width,
-                       d.screen.height);
-}
-
 // The screen rectangle of the characters a label shows.
 std::optional<Rect> TextBounds(const Drawn& d) {
     auto* label = dynamic_cast<const Label*>(d.visit->graphic);
@@ -166,33 +137,6 @@ std::optional<Rect> TextBounds(const Drawn& d) {
     float sx = lr.width > 0 ? d.screen.width / lr.width : 0, sy = lr.height > 0 ? d.screen.height / lr.height : 0;
     return Rect::MinMaxRect(d.screen.x + (local->xMin() - lr.x) * sx, d.screen.y + (local->yMin() - lr.y) * sy,
                             d.screen.x + (local->xMax() - lr.x) * sx, d.screen.y + (local->yMax() - lr.y) * sy);
-}
-
-// The picture-less images drawn white in the window, of the widgets whose path holds `within`: a
-// white plate is a look that was never made. One drawn later, opaque and over all of it, hides it (a
-// health bar's trail lies under the bar until damage drains).
-std::vector<std::string> WhiteBoxes(const std::vector<Drawn>& drawn, const Rect& window, std::string_view within = "") {
-    auto hidden = [&](size_t i) {
-        for (size_t j = i + 1; j < drawn.size(); ++j) {
-            const Rect& a = drawn[i].screen;
-            const Rect& b = drawn[j].screen;
-            if (drawn[j].visit->graphic->DrawColor(drawn[j].visit->groupAlpha).a > 0.99f && b.xMin() <= a.xMin() &&
-                b.yMin() <= a.yMin() && b.xMax() >= a.xMax() && b.yMax() >= a.yMax())
-                return true;
-        }
-        return false;
-    };
-    std::vector<std::string> out;
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        const Drawn& d = drawn[i];
-        auto* image = dynamic_cast<const Image*>(d.visit->graphic);
-        if (!image || image->hasSprite() || !Overlaps(d.screen, window)) continue;
-        if (testing_support::UiDriver::PathOf(d.visit->gameObject).find(within) == std::string::npos) continue;
-        Color c = image->DrawColor(d.visit->groupAlpha);
-        bool white = c.r > 0.95f && c.g > 0.95f && c.b > 0.95f && c.a > 0.5f;
-        if (white && d.screen.width >= 8 && d.screen.height >= 8 && !hidden(i)) out.push_back(Describe(d));
-    }
-    return out;
 }
 
 TEST_P(BattleLooks, EveryPictureIsFoundAndNoWidgetIsAFlatWhiteBox) {
@@ -671,6 +615,45 @@ TEST_P(BattleLooks, TheDiscardPanelHasNoWhiteBoxAndItsCloseButtonShowsACross) {
     Screenshot();
     for (const std::string& box : WhiteBoxes(Visible(), window, "/PanelShowCards/"))
         ADD_FAILURE() << box << " is a white box with the filter unfolded";
+}
+
+// Unfolded, the discard pile's filter columns stand on one closed ground: the gap between them is
+// covered by an opaque graphic and shows the ground's colour, not the battle under the panel.
+TEST_P(BattleLooks, TheUnfoldedFilterShowsNoStripOfTheBattleBetweenItsColumns) {
+    testing_support::UiDriver ui;
+    ASSERT_TRUE(ui.Click("PanelPlayerDiscard/DiscardPile"));
+    ASSERT_TRUE(ui.WaitVisible("PanelShowCards/BtnChangeExhaust"));
+    Frames(30);
+    ASSERT_TRUE(ui.Click("PanelShowCards/CardFilter/DispandArea/BtnExpand"));
+    Frames(30);
+    ui.MoveTo(Vector2{2, 2});
+    Frames(5);
+    PixelImage picture = Screenshot();
+    ASSERT_GT(picture.width(), 0);
+    GameObject* left = ui.Find("PanelShowCards/CardFilter/MainArea/LeftContent");
+    GameObject* right = ui.Find("PanelShowCards/CardFilter/MainArea/RightContent");
+    ASSERT_TRUE(left && right && testing_support::UiDriver::IsVisible(left));
+    const Rect l = RectTransform::Of(left)->GetScreenRect(), r = RectTransform::Of(right)->GetScreenRect();
+    ASSERT_LT(l.xMax(), r.xMin());
+    const Rect gap = Rect::MinMaxRect(l.xMax(), std::max(l.yMin(), r.yMin()), r.xMin(), std::min(l.yMax(), r.yMax()));
+    bool covered = false;
+    for (const Drawn& d : Visible()) {
+        const std::string path = testing_support::UiDriver::PathOf(d.visit->gameObject);
+        if (path.find("/CardFilter/MainArea/") == std::string::npos) continue;
+        if (d.visit->graphic->DrawColor(d.visit->groupAlpha).a > 0.99f && testing_support::Inside(gap, d.screen, 0.5f))
+            covered = true;
+    }
+    EXPECT_TRUE(covered) << "nothing opaque lies under the gap between the filter columns";
+    // The gap's pixels match the column's own ground beside it.
+    auto at = [&](float x, float y) { return picture.At(static_cast<int>(x), picture.height() - 1 - static_cast<int>(y)); };
+    for (float t : {0.1f, 0.5f, 0.9f}) {
+        const float y = gap.yMin() + gap.height * t;
+        const Color32 between = at(gap.center().x, y), beside = at(l.xMax() - 2, y);
+        EXPECT_LE(std::abs(between.r - beside.r) + std::abs(between.g - beside.g) + std::abs(between.b - beside.b), 12)
+            << "at height " << t << " the gap shows (" << int(between.r) << ", " << int(between.g) << ", "
+            << int(between.b) << ") beside the column's (" << int(beside.r) << ", " << int(beside.g) << ", "
+            << int(beside.b) << ")";
+    }
 }
 
 // The pause menu's buttons wear the panel plate, not a bare white box.

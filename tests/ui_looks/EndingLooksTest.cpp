@@ -31,6 +31,7 @@
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/text/Format.h"
 #include "platform/views/UIView.h"
+#include "platform/widgets/UIGraph.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
@@ -40,6 +41,7 @@
 #include "save/UserData.h"
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
+#include "support/DrawnWidgets.h"
 #include "support/OffscreenWindow.h"
 #include "support/PanelTextChecks.h"
 #include "support/Readability.h"
@@ -131,6 +133,7 @@ TEST_P(EndingScreens, TheSummaryAndTheCreditsOfAWonRunAreReadableAndComplete) {
                              "BtnCheckDeck", "Title"})
         ExpectInside(image, ui.Find(std::string("PanelAllMissionsAccomplished/") + part), part);
     EXPECT_GT(testing_support::CheckPanelTexts(image, "PanelAllMissionsAccomplished"), 20);
+    testing_support::ExpectNoWhiteBoxes(GetParam().width, GetParam().height, "/PanelAllMissionsAccomplished/");
     EXPECT_NE(summary->LevelClass->sprite().find("grade_s.png"), std::string::npos);
     EXPECT_GE(testing_support::BestContrastIn(image, RectTransform::Of(summary->LevelClass->gameObject())->GetScreenRect()),
               3.0f)

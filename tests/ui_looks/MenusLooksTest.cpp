@@ -24,7 +24,9 @@
 #include "cards/UICardFilter.h"
 #include "data/TranslatedString.h"
 #include "data/tables/CardTables.h"
+#include "platform/widgets/UIGraph.h"
 #include "platform/widgets/InputField.h"
+#include "support/DrawnWidgets.h"
 #include "support/CardPanelChecks.h"
 #include "save/UserData.h"
 #include "data/tables/ConfigGlobalSetting.h"
@@ -151,6 +153,7 @@ TEST_P(MenusLooks, QuestionOptionsModsAndBothPauseMenusAreReadableAndComplete) {
     Frames(20);
     platform::PixelImage mods = Capture("mods");
     testing_support::CheckTextsReadable(mods, "PanelMods");
+    testing_support::ExpectNoWhiteBoxes(GetParam().width, GetParam().height, "/PanelMods/");
     ExpectOnScreen(ui.Find("PanelMods/Body"), "mods panel");
     UIPanelMods::Get()->Hide();
     ASSERT_TRUE(ui.WaitHidden("PanelMods", 60));

@@ -14,6 +14,7 @@
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 
+namespace pause_menu_language {
 namespace {
 
 struct LanguageCase {
@@ -54,3 +55,4 @@ INSTANTIATE_TEST_SUITE_P(Shipped, PauseMenuLanguage,
                          [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace
+}  // namespace pause_menu_language

@@ -31,6 +31,7 @@
 #include "platform/text/Format.h"
 #include "platform/views/UIView.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/UIGraph.h"
 #include "data/ConfigManager.h"
 #include "rewards/UIPanelAttachment.h"
 #include "rewards/UIPanelBattleResult.h"
@@ -38,6 +39,7 @@
 #include "save/UserData.h"
 #include "starmap/StarNode.h"
 #include "starmap/StarNodeManager.h"
+#include "support/DrawnWidgets.h"
 #include "support/OffscreenWindow.h"
 #include "support/PanelTextChecks.h"
 #include "support/RunSteps.h"
@@ -162,6 +164,27 @@ TEST_P(RewardScreens, TheRewardStepsAndTheWayBackAreReadableAndComplete) {
     EXPECT_TRUE(ui.IsVisible("PanelBattleResult/ChronoWeaponArea"));
     CheckPanel("reward_chrono_weapons", "PanelBattleResult", "ChronoWeaponArea");
     EXPECT_TRUE(placeholders.empty()) << placeholders.front();
+}
+
+// The result panel's buttons wear the panel plate: no bare white box, and the Deck button's face
+// beside its word is the plate's dark face in the frame.
+TEST_P(RewardScreens, TheDeckAndContinueButtonsWearThePlate) {
+    WinWith({"main_reward_select"});
+    ASSERT_TRUE(ui.WaitUntil([&] { return !ui.IsVisible("PanelBattleResult/ClickMask"); }, "the first step"));
+    ASSERT_TRUE(ui.WaitVisible("PanelBattleResult/RewardArea/BtnDeck"));
+    ui.MoveTo(Vector2{2, 2});
+    PixelImage image = Capture("reward_buttons");
+    testing_support::ExpectNoWhiteBoxes(GetParam().width, GetParam().height, "/PanelBattleResult/");
+    for (const char* button : {"PanelBattleResult/RewardArea/BtnDeck", "PanelBattleResult/BtnContinue"}) {
+        GameObject* go = ui.Find(button);
+        ASSERT_TRUE(go && testing_support::UiDriver::IsVisible(go)) << button;
+        const Rect r = RectTransform::Of(go)->GetScreenRect();
+        const Color32 face = image.At(static_cast<int>(r.xMin() + r.width * 0.12f),
+                                      image.height() - 1 - static_cast<int>(r.center().y));
+        EXPECT_LT(face.r + face.g + face.b, 450) << button << " shows a light face (" << int(face.r) << ", "
+                                                 << int(face.g) << ", " << int(face.b) << ")";
+    }
+    EXPECT_GT(testing_support::CheckPanelTexts(image, "PanelBattleResult/RewardArea/BtnDeck"), 0);
 }
 
 TEST_P(RewardScreens, TheFailAreaIsReadable) {

@@ -25,6 +25,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/UIGraph.h"
 #include "support/DrawnWidgets.h"
 #include "support/OffscreenWindow.h"
 #include "support/ReadableTexts.h"
@@ -123,6 +124,36 @@ TEST_P(TitleLooks, LoginMenuAndChaptersAreReadableInsideTheScreen) {
                                             platform::RectTransform::Of(ui.Find("PanelChapters/Box"))->GetScreenRect()))
             << "entry " << i << " lies inside the list's box";
     EXPECT_TRUE(placeholders.empty()) << placeholders.front();
+}
+
+// The title screens' buttons wear the panel plate: the policy's OK and Cancel, the login button, the
+// guide question's answers and the chapter list's Back are no bare white boxes.
+TEST_P(TitleLooks, TheTitleScreensHaveNoWhiteBox) {
+    auto check = [&](const std::string& screen, const std::string& within) {
+        Capture(screen);
+        testing_support::ExpectNoWhiteBoxes(GetParam().width, GetParam().height, within, screen);
+    };
+    ASSERT_TRUE(ui.WaitUntil([this] { return testing_support::IsReachable(ui, testing_support::kLoginPolicyOK); },
+                             "the policy panel"));
+    platform::Screen::SetResolution(GetParam().width, GetParam().height, false);
+    ui.Frames(2);
+    check("title_policy_buttons", "/LoginMenu/");
+    ASSERT_TRUE(ui.Click(testing_support::kLoginPolicyOK));
+    ASSERT_TRUE(ui.Click(testing_support::kPolicyToggle));
+    ui.Frames(5);
+    check("title_login_buttons", "/LoginMenu/");
+    ASSERT_TRUE(ui.Click(testing_support::kBtnLogin));
+    ASSERT_TRUE(ui.WaitUntil([this] { return ui.FindByText(testing_support::GuideQuestion()) != nullptr; }, "the guide question"));
+    // The question's answers have grown in.
+    ASSERT_TRUE(ui.WaitVisible("PanelQuestion/Content/UIQuestion/Panel/Node/ButtonContent/Btn0"));
+    ui.Frames(30);
+    check("title_question_buttons", "/PanelQuestion/");
+    ASSERT_TRUE(ui.ClickText("Cancel"));
+    ui.Frames(240);
+    ASSERT_TRUE(ui.Click(testing_support::MainMenuButton("BtnScenario")));
+    ASSERT_TRUE(ui.WaitVisible("PanelChapters/Box/Content"));
+    ui.Frames(30);
+    check("title_chapters_buttons", "/PanelChapters/");
 }
 
 // Every flat patch of colour the menu draws once its title has played is of use: a button's face, the
