@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/Player.h"
+#include "battle/PlayerManager.h"
 #include "battlefield/HexCell.h"
 #include "cards/Card.h"
 #include "core/CommonValue.h"
@@ -19,6 +20,9 @@ namespace {
 // The tutorial's air strike must be aimed along axis 1 before it may be confirmed.
 constexpr const char* GuideAirStrikeCard = "main_card_new_guide_3_air_strike_guide";
 constexpr int GuideAirStrikeAxis = 1;
+// Where OK and Cancel sit from the target cell's centre, in interface units.
+constexpr float AnswersDrop = 90;
+constexpr float AnswersSideOffset = 50;
 
 template <class T>
 T* AddButton(const char* name, platform::Transform* parent, const char* text, platform::Vector2 at) {
@@ -36,8 +40,8 @@ UIRotateAxisArea* UIRotateAxisArea::Build(platform::Transform* parent) {
     // Around the target cell: the turns beside it, the answers below it.
     AddButton<UIBtnRotateAxis>("BtnRotateAxisClockwise", node->transform(), "<", {-120, 0})->Direction = -1;
     AddButton<UIBtnRotateAxis>("BtnRotateAxisCounterClockwise", node->transform(), ">", {120, 0})->Direction = 1;
-    AddButton<UIBtnRotateAxisOK>("BtnRotateAxisOK", node->transform(), "OK", {-50, -90});
-    AddButton<UIBtnRotateAxisCancel>("BtnRotateAxisCancel", node->transform(), "X", {50, -90});
+    AddButton<UIBtnRotateAxisOK>("BtnRotateAxisOK", node->transform(), "OK", {-AnswersSideOffset, -AnswersDrop});
+    AddButton<UIBtnRotateAxisCancel>("BtnRotateAxisCancel", node->transform(), "X", {AnswersSideOffset, -AnswersDrop});
     auto* area = go->AddComponent<UIRotateAxisArea>();
     area->Node = rect;
     return area;
@@ -70,6 +74,31 @@ void UIRotateAxisArea::Show(HexCell* focusOnCell, Card* card, std::function<void
 void UIRotateAxisArea::Refresh() {
     if (!Center || !Node) return;
     Node->transform()->SetPosition(UIManager::Instance().WorldPosToUICameraWorldPos(Center->Position()));
+    PlaceAnswers();
+}
+
+// OK and Cancel go below the cell, or above it where below they would fall on the hand's cards or
+// off the screen: a cell just above the hand would leave them under the cards, out of reach.
+void UIRotateAxisArea::PlaceAnswers() {
+    auto* ok = UIBtnRotateAxisOK::Instance();
+    auto* cancel = UIBtnRotateAxisCancel::Instance();
+    if (!ok || !cancel) return;
+    auto* okRect = platform::RectTransform::Of(ok->gameObject());
+    auto* cancelRect = platform::RectTransform::Of(cancel->gameObject());
+    if (!okRect || !cancelRect) return;
+    auto place = [&](float y) {
+        okRect->SetAnchoredPosition({-AnswersSideOffset, y});
+        cancelRect->SetAnchoredPosition({AnswersSideOffset, y});
+    };
+    place(-AnswersDrop);
+    const platform::Rect below = okRect->GetScreenRect();
+    bool blocked = below.yMin() < 0;
+    if (Player* human = PlayerManager::Instance().GetMainPlayer())
+        for (Card* card : human->Hand)
+            if (auto* slot = card ? platform::RectTransform::Of(card->gameObject()) : nullptr)
+                blocked = blocked || slot->GetScreenRect().Overlaps(below) ||
+                          slot->GetScreenRect().Overlaps(cancelRect->GetScreenRect());
+    if (blocked) place(AnswersDrop);
 }
 
 void UIRotateAxisArea::OK() {

@@ -43,6 +43,7 @@ protected:
 
 private:
     void Close();
+    void PlaceAnswers();
 };
 
 // Turns the cast axis one step in its direction, through the mouse wheel's event.

@@ -213,6 +213,8 @@ public:
     virtual void OnPointerEnter();
     virtual void OnPointerExit();
     void ZoomIn();
+    // A hand card of the human side that is selected and so being aimed at the battlefield.
+    bool IsAimedFromTheHand();
     void ZoomOut(bool isInstantly);
     void OnlyZoomIn(std::function<void()> finishCall);
     void OnlyZoomOut();

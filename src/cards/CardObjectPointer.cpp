@@ -100,7 +100,14 @@ void Card::OnPointerEnter() {
             });
         return;
     }
+    // A card being aimed stays in its slot: lifted and grown it would cover the cells just above the
+    // hand, and the pointer on its way to them would never leave it.
+    if (IsAimedFromTheHand()) return;
     ZoomIn();
+}
+
+bool Card::IsAimedFromTheHand() {
+    return InPosition == ECardInPosition::Hand && Owner && Owner->IsMainPlayer() && Owner->IsSelectCard(this);
 }
 
 void Card::OnPointerExit() {

@@ -89,6 +89,7 @@ void Card::OnReadyToSelect(bool isShowPlayCell) {
         return;
     }
     Owner->SelectCard(this);
+    if (IsAimedFromTheHand()) ZoomOut(false);
     // A frame later, so the press that selected the card is not taken as a cancel.
     TimerManager::Instance().SetNextFrameAndForget(
         [handle = Pointer] {

@@ -31,6 +31,8 @@
 #include "presentation/VFXManager.h"
 #include "save/UserData.h"
 #include "ui/UIManager.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
 
 using platform::Quaternion;
 using platform::Vector2;
@@ -350,8 +352,40 @@ void CameraController::FadeInBattleCamera(const std::function<void()>& finishCal
                 platform::Ease::OutQuad, [this, finishCall] {
                     CanControl(true);
                     IsBattleCameraPlaying = false;
+                    FitSeenUnitsInView();
                     if (finishCall) finishCall();
                 });
+}
+
+void CameraController::FitSeenUnitsInView() {
+    MainScene* scene = MainScene::Instance();
+    platform::Camera* camera = scene ? scene->MainBattleCamera : nullptr;
+    Player* human = PlayerManager::Instance().GetMainPlayer();
+    auto s = Settings();
+    if (!camera || !human || !s) return;
+    std::vector<Vector3> seen;
+    for (Unit* unit : UnitManager::Instance().AllUnits)
+        if (unit && !unit->IsDead() && unit->IsPlayerSeeMe(human)) seen.push_back(unit->transform()->position());
+    const float width = float(platform::Screen::width()), height = float(platform::Screen::height());
+    auto fits = [&] {
+        for (const Vector3& at : seen) {
+            const Vector3 p = camera->WorldToScreenPoint(at);
+            if (p.z <= 0 || p.x < 0 || p.x > width || p.y < height * OpeningViewHandShare ||
+                p.y > height * (1 - OpeningViewTopShare))
+                return false;
+        }
+        return true;
+    };
+    const Vector3 kept = CameraZoom->localPosition();
+    const float highest = s->CameraHeightLimit.y;
+    Vector3 zoom = kept;
+    while (!fits() && -zoom.z < highest) {
+        zoom.z = std::max(zoom.z - 0.5f, -highest);
+        CameraZoom->SetLocalPosition(zoom);
+    }
+    // The view eases out to the height found, as a zoom of the player's own would.
+    CameraZoom->SetLocalPosition(kept);
+    CameraZoomPos = zoom;
 }
 
 void CameraController::FadeOutBattleCamera(const std::function<void()>& finishCall) {

@@ -93,6 +93,12 @@ public:
     RecentList<SlowMotionRequest> SlowMotions;
     void Concentrate(bool isConcentrate, bool isInstantly);
     void MoveCameraToCenterOfBaseLine(bool isInstantly);
+    // After the opening: zooms out, within the height limit, until every unit the human side sees is
+    // drawn between the hand and the interface along the top of the screen.
+    void FitSeenUnitsInView();
+    // The screen's shares, from the bottom and from the top, that the hand and the top interface take.
+    static constexpr float OpeningViewHandShare = 0.27f;
+    static constexpr float OpeningViewTopShare = 0.28f;
     platform::Vector3 GetCenterPosAmongBaselines() const;
     // Bounds from the cells the human side sees, always containing the world origin.
     void RefreshMoveBorder();

@@ -179,6 +179,33 @@ TEST_P(LargeFieldLooks, TheHumanFleetOpensInTheWindowOnDrawnCells) {
     EXPECT_EQ(units, 3) << "the pylon and two ships";
 }
 
+// The opening view of the large field shows every unit the human side sees, the far enemy fleet too,
+// on a drawn cell below the round banner and the top interface.
+TEST_P(LargeFieldLooks, EverySeenUnitOpensBelowTheRoundBanner) {
+    const PixelImage img = Screenshot();
+    ASSERT_FALSE(img.empty());
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    testing_support::UiDriver ui;
+    platform::GameObject* banner = ui.Find("PanelDrawCardArea/RoundBox");
+    ASSERT_NE(banner, nullptr);
+    const float bannerBottom = platform::RectTransform::Of(banner)->GetScreenRect().yMin();
+    Player* human = PlayerManager::Instance().GetMainPlayer();
+    int enemies = 0;
+    for (Unit* unit : UnitManager::Instance().AllUnits) {
+        if (!unit || unit->IsDead() || !unit->IsPlayerSeeMe(human)) continue;
+        const Vector3 p = camera->WorldToScreenPoint(unit->transform()->position());
+        EXPECT_LT(p.y, bannerBottom) << unit->ConfigLine->ID << " opens under the round banner";
+        EXPECT_GE(p.x, 0.f);
+        EXPECT_LT(p.x, float(img.width()));
+        EXPECT_GE(p.y, 0.f);
+        const Color32 c = img.At(int(p.x), img.height() - 1 - int(p.y));
+        EXPECT_FALSE(c.r < 12 && c.g < 12 && c.b < 12) << "nothing drawn under a unit at " << p.x << ", " << p.y;
+        if (unit->Owner != human) ++enemies;
+    }
+    EXPECT_GE(enemies, 3) << "the enemy fleet is not in sight";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, LargeFieldLooks,
                          ::testing::Values(ObjectiveLooksCase{{1024, 768}, "en_US", "main_stage_large_1"},
                                            ObjectiveLooksCase{{1920, 1080}, "zh_CN", "main_stage_large_1"}),
