@@ -12,6 +12,8 @@
 #include "app/GameScenes.h"
 #include "campaign/ItemManager.h"
 #include "cards/Card.h"
+#include "data/ConfigManager.h"
+#include "data/MyString.h"
 #include "data/tables/PresentationTables.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
@@ -26,8 +28,6 @@
 #include "support/UiDriver.h"
 #include "ui/UIItemIconTips.h"
 #include "ui/UIManager.h"
-#include "units/BaseUnitBar.h"
-#include "units/BuffIcon.h"
 #include "units/Durable.h"
 #include "units/Unit.h"
 
@@ -62,13 +62,6 @@ protected:
         platform::GameObject* go = ui.FindByText(text);
         return go && testing_support::UiDriver::IsVisible(go);
     }
-    static std::vector<std::string> BarBuffs(Unit* unit) {
-        std::vector<std::string> ids;
-        if (!unit->UIBuffBar) return ids;
-        for (BuffIcon* icon : unit->UIBuffBar->gameObject()->GetComponentsInChildren<BuffIcon>(false))
-            if (icon->ConfigLine) ids.push_back(icon->ConfigLine->ID);
-        return ids;
-    }
     // A tip on screen showing that item's icon.
     static bool ShowsTipOf(const std::string& item) {
         for (const auto& object : platform::Engine::Get().Objects())
@@ -91,6 +84,14 @@ TEST_P(ShippedPrizeCrew, TheFirstHitIsReplayedBetweenTheBannersAndTheWreckYields
     const auto& teches = SaveData::Data->PlayerTeches;
     ASSERT_EQ(std::find(teches.begin(), teches.end(), "main_tech_3"), teches.end());
 
+    // The commander meets the card among the rewards of a won battle.
+    for (const char* id : {"main_profession_1", "main_profession_3"}) {
+        auto profession = ConfigManager::Instance().GetConfig<ConfigProfession>()->GetItem(id);
+        ASSERT_TRUE(profession);
+        std::vector<std::string> pool;
+        for (const auto& card : profession->PrimaryCardSet) pool.push_back(MyString::ToText(card));
+        EXPECT_NE(std::find(pool.begin(), pool.end(), "main_card_prize_1"), pool.end()) << id << "'s rewards lack the card";
+    }
     Card* prize = Deal("main_card_prize_1");
     ASSERT_NE(prize, nullptr);
     ASSERT_TRUE(Play(prize, ship->Cell)) << "the prize crew's play never ended";
