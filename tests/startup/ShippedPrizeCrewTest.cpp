@@ -22,9 +22,12 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/Image.h"
 #include "platform/engine/Scene.h"
+#include "platform/views/UIView.h"
 #include "presentation/MainScene.h"
 #include "save/SaveData.h"
 #include "startup/DemoStageFixture.h"
+#include "startup/DemoStagePixels.h"
+#include "support/PanelTextChecks.h"
 #include "support/UiDriver.h"
 #include "ui/UIItemIconTips.h"
 #include "ui/UIManager.h"
@@ -43,20 +46,15 @@ struct Language {
     const char* replay;  // the gunner's line
 };
 
-class ShippedPrizeCrew : public DemoStageFixture, public ::testing::WithParamInterface<Language> {
+// The steps of a player who arms the ship with the card and fires on an enemy one hit from its end.
+template <class Base>
+class PrizeCrewSteps : public Base {
 protected:
-    void Start() override {
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        platform::Application::SetCommandLineArgs({"startactics", "--stage", "main_stage_demo",
-                                                   std::string("-lang-") + GetParam().code});
-        GameScenes::Register();
-        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
-    }
     bool Play(Card* card, HexCell* cell) {
         bool done = false;
-        human->SelectCard(card);
-        human->PlayCard(card, cell, [&](bool) { done = true; }, nullptr);
-        return RunUntil([&] { return done; }, 900);
+        this->human->SelectCard(card);
+        this->human->PlayCard(card, cell, [&](bool) { done = true; }, nullptr);
+        return this->RunUntil([&] { return done; }, 900);
     }
     bool Shows(const std::string& text) const {
         platform::GameObject* go = ui.FindByText(text);
@@ -70,13 +68,47 @@ protected:
                 return tip->Icon && tip->Icon->sprite().find("relic_core") != std::string::npos;
         return false;
     }
+    void ArmTheShip() {
+        Card* prize = this->Deal("main_card_prize_1");
+        ASSERT_NE(prize, nullptr);
+        ASSERT_TRUE(Play(prize, ship->Cell)) << "the prize crew's play never ended";
+    }
+    // The ship walks up to the enemy, left with one point of hull, and is ordered to fire on it.
+    void FireOnTheEnemy() {
+        Player* human = this->human;
+        enemy->Health->SetValue(1);
+        if (human->SelectedUnit != ship) {
+            ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
+        }
+        ASSERT_EQ(human->SelectedUnit, ship);
+        ASSERT_FALSE(ship->PossibleMoveCellList.empty());
+        HexCell* spot = WalkNextToTheEnemy(ship, enemy);
+        ASSERT_TRUE(ui.ClickObject(spot->gameObject()));
+        ASSERT_TRUE(this->RunUntil([&] { return !ship->IsNowMoving() && human->SelectedUnit == ship; }));
+        const auto& reach = ship->PossibleAttackCellList;
+        ASSERT_NE(std::find(reach.begin(), reach.end(), enemy->Cell), reach.end()) << "the ship cannot fire on the enemy";
+        ASSERT_TRUE(ui.ClickObject(enemy->gameObject()));
+    }
 
+    Unit* ship = nullptr;
+    Unit* enemy = nullptr;
     testing_support::UiDriver ui{900};
 };
 
+class ShippedPrizeCrew : public PrizeCrewSteps<DemoStageFixture>, public ::testing::WithParamInterface<Language> {
+protected:
+    void Start() override {
+        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+        platform::Application::SetCommandLineArgs({"startactics", "--stage", "main_stage_demo",
+                                                   std::string("-lang-") + GetParam().code});
+        GameScenes::Register();
+        platform::SceneManager::Get().LoadScene(GameScenes::FirstScene);
+    }
+};
+
 TEST_P(ShippedPrizeCrew, TheFirstHitIsReplayedBetweenTheBannersAndTheWreckYieldsARelicAndATech) {
-    Unit* ship = ShipOf(human);
-    Unit* enemy = ShipOf(opponent);
+    ship = ShipOf(human);
+    enemy = ShipOf(opponent);
     ASSERT_NE(ship, nullptr);
     ASSERT_NE(enemy, nullptr);
     ASSERT_FALSE(ItemManager::Instance().IsHaveItem(kRelic));
@@ -92,9 +124,7 @@ TEST_P(ShippedPrizeCrew, TheFirstHitIsReplayedBetweenTheBannersAndTheWreckYields
         for (const auto& card : profession->PrimaryCardSet) pool.push_back(MyString::ToText(card));
         EXPECT_NE(std::find(pool.begin(), pool.end(), "main_card_prize_1"), pool.end()) << id << "'s rewards lack the card";
     }
-    Card* prize = Deal("main_card_prize_1");
-    ASSERT_NE(prize, nullptr);
-    ASSERT_TRUE(Play(prize, ship->Cell)) << "the prize crew's play never ended";
+    ASSERT_NO_FATAL_FAILURE(ArmTheShip());
     EXPECT_EQ(ship->GetBuffStacks(kGunCamera), 1);
     EXPECT_EQ(ship->GetBuffStacks(kPrizeCrew), 1);
     Frames(5);
@@ -102,24 +132,12 @@ TEST_P(ShippedPrizeCrew, TheFirstHitIsReplayedBetweenTheBannersAndTheWreckYields
     for (const char* id : {kGunCamera, kPrizeCrew})
         EXPECT_NE(std::find(bar.begin(), bar.end(), id), bar.end()) << id << " is not on the ship's buff bar";
 
-    // The player walks the ship up to an enemy with one point of hull left and fires on it: the hit
-    // is filmed first.
-    enemy->Health->SetValue(1);
-    if (human->SelectedUnit != ship) {
-        ASSERT_TRUE(ui.ClickObject(ship->gameObject()));
-    }
-    ASSERT_EQ(human->SelectedUnit, ship);
-    ASSERT_FALSE(ship->PossibleMoveCellList.empty());
-    HexCell* spot = WalkNextToTheEnemy(ship, enemy);
-    ASSERT_TRUE(ui.ClickObject(spot->gameObject()));
-    ASSERT_TRUE(RunUntil([&] { return !ship->IsNowMoving() && human->SelectedUnit == ship; }));
-    const auto& reach = ship->PossibleAttackCellList;
-    ASSERT_NE(std::find(reach.begin(), reach.end(), enemy->Cell), reach.end()) << "the ship cannot fire on the enemy";
+    // The hit is filmed first: the camera goes to the ship and the gunner speaks between the banners.
     platform::Camera* camera = platform::Camera::main();
     ASSERT_NE(camera, nullptr);
     const platform::Vector3 view = camera->transform()->position();
     float moved = 0;
-    ASSERT_TRUE(ui.ClickObject(enemy->gameObject()));
+    ASSERT_NO_FATAL_FAILURE(FireOnTheEnemy());
     ASSERT_TRUE(ui.WaitUntil(
         [&] {
             moved = std::max(moved, (camera->transform()->position() - view).Magnitude());
@@ -131,6 +149,10 @@ TEST_P(ShippedPrizeCrew, TheFirstHitIsReplayedBetweenTheBannersAndTheWreckYields
     EXPECT_TRUE(UIManager::Instance().IsMovieUIOpened());
     for (platform::GameObject* banner : {scene->TopMovieBlackBanner.Get(), scene->BottomMovieBlackBanner.Get()})
         EXPECT_TRUE(banner && testing_support::UiDriver::IsVisible(banner)) << "the replay shows without a banner";
+    // The line stays on screen once the movie view has come in, which hides the battle's layers.
+    platform::UIView* movie = UIManager::Instance().GetLayer("MovieLayer");
+    ASSERT_TRUE(ui.WaitUntil([&] { return movie && movie->IsVisible(); }, "the movie view"));
+    EXPECT_TRUE(Shows(GetParam().replay)) << "the movie view hides the gunner's line";
 
     ASSERT_TRUE(ui.WaitUntil([&] { return enemy->IsDead() && !ship->IsNowAttacking(); }, "the attack's end", 1500));
     EXPECT_TRUE(ui.WaitUntil([&] { return !UIManager::Instance().IsMovieUIOpened(); }, "the movie view closing", 900));
@@ -152,6 +174,59 @@ INSTANTIATE_TEST_SUITE_P(DemoStage, ShippedPrizeCrew,
                          ::testing::Values(Language{"en_US", "Gun camera caught the hit. Replaying it for the fleet."},
                                            Language{"zh_CN", "炮位摄像机拍到了命中。正在回放给舰队。"}),
                          [](const auto& info) { return std::string(info.param.code); });
+
+// The replay as the player sees it: black banners across the top and the bottom of the window,
+// where the stars and the interface showed before, and the gunner's line on screen.
+class PrizeCrewReplayLooks : public PrizeCrewSteps<DemoStagePixels> {
+protected:
+    // Pixels of the strip, a fraction of the window's height at its top or bottom, that are not black.
+    int LitIn(bool top, float share) const {
+        const int h = static_cast<int>(static_cast<float>(m_full.height()) * share);
+        int lit = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < m_full.width(); ++x)
+                lit += Distance(m_full.At(x, top ? y : m_full.height() - 1 - y), {0, 0, 0, 255}) > 12;
+        return lit;
+    }
+};
+
+TEST_P(PrizeCrewReplayLooks, BlackBannersCoverTheTopAndBottomOfTheWindowWhileTheGunnerSpeaks) {
+    if (IsSkipped()) return;
+    ship = ShipOf(human);
+    enemy = ShipOf(opponent);
+    ASSERT_NE(ship, nullptr);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ArmTheShip());
+    Frames(30);
+    Capture("_battle");
+    const int top = LitIn(true, 0.06f), bottom = LitIn(false, 0.06f);
+    ASSERT_GT(top, 20) << "nothing shows at the top of the battle to be covered";
+    ASSERT_GT(bottom, 20) << "nothing shows at the bottom of the battle to be covered";
+    ASSERT_NO_FATAL_FAILURE(FireOnTheEnemy());
+    constexpr const char* kLine = "Gun camera caught the hit. Replaying it for the fleet.";
+    // While the gunner speaks, once the movie layer has come in and the battle's own layer has gone.
+    auto& uis = UIManager::Instance();
+    ASSERT_TRUE(ui.WaitUntil(
+        [&] {
+            platform::UIView* movie = uis.GetLayer("MovieLayer");
+            platform::UIView* main = uis.GetLayer("MainLayer");
+            return Shows(kLine) && movie && movie->IsVisible() && main && main->IsHidden();
+        },
+        "the gunner's line in the movie view", 600));
+    Capture("_replay");
+    EXPECT_LE(LitIn(true, 0.06f), top / 20) << "the top of the window is not covered";
+    EXPECT_LE(LitIn(false, 0.06f), bottom / 20) << "the bottom of the window is not covered";
+    // Every text on screen, the line and its speaker, reads clearly inside the window.
+    platform::GameObject* line = ui.FindByText(kLine);
+    ASSERT_NE(line, nullptr);
+    const std::string path = testing_support::UiDriver::PathOf(line);
+    EXPECT_GE(testing_support::CheckPanelTexts(m_full, path.substr(0, path.find('/'))), 2) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoStage, PrizeCrewReplayLooks,
+                         ::testing::Values(testing_support::WindowSize{1920, 1080},
+                                           testing_support::WindowSize{1024, 768}),
+                         SizeName);
 
 }  // namespace
 }  // namespace startup_test
