@@ -2,7 +2,8 @@
 // the human side's ship, and the arc corvette's ion arc strikes from the corvette and leaves a
 // tether drawn from it to the ship it hit, while its hit sparks show the row's colour, texture and
 // density, draw the camera in and slow the battle for a moment; the sweep is turned by the player's
-// buttons, its sparks are thinned out and the background behind the battle turns.
+// buttons, its sparks are thinned out and the stars behind the battle turn with the background; the
+// sparks and the stars are checked in the window's pixels.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,7 +1,8 @@
 // The prize crew card in the shipped demo stage: it leaves a gun camera and a prize crew on the
 // human side's ship. The ship's first hit brings the camera to it and replays the hit between the
 // movie banners, which close again after the gunner's line; the ship it destroys is stripped for a
-// relic, shown as an icon tip, and for a tech.
+// relic, shown as an icon tip, and for a tech. In pixels, the banners cover the window's top and
+// bottom while the gunner speaks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
