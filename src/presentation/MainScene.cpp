@@ -27,6 +27,7 @@
 #include "platform/engine/MeshRenderer.h"
 #include "platform/tween/Tween.h"
 #include "platform/hexgrid/HexLayout.h"
+#include "presentation/BattleStarField.h"
 #include "presentation/ScreenEffects.h"
 
 namespace {
@@ -69,6 +70,7 @@ void MainScene::BuildNodes() {
     ground->SetSize({HorizonPlaneSize, 1, HorizonPlaneSize});
     ground->SetCenter({0, -0.5f, 0});
     BackgroundRoot = node("BackgroundRoot", BackgroundNode->transform());
+    BattleStarField::Build(BackgroundRoot->transform());
     platform::Transform* strategy = StrategyLayer->transform();
     // Outside the star-map half until the star map's set-up switches the halves itself: a battle
     // switches them and nothing switches back yet.

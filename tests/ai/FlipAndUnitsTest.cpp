@@ -19,6 +19,8 @@
 #include "units/Weapon.h"
 #include "data/MyFloat.h"
 #include "data/tables/BattleTables.h"
+#include "data/tables/PresentationTables.h"
+#include "platform/engine/Application.h"
 #include "data/tables/UnitWeaponTables.h"
 #include <tuple>
 #include "save/SaveData.h"
@@ -187,17 +189,37 @@ INSTANTIATE_TEST_SUITE_P(AI, AttackOrMove,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A unit's last move into a cell that a foe's gun reaches, from one it does not, costs the profile's
-// avoidance: with it the unit keeps out of reach, without it the tactical location there draws it in.
+// avoidance, which only holding a tactical location there wins back: with its shipped profile the
+// warden keeps its ship out of reach, while the gunship lets the tactical location draw it in.
 struct ThreatCase {
     const char* name;
-    float avoid;
+    const char* profession;
     bool entersTheReach;
 };
-class LastMoveUnderThreat : public UnitsWithGuns, public ::testing::WithParamInterface<ThreatCase> {};
+class LastMoveUnderThreat : public UnitsWithGuns, public ::testing::WithParamInterface<ThreatCase> {
+protected:
+    // The AI row the shipped profession plays with, read from the shipped tables.
+    static std::shared_ptr<ItemConfigAI> ShippedProfile(const std::string& professionID) {
+        const std::string fixtures = platform::Application::dataPath();
+        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
+        auto& tables = ConfigManager::Instance();
+        auto profession = tables.GetConfig<ConfigProfession>()->GetItem(professionID);
+        std::shared_ptr<ItemConfigAI> row;
+        if (profession && profession->ID == professionID)
+            row = tables.GetConfig<ConfigAI>()->GetItem(MyString::ToText(profession->AI));
+        platform::Application::SetDataPath(fixtures);
+        return row;
+    }
+};
 
-TEST_P(LastMoveUnderThreat, CostsTheAvoidancePriority) {
-    profile->AvoidUnitDamagePriority = ai_test::Fixed(GetParam().avoid);
-    profile->ControlTacticsLocationPriority = ai_test::Fixed(10);
+TEST_P(LastMoveUnderThreat, CostsTheShippedAvoidancePriority) {
+    auto shipped = ShippedProfile(GetParam().profession);
+    ASSERT_TRUE(shipped) << GetParam().profession << " plays with no shipped AI row";
+    ASSERT_NE(shipped->ID, "default") << GetParam().profession << " names an AI row that is not shipped";
+    // The two numbers of the shipped row that the threat weighs; the field's other grades stay out,
+    // so only they decide.
+    profile->AvoidUnitDamagePriority = shipped->AvoidUnitDamagePriority;
+    profile->ControlTacticsLocationPriority = shipped->ControlTacticsLocationPriority;
     profile->ControlSelfUnitMovePriority = ai_test::Fixed(1);
     // Of the gunner's next cells only (1,0) lies within the foe's reach; the human side may command it.
     auto state = std::make_shared<ItemConfigPlayerState>();
@@ -214,7 +236,8 @@ TEST_P(LastMoveUnderThreat, CostsTheAvoidancePriority) {
         << "moved to (" << computer.Moves[0].target->Coordinates.X << "," << computer.Moves[0].target->Coordinates.Y << ")";
 }
 INSTANTIATE_TEST_SUITE_P(AI, LastMoveUnderThreat,
-                         ::testing::Values(ThreatCase{"Avoided", 20, false}, ThreatCase{"NotAvoided", 0, true}),
+                         ::testing::Values(ThreatCase{"Warden", "main_profession_warden", false},
+                                           ThreatCase{"Gunship", "main_profession_gunship", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

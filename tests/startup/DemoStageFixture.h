@@ -15,8 +15,12 @@
 #include "battle/TurnManager.h"
 #include "cards/Card.h"
 #include "data/records/OneCard.h"
+#include "data/tables/CardTables.h"
+#include "platform/engine/GameObject.h"
 #include "startup/DemoStageStart.h"
 #include "support/WorldFixture.h"
+#include "units/BaseUnitBar.h"
+#include "units/BuffIcon.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 
@@ -52,6 +56,15 @@ protected:
         for (Unit* unit : UnitManager::Instance().GetMyUnits(side))
             if (unit && !unit->IsDead() && std::find(pylons.begin(), pylons.end(), unit) == pylons.end()) return unit;
         return nullptr;
+    }
+
+    // The buffs the unit's buff bar shows, by row id.
+    static std::vector<std::string> BarBuffs(Unit* unit) {
+        std::vector<std::string> ids;
+        if (!unit->UIBuffBar) return ids;
+        for (BuffIcon* icon : unit->UIBuffBar->gameObject()->GetComponentsInChildren<BuffIcon>(false))
+            if (icon->ConfigLine) ids.push_back(icon->ConfigLine->ID);
+        return ids;
     }
 
     // A new card of that row in the human side's hand, arrived.

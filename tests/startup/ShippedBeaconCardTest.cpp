@@ -22,16 +22,7 @@ namespace {
 constexpr const char* kBeaconCard = "main_card_beacon_1";
 constexpr const char* kBeacon = "main_buff_beacon";
 
-class ShippedBeaconCard : public startup_test::DemoStageFixture {
-protected:
-    static std::vector<std::string> BarBuffs(Unit* unit) {
-        std::vector<std::string> ids;
-        if (!unit->UIBuffBar) return ids;
-        for (BuffIcon* icon : unit->UIBuffBar->gameObject()->GetComponentsInChildren<BuffIcon>(false))
-            if (icon->ConfigLine) ids.push_back(icon->ConfigLine->ID);
-        return ids;
-    }
-};
+class ShippedBeaconCard : public startup_test::DemoStageFixture {};
 
 TEST_F(ShippedBeaconCard, OnlyTheHumanStartingDeckHoldsTheCard) {
     auto professions = ConfigManager::Instance().GetConfig<ConfigProfession>();

@@ -2,7 +2,8 @@
 // the human side's ship, and the arc corvette's ion arc strikes from the corvette and leaves a
 // tether drawn from it to the ship it hit, while its hit sparks show the row's colour, texture and
 // density, draw the camera in and slow the battle for a moment; the sweep is turned by the player's
-// buttons, its sparks are thinned out and the background behind the battle turns.
+// buttons, its sparks are thinned out and the stars behind the battle turn with the background; the
+// sparks and the stars are checked in the window's pixels.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +20,8 @@
 #include "effects/Selector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/Mesh.h"
+#include "platform/engine/MeshFilter.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/engine/Time.h"
@@ -84,6 +87,34 @@ protected:
             if (Beam* beam = go ? go->GetComponent<Beam>() : nullptr) return beam;
         return nullptr;
     }
+
+    // Of the system's live particles that show on screen, how many are drawn in their own colour.
+    Share DrawnParticles(const platform::ParticleSystem& ps, int tolerance = 60) const {
+        Share share;
+        for (const platform::Particle& p : ps.particles()) {
+            const Pixel at = At(ps.WorldPosition(p));
+            if (!Visible(at)) continue;
+            ++share.points;
+            share.coloured += Distance(m_scene.At(at.x, at.y), Color32::From(p.color)) <= tolerance;
+        }
+        return share;
+    }
+
+    // The centres of the stars behind the battle, in the world as the field now lies.
+    static std::vector<Vector3> StarCentres() {
+        std::vector<Vector3> centres;
+        platform::GameObject* root = MainScene::Instance()->BackgroundRoot.Get();
+        platform::Transform* field = root ? root->transform()->Find("BattleStarField") : nullptr;
+        auto* filter = field ? field->gameObject()->GetComponent<platform::MeshFilter>() : nullptr;
+        if (!filter || !filter->sharedMesh()) return centres;
+        const auto& corners = filter->sharedMesh()->vertices();
+        const platform::Matrix4x4 toWorld = field->localToWorldMatrix();
+        for (size_t i = 0; i + 3 < corners.size(); i += 4)
+            centres.push_back(toWorld.MultiplyPoint((corners[i] + corners[i + 1] + corners[i + 2] + corners[i + 3]) * 0.25f));
+        return centres;
+    }
+    // A star's warm white, not the black of space, the blue of the cells or the sparks.
+    static bool StarLit(Color32 c) { return c.r >= 100 && c.r >= c.b + 15; }
 
     bool IsEnemy(const LinkRayRenderer::Target& end) const {
         auto* unit = std::get_if<Unit*>(&end);
@@ -159,6 +190,11 @@ TEST_P(ShippedBeams, TheArcCorvettesArcStrikesFromItAndTethersTheShipItHits) {
         << "the arc's sparks never showed in their colour";
     ASSERT_EQ(sparks->bursts.size(), 1u);
     EXPECT_EQ(sparks->bursts[0].minCount, 15) << "the sparks are not two and a half times as many";
+    Frames(2);
+    Capture("_sparks");
+    const Share drawn = DrawnParticles(*sparks);
+    ASSERT_GT(drawn.points, 3) << "too few sparks on screen";
+    EXPECT_GE(drawn.coloured * 3, drawn.points * 2) << drawn.coloured << " of " << drawn.points << " sparks drawn in their colour";
     auto* look = sparks->gameObject()->GetComponent<platform::ParticleSystemRenderer>();
     ASSERT_NE(look, nullptr);
     EXPECT_NE(look->material()->mainTexture().find("spark_star"), std::string::npos)
@@ -203,6 +239,13 @@ TEST_P(ShippedBeams, TheSweepTurnsByItsButtonsThinsItsAmberSparksAndTurnsTheBack
         return testing_support::UiDriver::IsVisible(sweep->gameObject()) &&
                sweep->BG->transform()->localPosition().Magnitude() <= 0.01f;
     }, 600));
+    // The stars behind the battle before the strike turns them.
+    Capture("_before");
+    const std::vector<Vector3> before = StarCentres();
+    std::vector<size_t> lit;
+    for (size_t i = 0; i < before.size(); ++i)
+        if (const Pixel p = At(before[i]); Visible(p) && StarLit(m_scene.At(p.x, p.y))) lit.push_back(i);
+    ASSERT_GT(lit.size(), 30u) << "few stars show behind the battle";
     ASSERT_TRUE(ui.Click(sweep->gameObject()));
     ASSERT_EQ(human->SelectedCardInHand, std::vector<Card*>{sweep});
     ASSERT_TRUE(enemy->Cell->IsCanPlayCardAtThisCell()) << "the sweep does not mark the enemy's cell";
@@ -217,10 +260,30 @@ TEST_P(ShippedBeams, TheSweepTurnsByItsButtonsThinsItsAmberSparksAndTurnsTheBack
         << "the sweep's amber sparks never showed";
     ASSERT_EQ(sparks->bursts.size(), 1u);
     EXPECT_EQ(sparks->bursts[0].minCount, 3) << "the sparks are not thinned to half";
+    Frames(2);
+    Capture("_sparks");
+    const Share drawn = DrawnParticles(*sparks);
+    ASSERT_GT(drawn.points, 0) << "no spark on screen";
+    EXPECT_GE(drawn.coloured * 3, drawn.points * 2) << drawn.coloured << " of " << drawn.points << " sparks drawn in amber";
     ASSERT_TRUE(RunUntil([&] { return enemy->IsDead() || enemy->Health->GetValue() < health; }, 900))
         << "the sweep never hit the enemy";
     Frames(90);
     EXPECT_NEAR(background->transform()->eulerAngles().y, 40, 0.5f) << "the star field did not turn";
+    // On screen the stars have moved with it: each shows where the turn took it, not where it was.
+    Capture("_after");
+    const std::vector<Vector3> after = StarCentres();
+    ASSERT_EQ(after.size(), before.size());
+    int shown = 0, followed = 0, stayed = 0;
+    for (size_t i : lit) {
+        const Pixel was = At(before[i]), now = At(after[i]);
+        if (!Visible(was) || !Visible(now)) continue;
+        ++shown;
+        followed += StarLit(m_scene.At(now.x, now.y));
+        stayed += StarLit(m_scene.At(was.x, was.y));
+    }
+    ASSERT_GT(shown, 20) << "too few of the stars stay on screen through the turn";
+    EXPECT_GE(followed * 3, shown * 2) << followed << " of " << shown << " stars show where the turn took them";
+    EXPECT_LE(stayed * 3, shown) << stayed << " of " << shown << " stars still show where they were";
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoStage, ShippedBeams,

@@ -16,6 +16,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/views/UIView.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/UIGraph.h"
 #include "presentation/MainScene.h"
@@ -97,6 +98,11 @@ TEST_F(ShippedSupplyCards, TheReconDossierBriefsBetweenTheBannersAndHandsOverThe
         "the briefing"));
     EXPECT_GT(moved, 0.5f) << "the camera never went to the ship";
     EXPECT_TRUE(UIManager::Instance().IsMovieUIOpened());
+    // The briefing stays on screen once the movie view has come in, which hides the battle's layers.
+    platform::UIView* movie = UIManager::Instance().GetLayer("MovieLayer");
+    ASSERT_TRUE(ui.WaitUntil([&] { return movie && movie->IsVisible(); }, "the movie view"));
+    EXPECT_TRUE(Shows("The dossier holds an old lens and hull plans. Sending both to the fleet."))
+        << "the movie view hides the briefing";
     EXPECT_TRUE(scene->TopMovieBlackBanner && scene->TopMovieBlackBanner->activeSelf());
     EXPECT_TRUE(scene->BottomMovieBlackBanner && scene->BottomMovieBlackBanner->activeSelf());
     ASSERT_TRUE(ui.WaitUntil([&] { return played; }, "the dossier's play ending", 1200));
