@@ -152,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         ObjectiveStageCase{"main_stage_evacuation_1",
                   {"Jump a ship out from the enemy's baseline."}, "main_profession_gunship", 2, 1, 37},
         ObjectiveStageCase{"main_stage_large_1", {"Destroy every enemy ship."}, "main_profession_gunship", 5, 2, 169},
+        ObjectiveStageCase{"main_stage_boss_1", {"Destroy every enemy ship."}, "main_profession_guard", 6, 2, 169},
         ObjectiveStageCase{"main_stage_boss_2",
                   {"Destroy every enemy ship.", "Lose no ship of yours."}, "main_profession_warden", 6, 2, 169}),
     [](const auto& info) { return std::string(info.param.stage); });
