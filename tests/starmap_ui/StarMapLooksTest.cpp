@@ -560,9 +560,33 @@ TEST_P(StarMapLooks, OpeningTheCentreSendsAWaveAcrossTheMap) {
     EXPECT_LT(far, static_cast<float>(GetParam().height)) << "the wave is drawn far larger than the map";
     EXPECT_GT(b, g) << "in violet";
     EXPECT_GT(r, g) << "in violet";
-    // Once it has run out the map is as it was.
+    // Once it has run out the wave is gone, and the centre's star keeps its golden pulse.
     Frames(120);
     EXPECT_FALSE(wave->activeInHierarchy()) << "the wave ends";
+    // The star's own state particles stand aside, so that only the pulse differs between the pictures.
+    for (ParticleSystem* p : {boss->AnimParticle, boss->LockAnimParticle, boss->CenterShockwaveParticle})
+        p->gameObject()->SetActive(false);
+    Frames(2);
+    auto pulsing = PixelImage::Load(Screenshot("centre_notify"));
+    boss->SetNotify(false);
+    Frames(2);
+    auto still = PixelImage::Load(Screenshot("centre_still"));
+    ASSERT_TRUE(pulsing && still);
+    const Vector3 at = Camera::main()->WorldToScreenPoint(boss->transform()->position());
+    const float half = 360.0f * static_cast<float>(GetParam().height) / 6400.0f;
+    int pulse = 0;
+    float pr = 0, pb = 0;
+    for (int y = static_cast<int>(at.y - half); y < static_cast<int>(at.y + half); ++y)
+        for (int x = static_cast<int>(at.x - half); x < static_cast<int>(at.x + half); ++x) {
+            if (x < 0 || y < 0 || x >= pulsing->width() || y >= pulsing->height()) continue;
+            const Color32 p = pulsing->At(x, pulsing->height() - 1 - y), q = still->At(x, still->height() - 1 - y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 30) continue;
+            ++pulse;
+            pr += p.r;
+            pb += p.b;
+        }
+    EXPECT_GT(pulse, static_cast<int>(half * half) / 10) << "the centre's pulse shows around its star";
+    EXPECT_GT(pr, pb) << "in gold";
 }
 
 // A node whose battle mixes several stages tells the player so in its panel.
