@@ -87,6 +87,30 @@ int Luma(Color32 c) {
     return (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
 }
 
+// What a node's state particles add around it on the screen: the pixels of the node's square that
+// change when its particle systems are switched off, and their mean colour.
+struct ParticleMarks {
+    int changed = 0;
+    float r = 0, g = 0, b = 0;
+};
+
+// The pixels within `half` of the screen point `at` (origin bottom-left) that differ between the two
+// pictures, with the sum of their colours in the first.
+ParticleMarks MarksAround(const PixelImage& with, const PixelImage& without, const Vector3& at, float half) {
+    ParticleMarks marks;
+    for (int y = static_cast<int>(at.y - half); y < static_cast<int>(at.y + half); ++y)
+        for (int x = static_cast<int>(at.x - half); x < static_cast<int>(at.x + half); ++x) {
+            if (x < 0 || y < 0 || x >= with.width() || y >= with.height()) continue;
+            const Color32 p = with.At(x, with.height() - 1 - y), q = without.At(x, without.height() - 1 - y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 30) continue;
+            ++marks.changed;
+            marks.r += p.r;
+            marks.g += p.g;
+            marks.b += p.b;
+        }
+    return marks;
+}
+
 class StarMapLooks : public testing_support::WorldFixture, public ::testing::WithParamInterface<WindowSize> {
 protected:
     void SetUp() override {
@@ -239,6 +263,21 @@ protected:
         return std::nullopt;
     }
 
+    // The node's notify pulse shows in gold around it: the picture with it against the one once it is
+    // taken away.
+    void ExpectGoldPulse(StarNode* node, const std::string& what) {
+        auto with = PixelImage::Load(Screenshot(what + "_with"));
+        node->SetNotify(false);
+        Frames(2);
+        auto without = PixelImage::Load(Screenshot(what + "_without"));
+        ASSERT_TRUE(with && without);
+        const float half = 360.0f * static_cast<float>(GetParam().height) / 6400.0f;
+        const ParticleMarks marks =
+            MarksAround(*with, *without, Camera::main()->WorldToScreenPoint(node->transform()->position()), half);
+        EXPECT_GT(marks.changed, static_cast<int>(half * half) / 10) << "the notify pulse shows around the node";
+        EXPECT_GT(marks.r, marks.b) << "in gold";
+    }
+
     static StarNode* NodeIn(EStarNodeStatus status) {
         StarNode* found = nullptr;
         StarNodeManager::Instance().Foreach([&](StarNode* n) {
@@ -335,13 +374,6 @@ TEST_P(StarMapLooks, ANodeWithAnAwakeEventShowsItsMark) {
               2);
 }
 
-// What a node's state particles add around it on the screen: the pixels of the node's square that
-// change when its particle systems are switched off, and their mean colour.
-struct ParticleMarks {
-    int changed = 0;
-    float r = 0, g = 0, b = 0;
-};
-
 TEST_P(StarMapLooks, EachNodeStateShowsItsParticlesInItsOwnColour) {
     struct StateCase {
         const char* name;
@@ -399,17 +431,7 @@ TEST_P(StarMapLooks, EachNodeStateShowsItsParticlesInItsOwnColour) {
         for (GameObject* go : parts) go->SetActive(true);
         if (platform::UIView* panel = UIManager::Instance().GetPanel("PanelStarNode")) panel->gameObject()->SetActive(true);
         ASSERT_TRUE(with && without);
-        ParticleMarks marks;
-        for (int y = static_cast<int>(at.y - half); y < static_cast<int>(at.y + half); ++y)
-            for (int x = static_cast<int>(at.x - half); x < static_cast<int>(at.x + half); ++x) {
-                if (x < 0 || y < 0 || x >= with->width() || y >= with->height()) continue;
-                const Color32 p = with->At(x, with->height() - 1 - y), q = without->At(x, without->height() - 1 - y);
-                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 30) continue;
-                ++marks.changed;
-                marks.r += p.r;
-                marks.g += p.g;
-                marks.b += p.b;
-            }
+        const ParticleMarks marks = MarksAround(*with, *without, at, half);
         EXPECT_GT(marks.changed, static_cast<int>(half * half) / 10) << "the state's particles show around the node";
         if (marks.changed > 0) {
             const float top = c.dominant == 'r' ? marks.r : c.dominant == 'g' ? marks.g : marks.b;
@@ -436,26 +458,7 @@ TEST_P(StarMapLooks, EachNodeStateShowsItsParticlesInItsOwnColour) {
     node->SetNotify(true);
     ASSERT_TRUE(node->NotifyVFX) << "the node row names its notify look";
     Frames(60);
-    auto with = PixelImage::Load(Screenshot("notify_with"));
-    node->SetNotify(false);
-    Frames(2);
-    auto without = PixelImage::Load(Screenshot("notify_without"));
-    ASSERT_TRUE(with && without);
-    const Vector3 at = camera->WorldToScreenPoint(node->transform()->position());
-    const float half = 360.0f * static_cast<float>(GetParam().height) / 6400.0f;
-    int changed = 0;
-    float r = 0, b = 0;
-    for (int y = static_cast<int>(at.y - half); y < static_cast<int>(at.y + half); ++y)
-        for (int x = static_cast<int>(at.x - half); x < static_cast<int>(at.x + half); ++x) {
-            if (x < 0 || y < 0 || x >= with->width() || y >= with->height()) continue;
-            const Color32 p = with->At(x, with->height() - 1 - y), q = without->At(x, without->height() - 1 - y);
-            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 30) continue;
-            ++changed;
-            r += p.r;
-            b += p.b;
-        }
-    EXPECT_GT(changed, static_cast<int>(half * half) / 10) << "the notify pulse shows around the node";
-    EXPECT_GT(r, b) << "in gold";
+    ExpectGoldPulse(node, "notify");
 }
 
 // A power station sends a gold bolt along each link to the nodes around it that the player has seen,
@@ -567,26 +570,7 @@ TEST_P(StarMapLooks, OpeningTheCentreSendsAWaveAcrossTheMap) {
     for (ParticleSystem* p : {boss->AnimParticle, boss->LockAnimParticle, boss->CenterShockwaveParticle})
         p->gameObject()->SetActive(false);
     Frames(2);
-    auto pulsing = PixelImage::Load(Screenshot("centre_notify"));
-    boss->SetNotify(false);
-    Frames(2);
-    auto still = PixelImage::Load(Screenshot("centre_still"));
-    ASSERT_TRUE(pulsing && still);
-    const Vector3 at = Camera::main()->WorldToScreenPoint(boss->transform()->position());
-    const float half = 360.0f * static_cast<float>(GetParam().height) / 6400.0f;
-    int pulse = 0;
-    float pr = 0, pb = 0;
-    for (int y = static_cast<int>(at.y - half); y < static_cast<int>(at.y + half); ++y)
-        for (int x = static_cast<int>(at.x - half); x < static_cast<int>(at.x + half); ++x) {
-            if (x < 0 || y < 0 || x >= pulsing->width() || y >= pulsing->height()) continue;
-            const Color32 p = pulsing->At(x, pulsing->height() - 1 - y), q = still->At(x, still->height() - 1 - y);
-            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 30) continue;
-            ++pulse;
-            pr += p.r;
-            pb += p.b;
-        }
-    EXPECT_GT(pulse, static_cast<int>(half * half) / 10) << "the centre's pulse shows around its star";
-    EXPECT_GT(pr, pb) << "in gold";
+    ExpectGoldPulse(boss, "centre_notify");
 }
 
 // A node whose battle mixes several stages tells the player so in its panel.
