@@ -33,31 +33,6 @@ using platform::Vector2;
 using platform::Vector3;
 
 namespace {
-constexpr float Tau = 2 * platform::Mathf::PI;
-
-// A flat band around the origin whose texture runs `repeats` times round it.
-std::shared_ptr<platform::Mesh> TexturedRing(float outer, float inner, int segments, float repeats) {
-    std::vector<Vector3> vertices;
-    std::vector<Vector2> uv;
-    std::vector<int> triangles;
-    for (int i = 0; i <= segments; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(segments);
-        const float a = t * Tau;
-        for (auto [r, v] : {std::pair{outer, 1.0f}, std::pair{inner, 0.0f}}) {
-            vertices.push_back({std::sin(a) * r, 0, std::cos(a) * r});
-            uv.push_back({t * repeats, v});
-        }
-        if (i < segments)
-            for (int k : {0, 2, 3, 0, 3, 1}) triangles.push_back(i * 2 + k);
-    }
-    auto mesh = std::make_shared<platform::Mesh>();
-    mesh->SetName("FocusRing");
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetUV(std::move(uv));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->RecalculateBounds();
-    return mesh;
-}
 
 platform::MeshRenderer* AddMesh(GameObject* go, std::shared_ptr<platform::Mesh> mesh, platform::Color color,
                                 const std::string& texture = {}) {
@@ -91,7 +66,7 @@ void MainScene::BuildFocusMarker() {
     bob->Period = 2;
     // The ring turns with the beacon's place but never with its facing.
     auto* ring = GameObject::Create("FocusRing", beacon->transform());
-    AddMesh(ring, TexturedRing(0.45f, 0.32f, 32, 6), platform::Color::white(), "battlefield/focus_stripes.png");
+    AddMesh(ring, platform::MeshShapes::TexturedRing(0.45f, 0.32f, 32, 6), platform::Color::white(), "battlefield/focus_stripes.png");
     ring->AddComponent<AutoRotateIdentity>();
     auto* scroll = ring->AddComponent<AutoScrollOffset>();
     scroll->Direction = {1, 0};

@@ -12,11 +12,16 @@
 #include "data/tables/SmallTables.h"
 #include "data/tables/StarMapTables.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/MeshFilter.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/MeshShapes.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/text/Format.h"
+#include "presentation/AutoScaler.h"
 #include "presentation/MainScene.h"
 #include "save/SaveData.h"
 #include "starmap/StarLink.h"
@@ -54,6 +59,27 @@ void StarNodeManager::RegisterTemplates() {
                                    ps->emissionRate = 3;
                                    ps->simulationSpace = platform::ParticleSystemSimulationSpace::Local;
                                    go.AddComponent<platform::ParticleSystemRenderer>();
+                               }));
+    // The waves that run out from the centre when it opens: bands of light a unit wide that grow to
+    // their full size, the inner one quicker; the effect row scales them to the map.
+    if (!pools.HasTemplate("StarMapCenterWave"))
+        pools.RegisterTemplate(std::string("StarMapCenterWave"), platform::PoolFiller([](platform::GameObject& go) {
+                                   platform::MeshShapes::AddEffectRoot(go, 2.0f, false);
+                                   const struct { const char* name; float outer, inner, seconds; } waves[] = {
+                                       {"Wave", 1.0f, 0.88f, 1.6f}, {"InnerWave", 0.62f, 0.54f, 1.1f}};
+                                   for (const auto& wave : waves) {
+                                       auto* band = platform::GameObject::Create(wave.name, go.transform());
+                                       band->AddComponent<platform::MeshFilter>()->SetSharedMesh(
+                                           platform::MeshShapes::TexturedRing(wave.outer, wave.inner, 64, 12));
+                                       auto material = std::make_shared<platform::Material>("Flat", wave.name);
+                                       material->SetMainTexture("ui/starmap_center_wave.png");
+                                       material->SetRenderQueue(3000);
+                                       band->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(std::move(material));
+                                       auto* grow = band->AddComponent<AutoScaler>();
+                                       grow->FromScale = platform::Vector3::one() * 0.1f;
+                                       grow->ToScale = platform::Vector3::one();
+                                       grow->Time = wave.seconds;
+                                   }
                                }));
 }
 

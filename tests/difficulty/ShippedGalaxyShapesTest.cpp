@@ -1,7 +1,7 @@
 // The shipped galaxies generated as a new run generates them: the square, chain and ring shapes of the
 // difficulty menu follow its size and age options and hold a boss, a king, a stargate and a card
 // box, the chain and the ring a minefield; the second chapter's chain of stars hides its centre
-// behind clue nodes.
+// behind clue nodes, and its gate site, with no stargate for the chapters, holds an ordinary battle.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -121,13 +121,43 @@ TEST_F(ShippedGalaxyShapes, EveryStageOfADepthIsUsedOnceBeforeOneRepeats) {
     EXPECT_GT(repeats, 0) << "a map of 49 stars uses some stages twice";
 }
 
+// Each chapter ends on a boss of its own, whose fleet no ordinary battle of the chapter sends.
+TEST_F(ShippedGalaxyShapes, EachChapterEndsOnItsOwnBoss) {
+    auto* chapters = ConfigManager::Instance().GetConfig<ConfigChapter>();
+    auto* stages = ConfigManager::Instance().GetConfig<ConfigStage>();
+    const std::pair<const char*, const char*> ends[] = {{"main_chapter_1", "main_stage_boss_1"},
+                                                        {"main_chapter_2", "main_stage_boss_2"}};
+    for (const auto& [chapter, boss] : ends) {
+        SCOPED_TRACE(chapter);
+        ASSERT_TRUE(Generate(MyString::ToText(chapters->GetItem(chapter)->Galaxy), 6));
+        EXPECT_EQ(BossStage(), boss);
+        const std::string fleet = MyString::ToText(stages->GetItem(boss)->OpponentProfessions.front());
+        for (StarNode* node : Nodes()) {
+            if (node->IsBossStarNode() || node->IsKingStarNode() || node->IsHaveEvent()) continue;
+            for (const std::string& id : node->StageIDs)
+                for (const auto& opponent : stages->GetItem(id)->OpponentProfessions)
+                    EXPECT_NE(MyString::ToText(opponent), fleet) << id << " at node " << node->Index;
+        }
+    }
+}
+
 TEST_F(ShippedGalaxyShapes, TheSecondChapterIsAChainWhoseNearestClueIsShownAndLocked) {
     ASSERT_TRUE(Generate("main_galaxy_2", 4));
     ASSERT_EQ(Map().StarNodes.size(), 7u) << "one row per link of the chain";
     EXPECT_TRUE(At(6, 0)->IsBossStarNode());
     EXPECT_EQ(At(6, 0)->StageIDs, std::vector<std::string>{"main_stage_boss_2"});
     EXPECT_TRUE(At(4, 0)->IsKingStarNode());
-    EXPECT_TRUE(At(5, 0)->IsStargateNode());
+    // The row marks a gate site at (5, 0), but stargates open only in the custom galaxies: the site
+    // falls through to a battle of its depth, as a star without a mark would get.
+    StarNode* site = At(5, 0);
+    EXPECT_FALSE(site->IsStargateNode());
+    ASSERT_FALSE(site->StageIDs.empty());
+    if (site->StageIDs.size() == 1) {
+        auto stage = ConfigManager::Instance().GetConfig<ConfigStage>()->GetItem(site->StageIDs.front());
+        ASSERT_TRUE(stage) << site->StageIDs.front();
+        EXPECT_TRUE(stage->IsInDepth(site->Depth)) << stage->ID << " at depth " << site->Depth;
+        EXPECT_TRUE(stage->IsSuitForGalaxy(false)) << stage->ID;
+    }
     EXPECT_EQ(Count(&StarNode::IsClueEvent), 2);
     EXPECT_EQ(EventsOfType("CardBox"), 1);
     StarNode* nearest = nullptr;

@@ -25,6 +25,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
@@ -39,6 +40,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/UIGraph.h"
 #include "presentation/MainScene.h"
+#include "presentation/VFXManager.h"
 #include "save/OptionManager.h"
 #include "save/SaveData.h"
 #include "starmap/StarNode.h"
@@ -83,6 +85,30 @@ std::optional<Rect> TextBounds(const Drawn& d) {
 
 int Luma(Color32 c) {
     return (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+}
+
+// What a node's state particles add around it on the screen: the pixels of the node's square that
+// change when its particle systems are switched off, and their mean colour.
+struct ParticleMarks {
+    int changed = 0;
+    float r = 0, g = 0, b = 0;
+};
+
+// The pixels within `half` of the screen point `at` (origin bottom-left) that differ between the two
+// pictures, with the sum of their colours in the first.
+ParticleMarks MarksAround(const PixelImage& with, const PixelImage& without, const Vector3& at, float half) {
+    ParticleMarks marks;
+    for (int y = static_cast<int>(at.y - half); y < static_cast<int>(at.y + half); ++y)
+        for (int x = static_cast<int>(at.x - half); x < static_cast<int>(at.x + half); ++x) {
+            if (x < 0 || y < 0 || x >= with.width() || y >= with.height()) continue;
+            const Color32 p = with.At(x, with.height() - 1 - y), q = without.At(x, without.height() - 1 - y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 30) continue;
+            ++marks.changed;
+            marks.r += p.r;
+            marks.g += p.g;
+            marks.b += p.b;
+        }
+    return marks;
 }
 
 class StarMapLooks : public testing_support::WorldFixture, public ::testing::WithParamInterface<WindowSize> {
@@ -237,6 +263,21 @@ protected:
         return std::nullopt;
     }
 
+    // The node's notify pulse shows in gold around it: the picture with it against the one once it is
+    // taken away.
+    void ExpectGoldPulse(StarNode* node, const std::string& what) {
+        auto with = PixelImage::Load(Screenshot(what + "_with"));
+        node->SetNotify(false);
+        Frames(2);
+        auto without = PixelImage::Load(Screenshot(what + "_without"));
+        ASSERT_TRUE(with && without);
+        const float half = 360.0f * static_cast<float>(GetParam().height) / 6400.0f;
+        const ParticleMarks marks =
+            MarksAround(*with, *without, Camera::main()->WorldToScreenPoint(node->transform()->position()), half);
+        EXPECT_GT(marks.changed, static_cast<int>(half * half) / 10) << "the notify pulse shows around the node";
+        EXPECT_GT(marks.r, marks.b) << "in gold";
+    }
+
     static StarNode* NodeIn(EStarNodeStatus status) {
         StarNode* found = nullptr;
         StarNodeManager::Instance().Foreach([&](StarNode* n) {
@@ -333,13 +374,6 @@ TEST_P(StarMapLooks, ANodeWithAnAwakeEventShowsItsMark) {
               2);
 }
 
-// What a node's state particles add around it on the screen: the pixels of the node's square that
-// change when its particle systems are switched off, and their mean colour.
-struct ParticleMarks {
-    int changed = 0;
-    float r = 0, g = 0, b = 0;
-};
-
 TEST_P(StarMapLooks, EachNodeStateShowsItsParticlesInItsOwnColour) {
     struct StateCase {
         const char* name;
@@ -397,17 +431,7 @@ TEST_P(StarMapLooks, EachNodeStateShowsItsParticlesInItsOwnColour) {
         for (GameObject* go : parts) go->SetActive(true);
         if (platform::UIView* panel = UIManager::Instance().GetPanel("PanelStarNode")) panel->gameObject()->SetActive(true);
         ASSERT_TRUE(with && without);
-        ParticleMarks marks;
-        for (int y = static_cast<int>(at.y - half); y < static_cast<int>(at.y + half); ++y)
-            for (int x = static_cast<int>(at.x - half); x < static_cast<int>(at.x + half); ++x) {
-                if (x < 0 || y < 0 || x >= with->width() || y >= with->height()) continue;
-                const Color32 p = with->At(x, with->height() - 1 - y), q = without->At(x, without->height() - 1 - y);
-                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 30) continue;
-                ++marks.changed;
-                marks.r += p.r;
-                marks.g += p.g;
-                marks.b += p.b;
-            }
+        const ParticleMarks marks = MarksAround(*with, *without, at, half);
         EXPECT_GT(marks.changed, static_cast<int>(half * half) / 10) << "the state's particles show around the node";
         if (marks.changed > 0) {
             const float top = c.dominant == 'r' ? marks.r : c.dominant == 'g' ? marks.g : marks.b;
@@ -434,26 +458,154 @@ TEST_P(StarMapLooks, EachNodeStateShowsItsParticlesInItsOwnColour) {
     node->SetNotify(true);
     ASSERT_TRUE(node->NotifyVFX) << "the node row names its notify look";
     Frames(60);
-    auto with = PixelImage::Load(Screenshot("notify_with"));
-    node->SetNotify(false);
-    Frames(2);
-    auto without = PixelImage::Load(Screenshot("notify_without"));
+    ExpectGoldPulse(node, "notify");
+}
+
+// A power station sends a gold bolt along each link to the nodes around it that the player has seen,
+// turned along its lane and between the two stars while it flies.
+TEST_P(StarMapLooks, APowerStationSendsBoltsAlongItsLinksToTheNodesItSees) {
+    StarNode* start = NodeIn(EStarNodeStatus::Exposed);
+    ASSERT_TRUE(start);
+    start->SetStatus(EStarNodeStatus::Explored, true, true, true, false);
+    start->BuildStructure("main_structure_1", false, false, true);
+    ASSERT_TRUE(start->SeqShootIcon.IsActive()) << "the power station's row names a shoot icon";
+    std::vector<StarNode*> seen;
+    for (StarNode* linked : start->GetLinkedStarNodes())
+        if (linked->Status != EStarNodeStatus::Hidden) seen.push_back(linked);
+    ASSERT_FALSE(seen.empty());
+    // Halfway through the first flight: the wait of the period, then half the move.
+    Frames(90 + 27);
+    Canvas::ForceUpdateCanvases();
+    std::vector<Drawn> bolts = Visible("PanelStarNode/ShooIconContent/");
+    ASSERT_EQ(bolts.size(), seen.size()) << "one bolt for every neighbour in sight";
+    auto img = PixelImage::Load(Screenshot("bolts"));
+    GameObject* content = ui.Find("PanelStarNode/ShooIconContent");
+    ASSERT_TRUE(content);
+    content->SetActive(false);
+    Frames(1);
+    auto bare = PixelImage::Load(Screenshot("bolts_without"));
+    content->SetActive(true);
+    ASSERT_TRUE(img && bare);
+    Camera* camera = Camera::main();
+    const Vector3 from = camera->WorldToScreenPoint(start->transform()->position());
+    for (const Drawn& bolt : bolts) {
+        const auto* image = dynamic_cast<const Image*>(bolt.visit.graphic);
+        ASSERT_TRUE(image && image->hasSprite()) << Describe(bolt);
+        EXPECT_TRUE(image->sprite().ends_with("ui/shoot_power.png")) << image->sprite();
+        EXPECT_NE(SdlDrawResources::PictureFile(image->sprite()), "") << "the bolt's picture is made";
+        const Vector2 mid = bolt.screen.center();
+        const bool onALane = std::any_of(seen.begin(), seen.end(), [&](StarNode* n) {
+            const Vector3 to = camera->WorldToScreenPoint(n->transform()->position());
+            return mid.x >= std::min(from.x, to.x) - 12 && mid.x <= std::max(from.x, to.x) + 12 &&
+                   mid.y >= std::min(from.y, to.y) - 12 && mid.y <= std::max(from.y, to.y) + 12 &&
+                   Vector2::Distance(mid, {from.x, from.y}) > 8 && Vector2::Distance(mid, {to.x, to.y}) > 8;
+        });
+        EXPECT_TRUE(onALane) << Describe(bolt) << " flies off every lane";
+        // What the bolt itself adds over the lane and the stars: gold and a white glyph.
+        int changed = 0, gold = 0;
+        for (int y = static_cast<int>(bolt.screen.yMin()); y < static_cast<int>(bolt.screen.yMax()); ++y)
+            for (int x = static_cast<int>(bolt.screen.xMin()); x < static_cast<int>(bolt.screen.xMax()); ++x) {
+                if (x < 0 || y < 0 || x >= img->width() || y >= img->height()) continue;
+                const Color32 c = img->At(x, img->height() - 1 - y), q = bare->At(x, bare->height() - 1 - y);
+                if (std::abs(c.r - q.r) + std::abs(c.g - q.g) + std::abs(c.b - q.b) < 30) continue;
+                ++changed;
+                gold += c.r > 170 && c.g > 130 && c.b < 150 ? 1 : 0;
+            }
+        const float size = 16.0f * static_cast<float>(GetParam().height) / 1080.0f;
+        EXPECT_GT(changed, static_cast<int>(size * size)) << Describe(bolt) << " is too small to see";
+        EXPECT_GT(gold, changed / 4) << Describe(bolt) << " is not gold";
+    }
+}
+
+// Opening the centre of the shipped chapter sends a violet wave from the map's middle across the stars
+// around it, and the centre asks to be looked at.
+TEST_P(StarMapLooks, OpeningTheCentreSendsAWaveAcrossTheMap) {
+    auto& vfx = VFXManager::Instance();
+    StarNode* boss = nullptr;
+    StarNodeManager::Instance().Foreach([&](StarNode* n) {
+        if (n->IsBossStarNode()) boss = n;
+    });
+    ASSERT_TRUE(boss);
+    if (platform::UIView* panel = UIManager::Instance().GetPanel("PanelStarNode")) panel->gameObject()->SetActive(false);
+    StarNodeManager::Instance().ExposeCenterAreaNodes(0.5f);
+    Frames(30 + 50);
+    ASSERT_FALSE(vfx.PlayedOneShotVFXs.empty());
+    EXPECT_EQ(vfx.PlayedOneShotVFXs.back().ID, "main_vfx_center_exposed");
+    EXPECT_TRUE(boss->NotifyVFX) << "the centre asks to be looked at";
+    GameObject* wave = nullptr;
+    for (Transform* child : MainScene::Instance()->StrategyVFXLayer.Get()->transform()->children())
+        if (child->gameObject()->activeInHierarchy() && child->gameObject()->name().find("StarMapCenterWave") != std::string::npos)
+            wave = child->gameObject();
+    ASSERT_TRUE(wave) << "the wave is out on the map";
+    auto with = PixelImage::Load(Screenshot("wave_with"));
+    wave->SetActive(false);
+    Frames(1);
+    auto without = PixelImage::Load(Screenshot("wave_without"));
+    wave->SetActive(true);
     ASSERT_TRUE(with && without);
-    const Vector3 at = camera->WorldToScreenPoint(node->transform()->position());
-    const float half = 360.0f * static_cast<float>(GetParam().height) / 6400.0f;
+    const Vector3 origin = Camera::main()->WorldToScreenPoint(Vector3::zero());
     int changed = 0;
-    float r = 0, b = 0;
-    for (int y = static_cast<int>(at.y - half); y < static_cast<int>(at.y + half); ++y)
-        for (int x = static_cast<int>(at.x - half); x < static_cast<int>(at.x + half); ++x) {
-            if (x < 0 || y < 0 || x >= with->width() || y >= with->height()) continue;
+    float r = 0, g = 0, b = 0, far = 0;
+    for (int y = 0; y < with->height(); ++y)
+        for (int x = 0; x < with->width(); ++x) {
             const Color32 p = with->At(x, with->height() - 1 - y), q = without->At(x, without->height() - 1 - y);
             if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 30) continue;
             ++changed;
             r += p.r;
+            g += p.g;
             b += p.b;
+            far = std::max(far, Vector2::Distance({static_cast<float>(x), static_cast<float>(y)}, {origin.x, origin.y}));
         }
-    EXPECT_GT(changed, static_cast<int>(half * half) / 10) << "the notify pulse shows around the node";
-    EXPECT_GT(r, b) << "in gold";
+    // A star is about 10 pixels across at these sizes: the wave reaches past the stars around the centre.
+    const float star = 120.0f * static_cast<float>(GetParam().height) / 6400.0f;
+    EXPECT_GT(changed, 2000) << "the wave shows on the map";
+    EXPECT_GT(far, 8 * star) << "the wave stays at the size of a star";
+    EXPECT_LT(far, static_cast<float>(GetParam().height)) << "the wave is drawn far larger than the map";
+    EXPECT_GT(b, g) << "in violet";
+    EXPECT_GT(r, g) << "in violet";
+    // Once it has run out the wave is gone, and the centre's star keeps its golden pulse.
+    Frames(120);
+    EXPECT_FALSE(wave->activeInHierarchy()) << "the wave ends";
+    // The star's own state particles stand aside, so that only the pulse differs between the pictures.
+    for (ParticleSystem* p : {boss->AnimParticle, boss->LockAnimParticle, boss->CenterShockwaveParticle})
+        p->gameObject()->SetActive(false);
+    Frames(2);
+    ExpectGoldPulse(boss, "centre_notify");
+}
+
+// A node whose battle mixes several stages tells the player so in its panel.
+TEST_P(StarMapLooks, AMixedBattleNodeNamesTheMixedSectorInItsPanel) {
+    StarNode* mixed = nullptr;
+    for (uint32_t seed = 1; seed <= 20 && !mixed; ++seed) {
+        Random::InitState(seed);
+        StarNodeManager::Instance().ClearStarNodes();
+        bool done = false;
+        StarNodeManager::Instance().InitStarNodes("main_galaxy_1", true, [&] { done = true; });
+        ASSERT_TRUE(RunUntil([&] { return done; }, 3000));
+        StarNodeManager::Instance().Foreach([&](StarNode* n) {
+            if (!mixed && n->IsHaveBattle() && n->StageIDs.size() > 1) mixed = n;
+        });
+    }
+    ASSERT_TRUE(mixed) << "twenty maps of the first chapter hold no mixed battle";
+    mixed->SetStatus(EStarNodeStatus::Exposed, false, false, false, false);
+    Frames(30);
+    ASSERT_TRUE(mixed->Icon);
+    ASSERT_TRUE(ui.Click(mixed->Icon->Btn->gameObject()));
+    Frames(60);
+    GameObject* info = ui.Find("PanelStarNodeDetail/Info");
+    ASSERT_TRUE(info);
+    std::string desc;
+    for (const Drawn& d : Visible("PanelStarNodeDetail/Info/"))
+        if (const auto* label = dynamic_cast<const Label*>(d.visit.graphic))
+            if (label->text().find(TranslatedString::Get("Menu|Find_Enemy_Force")->ToString()) != std::string::npos)
+                desc = label->text();
+    EXPECT_NE(desc.find(TranslatedString::Get("GlobalSetting|HybridStageName")->ToString()), std::string::npos) << desc;
+    EXPECT_NE(desc.find(TranslatedString::Get("Stage|Stage_Insane")->ToString()), std::string::npos) << desc;
+    auto area = RectOf(info->transform()->Find("BG")->gameObject());
+    ASSERT_TRUE(area);
+    EXPECT_GT(CheckScreen("PanelStarNodeDetail/Info/", "mixed", Rect::MinMaxRect(area->xMin() - 340, area->yMin(),
+                                                                                 area->xMax(), area->yMax())),
+              3);
 }
 
 INSTANTIATE_TEST_SUITE_P(StarMap, StarMapLooks, ::testing::Values(WindowSize{1920, 1080}, WindowSize{1024, 768}),

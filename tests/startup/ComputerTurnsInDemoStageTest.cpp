@@ -324,7 +324,7 @@ TEST_P(ComputerTurnsInShippedStages, AgainstAHumanWhoFightsBackItPlaysDrawsAndRe
     if (GetParam().outfought)
         EXPECT_NE(first.Loser, first.Human) << "a human who destroys the enemy ship and lives through the rounds wins";
     else
-        EXPECT_EQ(first.Loser, first.Human) << "one ship against the whole fleet of the large field";
+        EXPECT_EQ(first.Loser, first.Human) << "one ship against a boss's whole fleet on the large field";
     const TurnRecord sum = Sum(first);
     // The ship the human closes in on may be gone before it ever moves; the cards hurt all the same.
     EXPECT_GT(sum.CardsPlayed, 0) << "the computer side never played a card";
@@ -336,7 +336,7 @@ TEST_P(ComputerTurnsInShippedStages, AgainstAHumanWhoFightsBackItPlaysDrawsAndRe
 
 INSTANTIATE_TEST_SUITE_P(Stages, ComputerTurnsInShippedStages,
                          testing::Values(StageCase{"main_stage_demo"}, StageCase{"main_stage_near_1"},
-                                         StageCase{"main_stage_far_1"}, StageCase{"main_stage_boss_1"},
+                                         StageCase{"main_stage_far_1"}, StageCase{"main_stage_boss_1", false},
                                          StageCase{"main_stage_large_1", false}),
                          [](const auto& info) { return std::string(info.param.stage); });
 

@@ -46,6 +46,8 @@ namespace {
 
 using testing_support::UiDriver;
 
+constexpr std::uint32_t kWonRunSeed = 2;
+
 // The cards the line plays: strikes on the enemy, shields and mending on the own ship (on the pylon
 // once the ship is gone: the enemy aims at ships first), the escort deployed beside the pylon.
 const std::vector<std::string> kStrikes{"main_card_laser_1"};
@@ -186,7 +188,9 @@ TEST_F(FirstNodeWonByPlay, TheHandTheShipAndEndTurnLiveThroughItsRoundsToTheRewa
     ASSERT_TRUE(testing_support::PassTitle(ui, "Cancel"));
     ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
     // The second preset commander, of the profession the window test builds its own commander on.
-    ASSERT_TRUE(testing_support::StartNewRun(ui, "Skip training", 1));
+    // A map whose first battle the line wins against the shipped opponents: the galaxy's draws (its
+    // mixed battles among them) come before the battle's own from the one random source.
+    ASSERT_TRUE(testing_support::StartNewRun(ui, "Skip training", 1, kWonRunSeed));
     ASSERT_TRUE(ui.WaitUntil(startup_test::IsOnRunStarMap, "the new run's star map"));
     StarNode* node = testing_support::ExposedBattleNode();
     ASSERT_NE(node, nullptr);

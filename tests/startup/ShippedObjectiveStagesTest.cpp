@@ -23,6 +23,7 @@
 #include "data/tables/UnitWeaponTables.h"
 #include "platform/widgets/Label.h"
 #include "rewards/UIPanelBattleResult.h"
+#include "save/SaveData.h"
 #include "startup/DemoStageStart.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
@@ -152,9 +153,23 @@ INSTANTIATE_TEST_SUITE_P(
         ObjectiveStageCase{"main_stage_evacuation_1",
                   {"Jump a ship out from the enemy's baseline."}, "main_profession_gunship", 2, 1, 37},
         ObjectiveStageCase{"main_stage_large_1", {"Destroy every enemy ship."}, "main_profession_gunship", 5, 2, 169},
+        ObjectiveStageCase{"main_stage_boss_1", {"Destroy every enemy ship."}, "main_profession_guard", 6, 2, 169},
         ObjectiveStageCase{"main_stage_boss_2",
                   {"Destroy every enemy ship.", "Lose no ship of yours."}, "main_profession_warden", 6, 2, 169}),
     [](const auto& info) { return std::string(info.param.stage); });
+
+// A mixed battle, as a star of a chapter's map may hold: the opponents of both stages come at once,
+// on the field and objectives of the later stage of the same difficulty, with a bandwidth more.
+TEST_F(ShippedObjectiveStages, AMixedBattleSendsTheOpponentsOfEveryStageItMixes) {
+    Start("main_stage_elimination_1,main_stage_mining_1");
+    EXPECT_EQ(ObjectiveTexts(), std::vector<std::string>{"Bring 3 loads of ore aboard."});
+    std::vector<std::string> professions;
+    for (const auto& profession : opponent->ProfessionList) professions.push_back(profession->ConfigLine->ID);
+    EXPECT_EQ(professions, (std::vector<std::string>{"main_profession_2", "main_profession_gunship"}));
+    EXPECT_EQ(Ships(opponent).size(), 3u) << "the miners' frigate and both gunships";
+    EXPECT_EQ(SaveData::Data->ExtraOpponentBandwidthLimitIfInHybridStage, 1);
+    EXPECT_FALSE(BattleManager::Instance().IsWinLose);
+}
 
 TEST_F(ShippedObjectiveStages, EliminationIsWonWhenTheLastEnemyShipFalls) {
     Start("main_stage_elimination_1");

@@ -64,9 +64,11 @@ inline const char* const kRoleOK = "PanelCreateRole/BtnOK";
 
 // New game from the menu; a profile that never played the guide is asked first, and the answer
 // `skipLabel` (the skip button's text) goes on to the difficulty menu, whose OK opens role
-// creation, where the preset role of that place in the list (the first by default) is confirmed.
+// creation, where the preset role of that place in the list (the first by default) is confirmed;
+// the run's galaxy is drawn from `seed`.
 inline constexpr std::uint32_t kNewRunSeed = 1;
-inline bool StartNewRun(UiDriver& ui, std::string_view skipLabel, std::size_t role = 0) {
+inline bool StartNewRun(UiDriver& ui, std::string_view skipLabel, std::size_t role = 0,
+                        std::uint32_t seed = kNewRunSeed) {
     if (!ui.Click(MainMenuButton("BtnNewGame"))) return false;
     // The guide question, when it comes, grows in before its answers show.
     for (int i = 0; i < 30 && !UiDriver::IsVisible(ui.FindByText(skipLabel)); ++i) ui.Frames(1);
@@ -79,8 +81,8 @@ inline bool StartNewRun(UiDriver& ui, std::string_view skipLabel, std::size_t ro
     const std::vector<platform::GameObject*> roles = ui.FindAll(kFirstRole);
     if (role >= roles.size() || !ui.Click(roles[role])) return false;
     // The run's galaxy is drawn from a fixed seed, whatever the menus drew before, so every caller
-    // meets the same map.
-    platform::Random::InitState(kNewRunSeed);
+    // of one seed meets the same map.
+    platform::Random::InitState(seed);
     if (!ui.Click(kRoleOK)) return false;
     // The menus hide as soon as the transition covers them; the map is ready when it uncovers it.
     return ui.WaitVisible("PanelTransition") && ui.WaitHidden("PanelTransition");

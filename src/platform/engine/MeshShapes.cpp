@@ -121,6 +121,29 @@ MeshRenderer* AddMeshChild(GameObject& parent, const char* name, std::shared_ptr
     return renderer;
 }
 
+std::shared_ptr<Mesh> TexturedRing(float outer, float inner, int segments, float repeats) {
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uv;
+    std::vector<int> triangles;
+    for (int i = 0; i <= segments; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(segments);
+        const float a = t * 2 * Mathf::PI;
+        for (auto [r, v] : {std::pair{outer, 1.0f}, std::pair{inner, 0.0f}}) {
+            vertices.push_back({std::sin(a) * r, 0, std::cos(a) * r});
+            uv.push_back({t * repeats, v});
+        }
+        if (i < segments)
+            for (int k : {0, 2, 3, 0, 3, 1}) triangles.push_back(i * 2 + k);
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetName("TexturedRing");
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetUV(std::move(uv));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
 void AddEffectRoot(GameObject& go, float seconds, bool loop) {
     auto* ps = go.AddComponent<ParticleSystem>();
     ps->loop = loop;

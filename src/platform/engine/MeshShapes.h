@@ -22,6 +22,9 @@ std::shared_ptr<Mesh> Flat(const std::vector<Vector2>& outline, float y, Color c
 // A flat band between two outlines of the same corner count (an outer and an inner rim).
 std::shared_ptr<Mesh> Ring(const std::vector<Vector2>& outer, const std::vector<Vector2>& inner, float y,
                            Color color);
+// A flat band around the origin whose texture runs `repeats` times round it (u along the band,
+// v from the inner rim, 0, to the outer, 1).
+std::shared_ptr<Mesh> TexturedRing(float outer, float inner, int segments, float repeats);
 // A solid from `bottom` to `top`: the top face in `topColor`, the walls in `sideColor`.
 std::shared_ptr<Mesh> Prism(const std::vector<Vector2>& outline, float bottom, float top, Color topColor,
                             Color sideColor);
