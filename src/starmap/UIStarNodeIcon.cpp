@@ -12,6 +12,7 @@
 #include "data/tables/SmallTables.h"
 #include "data/tables/StarMapTables.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SegmentClip.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Button.h"
@@ -160,27 +161,6 @@ void UIStarNodeIcon::RefreshPos() {
 }
 
 namespace {
-// Whether the segment a-b passes through the rectangle (Liang-Barsky clipping).
-bool Crosses(platform::Vector2 a, platform::Vector2 b, const platform::Rect& r) {
-    const float dx = b.x - a.x, dy = b.y - a.y;
-    float t0 = 0, t1 = 1;
-    const float p[4] = {-dx, dx, -dy, dy};
-    const float q[4] = {a.x - r.xMin(), r.xMax() - a.x, a.y - r.yMin(), r.yMax() - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const float t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
 bool IsDrawn(const StarLink* link) {
     if (!link || !link->IsActive || !link->Source || !link->Target || !link->ConfigLine) return false;
     return link->ConfigLine->Color.a > 0.05f && ValueOr(link->ConfigLine->Width) > 0;
@@ -217,8 +197,9 @@ void UIStarNodeIcon::PlaceMiracleName() {
     int fewest = -1;
     for (const platform::Vector2& at : spots) {
         const platform::Rect box{at.x - width / 2, at.y - height / 2, width, height};
-        const int crossed = static_cast<int>(
-            std::count_if(lanes.begin(), lanes.end(), [&](const auto& l) { return Crosses(l.first, l.second, box); }));
+        const int crossed = static_cast<int>(std::count_if(lanes.begin(), lanes.end(), [&](const auto& lane) {
+            return platform::SegmentCrossesRect(lane.first, lane.second, box);
+        }));
         if (fewest < 0 || crossed < fewest) {
             fewest = crossed;
             best = at;

@@ -14,6 +14,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SegmentClip.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/sdl/PixelImage.h"
@@ -27,7 +28,7 @@
 #include "starmap/StarNodeManager.h"
 #include "starmap/UIStarNodeIcon.h"
 #include "support/OffscreenWindow.h"
-#include "support/RunOnStarMap.h"
+#include "support/StarMapWindow.h"
 #include "support/UiDriver.h"
 #include "support/WindowSizes.h"
 #include "support/WorldFixture.h"
@@ -48,62 +49,21 @@ std::string CaseName(const NewRunCase& c) {
     return fmt::format("{}_{}x{}_{}", c.galaxy, c.size.width, c.size.height, c.language);
 }
 
-class StarMapNewRunLooks : public testing_support::WorldFixture, public ::testing::WithParamInterface<NewRunCase> {
+class StarMapNewRunLooks : public testing_support::StarMapWindow, public ::testing::WithParamInterface<NewRunCase> {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        const NewRunCase& c = GetParam();
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        std::string error;
-        m_window = testing_support::OpenOffscreenWindow(c.size.width, c.size.height, &error);
-        if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
-        platform::Engine::Get().SetBackend(m_window.get());
-        ASSERT_TRUE(testing_support::StartShippedGameAtMainMenu(ui, c.language));
-        platform::Screen::SetResolution(c.size.width, c.size.height, false);
-        Frames(10);
-        ASSERT_TRUE(testing_support::StartRunOnStarMap(ui, c.galaxy));
-        Frames(90);
-    }
-    void TearDown() override {
-        WorldFixture::TearDown();
-        m_window.reset();
+        OpenNewRun(GetParam().size, GetParam().language, GetParam().galaxy);
+        if (IsOpen()) Frames(90);
     }
     platform::PixelImage Capture(const std::string& what) {
-        platform::PixelImage image = m_window->CaptureFrame();
-        const char* keep = std::getenv("RENDER_TEST_OUT");
-        image.SavePng((keep ? std::string(keep) : m_saveRoot.str()) + "/newrun_" + CaseName(GetParam()) + "_" + what +
-                      ".png");
-        return image;
+        return StarMapWindow::Capture("newrun_" + CaseName(GetParam()) + "_" + what);
     }
     static std::vector<StarNode*> Shown() {
         return StarNodeManager::Instance().GetMatchedStarNodes(
             [](StarNode* n) { return n->Status != EStarNodeStatus::Hidden && n->Icon; });
     }
-
-    UiDriver ui{1500};
-    std::unique_ptr<platform::SdlBackend> m_window;
 };
-
-// Whether the segment a-b passes through the rectangle, all in window pixels.
-bool Crosses(Vector2 a, Vector2 b, const Rect& r) {
-    const float dx = b.x - a.x, dy = b.y - a.y;
-    float t0 = 0, t1 = 1;
-    const float p[4] = {-dx, dx, -dy, dy};
-    const float q[4] = {a.x - r.xMin(), r.xMax() - a.x, a.y - r.yMin(), r.yMax() - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const float t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
 
 float Gap(const Rect& r, Vector2 p) {
     const float dx = std::max({r.xMin() - p.x, 0.0f, p.x - r.xMax()});
@@ -144,7 +104,7 @@ protected:
                         << "the name of node " << n->Index << " reads as node " << other->Index << "'s";
                 }
             for (const auto& [a, b] : lanes)
-                EXPECT_FALSE(Crosses(a, b, text)) << "a lane runs through the name of node " << n->Index;
+                EXPECT_FALSE(platform::SegmentCrossesRect(a, b, text)) << "a lane runs through the name of node " << n->Index;
         }
         EXPECT_GT(names, 1);
     }
