@@ -81,7 +81,7 @@ protected:
     // lane drawn on the map.
     void CheckNames(const std::string& what) {
         platform::Canvas::ForceUpdateCanvases();
-        const platform::PixelImage image = Capture(what);
+        Capture(what);  // the picture to look at; the checks read the widgets' rectangles
         const float height = static_cast<float>(GetParam().size.height);
         std::vector<std::pair<Vector2, Vector2>> lanes;
         for (StarNode* n : Shown())
