@@ -2,6 +2,7 @@
 // finish (start exposure, first lock, start money).
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/ExtendFunc.h"
 #include "core/Logger.h"
@@ -11,8 +12,10 @@
 #include "data/RandomInt.h"
 #include "data/StringIntPair.h"
 #include "data/StringStringArray.h"
+#include "data/TranslatedString.h"
 #include "data/tables/ConfigGlobalSetting.h"
 #include "data/tables/StarMapTables.h"
+#include "data/tables/UnitWeaponTables.h"
 #include "platform/engine/Random.h"
 #include "platform/text/Format.h"
 #include "save/SaveData.h"
@@ -246,6 +249,34 @@ void MineWalk() {
         }
     }
 }
+// What a miracle calls its node on the map: its unit row's name, else its id.
+std::string NameOf(const std::shared_ptr<StringIntPair>& pair) {
+    const std::string id = pair ? MyString::ToText(pair->Str) : std::string();
+    auto* units = ConfigManager::Instance().GetConfig<ConfigUnit>();
+    auto row = units && !id.empty() ? units->GetItem(id) : nullptr;
+    return row && row->Name ? row->Name->Category + "|" + row->Name->TString : id;
+}
+
+// A node's miracle: one whose name the galaxy does not show yet while such a one is left, else one
+// that no named neighbour shows, else any. Always one draw when the list holds several, so that the
+// rest of the generation sees the same random numbers as an unconstrained draw.
+std::shared_ptr<StringIntPair> DrawMiracle(const Miracles& from, const std::set<std::string>& shown,
+                                           const std::map<const StarNode*, std::string>& named, const StarNode* node) {
+    if (from.size() == 1) return from.front();
+    Miracles candidates;
+    for (const auto& m : from)
+        if (!shown.count(NameOf(m))) candidates.push_back(m);
+    if (candidates.empty()) {
+        std::set<std::string> beside;
+        for (StarNode* next : node->GetLinkedStarNodes())
+            if (auto it = named.find(next); it != named.end()) beside.insert(it->second);
+        for (const auto& m : from)
+            if (!beside.count(NameOf(m))) candidates.push_back(m);
+    }
+    if (candidates.empty()) candidates = from;
+    const int i = platform::Random::Range(0, static_cast<int>(candidates.size() > 1 ? candidates.size() : from.size()));
+    return candidates.size() > 1 ? candidates[static_cast<size_t>(i)] : candidates.front();
+}
 }  // namespace
 
 namespace GalaxyContent {
@@ -255,9 +286,14 @@ void Miracles(GalaxyGeneration&) {
     const ::Miracles first = miracles;
     if (ValueOr(Galaxy().IsCanCustomize) && UserData::Data)
         for (const auto& age : UserData::Data->GetGalaxyAge()) miracles.push_back(age);
+    const auto& from = first.empty() ? miracles : first;
+    std::set<std::string> shown;
+    std::map<const StarNode*, std::string> named;
     for (StarNode* node : AllNodes()) {
-        const auto& from = first.empty() ? miracles : first;
-        if (!from.empty()) node->SetMiracle(Copy(ExtendFunc::GetRandom(from)));
+        if (from.empty()) continue;
+        auto pick = DrawMiracle(from, shown, named, node);
+        shown.insert(named[node] = NameOf(pick));
+        node->SetMiracle(Copy(pick));
     }
     for (const auto& entry : Galaxy().MiraclesMapping) {
         if (!entry || entry->Array.empty()) continue;
@@ -441,7 +477,17 @@ void Finish(GalaxyGeneration& g) {
     m.Foreach([](StarNode* n) { n->IsOK = true; });
     StarNode* start = g.Start();
     if (start) start->SetStatus(EStarNodeStatus::Exposed, true, true, true, false);
-    m.ExposeAndLockNearestClueNodeOrStargateNodeIfFail();
+    // A double helix keeps its king past the bridges, a whole square away: its map opens on the start
+    // alone, and the goal shows once the player has won a first star.
+    if (g.Type != EGalaxyType::DoubleHelix) m.ExposeAndLockNearestClueNodeOrStargateNodeIfFail();
+    // A chain's first lane would lead into the dark: the stars linked to the start show from the
+    // outset, locked until the start is won, which unlocks them as it uncovers them.
+    if (g.Type == EGalaxyType::Line && start)
+        for (StarNode* next : start->GetLinkedStarNodes())
+            if (next->Status == EStarNodeStatus::Hidden) {
+                next->SetStatus(EStarNodeStatus::Exposed, true, false, true, false);
+                next->SetLocked(true);
+            }
     if (SaveData::Data) {
         auto* difficulties = ConfigManager::Instance().GetConfig<ConfigDifficulty>();
         for (const std::string& id : SaveData::Data->DifficultyList)

@@ -54,6 +54,9 @@ using starmap_ui::TextOf;
 namespace {
 // The star map banner's height in interface units, from the top of the screen.
 constexpr float kBannerHeight = 112;
+// The column of round buttons (deck, complete deck, attachments) down the right edge under and
+// beside the banner: the panel stops left of it so they stay in sight and in reach.
+constexpr float kCornerButtonsWidth = 96;
 const platform::Color PanelInk(0.05f, 0.07f, 0.12f, 1.0f);
 const platform::Color AreaInk(0.10f, 0.13f, 0.20f, 1.0f);
 
@@ -128,7 +131,7 @@ void SetAudioStateOfList(const std::vector<MyStringPtr>& list) {
 UIStarNodeDetailedInfo* UIStarNodeDetailedInfo::Build(platform::Transform* panel) {
     auto* root = platform::UIFactory::CreateObject("Info", panel);
     root->gameObject()->SetActive(false);
-    // Along the right edge, from the bottom of the screen up to the banner's lower edge, so the money
+    // Along the right side, from the bottom of the screen up to the banner's lower edge, so the money
     // strip and the overlord box stay in sight while a node is looked at.
     root->SetAnchors({1, 0}, {1, 1});
     root->SetPivot({1, 0});
@@ -348,7 +351,7 @@ void UIStarNodeDetailedInfo::Show() {
     auto* rect = platform::RectTransform::Of(gameObject());
     platform::Tween::Kill(rect);
     rect->SetAnchoredPosition({static_cast<float>(platform::Screen::width()), 0});
-    platform::Tween::AnchorPos(rect, {0, 0}, time).SetEase(platform::Ease::OutQuad);
+    platform::Tween::AnchorPos(rect, {-kCornerButtonsWidth, 0}, time).SetEase(platform::Ease::OutQuad);
     if (Node && Node->Status == EStarNodeStatus::Explored) ShowAwakeEventList(false);
     auto miracle = Node ? Node->ConfigMiracle : nullptr;
     const std::string title = miracle ? SpriteOf(miracle->MiracleTitleImage) : std::string();

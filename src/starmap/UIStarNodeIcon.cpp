@@ -1,12 +1,18 @@
 #include "starmap/UIStarNodeIcon.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
 #include "data/ConfigManager.h"
 #include "data/MyValue.h"
 #include "data/tables/ConfigGlobalSetting.h"
+#include "data/tables/SmallTables.h"
 #include "data/tables/StarMapTables.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SegmentClip.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Button.h"
@@ -20,7 +26,9 @@
 #include "core/ExtendFunc.h"
 #include "save/UserData.h"
 #include "starmap/StarMapUIText.h"
+#include "starmap/StarLink.h"
 #include "starmap/StarNode.h"
+#include "starmap/StarNodeManager.h"
 #include "ui/UIManager.h"
 
 using starmap_ui::ImageAt;
@@ -83,7 +91,7 @@ void UIStarNodeIcon::BuildTemplate(platform::GameObject& go) {
     icon->StageIcon = ImageAt("StageIcon", stage->transform(), {36, 36}, {0, 0});
     icon->VitalStageIcon = ImageAt("VitalStageIcon", stage->transform(), {18, 18}, {20, 20});
     icon->VitalStageIcon->SetSprite("ui/vital_stage.png");
-    icon->MiracleName = LabelAt("MiracleName", root, 18, {200, 24}, {0, -56});
+    icon->MiracleName = LabelAt("MiracleName", root, 18, {200, 24}, {0, -32});
     // Centred under the star, whatever the length of the name.
     icon->MiracleName->SetAlignment(platform::TextAlignment::Center);
     icon->AwakeEventArea = Strip("AwakeEventArea", root, {0, 88}, icon->AwakeEventContent);
@@ -149,6 +157,57 @@ void UIStarNodeIcon::Init(StarNode* node) {
 void UIStarNodeIcon::RefreshPos() {
     if (!Owner || !Owner->transform()) return;
     transform()->SetPosition(UIManager::Instance().WorldPosToUICameraWorldPos(Owner->transform()->position(), {}));
+    PlaceMiracleName();
+}
+
+namespace {
+bool IsDrawn(const StarLink* link) {
+    if (!link || !link->IsActive || !link->Source || !link->Target || !link->ConfigLine) return false;
+    return link->ConfigLine->Color.a > 0.05f && ValueOr(link->ConfigLine->Width) > 0;
+}
+}  // namespace
+
+void UIStarNodeIcon::PlaceMiracleName() {
+    if (!MiracleName || !Owner || !MiracleName->gameObject()->activeInHierarchy()) return;
+    // The lanes drawn on the map, in this icon's own units.
+    std::vector<std::pair<platform::Vector2, platform::Vector2>> lanes;
+    auto& ui = UIManager::Instance();
+    auto local = [&](const StarNode* node) {
+        const platform::Vector3 p =
+            transform()->InverseTransformPoint(ui.WorldPosToUICameraWorldPos(node->transform()->position(), {}));
+        return platform::Vector2{p.x, p.y};
+    };
+    StarNodeManager::Instance().Foreach([&](StarNode* node) {
+        for (StarLink* link : node->Links)
+            if (link && link->Source == node && IsDrawn(link)) lanes.emplace_back(local(link->Source), local(link->Target));
+    });
+    const float width = std::min(MiracleName->preferredWidth(), 200.0f) + 8;
+    const float height = 24;
+    // Close under the star (or under its structure's badge) first, then beside it, then above it
+    // (above the stage mark when that shows and no awake label is there).
+    auto shown = [](platform::Component* c) { return c && c->gameObject()->activeSelf(); };
+    const float around = shown(IconBG) ? 30 : 20;
+    std::vector<platform::Vector2> spots = {
+        {0, -around - height / 2}, {around + 2 + width / 2, 0}, {-around - 2 - width / 2, 0}};
+    if (!shown(StageIconBG))
+        spots.push_back({0, around + 4 + height / 2});
+    else if (!shown(AwakeEventArea))
+        spots.push_back({0, 84});
+    platform::Vector2 best = spots.front();
+    int fewest = -1;
+    for (const platform::Vector2& at : spots) {
+        const platform::Rect box{at.x - width / 2, at.y - height / 2, width, height};
+        const int crossed = static_cast<int>(std::count_if(lanes.begin(), lanes.end(), [&](const auto& lane) {
+            return platform::SegmentCrossesRect(lane.first, lane.second, box);
+        }));
+        if (fewest < 0 || crossed < fewest) {
+            fewest = crossed;
+            best = at;
+        }
+        if (crossed == 0) break;
+    }
+    auto* rect = platform::RectTransform::Of(MiracleName->gameObject());
+    if (rect->anchoredPosition().x != best.x || rect->anchoredPosition().y != best.y) rect->SetAnchoredPosition(best);
 }
 
 void UIStarNodeIcon::Hide() {

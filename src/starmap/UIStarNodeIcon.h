@@ -52,6 +52,8 @@ public:
 
     void Init(StarNode* node);
     void RefreshPos();
+    // Puts the name where it reads as this star's and no drawn lane runs through it.
+    void PlaceMiracleName();
     void Hide();
     void SetAwakeEvent(const std::string& id);
     void SetOpportunity(const std::string& id);

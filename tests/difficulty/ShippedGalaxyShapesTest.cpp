@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/StringIntPair.h"
+#include "data/TranslatedString.h"
 #include "data/tables/SmallTables.h"
 #include "platform/engine/Application.h"
 #include "starmap/GalaxyFixture.h"
@@ -86,6 +87,35 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.galaxy) + "_size" + std::to_string(info.param.sizeOption);
     });
 
+// The double helix a new profile plays first follows the size and age options too, with its boss in
+// the centre, a king and a stargate, and opens on its start alone: no goal shown locked yet.
+TEST_F(ShippedGalaxyShapes, TheNewProfilesDoubleHelixFollowsTheOptionsAndOpensOnItsStartAlone) {
+    const std::pair<int, int> sizes[] = {{0, 7}, {1, 5}, {2, 4}};
+    const std::pair<int, std::set<std::string>> ages[] = {
+        {0, {"main_unit_miracle_1"}}, {1, {"main_unit_miracle_1", "main_unit_miracle_2"}}, {2, {"main_unit_miracle_2"}}};
+    for (const auto& [size, rows] : sizes)
+        for (const auto& [age, miracles] : ages) {
+            SCOPED_TRACE("size " + std::to_string(size) + " age " + std::to_string(age));
+            UserData::Data->GalaxySizeOption = size;
+            UserData::Data->GalaxyAgeOption = age;
+            ASSERT_TRUE(Generate("main_galaxy_custom_2", 4));
+            EXPECT_EQ(static_cast<int>(Map().StarNodes.size()), rows);
+            EXPECT_EQ(SaveData::Data->GalaxySizeIndex, size);
+            EXPECT_EQ(Miracles(), miracles);
+            EXPECT_EQ(Count(&StarNode::IsBossStarNode), 1);
+            EXPECT_EQ(BossStage(), "main_stage_boss_1");
+            EXPECT_EQ(Count(&StarNode::IsKingStarNode), 1);
+            EXPECT_EQ(Count(&StarNode::IsStargateNode), 1);
+            for (StarNode* node : Nodes()) {
+                EXPECT_FALSE(node->IsLocked) << "node " << node->Index;
+                EXPECT_EQ(node->Status, node == At(0, 0) ? EStarNodeStatus::Exposed : EStarNodeStatus::Hidden)
+                    << "node " << node->Index;
+            }
+            EXPECT_EQ(At(0, 0)->StageIDs, std::vector<std::string>{"main_stage_near_1"});
+            EXPECT_TRUE(errors.empty()) << errors.front();
+        }
+}
+
 TEST_F(ShippedGalaxyShapes, TheAgeOptionPicksTheWondersOfTheStars) {
     const std::pair<int, std::set<std::string>> ages[] = {
         {0, {"main_unit_miracle_1"}}, {2, {"main_unit_miracle_2"}}, {1, {"main_unit_miracle_1", "main_unit_miracle_2"}}};
@@ -95,6 +125,31 @@ TEST_F(ShippedGalaxyShapes, TheAgeOptionPicksTheWondersOfTheStars) {
         ASSERT_TRUE(Generate("main_galaxy_custom_1", 3));
         EXPECT_EQ(Miracles(), miracles) << "age " << age;
     }
+}
+
+// A star's name is its wonder's. No name comes back before every other one is on the map, and along
+// a chain of stars, where a name can always differ from the one before it, two stars a lane joins
+// never share one.
+TEST_F(ShippedGalaxyShapes, StarNamesDoNotRepeatWhileOthersAreUnusedNorAlongAChain) {
+    auto name = [](const StarNode* n) { return n->ConfigMiracle && n->ConfigMiracle->Name ? n->ConfigMiracle->Name->ToString() : ""; };
+    UserData::Data->GalaxyAgeOption = 1;  // both wonders, as a new profile has it
+    UserData::Data->GalaxySizeOption = 1;
+    for (const char* galaxy : {"main_galaxy_custom_1", "main_galaxy_custom_2", "main_galaxy_custom_3", "main_galaxy_custom_4"})
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(std::string(galaxy) + " seed " + std::to_string(seed));
+            ASSERT_TRUE(Generate(galaxy, seed));
+            const size_t names = Miracles().size();
+            ASSERT_EQ(names, 2u);
+            std::set<std::string> seen;
+            for (StarNode* node : Nodes()) {
+                if (seen.size() == names) break;
+                EXPECT_TRUE(seen.insert(name(node)).second) << name(node) << " repeats at node " << node->Index;
+            }
+            if (MyString::ToText(Map().ConfigLine->Type) != "Line") continue;
+            for (StarNode* node : Nodes())
+                for (StarNode* next : node->GetLinkedStarNodes())
+                    EXPECT_NE(name(node), name(next)) << "nodes " << node->Index << " and " << next->Index;
+        }
 }
 
 // The stages of a depth are each used once before any of them comes back, node by node in the order

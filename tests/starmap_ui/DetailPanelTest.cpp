@@ -28,7 +28,8 @@ TEST_F(DetailPanel, AClickOnANodeSlidesThePanelInFromTheRightEdge) {
     EXPECT_LT(mid, start);
     EXPECT_GT(mid, 0.0f);
     Frames(5);  // FocusStarNodeTime is 0.3 s
-    EXPECT_NEAR(rect->anchoredPosition().x, 0.0f, 0.5f);
+    // It comes to rest left of the column of round buttons down the right edge.
+    EXPECT_NEAR(rect->anchoredPosition().x, -96.0f, 0.5f);
     EXPECT_TRUE(ui.IsVisible("PanelStarNodeDetail/Info/Buttons/BtnExplore"));
     EXPECT_EQ(ui.Text("PanelStarNodeDetail/Info/Buttons/BtnExplore/BtnExploreLabel"), T("Strategy|Start_Explore"));
     EXPECT_FALSE(ui.IsVisible("PanelStarNodeDetail/Info/StructureListArea"));

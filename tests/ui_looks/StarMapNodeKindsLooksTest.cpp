@@ -24,7 +24,7 @@
 #include "starmap/StarNodeManager.h"
 #include "starmap/UIStarNodeIcon.h"
 #include "support/OffscreenWindow.h"
-#include "support/RunOnStarMap.h"
+#include "support/StarMapWindow.h"
 #include "support/UiDriver.h"
 #include "support/WindowSizes.h"
 #include "support/WorldFixture.h"
@@ -37,39 +37,18 @@ struct NodeKindsCase {
     const char* language;
 };
 
-class StarMapNodeKindsLooks : public testing_support::WorldFixture,
+class StarMapNodeKindsLooks : public testing_support::StarMapWindow,
                               public ::testing::WithParamInterface<NodeKindsCase> {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        const NodeKindsCase& c = GetParam();
-        // The window reads its fonts from the data folder it starts with.
-        platform::Application::SetDataPath(std::string(GAME_SOURCE_DIR) + "/gamedata/Data");
-        std::string error;
-        m_window = testing_support::OpenOffscreenWindow(c.size.width, c.size.height, &error);
-        if (!m_window) GTEST_SKIP() << "no offscreen window: " << error;
-        platform::Engine::Get().SetBackend(m_window.get());
-        ASSERT_TRUE(testing_support::StartShippedGameAtMainMenu(ui, c.language));
-        platform::Screen::SetResolution(c.size.width, c.size.height, false);
-        Frames(10);
-        ASSERT_TRUE(testing_support::StartRunOnStarMap(ui, "main_galaxy_custom_3"));
-        Frames(60);
-    }
-    void TearDown() override {
-        WorldFixture::TearDown();
-        m_window.reset();
+        OpenNewRun(GetParam().size, GetParam().language, "main_galaxy_custom_3");
+        if (IsOpen()) Frames(60);
     }
     platform::PixelImage Capture() {
-        platform::PixelImage image = m_window->CaptureFrame();
-        const char* keep = std::getenv("RENDER_TEST_OUT");
-        const std::string name =
-            fmt::format("starmap_king_{}x{}_{}", GetParam().size.width, GetParam().size.height, GetParam().language);
-        image.SavePng((keep ? std::string(keep) : m_saveRoot.str()) + "/" + name + ".png");
-        return image;
+        return StarMapWindow::Capture(
+            fmt::format("starmap_king_{}x{}_{}", GetParam().size.width, GetParam().size.height, GetParam().language));
     }
-
-    testing_support::UiDriver ui{1500};
-    std::unique_ptr<platform::SdlBackend> m_window;
 };
 
 TEST_P(StarMapNodeKindsLooks, TheKingsNodeShowsItsMarkInTheWindow) {

@@ -674,10 +674,11 @@ def build_a_structure(p):
     wheel and pointed at, shows Build, which asks first; OK builds it and the panel closes."""
     for index in range(len(p.wait("the star map", on_the_map).all(START_NODE))):
         p.click(f"the node {index}", START_NODE, index=index)
-        r = p.wait("a node's panel", lambda r: len(r.all(STRUCTURE)) > 0 or r.button(EXPLORE) is not None)
+        r = p.wait("a node's panel", lambda r: len(r.all(STRUCTURE)) > 0 or r.button(EXPLORE) is not None
+                   or r.button("PanelStarNodeDetail/Info/Buttons/BtnBack") is not None)
         if r.all(STRUCTURE):
             break
-        # A node not yet won offers its battle, not structures.
+        # A node not yet won offers its battle (a locked one only Back), not structures.
         p.click("the node panel's Back", "PanelStarNodeDetail/Info/Buttons/BtnBack")
         p.wait("the star map", on_the_map)
     else:
