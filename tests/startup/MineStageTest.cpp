@@ -149,7 +149,9 @@ protected:
             SCOPED_TRACE("cell (" + std::to_string(cell->Coordinates.X) + "," + std::to_string(cell->Coordinates.Y) + ")");
             // The open area ends at counted cells: no mine is open, and every neighbour of an open empty
             // cell is open.
-            if (cell->IsHaveMineCell()) EXPECT_TRUE(Fogged(cell));
+            if (cell->IsHaveMineCell()) {
+                EXPECT_TRUE(Fogged(cell));
+            }
             if (Fogged(cell) || !cell->IsEmptyMineCell()) {
                 if (!Fogged(cell) && cell->IsAdjacentMineCell()) {
                     const Vector3 centre = cell->transform()->position();

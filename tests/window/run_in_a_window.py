@@ -132,7 +132,9 @@ class Player:
     def __init__(self, session, lang, tag, seed=None):
         self.s, self.lang, self.tag = session, lang, tag
         self.report_path = os.path.join(session.tmp, "ui-report.txt")
-        session.args += ["--ui-report", self.report_path, f"-lang-{lang}", "--seed", seed or SEEDS[lang]]
+        # RUN_TEST_SEED tries another seed, as when the shipped content moved the battle off this line.
+        seed = seed or os.environ.get("RUN_TEST_SEED") or SEEDS[lang]
+        session.args += ["--ui-report", self.report_path, f"-lang-{lang}", "--seed", seed]
         self.t = texts(lang)
         self.out = os.environ.get("WINDOW_TEST_OUT")
         self.blocked = []
