@@ -38,6 +38,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
