@@ -8,6 +8,7 @@
 #include "cards/Card.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "data/TranslatedString.h"
 #include "data/records/OneCard.h"
 #include "input/MouseManager.h"
 #include "platform/engine/GameObject.h"
@@ -25,7 +26,7 @@ constexpr float AnswersDrop = 90;
 constexpr float AnswersSideOffset = 50;
 
 template <class T>
-T* AddButton(const char* name, platform::Transform* parent, const char* text, platform::Vector2 at) {
+T* AddButton(const char* name, platform::Transform* parent, const std::string& text, platform::Vector2 at) {
     auto* button = platform::UIViewButton::Create("General", name, parent, text, {80, 40});
     platform::RectTransform::GetOrAdd(button->gameObject())->SetAnchoredPosition(at);
     return button->gameObject()->AddComponent<T>();
@@ -40,7 +41,7 @@ UIRotateAxisArea* UIRotateAxisArea::Build(platform::Transform* parent) {
     // Around the target cell: the turns beside it, the answers below it.
     AddButton<UIBtnRotateAxis>("BtnRotateAxisClockwise", node->transform(), "<", {-120, 0})->Direction = -1;
     AddButton<UIBtnRotateAxis>("BtnRotateAxisCounterClockwise", node->transform(), ">", {120, 0})->Direction = 1;
-    AddButton<UIBtnRotateAxisOK>("BtnRotateAxisOK", node->transform(), "OK", {-AnswersSideOffset, -AnswersDrop});
+    AddButton<UIBtnRotateAxisOK>("BtnRotateAxisOK", node->transform(), TranslatedString::Get("Menu|Sure")->ToString(), {-AnswersSideOffset, -AnswersDrop});
     AddButton<UIBtnRotateAxisCancel>("BtnRotateAxisCancel", node->transform(), "X", {AnswersSideOffset, -AnswersDrop});
     auto* area = go->AddComponent<UIRotateAxisArea>();
     area->Node = rect;

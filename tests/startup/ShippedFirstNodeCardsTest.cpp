@@ -40,8 +40,8 @@ struct AimCase {
 
 class FirstNodeField : public testing_support::WorldFixture {
 protected:
-    void Start(int width = 0, int height = 0) {
-        startup_test::StartDemoStage("main_stage_near_1");
+    void Start(int width = 0, int height = 0, const std::string& language = "en_US") {
+        startup_test::StartDemoStage("main_stage_near_1", std::string(GAME_SOURCE_DIR) + "/gamedata/Data", language);
         ASSERT_TRUE(RunUntil([] { return startup_test::IsHumanPhase(); }, 3000));
         ASSERT_TRUE(RunUntil([] { return Driver::Instance()->m_isStudioAnimPlayed; }, 900));
         ASSERT_TRUE(startup_test::WaitForTheOpening(ui));
@@ -180,7 +180,8 @@ class RotateAnswersAboveTheHand : public FirstNodeField,
 protected:
     void SetUp() override {
         FirstNodeField::SetUp();
-        Start(GetParam().width, GetParam().height);
+        // The wide screen plays in Chinese, so the answers read in the game's language.
+        Start(GetParam().width, GetParam().height, GetParam().width > 1024 ? "zh_CN" : "en_US");
     }
 };
 
@@ -193,6 +194,7 @@ TEST_P(RotateAnswersAboveTheHand, OKStaysOnScreenOffTheCardsAndPlaysTheSweep) {
     ASSERT_TRUE(ui.ClickObject(enemy->gameObject()));
     const char* const ok = "RotateAxisArea/Node/BtnRotateAxisOK";
     ASSERT_TRUE(ui.WaitVisible(ok));
+    EXPECT_EQ(ui.PlainText(ok), TranslatedString::Get("Menu|Sure")->ToString()) << "OK does not read in the game's language";
     for (const char* answer : {ok, "RotateAxisArea/Node/BtnRotateAxisCancel"}) {
         const platform::Rect at = platform::RectTransform::Of(ui.Find(answer))->GetScreenRect();
         EXPECT_GE(at.yMin(), 0.f) << answer;
