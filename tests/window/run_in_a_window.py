@@ -44,7 +44,7 @@ STILL_FRAMES = 24
 PATIENCE = 240
 # A fixed seed for each pass: the same star map, the same placement of the battle's units and the same
 # answers of the computer side on every run, ones the line of play below wins against.
-SEEDS = {"en_US": "8", "zh_CN": "1"}
+SEEDS = {"en_US": "8", "zh_CN": "2"}
 CJK = re.compile(r"[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]")
 LATIN_WORDS = re.compile(r"[A-Za-z]{3,}[ ,.'-]+[A-Za-z]{3,}")
 
