@@ -79,9 +79,10 @@ TEST_P(MineNodeInARun, TheChainGalaxysMinefieldStartsTheMineStage) {
         if (n->IsMineStarNode()) mine = n;
     });
     ASSERT_NE(mine, nullptr) << "the galaxy has no minefield";
-    // The way there explored, as a player has come to it.
+    // The way there explored, as a player has come to it: a won start also unlocks the stars it opened on.
     StarNodeManager::Instance().Foreach([&](StarNode* n) {
         if (n->Depth < mine->Depth) n->SetStatus(EStarNodeStatus::Explored, true, false, false, false);
+        if (n->Depth <= mine->Depth) n->SetLocked(false);
     });
     mine->SetStatus(EStarNodeStatus::Exposed, true, true, true, false);
     ui.Frames(60);
