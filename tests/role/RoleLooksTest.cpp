@@ -103,24 +103,27 @@ TEST_P(RoleLooks, TheEmptyRoleAPresetRoleAndThePortraitsAreReadableAndComplete) 
     EXPECT_TRUE(ui.IsVisible(std::string(kDetail) + "/PrimaryWeapon/Icon"));
     EXPECT_TRUE(ui.IsVisible(std::string(kDetail) + "/BtnRolePortrait/RolePortrait"));
 
-    // The second preset carries the card's ability list and radar chart.
+    // Each profession a commander can take carries the card's ability list and its radar chart.
     UIPanelCreateRole* panel = UIPanelCreateRole::Get();
-    panel->ProfessionCard->Init("main_profession_3");
-    Frames(10);
-    platform::PixelImage card = Capture("role_card");
-    testing_support::CheckTextsReadable(card, "ProfessionCard");
-    EXPECT_TRUE(ui.IsVisible(std::string(kDetail) + "/ProfessionCard/RadarMap"));
-    // The chart's titles ("Attack" beside its left corner) stay inside the card.
-    const platform::Rect cardRect = platform::RectTransform::Of(panel->ProfessionCard->gameObject())->GetScreenRect();
-    int titles = 0;
-    for (platform::GameObject* title : ui.FindAll(std::string(kDetail) + "/ProfessionCard/RadarMap/TextContent/TitleText")) {
-        if (!testing_support::UiDriver::IsVisible(title)) continue;
-        ++titles;
-        const platform::Rect r = platform::RectTransform::Of(title)->GetScreenRect();
-        EXPECT_GE(r.xMin(), cardRect.xMin()) << ui.PlainText(testing_support::UiDriver::PathOf(title));
-        EXPECT_LE(r.xMax(), cardRect.xMax()) << ui.PlainText(testing_support::UiDriver::PathOf(title));
+    for (const char* profession : {"main_profession_1", "main_profession_2", "main_profession_3"}) {
+        SCOPED_TRACE(profession);
+        panel->ProfessionCard->Init(profession);
+        Frames(10);
+        platform::PixelImage card = Capture(std::string("role_card_") + profession);
+        testing_support::CheckTextsReadable(card, "ProfessionCard");
+        EXPECT_TRUE(ui.IsVisible(std::string(kDetail) + "/ProfessionCard/RadarMap"));
+        // The chart's titles ("Attack" beside its left corner) stay inside the card.
+        const platform::Rect cardRect = platform::RectTransform::Of(panel->ProfessionCard->gameObject())->GetScreenRect();
+        int titles = 0;
+        for (platform::GameObject* title : ui.FindAll(std::string(kDetail) + "/ProfessionCard/RadarMap/TextContent/TitleText")) {
+            if (!testing_support::UiDriver::IsVisible(title)) continue;
+            ++titles;
+            const platform::Rect r = platform::RectTransform::Of(title)->GetScreenRect();
+            EXPECT_GE(r.xMin(), cardRect.xMin()) << ui.PlainText(testing_support::UiDriver::PathOf(title));
+            EXPECT_LE(r.xMax(), cardRect.xMax()) << ui.PlainText(testing_support::UiDriver::PathOf(title));
+        }
+        EXPECT_EQ(titles, 3);
     }
-    EXPECT_EQ(titles, 3);
 
     ASSERT_TRUE(ui.Click(std::string(kDetail) + "/BtnRolePortrait"));
     ASSERT_TRUE(ui.WaitVisible("PanelPortrait/Box/Content", 60));
