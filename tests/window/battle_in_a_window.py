@@ -214,14 +214,14 @@ class Battle:
 
     def question_button(self):
         """Centre of the right-hand button ("end the turn anyway") of the question over the battle,
-        or None when no question shows two buttons."""
-        pic = self.picture()
-        x0, x1 = int(self.w * 0.25), int(self.w * 0.75)
-        for y in range(int(self.h * 0.5), int(self.h * 0.8), 4):
-            runs = [r for r in bright_runs(pic, y, x0, x1) if r[1] - r[0] > 80 * self.h / 1080]
-            if len(runs) == 2:
-                return (runs[1][0] + runs[1][1]) // 2, y
-        return None
+        or None when no question shows two buttons. The report says where the question's answers are."""
+        from run_in_a_window import read_report
+        r = read_report(self.s, self.report_path)
+        answers = sorted((b for b in r.buttons if "ButtonContent/Btn" in b[4]), key=lambda b: b[0]) if r else []
+        if len(answers) < 2:
+            return None
+        right = answers[-1]
+        return (right[0] + right[2]) // 2, (right[1] + right[3]) // 2
 
     def wait_for_round(self, number, seconds=60):
         wait_for(f"round {number} to begin", lambda: f"cards in round {number}:" in self.log() or None, seconds)

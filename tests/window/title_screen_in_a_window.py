@@ -34,13 +34,19 @@ class Widget:
         self.name, self.at, self.size, self.face, self.label = name, at, size, face, label
 
 
-# The login screen: the policy's OK over it, the consent toggle's box (its tick is dark) and Login.
-POLICY_OK = Widget("the policy's OK", (-100, 0), (160, 30), BRIGHT, DARK)
-CONSENT_BOX = Widget("the consent toggle", (-192, -100), (36, 36), BRIGHT, ANY)
-LOGIN = Widget("Login", (0, -200), (200, 44), BRIGHT, DARK)
+# The buttons wear the panel plate: a steel-blue face (hovered a little lighter) in a lighter rim,
+# under a light label.
+PLATE = (bytes(1 if 10 <= v <= 160 else 0 for v in range(256)), bytes(1 if 35 <= v <= 210 else 0 for v in range(256)),
+         bytes(1 if 70 <= v <= 245 else 0 for v in range(256)))
+# The tick box: a light rim around a dark square; its tick is light blue.
+RIM = (ANY, bytes(1 if v >= 150 else 0 for v in range(256)), bytes(1 if v >= 190 else 0 for v in range(256)))
+# The login screen: the policy's OK over it, the consent toggle's box and Login.
+POLICY_OK = Widget("the policy's OK", (-100, 0), (160, 30), PLATE, LIGHT)
+CONSENT_BOX = Widget("the consent toggle", (-192, -100), (36, 36), RIM, ANY)
+LOGIN = Widget("Login", (0, -200), (200, 44), PLATE, LIGHT)
 # The first start's guide question; the left of its two buttons (a row of 210-wide buttons 24 apart)
 # declines the guide.
-NO_GUIDE = Widget("the guide question's cancel", (-117, -162), (210, 54), BRIGHT, DARK)
+NO_GUIDE = Widget("the guide question's cancel", (-117, -162), (210, 54), PLATE, LIGHT)
 # The last of the menu's twelve buttons, in the column left of the centre.
 QUIT = Widget("the menu's Quit", (-480, -336), (320, 48), FILL, LIGHT)
 
@@ -173,13 +179,21 @@ class Picture:
         return round(centre[0]), round(centre[1])
 
     def ticked(self, widget):
-        """Whether the middle of the toggle box at its place shows the dark tick (a plain box shows
-        none, and the toggle's backdrop is not dark)."""
+        """Whether the middle of the toggle box at its place shows the light tick (a plain box is dark
+        there)."""
         scale = self.height / REFERENCE_ROWS
         half = max(2, round(widget.size[0] * scale / 4))
         x, y = (round(v) for v in self.place(widget))
         middle = (x - half, y - half, x + half, y + half)
-        return self.count(middle, DARK) >= 0.8 * (2 * half + 1) ** 2
+        return self.count(middle, RIM) >= 0.2 * (2 * half + 1) ** 2
+
+    def box_at(self, widget):
+        """Centre of the tick box when its light rim is drawn at its place, else None."""
+        scale = self.height / REFERENCE_ROWS
+        x, y = (round(v) for v in self.place(widget))
+        half = round(widget.size[0] * scale / 2) + 3
+        edge = (x - half, y - half, x + half, y + half)
+        return (x, y) if self.count(edge, RIM) >= 2 * widget.size[0] * scale else None
 
 
 class Session:
@@ -309,7 +323,7 @@ class Session:
             if found[POLICY_OK]:
                 press(POLICY_OK, found[POLICY_OK], f"{POLICY_OK.name} still shows after {tries} clicks")
             elif found[LOGIN] and not pic.ticked(CONSENT_BOX):
-                box = pic.find(CONSENT_BOX)
+                box = pic.box_at(CONSENT_BOX)
                 if box is None:
                     raise Failure("the login screen shows no consent toggle")
                 press(CONSENT_BOX, box, f"the consent toggle shows no tick after {tries} clicks on it")
