@@ -29,7 +29,7 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from title_screen_in_a_window import BRIGHT, Failure, Session, game_from_command_line, play, wait_for  # noqa: E402
+from title_screen_in_a_window import Failure, Session, game_from_command_line, play, wait_for  # noqa: E402
 
 SCREEN = (1920, 1080)
 TURNS = 10
@@ -51,21 +51,6 @@ SPARKS = (90, 255, 200)
 SETTLE = 20
 # How long the battle is watched for what moves by itself (pulsing intentions, blinking pips, tweens).
 WATCH = 4
-
-
-def bright_runs(pic, y, x0, x1):
-    """(left, right) of each run of bright pixels on row y between x0 and x1."""
-    bits = pic.row_mask(y, x0, x1, BRIGHT)
-    runs, start = [], None
-    for i, b in enumerate(bits):
-        if b and start is None:
-            start = i
-        elif not b and start is not None:
-            runs.append((x0 + start, x0 + i - 1))
-            start = None
-    if start is not None:
-        runs.append((x0 + start, x1 - 1))
-    return runs
 
 
 def block_means(pic):

@@ -18,7 +18,6 @@ import time
 SKIPPED = 77
 REFERENCE_ROWS = 1080
 BRIGHT = bytes(1 if v >= 200 else 0 for v in range(256))
-DARK = bytes(1 if v < 100 else 0 for v in range(256))
 ANY = bytes([1] * 256)
 # The main menu's buttons: a deep blue fill a little lighter than the night behind them (which never
 # reaches 16 in red), with a light label; a veil over the menu darkens both.
