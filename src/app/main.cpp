@@ -15,7 +15,6 @@
 
 #include "platform/text/Format.h"
 
-#include "platform/audio/MixerOutput.h"
 #include "platform/audio/SoundOutput.h"
 #include "platform/engine/Application.h"
 #include "platform/json/JsonNode.h"
@@ -24,7 +23,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/headless/HeadlessBackend.h"
-#include "platform/render/sdl/SdlBackend.h"
+#include "platform/render/WindowModule.h"
 #include "app/GameScenes.h"
 
 namespace {
@@ -263,7 +262,8 @@ int main(int argc, char** argv) {
     if (opt.seedSet) Random::InitState(opt.seed);
 
     HeadlessBackend headless;
-    std::unique_ptr<SdlBackend> window;
+    std::unique_ptr<Backend> window;
+    const WindowModule* windowModule = nullptr;
     // A screenshot needs something drawn, so it asks for a window as --window does.
     bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     bool wantWindow = !opt.headless && (opt.window || !opt.screenshot.empty() || hasDisplay);
@@ -272,7 +272,8 @@ int main(int argc, char** argv) {
         // Without a display only the offscreen driver makes sense; never take over a console.
         if (!hasDisplay) setenv("SDL_VIDEODRIVER", "offscreen", 0);
         std::string error;
-        window = SdlBackend::Create({}, &error);
+        windowModule = LoadWindowModule(&error);
+        if (windowModule) window = windowModule->createWindow(&error);
         if (!window) {
             if (opt.window) {
                 Log::Error("no window: " + error);
@@ -280,7 +281,8 @@ int main(int argc, char** argv) {
             }
             Log::Info("no window (" + error + "); running headless");
         } else if (hasDisplay && !opt.window && !driverChosen && opt.screenshot.empty() &&
-                   (window->videoDriver() == "offscreen" || window->videoDriver() == "dummy")) {
+                   (windowModule->videoDriver(*window) == "offscreen" ||
+                    windowModule->videoDriver(*window) == "dummy")) {
             // The display named in the environment could not be reached: an invisible window helps no one.
             Log::Info("the display could not be opened; running headless");
             window.reset();
@@ -303,15 +305,16 @@ int main(int argc, char** argv) {
     // Sound is heard with the window only; a headless run records what it would have played.
     // An offscreen window has no one to listen, unless a sound driver is asked for by name.
     std::unique_ptr<platform::audio::SoundOutput> sound;
-    bool offscreen = window && (window->videoDriver() == "offscreen" || window->videoDriver() == "dummy");
+    const std::string driver = window ? windowModule->videoDriver(*window) : std::string();
+    bool offscreen = window && (driver == "offscreen" || driver == "dummy");
     if (window && (!offscreen || std::getenv("SDL_AUDIODRIVER")))
-        sound = platform::audio::OpenMixer();
+        sound = windowModule->openMixer();
     else if (window)
         Log::Info("audio: the window is offscreen; the game is silent");
     platform::audio::SetOutput(sound.get());
 
     Engine& engine = Engine::Get();
-    engine.SetBackend(window ? static_cast<Backend*>(window.get()) : &headless);
+    engine.SetBackend(window ? window.get() : &headless);
     // The game starts from its first scene, which holds the root.
     GameScenes::Register();
     SceneManager::Get().LoadScene(GameScenes::FirstScene);
@@ -330,7 +333,8 @@ int main(int argc, char** argv) {
     }
     Log::Info(fmt::format("stopped after {} frames", frame));
     int status = failed ? 1 : 0;
-    if (window && !opt.screenshot.empty() && !window->SaveScreenshot(opt.screenshot)) status = 1;
+    if (window && !opt.screenshot.empty() && !windowModule->saveScreenshot(*window, opt.screenshot))
+        status = 1;
     engine.Shutdown();
     engine.SetBackend(nullptr);
     platform::audio::SetOutput(nullptr);

@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "platform/render/sdl/PixelImage.h"
 #include "support/GameProgram.h"
 #include "support/WorldFixture.h"
 
@@ -141,6 +144,57 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"[Exception] ", "zh_CN/LocalizationFile.zqf:1:10", "not valid JSON"}},
                  {"FinishLoadScene----MainScene", "stopped after 600 frames"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the window module ----
+
+// Sets an environment variable for the programs this test starts, and takes it back after.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+// The loader's own list of the files it maps (LD_DEBUG=files) tells which libraries a run used.
+TEST(WindowModule, AHeadlessRunMapsNoWindowLibraryAndAWindowedRunLoadsTheModuleAndDraws) {
+    ScopedEnv loaderLog("LD_DEBUG", "files");
+    {
+        testing_support::TempDir saves;
+        RunResult run = RunGame({"--headless", "--frames", "5", "--data", kShippedData, "--save-dir", saves.str()});
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(Has(run.output, "file=libstdc++")) << "the loader's list is missing:\n" << run.output;
+        EXPECT_FALSE(Has(run.output, "libstartactics_window.so")) << run.output;
+        EXPECT_FALSE(Has(run.output, "libSDL2")) << run.output;
+    }
+    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    testing_support::TempDir saves;
+    const std::string shot = (saves.path() / "title.png").string();
+    RunResult run = RunGame({"--frames", "200", "--data", kShippedData, "--save-dir", saves.str(), "--screenshot", shot});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Has(run.output, "libstartactics_window.so")) << run.output;
+    EXPECT_TRUE(HasLine(run.output, {"[Log] window ", " on offscreen"})) << run.output;
+    // The module drew the frame (by frame 200 the first screen is up): the picture is the window's
+    // size and not one flat colour.
+    std::optional<platform::PixelImage> picture = platform::PixelImage::Load(shot);
+    ASSERT_TRUE(picture.has_value()) << run.output;
+    EXPECT_GE(picture->width(), 1024);
+    const platform::Color32 corner = picture->At(0, 0);
+    const auto& pixels = picture->pixels();
+    EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [&](platform::Color32 c) {
+        return c.r != corner.r || c.g != corner.g || c.b != corner.b;
+    }));
+}
 
 // ---- the developer start ----
 
