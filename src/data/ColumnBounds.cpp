@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string_view>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -164,6 +165,10 @@ bool HoldsFraction(const std::any& value) {
     return std::any_cast<float>(&value);
 }
 
+bool IsNumberType(std::type_index type) {
+    return type == typeid(MyIntPtr) || type == typeid(MyFloatPtr) || type == typeid(int) || type == typeid(float);
+}
+
 bool NameHasAny(const std::string& name, std::initializer_list<std::string_view> words) {
     for (std::string_view word : words)
         if (name.find(word) != std::string::npos) return true;
@@ -200,6 +205,8 @@ const std::vector<GeneralField>& GeneralFieldsOf(const std::string& table, const
     std::vector<GeneralField> fields;
     for (const MemberDesc* member : type->Fields()) {
         if (!member->set || member->name.starts_with("__")) continue;
+        // A field reads back as the type it is declared with: only number types can hold a number.
+        if (!IsNumberType(member->valueType)) continue;
         bool named = false;
         for (const Bound& bound : Bounds())
             named = named || (table == bound.table && member->name == bound.column);

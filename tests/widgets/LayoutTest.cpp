@@ -214,6 +214,35 @@ TEST_F(LayoutTest, ReorderedOrRemovedChildrenAndSwappedComponentsAreLaidOutAsThe
     EXPECT_FLOAT_EQ(column->rect().height, 55);
 }
 
+// What an object holds for the layout follows its components as they are put on one by one, and
+// as one is taken off and another put on.
+TEST_F(LayoutTest, TheComponentsCacheKeepsSelfControllersFirstAndForgetsATakenOffGraphic) {
+    RectTransform* r = TopLeftPanel("Box", 0, 1080);
+    GameObject* go = r->gameObject();
+    auto* group = go->AddComponent<VerticalLayoutGroup>();
+    ASSERT_EQ(r->uiComponents().layoutControllers.size(), 1u);
+    auto* fitter = go->AddComponent<ContentSizeFitter>();
+    auto* element = go->AddComponent<LayoutElement>();
+    const UINodeComponents* ui = &r->uiComponents();
+    ASSERT_EQ(ui->layoutControllers.size(), 2u);
+    EXPECT_EQ(ui->layoutControllers[0].component, fitter);
+    EXPECT_EQ(ui->layoutControllers[1].component, group);
+    EXPECT_TRUE(ui->hasLayoutGroup);
+    ASSERT_EQ(ui->layoutElements.size(), 2u);  // the group is an element too
+    EXPECT_EQ(ui->layoutElements[1].component, element);
+
+    Label* first = go->AddComponent<Label>();
+    EXPECT_EQ(r->uiComponents().graphic, first);
+    go->RemoveComponent(first);
+    Label* second = go->AddComponent<Label>();
+    Frame();  // the taken-off label goes at the end of the frame
+    ui = &r->uiComponents();
+    EXPECT_EQ(ui->graphic, second);
+    for (const auto& e : ui->layoutElements) EXPECT_NE(e.component, static_cast<Component*>(first));
+    EXPECT_EQ(ui->layoutControllers[0].component, fitter);
+    EXPECT_EQ(ui->layoutElements.back().component, second);
+}
+
 TEST_F(LayoutTest, AWrappingLabelIsAsTallAsItsLinesAtTheGivenWidth) {
     RectTransform* column = TopLeftPanel("Column", 0, 1080, {60, 10});
     auto* v = column->gameObject()->AddComponent<VerticalLayoutGroup>();

@@ -191,7 +191,10 @@ void Engine::Compact() {
     std::erase_if(m_pendingStart, gone);
     for (auto& o : m_objects) {
         if (o->IsDestroyed()) continue;
-        if (std::erase_if(o->m_components, [](auto& c) { return c->IsDestroyed(); })) ++o->m_componentsVersion;
+        if (std::erase_if(o->m_components, [](auto& c) { return c->IsDestroyed(); })) {
+            ++o->m_componentsVersion;
+            ++o->m_componentsRemovals;
+        }
     }
     // Children of a destroyed object are destroyed with it, so whole trees go at once.
     std::erase_if(m_objects, [](auto& o) { return o->IsDestroyed(); });

@@ -87,6 +87,9 @@ public:
     // Grows whenever a component is added to or taken out of the list, so a cache of what the list
     // holds can tell it is still right without reading the list.
     unsigned componentsVersion() const { return m_componentsVersion; }
+    // Grows only when components are taken out of the list: while it stands, a change to the list
+    // was components added at its end.
+    unsigned componentsRemovals() const { return m_componentsRemovals; }
 
     // Finds an active object by name anywhere in the loaded scenes.
     static GameObject* Find(std::string_view name);
@@ -115,6 +118,7 @@ private:
     Scene* m_scene = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
     unsigned m_componentsVersion = 0;
+    unsigned m_componentsRemovals = 0;
 };
 
 template <class T>

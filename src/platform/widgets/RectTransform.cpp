@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -17,6 +19,44 @@
 
 namespace platform {
 namespace {
+// What a component can be for the layout depends on its class alone: worked out once per class, so
+// an object's cache makes only the casts that succeed (a failed cast walks the whole class tree).
+enum UiRole : unsigned {
+    kBehaviour = 1u << 0,
+    kCanvas = 1u << 1,
+    kGroup = 1u << 2,
+    kMask = 1u << 3,
+    kRectMask = 1u << 4,
+    kGraphic = 1u << 5,
+    kElement = 1u << 6,
+    kIgnorer = 1u << 7,
+    kController = 1u << 8,
+    kSelfController = 1u << 9,
+    kLayoutGroup = 1u << 10,
+};
+
+unsigned RolesOf(Component& c) {
+    static std::unordered_map<std::type_index, unsigned> known;
+    auto [it, fresh] = known.try_emplace(std::type_index(typeid(c)), 0u);
+    if (fresh) {
+        Component* raw = &c;
+        unsigned r = 0;
+        if (dynamic_cast<UIBehaviour*>(raw)) r |= kBehaviour;
+        if (dynamic_cast<Canvas*>(raw)) r |= kCanvas;
+        if (dynamic_cast<CanvasGroup*>(raw)) r |= kGroup;
+        if (dynamic_cast<Mask*>(raw)) r |= kMask;
+        if (dynamic_cast<RectMask2D*>(raw)) r |= kRectMask;
+        if (dynamic_cast<Graphic*>(raw)) r |= kGraphic;
+        if (dynamic_cast<ILayoutElement*>(raw)) r |= kElement;
+        if (dynamic_cast<ILayoutIgnorer*>(raw)) r |= kIgnorer;
+        if (dynamic_cast<ILayoutController*>(raw)) r |= kController;
+        if (dynamic_cast<ILayoutSelfController*>(raw)) r |= kSelfController;
+        if (dynamic_cast<ILayoutGroup*>(raw)) r |= kLayoutGroup;
+        it->second = r;
+    }
+    return it->second;
+}
+
 Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
 }
@@ -64,35 +104,46 @@ const std::vector<RectTransform::Child>& RectTransform::children() const {
 
 const UINodeComponents& RectTransform::uiComponents() const {
     const GameObject* go = gameObject();
-    if (go->componentsVersion() != m_componentsSeen) {
-        m_componentsSeen = go->componentsVersion();
-        const auto& comps = go->Components();
-        UINodeComponents ui;
-        std::vector<UINodeComponents::Entry<ILayoutController>> others;
-        for (auto& c : comps) {
-            if (c->IsDestroyed()) continue;
-            Component* raw = c.get();
-            if (raw == this || raw == transform()) continue;
-            // Game components may take part in layout too, through the layout interfaces.
-            if (auto* behaviour = dynamic_cast<UIBehaviour*>(raw)) ui.behaviours.push_back({raw, behaviour});
-            if (!ui.canvas) ui.canvas = dynamic_cast<Canvas*>(raw);
-            if (!ui.group) ui.group = dynamic_cast<CanvasGroup*>(raw);
-            if (!ui.mask) ui.mask = dynamic_cast<Mask*>(raw);
-            if (!ui.rectMask) ui.rectMask = dynamic_cast<RectMask2D*>(raw);
-            if (!ui.graphic) ui.graphic = dynamic_cast<Graphic*>(raw);
-            if (auto* e = dynamic_cast<ILayoutElement*>(raw)) ui.layoutElements.push_back({raw, e});
-            if (auto* i = dynamic_cast<ILayoutIgnorer*>(raw)) ui.layoutIgnorers.push_back({raw, i});
-            if (auto* l = dynamic_cast<ILayoutController*>(raw)) {
-                if (dynamic_cast<ILayoutSelfController*>(raw))
-                    ui.layoutControllers.push_back({raw, l});
-                else
-                    others.push_back({raw, l});
-                if (dynamic_cast<ILayoutGroup*>(raw)) ui.hasLayoutGroup = true;
-            }
-        }
-        ui.layoutControllers.insert(ui.layoutControllers.end(), others.begin(), others.end());
-        m_uiComponents = std::move(ui);
+    if (go->componentsVersion() == m_componentsSeen) return m_uiComponents;
+    const auto& comps = go->Components();
+    // Components are mostly added one by one while an object is built: those added at the end are
+    // sorted in, and the cache is made anew only when the list lost one or holds a destroyed one.
+    bool appended = m_componentsSeen != ~0u && go->componentsRemovals() == m_removalsSeen &&
+                    m_componentsSorted <= comps.size();
+    for (std::size_t i = 0; appended && i < m_componentsSorted; ++i) appended = !comps[i]->IsDestroyed();
+    if (!appended) {
+        m_uiComponents = {};
+        m_componentsSorted = 0;
+        m_selfControllers = 0;
     }
+    m_componentsSeen = go->componentsVersion();
+    m_removalsSeen = go->componentsRemovals();
+    UINodeComponents& ui = m_uiComponents;
+    for (std::size_t i = m_componentsSorted; i < comps.size(); ++i) {
+        Component* raw = comps[i].get();
+        if (raw->IsDestroyed() || raw == this || raw == transform()) continue;
+        // Game components may take part in layout too, through the layout interfaces.
+        const unsigned roles = RolesOf(*raw);
+        if (roles & kBehaviour) ui.behaviours.push_back({raw, dynamic_cast<UIBehaviour*>(raw)});
+        if (!ui.canvas && (roles & kCanvas)) ui.canvas = dynamic_cast<Canvas*>(raw);
+        if (!ui.group && (roles & kGroup)) ui.group = dynamic_cast<CanvasGroup*>(raw);
+        if (!ui.mask && (roles & kMask)) ui.mask = dynamic_cast<Mask*>(raw);
+        if (!ui.rectMask && (roles & kRectMask)) ui.rectMask = dynamic_cast<RectMask2D*>(raw);
+        if (!ui.graphic && (roles & kGraphic)) ui.graphic = dynamic_cast<Graphic*>(raw);
+        if (roles & kElement) ui.layoutElements.push_back({raw, dynamic_cast<ILayoutElement*>(raw)});
+        if (roles & kIgnorer) ui.layoutIgnorers.push_back({raw, dynamic_cast<ILayoutIgnorer*>(raw)});
+        if (roles & kController) {
+            auto* l = dynamic_cast<ILayoutController*>(raw);
+            // Self-controllers first, each kind in the order the components were added.
+            if (roles & kSelfController)
+                ui.layoutControllers.insert(
+                    ui.layoutControllers.begin() + static_cast<std::ptrdiff_t>(m_selfControllers++), {raw, l});
+            else
+                ui.layoutControllers.push_back({raw, l});
+            if (roles & kLayoutGroup) ui.hasLayoutGroup = true;
+        }
+    }
+    m_componentsSorted = comps.size();
     return m_uiComponents;
 }
 

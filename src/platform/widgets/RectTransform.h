@@ -150,6 +150,9 @@ private:
     mutable unsigned m_parentVersion = 0;
     // The versions of the object's component list and of its children the caches were made from.
     mutable unsigned m_componentsSeen = ~0u;
+    mutable unsigned m_removalsSeen = 0;
+    mutable std::size_t m_componentsSorted = 0;  // how many of the list's components the cache holds
+    mutable std::size_t m_selfControllers = 0;   // at the head of layoutControllers
     mutable unsigned m_childrenSeen = ~0u;
     mutable std::vector<Child> m_children;
     mutable UINodeComponents m_uiComponents;
