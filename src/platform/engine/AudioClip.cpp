@@ -83,7 +83,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         Log::Warning("AudioClip: " + path + " cannot be opened");
         return nullptr;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole file: a character at a time cost more than the rest of the load.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::vector<unsigned char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
     std::optional<Header> header = ReadWave(bytes);
     if (!header) header = ReadVorbis(bytes);
     if (!header) {
