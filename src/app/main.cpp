@@ -340,5 +340,12 @@ int main(int argc, char** argv) {
     platform::audio::SetOutput(nullptr);
     sound.reset();
     window.reset();
+#ifndef __SANITIZE_ADDRESS__
+    // Everything is saved and closed by now; what the process still holds (the tables, the texts,
+    // the type registry) goes with it, which is quicker than freeing it piece by piece. The
+    // sanitized build frees it all, so its leak check sees what was left over.
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
     return status;
 }
