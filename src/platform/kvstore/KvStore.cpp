@@ -40,7 +40,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 // Whether the target is a plain file that already holds exactly these bytes: writing them again
 // would only cost a new file and two syncs.
 bool HoldsBytes(const fs::path& target, std::string_view bytes) {
-    int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Never blocks on a pipe put there: only a regular file is read.
+    int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat info {};
     bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
