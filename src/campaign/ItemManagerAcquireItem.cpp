@@ -110,8 +110,11 @@ void ItemManager::ShowItemIconTips(const std::string& id) {
 }
 
 void ItemManager::AcquireInitItems() {
-    ForEachRow([&](const std::shared_ptr<ItemConfigItem>& row) {
-        if (!Util::IsValid(row->Prerequisite)) AcquireItem(row->ID, false, true);
+    // A new profile gets them all in one go: one write, not one per item.
+    UserData::SaveOnceAfter([&] {
+        ForEachRow([&](const std::shared_ptr<ItemConfigItem>& row) {
+            if (!Util::IsValid(row->Prerequisite)) AcquireItem(row->ID, false, true);
+        });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "platform/text/Format.h"
 
@@ -30,6 +31,8 @@ std::string& UserData::CurrentUserName = platform::WorldState::Static(std::strin
 std::unique_ptr<UserDataStruct>& UserData::Data =
     platform::WorldState::Static<std::unique_ptr<UserDataStruct>>();
 bool& UserData::s_isSaveRefused = platform::WorldState::Static(false);
+int& UserData::s_saveOnceDepth = platform::WorldState::Static(0);
+bool& UserData::s_isSavePending = platform::WorldState::Static(false);
 
 template <>
 struct SaveFields<UserDataStruct> {
@@ -196,17 +199,42 @@ bool UserData::IsFileExist() {
 }
 
 void UserData::Delete() {
+    // A save still to come would bring the deleted profile back.
+    s_isSavePending = false;
     SaveTypes::Store().DeleteFile(FilePath());
 }
 
 bool UserData::Save() {
     // Refused saves were announced when the profile was loaded.
     if (!Data || s_isSaveRefused) return false;
+    if (s_saveOnceDepth > 0) {
+        s_isSavePending = true;
+        return true;
+    }
     auto result = SaveTypes::Store().Save(SaveFileName, *Data, FilePath());
     if (!result)
         platform::Log::Error(
             fmt::format("The profile could not be saved to {}: {}", result.path, result.message));
     return result.Ok();
+}
+
+void UserData::SavePending() {
+    if (!std::exchange(s_isSavePending, false)) return;
+    const int depth = std::exchange(s_saveOnceDepth, 0);
+    Save();
+    s_saveOnceDepth = depth;
+}
+
+void UserData::SaveOnceAfter(const std::function<void()>& steps) {
+    ++s_saveOnceDepth;
+    try {
+        steps();
+    } catch (...) {
+        // What was changed before the throw is kept as the saves one by one would have kept it.
+        if (--s_saveOnceDepth == 0) SavePending();
+        throw;
+    }
+    if (--s_saveOnceDepth == 0) SavePending();
 }
 
 std::string UserData::CheckedLanguage(const std::string& code) {
@@ -278,6 +306,8 @@ bool IsNonFileAt(const std::string& file) {
 }  // namespace
 
 void UserData::LoadOrCreate(const std::string& userName) {
+    // The profile being replaced keeps the changes it was saved with.
+    SavePending();
     CurrentUserName = userName;
     s_isSaveRefused = false;
     auto& store = SaveTypes::Store();

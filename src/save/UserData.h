@@ -3,6 +3,7 @@
 // seen cards, records...). UserData is its static accessor; the record lives in the file
 // "MyGame/DemoSaves/<user>.sv" under the save root, under the key "SaveFileName".
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -120,6 +121,10 @@ public:
     // False (with an error line) when the profile could not be written, and false while saving is
     // refused because an unreadable profile could not be moved aside.
     static bool Save();
+    // Runs steps that change the profile one after another with no frame between (nothing the player
+    // could quit in): their saves make one write, once they are done or have thrown. Inside, Save only
+    // notes the change; nested calls write at the end of the outermost one.
+    static void SaveOnceAfter(const std::function<void()>& steps);
     static void Delete();
     static bool IsFileExist();
     // Once every table is read: drops or mends, with a warning each, what names no row.
@@ -143,5 +148,9 @@ public:
 private:
     friend struct UserDataReset;
     static void ApplyLangArg();
+    // Writes the profile when a save was noted inside SaveOnceAfter.
+    static void SavePending();
     static bool& s_isSaveRefused;
+    static int& s_saveOnceDepth;
+    static bool& s_isSavePending;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -210,6 +211,33 @@ TEST_F(KvStoreTest, SeesChangesMadeByAnotherWriter) {
     EXPECT_EQ(store.Load("gold", 0), 1);
     ASSERT_TRUE(KvStore(base).Save("gold", 123456));
     EXPECT_EQ(store.Load("gold", 0), 123456);
+}
+
+TEST_F(KvStoreTest, ASaveOfTheBytesOnDiskLeavesTheFileAloneWhileOtherBytesAreWritten) {
+    const fs::path file = base / "run.sv";
+    ASSERT_TRUE(store.Save("gold", 1, "run.sv"));
+    // A write replaces the file and so gives it a new time; a skipped one keeps this one.
+    const auto old = fs::last_write_time(file) - std::chrono::hours(24 * 365);
+    fs::last_write_time(file, old);
+    ASSERT_TRUE(store.Save("gold", 1, "run.sv"));
+    EXPECT_EQ(fs::last_write_time(file), old) << "the same bytes are not written again";
+    EXPECT_EQ(KvStore(base).Load("gold", 0, "run.sv"), 1);
+
+    // Bytes of the same length changed behind the store are not what the save holds: written.
+    std::string bytes = ReadBytes(file);
+    ASSERT_NE(bytes.find("1"), std::string::npos);
+    bytes[bytes.find("1")] = '7';
+    WriteBytes(file, bytes);
+    fs::last_write_time(file, old);
+    ASSERT_TRUE(store.Save("gold", 1, "run.sv"));
+    EXPECT_NE(fs::last_write_time(file), old);
+    EXPECT_EQ(KvStore(base).Load("gold", 0, "run.sv"), 1);
+
+    fs::last_write_time(file, old);
+    ASSERT_TRUE(store.Save("gold", 2, "run.sv"));
+    EXPECT_NE(fs::last_write_time(file), old);
+    EXPECT_EQ(KvStore(base).Load("gold", 0, "run.sv"), 2);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(KvStoreTest, LoadNodeGivesACopy) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "SaveTestSupport.h"
 #include "data/records/ItemData.h"
 #include "data/records/OneCard.h"
@@ -7,6 +9,7 @@
 #include "data/records/CustomRoleSet.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Screen.h"
+#include "platform/kvstore/KvStore.h"
 #include "save/MissionRecord.h"
 #include "save/UserData.h"
 #include "support/CaseName.h"
@@ -183,6 +186,61 @@ TEST_F(Profile, UnreadableFileIsKeptAsideAndANewProfileMade) {
         UserData::LoadOrCreate("TestPlayer");
         EXPECT_EQ(UserData::Data->Language, "zh_CN");
     }
+}
+
+// The profile as a new start reads it from disk.
+const UserDataStruct& Reloaded() {
+    UserData::Data.reset();
+    platform::KvStore::Shared().ClearCache();
+    UserData::LoadOrCreate("TestPlayer");
+    return *UserData::Data;
+}
+
+TEST_F(Profile, ChangesSavedInOneGoAreWrittenOnceAtItsEndEvenWhenItThrows) {
+    UserData::LoadOrCreate("TestPlayer");
+    const std::string created = ReadRaw(kProfile);
+    UserData::SaveOnceAfter([&] {
+        UserData::Data->Strangelet = 5;
+        EXPECT_TRUE(UserData::Save());
+        UserData::SaveOnceAfter([&] {
+            UserData::Data->PlayerSeeCard("strike");
+            UserData::Save();
+        });
+        EXPECT_EQ(ReadRaw(kProfile), created) << "nothing is written before the outermost end";
+    });
+    EXPECT_EQ(Reloaded().Strangelet, 5);
+    EXPECT_EQ(UserData::Data->SeenCards, std::vector<std::string>{"strike"});
+
+    EXPECT_THROW(UserData::SaveOnceAfter([] {
+                     UserData::Data->Strangelet = 9;
+                     UserData::Save();
+                     throw std::runtime_error("a step failed");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(Reloaded().Strangelet, 9);
+    // Saving goes back to writing at once.
+    UserData::Data->Strangelet = 11;
+    UserData::Save();
+    EXPECT_EQ(Reloaded().Strangelet, 11);
+}
+
+TEST_F(Profile, InOneGoADeletedProfileStaysDeletedAndAReloadKeepsWhatWasChangedBefore) {
+    UserData::LoadOrCreate("TestPlayer");
+    UserData::SaveOnceAfter([] {
+        UserData::Data->Strangelet = 3;
+        UserData::Save();
+        UserData::Delete();
+    });
+    EXPECT_FALSE(std::filesystem::exists(SavePath(kProfile)));
+
+    UserData::LoadOrCreate("TestPlayer");
+    UserData::SaveOnceAfter([] {
+        UserData::Data->Strangelet = 4;
+        UserData::Save();
+        UserData::LoadOrCreate("TestPlayer");
+        EXPECT_EQ(UserData::Data->Strangelet, 4);
+    });
+    EXPECT_EQ(Reloaded().Strangelet, 4);
 }
 
 TEST_F(Profile, GalaxyDiameterWithoutEntryIsFive) {

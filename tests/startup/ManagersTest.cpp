@@ -2,6 +2,9 @@
 // managers, and the items the player holds.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "campaign/StrategyManager.h"
 #include "core/CommonValue.h"
 #include "core/GameEventDispatcher.h"
+#include "platform/kvstore/KvStore.h"
 #include "save/UserData.h"
 #include "support/WorldFixture.h"
 
@@ -105,6 +109,27 @@ TEST_F(PlayerItems, TheInitialItemsAreThoseThatNeedNothingAndTheyAreKept) {
     UserData::Data.reset();
     UserData::LoadOrCreate("TestPlayer");
     EXPECT_EQ(HeldIDs(), (std::vector<std::string>{"weapon_held", "relic_free", "weapon_free"}));
+}
+
+TEST_F(PlayerItems, ANewProfileGetsItsInitialItemsInOneWriteThatHoldsThemAll) {
+    const std::filesystem::path file = m_saveRoot.path() / UserData::FilePath();
+    auto onDisk = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string created = onDisk();
+    ASSERT_FALSE(created.empty());
+    std::vector<std::string> onDiskAtEachItem;
+    GameEventDispatcher::Instance().AddListener(CommonValue::GameEvent_UI_ItemAcquired, this,
+                                                [&](const std::string&) { onDiskAtEachItem.push_back(onDisk()); });
+    ItemManager::Instance().AcquireInitItems();
+    ASSERT_EQ(onDiskAtEachItem.size(), 3u);
+    for (const std::string& bytes : onDiskAtEachItem) EXPECT_EQ(bytes, created) << "no write for each item";
+
+    UserData::Data.reset();
+    platform::KvStore::Shared().ClearCache();
+    UserData::LoadOrCreate("TestPlayer");
+    EXPECT_EQ(HeldIDs(), (std::vector<std::string>{"relic_free", "weapon_held", "weapon_free"}));
 }
 
 TEST_F(PlayerItems, TheInterfaceHearsWhetherNewItemsAreStillToBeSeen) {

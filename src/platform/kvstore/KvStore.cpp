@@ -1,6 +1,7 @@
 #include "platform/kvstore/KvStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -34,6 +35,31 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+// Whether the target is a plain file that already holds exactly these bytes: writing them again
+// would only cost a new file and two syncs.
+bool HoldsBytes(const fs::path& target, std::string_view bytes) {
+    // Never blocks on a pipe put there: only a regular file is read.
+    int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                static_cast<std::uintmax_t>(info.st_size) == bytes.size();
+    std::string held;
+    if (same) {
+        held.resize(bytes.size() + 1);  // one more: a file that grew meanwhile reads longer
+        std::size_t got = 0;
+        while (got < held.size()) {
+            ssize_t n = ::read(fd, held.data() + got, held.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        same = got == bytes.size() && std::string_view(held.data(), got) == bytes;
+    }
+    ::close(fd);
+    return same;
 }
 
 // Writes beside the target, syncs, then renames over it: readers see the old file or the new one, never
@@ -235,7 +261,9 @@ KvResult KvStore::OpenDoc(const fs::path& path, JsonNode& doc) {
 }
 
 KvResult KvStore::WriteDoc(const fs::path& path, const JsonNode& doc) {
-    std::string error = WriteFileAtomically(path, doc.ToJson(2) + "\n");
+    const std::string bytes = doc.ToJson(2) + "\n";
+    // Compared with the disk rather than the cache, so a file changed behind the store is rewritten.
+    std::string error = HoldsBytes(path, bytes) ? std::string() : WriteFileAtomically(path, bytes);
     if (!error.empty()) {
         m_cache.erase(path);  // the cached object may hold the change that didn't reach the disk
         Log::Error("KvStore: " + error);

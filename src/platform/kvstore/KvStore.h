@@ -1,8 +1,9 @@
 #pragma once
 // Typed values stored by key in JSON files under one base folder: the run save and the player profile.
 // Each file is one JSON object. Writes go to a temporary file that is synced and renamed over the old one,
-// so a crash mid-write leaves the previous file. A file that exists but can't be read is reported and never
-// overwritten: saves to it fail until the caller deletes it or moves it aside.
+// so a crash mid-write leaves the previous file; a write of the bytes the file already holds is skipped.
+// A file that exists but can't be read is reported and never overwritten: saves to it fail until the
+// caller deletes it or moves it aside.
 // Single-threaded: one store per thread, or guard it.
 #include <cstdint>
 #include <filesystem>
