@@ -1,13 +1,15 @@
 // Start-up to the title screen, headless, with the ratio against only reading and parsing the
 // files the start-up reads (every table, since each is checked at start-up, and the profile's
-// localization file). Measured two ways: in this process from the first scene's root (wall time),
-// and end to end as the CPU time of the game's own process launched to the title's frame, paired
-// in each iteration with a process that reads and parses the same files and does nothing else.
+// localization file) with the JSON library alone: the same baseline both ways. Measured in this
+// process from the first scene's root (wall time), and end to end as the CPU time of the game's
+// own process launched to the title's frame, paired in each iteration with a process that reads
+// and parses the same files and does nothing else.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
-#include "platform/json/JsonNode.h"
 #include "platform/render/headless/HeadlessBackend.h"
 #include "app/GameScenes.h"
+#include "support/ParseWithTheLibrary.h"
 #include "support/Ratio.h"
 
 namespace {
@@ -83,14 +85,15 @@ std::vector<std::string> StartupFiles(int* frames = nullptr) {
 void BM_StartupToTitleVsReadingItsFiles(benchmark::State& state) {
     const std::vector<std::string> files = StartupFiles();
     int frames = 0;
+    bool parsed = true;
     bench::RunWithRatio(
         state, [&] { frames = StartToTitle(); },
         [&] {
-            for (const auto& file : files) {
-                auto parsed = platform::JsonNode::ParseFile(file);
-                benchmark::DoNotOptimize(parsed);
-            }
+            std::optional<std::size_t> members = bench::ParseWithTheLibrary(files);
+            parsed = parsed && members && *members > 0;
+            benchmark::DoNotOptimize(members);
         });
+    if (!parsed) return state.SkipWithError("the baseline could not parse the start-up's files");
     state.counters["frames"] = frames;
     state.counters["files"] = static_cast<double>(files.size());
     bench::Goal(state, 2);
