@@ -462,3 +462,46 @@ TEST(JsonNode, ParseFileReadsEmptyFilesAndFoldersAsParseDoes) {
     ASSERT_TRUE(result.Ok());
     EXPECT_EQ(result.root[0].AsString(), "end");
 }
+
+// Plain text and text with a \u escape are read by different routes; both must give the same values.
+class JsonReadRoutes : public ::testing::TestWithParam<const char*> {};
+TEST_P(JsonReadRoutes, GiveTheSameValues) {
+    std::string value = GetParam();
+    JsonNode plain = ParseOk(value);
+    JsonNode escaped = ParseOk("[" + value + ", \"\\u0041\"]");
+    ASSERT_EQ(escaped.Count(), 2u);
+    EXPECT_EQ(plain.Kind(), escaped[0].Kind()) << value;
+    EXPECT_EQ(plain.ToJson(), escaped[0].ToJson()) << value;
+    EXPECT_EQ(plain.Text(), escaped[0].Text()) << value;
+    EXPECT_TRUE(plain.Equals(escaped[0])) << value;
+    EXPECT_EQ(escaped[1].AsString(), "A");
+}
+INSTANTIATE_TEST_SUITE_P(JsonNode, JsonReadRoutes,
+                         ::testing::Values("0", "-0", "-0.0", "1e5", "1E+5", "-2.50e-3", "0.1",
+                                           "9223372036854775807", "9223372036854775808",
+                                           "18446744073709551615", "18446744073709551616",
+                                           "-9223372036854775808", "-9223372036854775809", "5e-324", "1e-400",
+                                           "123456789012345678901234567890.5", R"("a\"b\\c\/d\b\f\n\r\t e")",
+                                           "\"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\x7F\"", " \t\r\n true ",
+                                           "false", "null", "[]", "{}", R"({"k": [1, {"j": "v"}], "e": {}})"),
+                         [](const auto& info) { return testing_support::CaseNameOf("case {}", info.index); });
+
+// Text that is no JSON is refused whichever way it is read.
+class JsonNotJson : public ::testing::TestWithParam<std::string> {};
+TEST_P(JsonNotJson, IsRefused) {
+    auto result = JsonNode::Parse(GetParam());
+    EXPECT_FALSE(result.Ok()) << GetParam();
+    EXPECT_FALSE(result.root.IsValid());
+}
+INSTANTIATE_TEST_SUITE_P(JsonNode, JsonNotJson,
+                         ::testing::Values("01", "1.", "-", "+1", ".5", "1e", "1e+", "-a", "[1,]",
+                                           R"({"a":1,})", "tru", "nul", "True", "\"\x01\"", "\"\xC0\x80\"",
+                                           "\"\xED\xA0\x80\"", "\"\xF5\x80\"", "\"\xE4\xB8\"", "\xEF\xBB",
+                                           "[1 2]", R"({"a" 1})", "{1:2}", "1e400", "-1e400", R"("\x")",
+                                           R"(["a""b"])", "[", "{\"a\":", "\"open", "[1]]", "{}{}",
+                                           std::string("[0\0]", 4), "\"\\ud800\"", "'a'"),
+                         [](const auto& info) { return testing_support::CaseNameOf("case {}", info.index); });
+
+TEST(JsonNode, AByteOrderMarkIsSkipped) {
+    EXPECT_EQ(ParseOk("\xEF\xBB\xBF{\"a\": 1}")["a"].AsInt(), 1);
+}

@@ -699,6 +699,212 @@ private:
     std::vector<Ref> m_items;             // the items read so far of the open arrays
     std::string m_key;
 };
+
+// Reads well-formed text straight into the builder, with the events the library's parser would give.
+// It takes a part of what that parser takes and gives up on anything else (every fault, a \u escape, a
+// number it cannot read exactly), and the text is then read again by the library: so values, repeated
+// keys, errors and their positions are always the library's. Tables are read several times faster.
+class DirectReader {
+public:
+    DirectReader(std::string_view text, TreeBuilder& builder)
+        : m_text(text), m_at(text.data()), m_end(text.data() + text.size()), m_builder(builder) {}
+
+    bool Read() {
+        if (m_text.starts_with("\xEF\xBB\xBF"))
+            m_at += 3;
+        else if (m_at != m_end && static_cast<unsigned char>(*m_at) == 0xEF)
+            return false;
+        SkipSpace();
+        if (!Value()) return false;
+        SkipSpace();
+        return m_at == m_end;
+    }
+
+private:
+    void SkipSpace() {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) ++m_at;
+    }
+    bool Value() {
+        if (m_at == m_end) return false;
+        switch (*m_at) {
+            case '{':
+                return Object();
+            case '[':
+                return Array();
+            case '"':
+                return String(m_textBuffer) && m_builder.string(m_textBuffer);
+            case 't':
+                return Word("true") && m_builder.boolean(true);
+            case 'f':
+                return Word("false") && m_builder.boolean(false);
+            case 'n':
+                return Word("null") && m_builder.null();
+            default:
+                return Number();
+        }
+    }
+    bool Word(std::string_view word) {
+        if (static_cast<std::size_t>(m_end - m_at) < word.size() ||
+            std::string_view(m_at, word.size()) != word)
+            return false;
+        m_at += word.size();
+        return true;
+    }
+    bool Object() {
+        ++m_at;
+        if (!m_builder.start_object(static_cast<std::size_t>(-1))) return false;
+        SkipSpace();
+        if (m_at != m_end && *m_at == '}') {
+            ++m_at;
+            return m_builder.end_object();
+        }
+        for (;;) {
+            if (m_at == m_end || *m_at != '"' || !String(m_keyBuffer) || !m_builder.key(m_keyBuffer))
+                return false;
+            SkipSpace();
+            if (m_at == m_end || *m_at != ':') return false;
+            ++m_at;
+            SkipSpace();
+            if (!Value()) return false;
+            SkipSpace();
+            if (m_at == m_end) return false;
+            if (*m_at == ',') {
+                ++m_at;
+                SkipSpace();
+            } else if (*m_at == '}') {
+                ++m_at;
+                return m_builder.end_object();
+            } else {
+                return false;
+            }
+        }
+    }
+    bool Array() {
+        ++m_at;
+        if (!m_builder.start_array(static_cast<std::size_t>(-1))) return false;
+        SkipSpace();
+        if (m_at != m_end && *m_at == ']') {
+            ++m_at;
+            return m_builder.end_array();
+        }
+        for (;;) {
+            if (!Value()) return false;
+            SkipSpace();
+            if (m_at == m_end) return false;
+            if (*m_at == ',') {
+                ++m_at;
+                SkipSpace();
+            } else if (*m_at == ']') {
+                ++m_at;
+                return m_builder.end_array();
+            } else {
+                return false;
+            }
+        }
+    }
+    // A string whose opening quote is at m_at, into `out`.
+    bool String(std::string& out) {
+        out.clear();
+        const char* run = ++m_at;
+        while (m_at != m_end) {
+            auto c = static_cast<unsigned char>(*m_at);
+            if (c == '"') {
+                out.append(run, m_at);
+                ++m_at;
+                return true;
+            }
+            if (c == '\\') {
+                out.append(run, m_at);
+                if (!Escape(out)) return false;
+                run = m_at;
+            } else if (c < 0x20) {
+                return false;  // control characters must be escaped
+            } else if (c < 0x80) {
+                ++m_at;
+            } else {
+                std::size_t n = Utf8SequenceLength(m_text, static_cast<std::size_t>(m_at - m_text.data()));
+                if (n == 0) return false;
+                m_at += n;
+            }
+        }
+        return false;
+    }
+    bool Escape(std::string& out) {
+        if (++m_at == m_end) return false;
+        switch (*m_at) {
+            case '"':
+            case '\\':
+            case '/':
+                out += *m_at;
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            default:
+                return false;  // \u (surrogate pairs and all) is left to the library
+        }
+        ++m_at;
+        return true;
+    }
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    void Digits() {
+        while (m_at != m_end && IsDigit(*m_at)) ++m_at;
+    }
+    bool Number() {
+        const char* start = m_at;
+        bool negative = *m_at == '-';
+        if (negative) ++m_at;
+        if (m_at == m_end || !IsDigit(*m_at)) return false;
+        if (*m_at++ != '0') Digits();
+        bool whole = true;
+        if (m_at != m_end && *m_at == '.') {
+            ++m_at;
+            if (m_at == m_end || !IsDigit(*m_at)) return false;
+            Digits();
+            whole = false;
+        }
+        if (m_at != m_end && (*m_at == 'e' || *m_at == 'E')) {
+            ++m_at;
+            if (m_at != m_end && (*m_at == '+' || *m_at == '-')) ++m_at;
+            if (m_at == m_end || !IsDigit(*m_at)) return false;
+            Digits();
+            whole = false;
+        }
+        // A whole number that fits is an integer; one too big for that is a float, as with the library.
+        if (whole && negative) {
+            std::int64_t v = 0;
+            auto [ptr, ec] = std::from_chars(start, m_at, v);
+            if (ec == std::errc() && ptr == m_at) return m_builder.number_integer(v);
+        } else if (whole) {
+            std::uint64_t v = 0;
+            auto [ptr, ec] = std::from_chars(start, m_at, v);
+            if (ec == std::errc() && ptr == m_at) return m_builder.number_unsigned(v);
+        }
+        double d = 0;
+        auto [ptr, ec] = std::from_chars(start, m_at, d);
+        if (ec != std::errc() || ptr != m_at || !std::isfinite(d)) return false;
+        m_numberBuffer.assign(start, m_at);
+        return m_builder.number_float(d, m_numberBuffer);
+    }
+
+    std::string_view m_text;
+    const char* m_at;
+    const char* m_end;
+    TreeBuilder& m_builder;
+    std::string m_textBuffer, m_keyBuffer, m_numberBuffer;
+};
 }  // namespace
 
 const char* JsonKindName(JsonKind kind) {
@@ -782,6 +988,15 @@ JsonNode JsonNode::Null() {
 // ---- parsing
 
 JsonParseResult JsonNode::Parse(std::string_view text) {
+    {
+        TreeBuilder direct;
+        if (DirectReader(text, direct).Read()) {
+            JsonParseResult result;
+            result.root = JsonNode(std::move(direct.root));
+            result.repeatedKeys = std::move(direct.repeatedKeys);
+            return result;
+        }
+    }
     TreeBuilder builder;
     bool ok = nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder);
     JsonParseResult result;
