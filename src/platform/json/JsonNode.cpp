@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -752,61 +753,51 @@ private:
     }
     bool Object() {
         ++m_at;
-        if (!m_builder.start_object(static_cast<std::size_t>(-1))) return false;
-        SkipSpace();
-        if (m_at != m_end && *m_at == '}') {
-            ++m_at;
-            return m_builder.end_object();
-        }
-        for (;;) {
-            if (m_at == m_end || *m_at != '"' || !String(m_keyBuffer) || !m_builder.key(m_keyBuffer))
-                return false;
-            SkipSpace();
-            if (m_at == m_end || *m_at != ':') return false;
-            ++m_at;
-            SkipSpace();
-            if (!Value()) return false;
-            SkipSpace();
-            if (m_at == m_end) return false;
-            if (*m_at == ',') {
-                ++m_at;
-                SkipSpace();
-            } else if (*m_at == '}') {
-                ++m_at;
-                return m_builder.end_object();
-            } else {
-                return false;
-            }
-        }
+        return m_builder.start_object(kUnknownSize) && Elements('}', [this] { return Member(); }) &&
+               m_builder.end_object();
     }
     bool Array() {
         ++m_at;
-        if (!m_builder.start_array(static_cast<std::size_t>(-1))) return false;
+        return m_builder.start_array(kUnknownSize) && Elements(']', [this] { return Value(); }) &&
+               m_builder.end_array();
+    }
+    bool Member() {
+        if (m_at == m_end || *m_at != '"' || !String(m_keyBuffer) || !m_builder.key(m_keyBuffer))
+            return false;
         SkipSpace();
-        if (m_at != m_end && *m_at == ']') {
+        if (m_at == m_end || *m_at != ':') return false;
+        ++m_at;
+        SkipSpace();
+        return Value();
+    }
+    // The elements of a container up to its closing bracket, separated by commas.
+    template <class Element>
+    bool Elements(char close, Element element) {
+        SkipSpace();
+        if (m_at != m_end && *m_at == close) {
             ++m_at;
-            return m_builder.end_array();
+            return true;
         }
         for (;;) {
-            if (!Value()) return false;
+            if (!element()) return false;
             SkipSpace();
             if (m_at == m_end) return false;
-            if (*m_at == ',') {
+            if (*m_at == close) {
                 ++m_at;
-                SkipSpace();
-            } else if (*m_at == ']') {
-                ++m_at;
-                return m_builder.end_array();
-            } else {
-                return false;
+                return true;
             }
+            if (*m_at != ',') return false;
+            ++m_at;
+            SkipSpace();
         }
     }
     // A string whose opening quote is at m_at, into `out`.
     bool String(std::string& out) {
         out.clear();
         const char* run = ++m_at;
-        while (m_at != m_end) {
+        for (;;) {
+            while (m_at != m_end && kPlainByte[static_cast<unsigned char>(*m_at)]) ++m_at;
+            if (m_at == m_end) return false;
             auto c = static_cast<unsigned char>(*m_at);
             if (c == '"') {
                 out.append(run, m_at);
@@ -819,16 +810,19 @@ private:
                 run = m_at;
             } else if (c < 0x20) {
                 return false;  // control characters must be escaped
-            } else if (c < 0x80) {
-                ++m_at;
             } else {
                 std::size_t n = Utf8SequenceLength(m_text, static_cast<std::size_t>(m_at - m_text.data()));
                 if (n == 0) return false;
                 m_at += n;
             }
         }
-        return false;
     }
+    // The bytes a string holds as they stand: printable ASCII but the quote and the backslash.
+    static constexpr std::array<bool, 256> kPlainByte = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+        return plain;
+    }();
     bool Escape(std::string& out) {
         if (++m_at == m_end) return false;
         switch (*m_at) {
@@ -899,6 +893,7 @@ private:
         return m_builder.number_float(d, m_numberBuffer);
     }
 
+    static constexpr std::size_t kUnknownSize = static_cast<std::size_t>(-1);
     std::string_view m_text;
     const char* m_at;
     const char* m_end;
