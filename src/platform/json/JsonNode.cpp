@@ -23,7 +23,7 @@ using json_detail::Ref;
 
 // One stored value: a small header and the fields of its kind, which overlap. Parsed tables hold a great
 // many of these, so the size matters.
-struct JsonNode::Data : json_detail::Counted {
+struct JsonNode::Data final : json_detail::Counted {
     struct Member {
         std::string key;
         Ref value;
@@ -186,13 +186,13 @@ private:
     void Grow() {
         char* bytes = static_cast<char*>(::operator new(kSlabBytes));
         m_slabs = new (bytes) Slab{m_slabs};  // every slab stays reachable from here
-        for (std::size_t at = sizeof(Slab); at + kValueBytes <= kSlabBytes; at += kValueBytes)
-            Give(bytes + at);
+        // Given back last to first, so that values are taken in address order.
+        for (std::size_t i = (kSlabBytes - sizeof(Slab)) / kValueBytes; i-- > 0;)
+            Give(bytes + sizeof(Slab) + i * kValueBytes);
     }
     Slot* m_free = nullptr;
     Slab* m_slabs = nullptr;
 };
-static_assert(sizeof(JsonNode::Data) % alignof(JsonNode::Data) == 0);
 constinit DataPool g_dataPool;
 void* TakeData() {
     return g_dataPool.Take();
