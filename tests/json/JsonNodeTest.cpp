@@ -1,13 +1,16 @@
 #include "platform/json/JsonNode.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Log.h"
 #include "support/CaseName.h"
+#include "support/WorldFixture.h"
 
 using platform::JsonKind;
 using platform::JsonNode;
@@ -358,4 +361,147 @@ TEST(JsonNode, RepeatedKeysAreReportedWithWhereTheyStand) {
     EXPECT_EQ(result.repeatedKeys[1].key, "r");
     EXPECT_TRUE(result.repeatedKeys[2].where.empty());
     EXPECT_EQ(result.repeatedKeys[2].key, "a");
+}
+
+TEST(JsonNode, BigNestedObjectsFindEveryKeyAndReportRepeatsWhereTheyStand) {
+    // A keyed table with enough rows and columns for both levels to use lookup tables while read: a row
+    // repeats a column, the table repeats a whole row, and a list inside a later row repeats a key.
+    std::string text = R"({"Datas": {)";
+    for (int r = 0; r < 30; ++r) {
+        text += fmt::format("\"r{}\": {{", r);
+        for (int c = 0; c < 20; ++c) text += fmt::format("{}\"c{}\": {}", c ? ", " : "", c, r * 100 + c);
+        text += r == 7 ? R"(, "c3": -1}, )" : "}, ";
+    }
+    text += R"("r5": {"c0": 5}, "r30": {"list": [{"k": 1, "k": 2}]}}})";
+    auto result = JsonNode::Parse(text);
+    ASSERT_TRUE(result.Ok()) << result.error->ToString();
+    JsonNode rows = result.root["Datas"];
+
+    ASSERT_EQ(rows.Count(), 31u);
+    std::vector<std::string> expectedRows, expectedColumns;
+    for (int r = 0; r <= 30; ++r) expectedRows.push_back(fmt::format("r{}", r));
+    for (int c = 0; c < 20; ++c) expectedColumns.push_back(fmt::format("c{}", c));
+    EXPECT_EQ(KeysOf(rows), expectedRows) << "the repeated row keeps its first place";
+    EXPECT_EQ(rows["r5"].ToJson(), R"({"c0":5})") << "and takes the later value";
+    EXPECT_EQ(KeysOf(rows["r7"]), expectedColumns);
+    EXPECT_EQ(rows["r7"]["c3"].AsInt(), -1);
+    EXPECT_EQ(rows["r30"]["list"][0].ToJson(), R"({"k":2})");
+    for (int r = 0; r < 30; ++r) {
+        for (int c = 0; c < 20 && r != 5; ++c) {
+            if (r == 7 && c == 3) continue;
+            ASSERT_EQ(rows[fmt::format("r{}", r)][fmt::format("c{}", c)].AsInt(), r * 100 + c);
+        }
+    }
+    EXPECT_FALSE(rows.Has("c0"));
+    EXPECT_FALSE(rows["r8"].Has("r8"));
+
+    ASSERT_EQ(result.repeatedKeys.size(), 3u);
+    EXPECT_EQ(result.repeatedKeys[0].where, (std::vector<std::string>{"Datas", "r7"}));
+    EXPECT_EQ(result.repeatedKeys[0].key, "c3");
+    EXPECT_EQ(result.repeatedKeys[1].where, (std::vector<std::string>{"Datas"}));
+    EXPECT_EQ(result.repeatedKeys[1].key, "r5");
+    EXPECT_EQ(result.repeatedKeys[2].where, (std::vector<std::string>{"Datas", "r30", "list", "0"}));
+    EXPECT_EQ(result.repeatedKeys[2].key, "k");
+
+    // The tables stay right through edits: many new keys, a removal, a clone edited apart, a clear.
+    JsonNode row = rows["r9"];
+    for (int c = 20; c < 100; ++c) row.Set(fmt::format("c{}", c), c);
+    EXPECT_TRUE(row.Remove("c0"));
+    JsonNode clone = row.Clone();
+    clone.Set("c1", "changed");
+    for (int c = 1; c < 100; ++c) ASSERT_EQ(row[fmt::format("c{}", c)].AsInt(), c < 20 ? 900 + c : c) << c;
+    EXPECT_FALSE(row.Has("c0"));
+    EXPECT_EQ(clone["c1"].AsString(), "changed");
+    EXPECT_EQ(clone["c99"].AsInt(), 99);
+    EXPECT_EQ(clone.Count(), row.Count());
+    row.Clear();
+    row.Set("only", 1);
+    EXPECT_EQ(KeysOf(row), (std::vector<std::string>{"only"}));
+    EXPECT_FALSE(row.Has("c5"));
+}
+
+TEST(JsonNode, HandlesKeepTheirValuesPastTheDocumentAndItsEdits) {
+    JsonNode kept, item;
+    std::vector<std::string> keys;
+    {
+        JsonNode doc = ParseOk(R"({"a": {"x": [1, "two"]}, "b": "text"})");
+        for (const auto& [key, value] : doc.Members()) {
+            keys.push_back(key);
+            if (key == "a") kept = value;
+        }
+        item = doc["a"]["x"][1];
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(kept.ToJson(), R"({"x":[1,"two"]})");
+    EXPECT_EQ(item.AsString(), "two");
+
+    JsonNode doc = ParseOk(R"({"list": [1, 2, 3], "n": 4})");
+    JsonNode n = doc["n"], second = doc["list"][1];
+    doc.Set("n", 5);
+    doc.Remove("list");
+    EXPECT_EQ(n.AsInt(), 4) << "a replaced value lives on in its handles";
+    EXPECT_EQ(second.AsInt(), 2);
+    int sum = 0;
+    for (JsonNode value : ParseOk("[4, 5, 6]").Items()) sum += value.AsInt();
+    for (const auto& [key, value] : ParseOk(R"({"p": 1, "q": 2})").Members()) sum += value.AsInt();
+    EXPECT_EQ(sum, 18) << "loops over a temporary's members and items";
+}
+
+TEST(JsonNode, ParseFileReadsEmptyFilesAndFoldersAsParseDoes) {
+    testing_support::TempDir dir;
+    std::ofstream(dir.path() / "empty.json").flush();
+    for (const auto& path : {dir.path() / "empty.json", dir.path()}) {
+        auto result = JsonNode::ParseFile(path);
+        ASSERT_FALSE(result.Ok()) << path;
+        EXPECT_EQ(result.error->message, JsonNode::Parse("").error->message) << path;
+        EXPECT_EQ(result.error->file, path.string());
+    }
+    std::string big = "[" + std::string(100000, ' ') + "\"end\"]";
+    std::ofstream(dir.path() / "big.json", std::ios::binary) << big;
+    auto result = JsonNode::ParseFile(dir.path() / "big.json");
+    ASSERT_TRUE(result.Ok());
+    EXPECT_EQ(result.root[0].AsString(), "end");
+}
+
+// Plain text and text with a \u escape are read by different routes; both must give the same values.
+class JsonReadRoutes : public ::testing::TestWithParam<const char*> {};
+TEST_P(JsonReadRoutes, GiveTheSameValues) {
+    std::string value = GetParam();
+    JsonNode plain = ParseOk(value);
+    JsonNode escaped = ParseOk("[" + value + ", \"\\u0041\"]");
+    ASSERT_EQ(escaped.Count(), 2u);
+    EXPECT_EQ(plain.Kind(), escaped[0].Kind()) << value;
+    EXPECT_EQ(plain.ToJson(), escaped[0].ToJson()) << value;
+    EXPECT_EQ(plain.Text(), escaped[0].Text()) << value;
+    EXPECT_TRUE(plain.Equals(escaped[0])) << value;
+    EXPECT_EQ(escaped[1].AsString(), "A");
+}
+INSTANTIATE_TEST_SUITE_P(JsonNode, JsonReadRoutes,
+                         ::testing::Values("0", "-0", "-0.0", "1e5", "1E+5", "-2.50e-3", "0.1",
+                                           "9223372036854775807", "9223372036854775808",
+                                           "18446744073709551615", "18446744073709551616",
+                                           "-9223372036854775808", "-9223372036854775809", "5e-324", "1e-400",
+                                           "123456789012345678901234567890.5", R"("a\"b\\c\/d\b\f\n\r\t e")",
+                                           "\"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\x7F\"", " \t\r\n true ",
+                                           "false", "null", "[]", "{}", R"({"k": [1, {"j": "v"}], "e": {}})"),
+                         [](const auto& info) { return testing_support::CaseNameOf("case {}", info.index); });
+
+// Text that is no JSON is refused whichever way it is read.
+class JsonNotJson : public ::testing::TestWithParam<std::string> {};
+TEST_P(JsonNotJson, IsRefused) {
+    auto result = JsonNode::Parse(GetParam());
+    EXPECT_FALSE(result.Ok()) << GetParam();
+    EXPECT_FALSE(result.root.IsValid());
+}
+INSTANTIATE_TEST_SUITE_P(JsonNode, JsonNotJson,
+                         ::testing::Values("01", "1.", "-", "+1", ".5", "1e", "1e+", "-a", "[1,]",
+                                           R"({"a":1,})", "tru", "nul", "True", "\"\x01\"", "\"\xC0\x80\"",
+                                           "\"\xED\xA0\x80\"", "\"\xF5\x80\"", "\"\xE4\xB8\"", "\xEF\xBB",
+                                           "[1 2]", R"({"a" 1})", "{1:2}", "1e400", "-1e400", R"("\x")",
+                                           R"(["a""b"])", "[", "{\"a\":", "\"open", "[1]]", "{}{}",
+                                           std::string("[0\0]", 4), "\"\\ud800\"", "'a'"),
+                         [](const auto& info) { return testing_support::CaseNameOf("case {}", info.index); });
+
+TEST(JsonNode, AByteOrderMarkIsSkipped) {
+    EXPECT_EQ(ParseOk("\xEF\xBB\xBF{\"a\": 1}")["a"].AsInt(), 1);
 }

@@ -2,14 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <unordered_map>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -17,59 +19,212 @@
 
 namespace platform {
 
-struct JsonNode::Data {
-    using Member = std::pair<std::string, std::shared_ptr<Data>>;
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+using json_detail::Ref;
+
+// One stored value: a small header and the fields of its kind, which overlap. Parsed tables hold a great
+// many of these, so the size matters.
+struct JsonNode::Data final : json_detail::Counted {
+    struct Member {
+        std::string key;
+        Ref value;
     };
-    using Index = std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>;
-    // Small objects are searched in order; bigger ones (saves, keyed tables) get a lookup table.
+    // Positions of an object's members by key, for the big objects (saves, keyed tables). It holds
+    // positions, not keys, so it costs little and survives the member list growing.
+    class KeyIndex {
+    public:
+        KeyIndex(const Member* members, std::size_t count) { Build(members, count); }
+        // The position of `key`, or -1 with `free` set to where an added member of that key goes.
+        std::ptrdiff_t Find(const Member* members, std::string_view key, std::size_t& free) const {
+            std::size_t mask = m_slots.size() - 1;
+            for (std::size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
+                std::uint32_t slot = m_slots[at];
+                if (slot == 0) {
+                    free = at;
+                    return -1;
+                }
+                if (members[slot - 1].key == key) return static_cast<std::ptrdiff_t>(slot - 1);
+            }
+        }
+        // The member at `position` was just appended, at the `free` its key's Find gave.
+        void Added(const Member* members, std::size_t position, std::size_t free) {
+            if ((m_count + 1) * 2 > m_slots.size()) {
+                Build(members, position + 1);
+            } else {
+                m_slots[free] = static_cast<std::uint32_t>(position + 1);
+                ++m_count;
+            }
+        }
+
+    private:
+        static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+        void Build(const Member* members, std::size_t count) {
+            std::size_t size = 32;
+            while (size < count * 4) size *= 2;  // half full at most, so that it fills up before it grows
+            m_slots.assign(size, 0);
+            m_count = 0;
+            for (std::size_t i = 0; i < count; ++i) Place(members[i].key, i);
+        }
+        void Place(std::string_view key, std::size_t position) {
+            std::size_t mask = m_slots.size() - 1;
+            std::size_t at = Hash(key) & mask;
+            while (m_slots[at] != 0) at = (at + 1) & mask;
+            m_slots[at] = static_cast<std::uint32_t>(position + 1);
+            ++m_count;
+        }
+        std::vector<std::uint32_t> m_slots;  // a position + 1, or 0 for a free slot; a power of two long
+        std::size_t m_count = 0;
+    };
+    struct Members {
+        std::vector<Member> list;
+        mutable std::unique_ptr<KeyIndex> index;
+    };
+    // Small objects are searched in order; bigger ones get an index.
     static constexpr std::size_t kIndexFrom = 16;
 
-    explicit Data(JsonKind k) : kind(k) {}
+    explicit Data(JsonKind k) : kind(k) {
+        if (k == JsonKind::Array)
+            new (&items) std::vector<Ref>();
+        else if (k == JsonKind::Object)
+            new (&members) Members();
+        else
+            new (&text) std::string();
+    }
+    ~Data() {
+        if (kind == JsonKind::Array)
+            items.~vector();
+        else if (kind == JsonKind::Object)
+            members.~Members();
+        else
+            text.~basic_string();
+    }
+    Data(const Data&) = delete;
+    Data& operator=(const Data&) = delete;
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p) noexcept;
 
     JsonKind kind;
     bool boolean = false;
-    std::int64_t integer = 0;
-    double number = 0;
-    std::string text;  // a string's value, or a float's text as read or formatted
-    std::vector<std::shared_ptr<Data>> items;
-    std::vector<Member> members;
-    mutable std::unique_ptr<Index> index;
+    union {
+        std::int64_t integer = 0;
+        double number;  // a float's value
+    };
+    union {
+        std::string text;        // a string's value, or a float's text as read or formatted
+        std::vector<Ref> items;  // an array's
+        Members members;         // an object's
+    };
 
     std::ptrdiff_t Find(std::string_view key) const {
-        if (members.size() >= kIndexFrom) {
-            if (!index) {
-                index = std::make_unique<Index>();
-                for (std::size_t i = 0; i < members.size(); ++i) index->emplace(members[i].first, i);
-            }
-            auto it = index->find(key);
-            return it == index->end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+        std::size_t free = 0;
+        return Find(key, free);
+    }
+    std::ptrdiff_t Find(std::string_view key, std::size_t& free) const {
+        const std::vector<Member>& list = members.list;
+        if (members.index || list.size() >= kIndexFrom) {
+            if (!members.index) members.index = std::make_unique<KeyIndex>(list.data(), list.size());
+            return members.index->Find(list.data(), key, free);
         }
-        for (std::size_t i = 0; i < members.size(); ++i)
-            if (members[i].first == key) return static_cast<std::ptrdiff_t>(i);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].key == key) return static_cast<std::ptrdiff_t>(i);
         return -1;
     }
     // A repeated key keeps its first position and takes the latest value; true when it was repeated.
-    bool Put(std::string_view key, std::shared_ptr<Data> value) {
-        std::ptrdiff_t at = Find(key);
+    bool Put(std::string_view key, Ref value) {
+        std::size_t free = 0;
+        std::ptrdiff_t at = Find(key, free);
+        std::vector<Member>& list = members.list;
         if (at >= 0) {
-            members[static_cast<std::size_t>(at)].second = std::move(value);
+            list[static_cast<std::size_t>(at)].value = std::move(value);
             return true;
         }
-        members.emplace_back(std::string(key), std::move(value));
-        if (index) index->emplace(members.back().first, members.size() - 1);
+        list.push_back({std::string(key), std::move(value)});
+        if (members.index) members.index->Added(list.data(), list.size() - 1, free);
         return false;
     }
     void Erase(std::size_t at) {
-        members.erase(members.begin() + static_cast<std::ptrdiff_t>(at));
-        index.reset();
+        members.list.erase(members.list.begin() + static_cast<std::ptrdiff_t>(at));
+        members.index.reset();
     }
 };
 
 namespace {
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer checks each value's memory on its own.
+void* TakeData() {
+    return ::operator new(sizeof(JsonNode::Data));
+}
+void GiveData(void* p) {
+    ::operator delete(p);
+}
+#else
+// Stored values are many, small and all of one size: they come from slabs through a free list, which
+// costs less time than the general allocator and no bookkeeping per value. Freed values are reused,
+// and the pool has nothing to tear down, so values freed at exit find it still there.
+class DataPool {
+public:
+    void* Take() {
+        if (!m_free) Grow();
+        Slot* slot = m_free;
+        m_free = slot->next;
+        return slot;
+    }
+    void Give(void* p) {
+        auto* slot = static_cast<Slot*>(p);
+        slot->next = m_free;
+        m_free = slot;
+    }
+
+private:
+    struct Slot {
+        Slot* next;
+    };
+    struct alignas(JsonNode::Data) Slab {
+        Slab* next;
+    };
+    static constexpr std::size_t kSlabBytes = 64 * 1024;
+    static constexpr std::size_t kValueBytes = sizeof(JsonNode::Data);
+    void Grow() {
+        char* bytes = static_cast<char*>(::operator new(kSlabBytes));
+        m_slabs = new (bytes) Slab{m_slabs};  // every slab stays reachable from here
+        // Given back last to first, so that values are taken in address order.
+        for (std::size_t i = (kSlabBytes - sizeof(Slab)) / kValueBytes; i-- > 0;)
+            Give(bytes + sizeof(Slab) + i * kValueBytes);
+    }
+    Slot* m_free = nullptr;
+    Slab* m_slabs = nullptr;
+};
+constinit DataPool g_dataPool;
+void* TakeData() {
+    return g_dataPool.Take();
+}
+void GiveData(void* p) {
+    g_dataPool.Give(p);
+}
+#endif
+}  // namespace
+
+void* JsonNode::Data::operator new(std::size_t) {
+    return TakeData();
+}
+void JsonNode::Data::operator delete(void* p) noexcept {
+    GiveData(p);
+}
+
+namespace json_detail {
+void Destroy(Counted* value) noexcept {
+    delete static_cast<JsonNode::Data*>(value);
+}
+}  // namespace json_detail
+
+namespace {
 using Data = JsonNode::Data;
+
+Data* D(const Ref& ref) {
+    return static_cast<Data*>(ref.get());
+}
+Ref NewData(JsonKind kind) {
+    return Ref(new Data(kind));
+}
 // Deeper documents are refused so that reading, copying and writing never run out of stack.
 constexpr std::size_t kMaxDepth = 512;
 
@@ -234,24 +389,25 @@ void WriteValue(std::string& out, const Data* d, int indent, int depth) {
             for (std::size_t i = 0; i < d->items.size(); ++i) {
                 if (i) out += ',';
                 if (indent >= 0) NewLine(out, indent, depth + 1);
-                WriteValue(out, d->items[i].get(), indent, depth + 1);
+                WriteValue(out, D(d->items[i]), indent, depth + 1);
             }
             if (indent >= 0) NewLine(out, indent, depth);
             out += ']';
             return;
         }
         case JsonKind::Object: {
-            if (d->members.empty()) {
+            const auto& list = d->members.list;
+            if (list.empty()) {
                 out += "{}";
                 return;
             }
             out += '{';
-            for (std::size_t i = 0; i < d->members.size(); ++i) {
+            for (std::size_t i = 0; i < list.size(); ++i) {
                 if (i) out += ',';
                 if (indent >= 0) NewLine(out, indent, depth + 1);
-                WriteString(out, d->members[i].first);
+                WriteString(out, list[i].key);
                 out += indent >= 0 ? ": " : ":";
-                WriteValue(out, d->members[i].second.get(), indent, depth + 1);
+                WriteValue(out, D(list[i].value), indent, depth + 1);
             }
             if (indent >= 0) NewLine(out, indent, depth);
             out += '}';
@@ -260,17 +416,25 @@ void WriteValue(std::string& out, const Data* d, int indent, int depth) {
     }
 }
 
-std::shared_ptr<Data> CloneData(const Data& d) {
-    auto c = std::make_shared<Data>(d.kind);
+Ref CloneData(const Data& d) {
+    Ref ref = NewData(d.kind);
+    Data* c = D(ref);
     c->boolean = d.boolean;
-    c->integer = d.integer;
-    c->number = d.number;
-    c->text = d.text;
-    c->items.reserve(d.items.size());
-    for (const auto& item : d.items) c->items.push_back(CloneData(*item));
-    c->members.reserve(d.members.size());
-    for (const auto& [key, value] : d.members) c->members.emplace_back(key, CloneData(*value));
-    return c;
+    if (d.kind == JsonKind::Float)
+        c->number = d.number;
+    else
+        c->integer = d.integer;
+    if (d.kind == JsonKind::Array) {
+        c->items.reserve(d.items.size());
+        for (const Ref& item : d.items) c->items.push_back(CloneData(*D(item)));
+    } else if (d.kind == JsonKind::Object) {
+        c->members.list.reserve(d.members.list.size());
+        for (const auto& [key, value] : d.members.list)
+            c->members.list.push_back({key, CloneData(*D(value))});
+    } else {
+        c->text = d.text;
+    }
+    return ref;
 }
 
 bool EqualData(const Data* a, const Data* b) {
@@ -296,13 +460,13 @@ bool EqualData(const Data* a, const Data* b) {
         case JsonKind::Array:
             if (a->items.size() != b->items.size()) return false;
             for (std::size_t i = 0; i < a->items.size(); ++i)
-                if (!EqualData(a->items[i].get(), b->items[i].get())) return false;
+                if (!EqualData(D(a->items[i]), D(b->items[i]))) return false;
             return true;
         case JsonKind::Object:
-            if (a->members.size() != b->members.size()) return false;
-            for (const auto& [key, value] : a->members) {
+            if (a->members.list.size() != b->members.list.size()) return false;
+            for (const auto& [key, value] : a->members.list) {
                 std::ptrdiff_t at = b->Find(key);
-                if (at < 0 || !EqualData(value.get(), b->members[static_cast<std::size_t>(at)].second.get()))
+                if (at < 0 || !EqualData(D(value), D(b->members.list[static_cast<std::size_t>(at)].value)))
                     return false;
             }
             return true;
@@ -359,44 +523,54 @@ std::string CleanParserMessage(const std::string& what) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
+// Builds the tree from the parser's events. The members and items of the open containers wait on two
+// shared stacks, so each container gets its list allocated once, at its exact size, when it closes.
 class TreeBuilder final : public nlohmann::json_sax<nlohmann::ordered_json> {
 public:
-    std::shared_ptr<Data> root;
+    Ref root;
     bool tooDeep = false;
     bool failed = false;
     std::size_t errorOffset = 0;
     std::string errorMessage;
     std::vector<JsonRepeatedKey> repeatedKeys;
 
-    bool null() override { return Put(std::make_shared<Data>(JsonKind::Null)); }
+    bool null() override {
+        Place(NewData(JsonKind::Null));
+        return true;
+    }
     bool boolean(bool val) override {
-        auto d = std::make_shared<Data>(JsonKind::Bool);
-        d->boolean = val;
-        return Put(std::move(d));
+        Ref d = NewData(JsonKind::Bool);
+        D(d)->boolean = val;
+        Place(std::move(d));
+        return true;
     }
     bool number_integer(number_integer_t val) override {
-        auto d = std::make_shared<Data>(JsonKind::Int);
-        d->integer = val;
-        return Put(std::move(d));
+        Ref d = NewData(JsonKind::Int);
+        D(d)->integer = val;
+        Place(std::move(d));
+        return true;
     }
     bool number_unsigned(number_unsigned_t val) override {
         if (val <= static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max()))
             return number_integer(static_cast<std::int64_t>(val));
-        auto d = std::make_shared<Data>(JsonKind::Float);
-        d->number = static_cast<double>(val);
-        d->text = fmt::format("{}", val);
-        return Put(std::move(d));
+        Ref d = NewData(JsonKind::Float);
+        D(d)->number = static_cast<double>(val);
+        D(d)->text = fmt::format("{}", val);
+        Place(std::move(d));
+        return true;
     }
     bool number_float(number_float_t val, const string_t& s) override {
-        auto d = std::make_shared<Data>(JsonKind::Float);
-        d->number = val;
-        d->text = s;
-        return Put(std::move(d));
+        Ref d = NewData(JsonKind::Float);
+        D(d)->number = val;
+        D(d)->text = s;
+        Place(std::move(d));
+        return true;
     }
     bool string(string_t& val) override {
-        auto d = std::make_shared<Data>(JsonKind::String);
-        d->text = std::move(val);
-        return Put(std::move(d));
+        Ref d = NewData(JsonKind::String);
+        D(d)->text = std::move(val);
+        Place(std::move(d));
+        return true;
     }
     bool binary(binary_t&) override { return true; }  // never produced by JSON text
     bool start_object(std::size_t) override { return Open(JsonKind::Object); }
@@ -429,41 +603,302 @@ public:
     }
 
 private:
+    struct Level {
+        JsonKind kind;
+        std::size_t start;                      // where its members or items begin on their stack
+        std::size_t slot;                       // its own position in the enclosing container
+        std::unique_ptr<Data::KeyIndex> index;  // over its members, once there are many
+    };
+
     bool Open(JsonKind kind) {
-        if (m_stack.size() >= kMaxDepth) {
+        if (m_levels.size() >= kMaxDepth) {
             tooDeep = true;
             return false;
         }
-        std::string name;
-        if (!m_stack.empty())
-            name = m_stack.back()->kind == JsonKind::Array ? fmt::format("{}", m_stack.back()->items.size())
-                                                           : m_key;
-        auto d = std::make_shared<Data>(kind);
-        Data* raw = d.get();
-        Put(std::move(d));
-        m_stack.push_back(raw);
-        m_names.push_back(std::move(name));
+        // The container takes its place now, so that a repeated key is found in reading order.
+        std::size_t slot = m_levels.empty() ? 0 : Place(Ref());
+        m_levels.push_back(
+            {kind, kind == JsonKind::Array ? m_items.size() : m_members.size(), slot, nullptr});
         return true;
     }
     void Close() {
-        m_stack.pop_back();
-        m_names.pop_back();
-    }
-    bool Put(std::shared_ptr<Data> value) {
-        if (m_stack.empty()) {
-            root = std::move(value);
-        } else if (m_stack.back()->kind == JsonKind::Array) {
-            m_stack.back()->items.push_back(std::move(value));
-        } else if (m_stack.back()->Put(m_key, std::move(value))) {
-            // The names of the enclosing members, the root's own (empty) one left out.
-            repeatedKeys.push_back({{m_names.begin() + 1, m_names.end()}, m_key});
+        Level level = std::move(m_levels.back());
+        m_levels.pop_back();
+        Ref ref = NewData(level.kind);
+        Data* d = D(ref);
+        if (level.kind == JsonKind::Array) {
+            auto from = m_items.begin() + static_cast<std::ptrdiff_t>(level.start);
+            d->items.assign(std::make_move_iterator(from), std::make_move_iterator(m_items.end()));
+            m_items.erase(from, m_items.end());
+        } else {
+            auto from = m_members.begin() + static_cast<std::ptrdiff_t>(level.start);
+            d->members.list.assign(std::make_move_iterator(from), std::make_move_iterator(m_members.end()));
+            m_members.erase(from, m_members.end());
+            d->members.index = std::move(level.index);  // positions counted from the object's first member
         }
-        return true;
+        if (m_levels.empty()) {
+            root = std::move(ref);
+            return;
+        }
+        const Level& parent = m_levels.back();
+        if (parent.kind == JsonKind::Array)
+            m_items[parent.start + level.slot] = std::move(ref);
+        else
+            m_members[parent.start + level.slot].value = std::move(ref);
+    }
+    // Puts a value into the open container (or makes it the root) and returns its position there.
+    std::size_t Place(Ref value) {
+        if (m_levels.empty()) {
+            root = std::move(value);
+            return 0;
+        }
+        Level& top = m_levels.back();
+        if (top.kind == JsonKind::Array) {
+            m_items.push_back(std::move(value));
+            return m_items.size() - 1 - top.start;
+        }
+        std::size_t count = m_members.size() - top.start;
+        std::ptrdiff_t at = -1;
+        std::size_t free = 0;
+        if (top.index) {
+            at = top.index->Find(m_members.data() + top.start, m_key, free);
+        } else {
+            for (std::size_t i = top.start; i < m_members.size(); ++i)
+                if (m_members[i].key == m_key) {
+                    at = static_cast<std::ptrdiff_t>(i - top.start);
+                    break;
+                }
+        }
+        if (at >= 0) {
+            m_members[top.start + static_cast<std::size_t>(at)].value = std::move(value);
+            RepeatedKey();
+            return static_cast<std::size_t>(at);
+        }
+        m_members.push_back({std::move(m_key), std::move(value)});
+        const Data::Member* first = m_members.data() + top.start;
+        if (top.index)
+            top.index->Added(first, count, free);
+        else if (count + 1 >= Data::kIndexFrom)
+            top.index = std::make_unique<Data::KeyIndex>(first, count + 1);
+        return count;
+    }
+    void RepeatedKey() {
+        // The names of the enclosing members, the root's own (empty) one left out.
+        std::vector<std::string> where;
+        where.reserve(m_levels.size() - 1);
+        for (std::size_t i = 1; i < m_levels.size(); ++i) {
+            const Level& parent = m_levels[i - 1];
+            std::size_t slot = m_levels[i].slot;
+            where.push_back(parent.kind == JsonKind::Array ? fmt::format("{}", slot)
+                                                           : m_members[parent.start + slot].key);
+        }
+        repeatedKeys.push_back({std::move(where), m_key});
     }
 
-    std::vector<Data*> m_stack;
-    std::vector<std::string> m_names;  // under which member or index each open container sits
+    std::vector<Level> m_levels;          // the open containers, the outermost first
+    std::vector<Data::Member> m_members;  // the members read so far of the open objects
+    std::vector<Ref> m_items;             // the items read so far of the open arrays
     std::string m_key;
+};
+
+// Reads well-formed text straight into the builder, with the events the library's parser would give.
+// It takes a part of what that parser takes and gives up on anything else (every fault, a \u escape, a
+// number it cannot read exactly), and the text is then read again by the library: so values, repeated
+// keys, errors and their positions are always the library's. Tables are read several times faster.
+class DirectReader {
+public:
+    DirectReader(std::string_view text, TreeBuilder& builder)
+        : m_text(text), m_at(text.data()), m_end(text.data() + text.size()), m_builder(builder) {}
+
+    bool Read() {
+        if (m_text.starts_with("\xEF\xBB\xBF"))
+            m_at += 3;
+        else if (m_at != m_end && static_cast<unsigned char>(*m_at) == 0xEF)
+            return false;
+        SkipSpace();
+        if (!Value()) return false;
+        SkipSpace();
+        return m_at == m_end;
+    }
+
+private:
+    void SkipSpace() {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) ++m_at;
+    }
+    bool Value() {
+        if (m_at == m_end) return false;
+        switch (*m_at) {
+            case '{':
+                return Object();
+            case '[':
+                return Array();
+            case '"':
+                return String(m_textBuffer) && m_builder.string(m_textBuffer);
+            case 't':
+                return Word("true") && m_builder.boolean(true);
+            case 'f':
+                return Word("false") && m_builder.boolean(false);
+            case 'n':
+                return Word("null") && m_builder.null();
+            default:
+                return Number();
+        }
+    }
+    bool Word(std::string_view word) {
+        if (static_cast<std::size_t>(m_end - m_at) < word.size() ||
+            std::string_view(m_at, word.size()) != word)
+            return false;
+        m_at += word.size();
+        return true;
+    }
+    bool Object() {
+        ++m_at;
+        return m_builder.start_object(kUnknownSize) && Elements('}', [this] { return Member(); }) &&
+               m_builder.end_object();
+    }
+    bool Array() {
+        ++m_at;
+        return m_builder.start_array(kUnknownSize) && Elements(']', [this] { return Value(); }) &&
+               m_builder.end_array();
+    }
+    bool Member() {
+        if (m_at == m_end || *m_at != '"' || !String(m_keyBuffer) || !m_builder.key(m_keyBuffer))
+            return false;
+        SkipSpace();
+        if (m_at == m_end || *m_at != ':') return false;
+        ++m_at;
+        SkipSpace();
+        return Value();
+    }
+    // The elements of a container up to its closing bracket, separated by commas.
+    template <class Element>
+    bool Elements(char close, Element element) {
+        SkipSpace();
+        if (m_at != m_end && *m_at == close) {
+            ++m_at;
+            return true;
+        }
+        for (;;) {
+            if (!element()) return false;
+            SkipSpace();
+            if (m_at == m_end) return false;
+            if (*m_at == close) {
+                ++m_at;
+                return true;
+            }
+            if (*m_at != ',') return false;
+            ++m_at;
+            SkipSpace();
+        }
+    }
+    // A string whose opening quote is at m_at, into `out`.
+    bool String(std::string& out) {
+        out.clear();
+        const char* run = ++m_at;
+        for (;;) {
+            while (m_at != m_end && kPlainByte[static_cast<unsigned char>(*m_at)]) ++m_at;
+            if (m_at == m_end) return false;
+            auto c = static_cast<unsigned char>(*m_at);
+            if (c == '"') {
+                out.append(run, m_at);
+                ++m_at;
+                return true;
+            }
+            if (c == '\\') {
+                out.append(run, m_at);
+                if (!Escape(out)) return false;
+                run = m_at;
+            } else if (c < 0x20) {
+                return false;  // control characters must be escaped
+            } else {
+                std::size_t n = Utf8SequenceLength(m_text, static_cast<std::size_t>(m_at - m_text.data()));
+                if (n == 0) return false;
+                m_at += n;
+            }
+        }
+    }
+    // The bytes a string holds as they stand: printable ASCII but the quote and the backslash.
+    static constexpr std::array<bool, 256> kPlainByte = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+        return plain;
+    }();
+    bool Escape(std::string& out) {
+        if (++m_at == m_end) return false;
+        switch (*m_at) {
+            case '"':
+            case '\\':
+            case '/':
+                out += *m_at;
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            default:
+                return false;  // \u (surrogate pairs and all) is left to the library
+        }
+        ++m_at;
+        return true;
+    }
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    void Digits() {
+        while (m_at != m_end && IsDigit(*m_at)) ++m_at;
+    }
+    bool Number() {
+        const char* start = m_at;
+        bool negative = *m_at == '-';
+        if (negative) ++m_at;
+        if (m_at == m_end || !IsDigit(*m_at)) return false;
+        if (*m_at++ != '0') Digits();
+        bool whole = true;
+        if (m_at != m_end && *m_at == '.') {
+            ++m_at;
+            if (m_at == m_end || !IsDigit(*m_at)) return false;
+            Digits();
+            whole = false;
+        }
+        if (m_at != m_end && (*m_at == 'e' || *m_at == 'E')) {
+            ++m_at;
+            if (m_at != m_end && (*m_at == '+' || *m_at == '-')) ++m_at;
+            if (m_at == m_end || !IsDigit(*m_at)) return false;
+            Digits();
+            whole = false;
+        }
+        // A whole number that fits is an integer; one too big for that is a float, as with the library.
+        if (whole && negative) {
+            std::int64_t v = 0;
+            auto [ptr, ec] = std::from_chars(start, m_at, v);
+            if (ec == std::errc() && ptr == m_at) return m_builder.number_integer(v);
+        } else if (whole) {
+            std::uint64_t v = 0;
+            auto [ptr, ec] = std::from_chars(start, m_at, v);
+            if (ec == std::errc() && ptr == m_at) return m_builder.number_unsigned(v);
+        }
+        double d = 0;
+        auto [ptr, ec] = std::from_chars(start, m_at, d);
+        if (ec != std::errc() || ptr != m_at || !std::isfinite(d)) return false;
+        m_numberBuffer.assign(start, m_at);
+        return m_builder.number_float(d, m_numberBuffer);
+    }
+
+    static constexpr std::size_t kUnknownSize = static_cast<std::size_t>(-1);
+    std::string_view m_text;
+    const char* m_at;
+    const char* m_end;
+    TreeBuilder& m_builder;
+    std::string m_textBuffer, m_keyBuffer, m_numberBuffer;
 };
 }  // namespace
 
@@ -498,47 +933,48 @@ std::string JsonParseError::ToString() const {
 
 // ---- construction
 
-JsonNode::JsonNode(std::nullptr_t) : m_data(std::make_shared<Data>(JsonKind::Null)) {}
+JsonNode::JsonNode(std::nullptr_t) : m_data(NewData(JsonKind::Null)) {}
 JsonNode::JsonNode(const char* text) : JsonNode(std::string(text ? text : "")) {}
 JsonNode::JsonNode(std::string_view text) : JsonNode(std::string(text)) {}
-JsonNode::JsonNode(std::string text) : m_data(std::make_shared<Data>(JsonKind::String)) {
-    m_data->text = std::move(text);
+JsonNode::JsonNode(std::string text) : m_data(NewData(JsonKind::String)) {
+    D(m_data)->text = std::move(text);
 }
 void JsonNode::InitBool(bool value) {
-    m_data = std::make_shared<Data>(JsonKind::Bool);
-    m_data->boolean = value;
+    m_data = NewData(JsonKind::Bool);
+    D(m_data)->boolean = value;
 }
 void JsonNode::InitInt(std::int64_t value) {
-    m_data = std::make_shared<Data>(JsonKind::Int);
-    m_data->integer = value;
+    m_data = NewData(JsonKind::Int);
+    D(m_data)->integer = value;
 }
 void JsonNode::InitUnsigned(std::uint64_t value) {
     if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
         InitInt(static_cast<std::int64_t>(value));
         return;
     }
-    m_data = std::make_shared<Data>(JsonKind::Float);
-    m_data->number = static_cast<double>(value);
-    m_data->text = fmt::format("{}", value);
+    m_data = NewData(JsonKind::Float);
+    D(m_data)->number = static_cast<double>(value);
+    D(m_data)->text = fmt::format("{}", value);
 }
 void JsonNode::InitFloat(double value) {
-    m_data = std::make_shared<Data>(JsonKind::Float);
-    m_data->number = value;
-    m_data->text = FormatDouble(value);
+    m_data = NewData(JsonKind::Float);
+    D(m_data)->number = value;
+    D(m_data)->text = FormatDouble(value);
 }
 void JsonNode::InitFloat32(float value) {
     // Formatted as a float so that 0.1f writes as 0.1, not as its double expansion; the value is what that
     // text reads back as, so the node compares and reads the same before and after a write.
-    m_data = std::make_shared<Data>(JsonKind::Float);
-    m_data->text = FormatFloat(value);
-    if (!ParseWholeDouble(m_data->text, m_data->number)) m_data->number = static_cast<double>(value);
+    m_data = NewData(JsonKind::Float);
+    Data* d = D(m_data);
+    d->text = FormatFloat(value);
+    if (!ParseWholeDouble(d->text, d->number)) d->number = static_cast<double>(value);
 }
 
 JsonNode JsonNode::Object() {
-    return JsonNode(std::make_shared<Data>(JsonKind::Object));
+    return JsonNode(NewData(JsonKind::Object));
 }
 JsonNode JsonNode::Array() {
-    return JsonNode(std::make_shared<Data>(JsonKind::Array));
+    return JsonNode(NewData(JsonKind::Array));
 }
 JsonNode JsonNode::Null() {
     return JsonNode(nullptr);
@@ -547,6 +983,15 @@ JsonNode JsonNode::Null() {
 // ---- parsing
 
 JsonParseResult JsonNode::Parse(std::string_view text) {
+    {
+        TreeBuilder direct;
+        if (DirectReader(text, direct).Read()) {
+            JsonParseResult result;
+            result.root = JsonNode(std::move(direct.root));
+            result.repeatedKeys = std::move(direct.repeatedKeys);
+            return result;
+        }
+    }
     TreeBuilder builder;
     bool ok = nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder);
     JsonParseResult result;
@@ -581,13 +1026,31 @@ JsonParseResult JsonNode::ParseFile(const std::filesystem::path& path) {
         result.error = JsonParseError{"cannot open the file", path.string()};
         return result;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    // A file is read at once into a buffer of its size; anything else (a pipe, a folder) is copied through.
+    std::string text;
+    std::error_code error;
+    std::uintmax_t size =
+        std::filesystem::is_regular_file(path, error) ? std::filesystem::file_size(path, error) : 0;
+    if (!error && size > 0 && size < std::numeric_limits<std::size_t>::max() / 2) {
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        if (!in.bad() && in.peek() != std::char_traits<char>::eof()) {
+            // The file grew while we read it: take the rest too.
+            std::ostringstream rest;
+            rest << in.rdbuf();
+            text += std::move(rest).str();
+        }
+    } else {
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        text = std::move(buffer).str();
+    }
     if (in.bad()) {
         result.error = JsonParseError{"cannot read the file", path.string()};
         return result;
     }
-    result = Parse(buffer.str());
+    result = Parse(text);
     if (result.error) result.error->file = path.string();
     return result;
 }
@@ -595,28 +1058,29 @@ JsonParseResult JsonNode::ParseFile(const std::filesystem::path& path) {
 // ---- reading
 
 JsonKind JsonNode::Kind() const {
-    return m_data ? m_data->kind : JsonKind::Invalid;
+    return m_data ? D(m_data)->kind : JsonKind::Invalid;
 }
 
 std::size_t JsonNode::Count() const {
-    if (IsArray()) return m_data->items.size();
-    if (IsObject()) return m_data->members.size();
+    if (IsArray()) return D(m_data)->items.size();
+    if (IsObject()) return D(m_data)->members.list.size();
     return 0;
 }
 
 bool JsonNode::Has(std::string_view key) const {
-    return IsObject() && m_data->Find(key) >= 0;
+    return IsObject() && D(m_data)->Find(key) >= 0;
 }
 
 JsonNode JsonNode::Get(std::string_view key) const {
     if (!IsObject()) return {};
-    std::ptrdiff_t at = m_data->Find(key);
-    return at < 0 ? JsonNode() : JsonNode(m_data->members[static_cast<std::size_t>(at)].second);
+    const Data* d = D(m_data);
+    std::ptrdiff_t at = d->Find(key);
+    return at < 0 ? JsonNode() : JsonNode(d->members.list[static_cast<std::size_t>(at)].value);
 }
 
 JsonNode JsonNode::At(std::size_t index) const {
-    if (!IsArray() || index >= m_data->items.size()) return {};
-    return JsonNode(m_data->items[index]);
+    if (!IsArray() || index >= D(m_data)->items.size()) return {};
+    return JsonNode(D(m_data)->items[index]);
 }
 
 std::string JsonNode::Text() const {
@@ -625,7 +1089,12 @@ std::string JsonNode::Text() const {
         case JsonKind::Null:
             return {};
         case JsonKind::String:
-            return m_data->text;
+        case JsonKind::Float:
+            return D(m_data)->text;
+        case JsonKind::Int:
+            return fmt::format("{}", D(m_data)->integer);
+        case JsonKind::Bool:
+            return D(m_data)->boolean ? "true" : "false";
         default:
             return ToJson();
     }
@@ -633,21 +1102,21 @@ std::string JsonNode::Text() const {
 
 std::string JsonNode::ToJson(int indent) const {
     std::string out;
-    WriteValue(out, m_data.get(), indent, 0);
+    WriteValue(out, D(m_data), indent, 0);
     return out;
 }
 
 bool JsonNode::TryGetInt64(std::int64_t& out) const {
     switch (Kind()) {
         case JsonKind::Int:
-            out = m_data->integer;
+            out = D(m_data)->integer;
             return true;
         case JsonKind::Float:
-            return DoubleToInt64(m_data->number, out);
+            return DoubleToInt64(D(m_data)->number, out);
         case JsonKind::String: {
             double d = 0;
-            if (ParseWholeInt(m_data->text, out)) return true;
-            return ParseWholeDouble(m_data->text, d) && DoubleToInt64(d, out);
+            if (ParseWholeInt(D(m_data)->text, out)) return true;
+            return ParseWholeDouble(D(m_data)->text, d) && DoubleToInt64(d, out);
         }
         default:
             return false;
@@ -665,13 +1134,13 @@ bool JsonNode::TryGetInt(int& out) const {
 bool JsonNode::TryGetDouble(double& out) const {
     switch (Kind()) {
         case JsonKind::Int:
-            out = static_cast<double>(m_data->integer);
+            out = static_cast<double>(D(m_data)->integer);
             return true;
         case JsonKind::Float:
-            out = m_data->number;
+            out = D(m_data)->number;
             return true;
         case JsonKind::String:
-            return ParseWholeDouble(m_data->text, out);
+            return ParseWholeDouble(D(m_data)->text, out);
         default:
             return false;
     }
@@ -689,14 +1158,14 @@ bool JsonNode::TryGetFloat(float& out) const {
 bool JsonNode::TryGetBool(bool& out) const {
     switch (Kind()) {
         case JsonKind::Bool:
-            out = m_data->boolean;
+            out = D(m_data)->boolean;
             return true;
         case JsonKind::Int:
-            if (m_data->integer != 0 && m_data->integer != 1) return false;
-            out = m_data->integer == 1;
+            if (D(m_data)->integer != 0 && D(m_data)->integer != 1) return false;
+            out = D(m_data)->integer == 1;
             return true;
         case JsonKind::String: {
-            const std::string& t = m_data->text;
+            const std::string& t = D(m_data)->text;
             if (EqualsIgnoreCase(t, "true") || t == "1") {
                 out = true;
                 return true;
@@ -752,14 +1221,21 @@ std::string JsonNode::AsString(std::string defaultValue) const {
 
 // ---- building
 
+namespace {
+// What Set, Add and SetAt store: a copy, and null for an invalid value.
+Ref CopyOf(const Ref& data) {
+    return data ? CloneData(*D(data)) : NewData(JsonKind::Null);
+}
+}  // namespace
+
 JsonNode JsonNode::Set(std::string_view key, const JsonNode& value) {
     if (!IsObject()) {
         Log::Error(fmt::format("JsonNode::Set(\"{}\") on a {} node", key, JsonKindName(Kind())));
         return {};
     }
-    auto copy = value.m_data ? CloneData(*value.m_data) : std::make_shared<Data>(JsonKind::Null);
+    Ref copy = CopyOf(value.m_data);
     JsonNode stored(copy);
-    m_data->Put(key, std::move(copy));
+    D(m_data)->Put(key, std::move(copy));
     return stored;
 }
 
@@ -768,69 +1244,72 @@ JsonNode JsonNode::Add(const JsonNode& value) {
         Log::Error(fmt::format("JsonNode::Add on a {} node", JsonKindName(Kind())));
         return {};
     }
-    auto copy = value.m_data ? CloneData(*value.m_data) : std::make_shared<Data>(JsonKind::Null);
-    m_data->items.push_back(copy);
+    Ref copy = CopyOf(value.m_data);
+    D(m_data)->items.push_back(copy);
     return JsonNode(std::move(copy));
 }
 
 JsonNode JsonNode::SetAt(std::size_t index, const JsonNode& value) {
-    if (!IsArray() || index >= m_data->items.size()) {
+    if (!IsArray() || index >= D(m_data)->items.size()) {
         Log::Error(fmt::format("JsonNode::SetAt({}) on a {} node of {} items", index, JsonKindName(Kind()),
                                Count()));
         return {};
     }
-    auto copy = value.m_data ? CloneData(*value.m_data) : std::make_shared<Data>(JsonKind::Null);
-    m_data->items[index] = copy;
+    Ref copy = CopyOf(value.m_data);
+    D(m_data)->items[index] = copy;
     return JsonNode(std::move(copy));
 }
 
 bool JsonNode::Remove(std::string_view key) {
     if (!IsObject()) return false;
-    std::ptrdiff_t at = m_data->Find(key);
+    std::ptrdiff_t at = D(m_data)->Find(key);
     if (at < 0) return false;
-    m_data->Erase(static_cast<std::size_t>(at));
+    D(m_data)->Erase(static_cast<std::size_t>(at));
     return true;
 }
 
 bool JsonNode::RemoveAt(std::size_t index) {
-    if (!IsArray() || index >= m_data->items.size()) return false;
-    m_data->items.erase(m_data->items.begin() + static_cast<std::ptrdiff_t>(index));
+    if (!IsArray() || index >= D(m_data)->items.size()) return false;
+    auto& items = D(m_data)->items;
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
     return true;
 }
 
 void JsonNode::Clear() {
-    if (!m_data) return;
-    m_data->items.clear();
-    m_data->members.clear();
-    m_data->index.reset();
+    if (IsArray()) {
+        D(m_data)->items.clear();
+    } else if (IsObject()) {
+        D(m_data)->members.list.clear();
+        D(m_data)->members.index.reset();
+    }
 }
 
 JsonNode JsonNode::Clone() const {
-    return m_data ? JsonNode(CloneData(*m_data)) : JsonNode();
+    return m_data ? JsonNode(CloneData(*D(m_data))) : JsonNode();
 }
 
 bool JsonNode::Equals(const JsonNode& other) const {
-    return EqualData(m_data.get(), other.m_data.get());
+    return EqualData(D(m_data), D(other.m_data));
 }
 
 // ---- iteration
 
 JsonNode::MemberIterator JsonNode::MemberRange::begin() const {
-    return {data.get(), 0};
+    return {D(data), 0};
 }
 JsonNode::MemberIterator JsonNode::MemberRange::end() const {
-    return {data.get(), data ? data->members.size() : 0};
+    return {D(data), data ? D(data)->members.list.size() : 0};
 }
 JsonNode::ItemIterator JsonNode::ItemRange::begin() const {
-    return {data.get(), 0};
+    return {D(data), 0};
 }
 JsonNode::ItemIterator JsonNode::ItemRange::end() const {
-    return {data.get(), data ? data->items.size() : 0};
+    return {D(data), data ? D(data)->items.size() : 0};
 }
 
 JsonMember JsonNode::MemberIterator::operator*() const {
-    const auto& member = m_data->members[m_index];
-    return {member.first, JsonNode(member.second)};
+    const auto& member = m_data->members.list[m_index];
+    return {member.key, JsonNode(member.value)};
 }
 
 JsonNode JsonNode::ItemIterator::operator*() const {

@@ -9,9 +9,43 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace platform {
+
+namespace json_detail {
+// The count at the start of every stored value. A plain count, not an atomic one: documents are read
+// and built on one thread, and lookups and member loops copy handles all the time.
+struct Counted {
+    std::uint32_t refs = 0;
+};
+void Destroy(Counted* value) noexcept;
+
+// An owning pointer to a stored value.
+class Ref {
+public:
+    Ref() = default;
+    explicit Ref(Counted* value) noexcept : m_p(value) {
+        if (m_p) ++m_p->refs;
+    }
+    Ref(const Ref& o) noexcept : Ref(o.m_p) {}
+    Ref(Ref&& o) noexcept : m_p(std::exchange(o.m_p, nullptr)) {}
+    Ref& operator=(Ref o) noexcept {
+        std::swap(m_p, o.m_p);
+        return *this;
+    }
+    ~Ref() {
+        if (m_p && --m_p->refs == 0) Destroy(m_p);
+    }
+    Counted* get() const { return m_p; }
+    explicit operator bool() const { return m_p != nullptr; }
+    bool operator==(const Ref& o) const { return m_p == o.m_p; }
+
+private:
+    Counted* m_p = nullptr;
+};
+}  // namespace json_detail
 
 // Invalid is what a missing key or an out-of-range index gives; it reads as every default.
 enum class JsonKind { Invalid, Null, Bool, Int, Float, String, Array, Object };
@@ -64,7 +98,7 @@ public:
     static JsonParseResult ParseFile(const std::filesystem::path& path);
 
     JsonKind Kind() const;
-    bool IsValid() const { return m_data != nullptr; }
+    bool IsValid() const { return static_cast<bool>(m_data); }
     bool IsNull() const { return Kind() == JsonKind::Null; }
     bool IsBool() const { return Kind() == JsonKind::Bool; }
     bool IsInt() const { return Kind() == JsonKind::Int; }
@@ -122,28 +156,28 @@ public:
     class ItemIterator;
     // The ranges keep the value alive, so looping over a temporary's members is safe.
     struct MemberRange {
-        std::shared_ptr<const Data> data;
+        json_detail::Ref data;
         MemberIterator begin() const;
         MemberIterator end() const;
     };
     struct ItemRange {
-        std::shared_ptr<const Data> data;
+        json_detail::Ref data;
         ItemIterator begin() const;
         ItemIterator end() const;
     };
     // (key, value) pairs in file order; empty for a non-object.
-    MemberRange Members() const { return {IsObject() ? m_data : nullptr}; }
-    ItemRange Items() const { return {IsArray() ? m_data : nullptr}; }
+    MemberRange Members() const { return {IsObject() ? m_data : json_detail::Ref()}; }
+    ItemRange Items() const { return {IsArray() ? m_data : json_detail::Ref()}; }
 
 private:
-    explicit JsonNode(std::shared_ptr<Data> data) : m_data(std::move(data)) {}
+    explicit JsonNode(json_detail::Ref data) : m_data(std::move(data)) {}
     void InitBool(bool value);
     void InitInt(std::int64_t value);
     void InitUnsigned(std::uint64_t value);
     void InitFloat(double value);
     void InitFloat32(float value);
 
-    std::shared_ptr<Data> m_data;
+    json_detail::Ref m_data;
 };
 
 class JsonNode::MemberIterator {
