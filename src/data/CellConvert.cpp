@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "data/ConfigVal.h"
@@ -57,6 +59,7 @@ struct Cell {
     // The value read as JSON, for the composite rules.
     JsonStruct Parsed() const {
         if (kind == Kind::Node) return JsonStruct(node);
+        if (kind == Kind::Text) return JsonStruct::Parse(text);
         return JsonStruct::Parse(TextForm());
     }
 };
@@ -144,6 +147,88 @@ bool Is(const TypeDesc& d) {
     return d.type == std::type_index(typeid(T));
 }
 
+// Which of the conversion rules a type takes; it depends on the type alone.
+enum class Rule : unsigned char {
+    Any,
+    Text,
+    Bool,
+    Int,
+    Long,
+    Float,
+    Double,
+    Translated,
+    Color,
+    Vector2,
+    Vector3,
+    Vector4,
+    Rect,
+    NumberArray,
+    TextArray,
+    OtherArray,
+    Other
+};
+
+Rule RuleOf(const TypeDesc& to) {
+    if (Is<std::any>(to)) return Rule::Any;
+    if (Is<std::string>(to)) return Rule::Text;
+    if (Is<bool>(to)) return Rule::Bool;
+    if (Is<int>(to)) return Rule::Int;
+    if (Is<long long>(to)) return Rule::Long;
+    if (Is<float>(to)) return Rule::Float;
+    if (Is<double>(to)) return Rule::Double;
+    if (Is<TranslatedString>(to)) return Rule::Translated;
+    if (Is<platform::Color>(to)) return Rule::Color;
+    if (Is<platform::Vector2>(to)) return Rule::Vector2;
+    if (Is<platform::Vector3>(to)) return Rule::Vector3;
+    if (Is<platform::Vector4>(to)) return Rule::Vector4;
+    if (Is<platform::Rect>(to)) return Rule::Rect;
+    if (to.IsArray()) {
+        const TypeDesc& e = *to.element;
+        if (Is<int>(e) || Is<float>(e) || Is<double>(e) || Is<long long>(e)) return Rule::NumberArray;
+        if (Is<std::string>(e)) return Rule::TextArray;
+        return Rule::OtherArray;
+    }
+    return Rule::Other;
+}
+
+// What a cell of a type needs to know of the type. Type names are unique strings, so the same name
+// pointers mean the same types: the rule is looked up by the descriptor's address and recomputed
+// should another descriptor ever take that address.
+struct TypeRule {
+    const char* type = nullptr;
+    const char* holder = nullptr;
+    const TypeDesc* element = nullptr;
+    Rule rule = Rule::Other;
+    bool takesText = false;  // a text value is already of the type
+    bool takesNode = false;  // a parsed element is already of the type
+};
+
+const TypeRule& RuleFor(const TypeDesc& to) {
+    thread_local std::unordered_map<const TypeDesc*, TypeRule> rules;
+    TypeRule& r = rules[&to];
+    if (r.type != to.type.name() || r.holder != to.holder.name() || r.element != to.element) {
+        r.type = to.type.name();
+        r.holder = to.holder.name();
+        r.element = to.element;
+        r.rule = RuleOf(to);
+        const std::type_index text = typeid(std::string), node = typeid(JsonStruct);
+        r.takesText = to.type == text || to.holder == text;
+        r.takesNode = to.type == node || to.holder == node;
+    }
+    return r;
+}
+
+// The value a cell was made from: the one given, or else the text or element itself.
+std::any ValueOf(const Cell& c, const std::any* given) {
+    if (given) return *given;
+    if (c.kind == Cell::Kind::Text) return std::string(c.text);
+    return JsonStruct(c.node);
+}
+
+// A text or a parsed element by the rules after the first two; `given` is the value as the caller
+// gave it, where there is one (a text or an element converted here is made only when a rule needs it).
+std::any Convert(const Cell& c, const std::any* given, const TypeDesc& to, const std::string& id);
+
 std::any NumberArray(const Cell& c, const TypeDesc& to) {
     // Number arrays are read from cell texts; a parsed element is taken by its JSON text.
     if (c.kind == Cell::Kind::Object) throw DataError("a number array is read from a text");
@@ -188,15 +273,24 @@ std::any OtherArray(const Cell& c, const TypeDesc& to) {
     platform::JsonNode arr = ArrayOf(c);
     std::vector<std::any> items;
     items.reserve(arr.Count());
-    for (platform::JsonNode item : arr.Items())
-        items.push_back(CellConvert::MyChangeType(JsonStruct(item), *e, ""));
+    const TypeRule& rule = RuleFor(*e);
+    for (platform::JsonNode item : arr.Items()) {
+        if (rule.takesNode || rule.rule == Rule::Any) {
+            items.emplace_back(JsonStruct(item));
+            continue;
+        }
+        Cell ec;
+        ec.kind = Cell::Kind::Node;
+        ec.node = std::move(item);
+        items.push_back(Convert(ec, nullptr, *e, ""));
+    }
     return to.makeArray(std::move(items));
 }
 
-std::any Other(const std::any& value, const Cell& c, const TypeDesc& to, const std::string& id) {
+std::any Other(const std::any* given, const Cell& c, const TypeDesc& to, const std::string& id) {
     if (to.create) return to.create(c.Parsed());
     if (to.createWithId) return to.createWithId(c.Parsed(), id);
-    return FieldRegistry::BuiltinConvert(value, to, id);
+    return FieldRegistry::BuiltinConvert(ValueOf(c, given), to, id);
 }
 
 float Component(const platform::JsonNode& n) {
@@ -229,27 +323,59 @@ const TypeDesc* CellConvert::GetArrayElementType(const TypeDesc& type) {
 std::any CellConvert::MyChangeType(const std::any& value, const TypeDesc& to, const std::string& id) {
     if (!value.has_value()) throw DataError("no value to convert to " + to.name);
     if (value.type() == to.holder || value.type() == to.type || Is<std::any>(to)) return value;
-    Cell c = CellOf(value);
-    if (Is<std::string>(to)) return TextOfCell(c);
-    if (Is<bool>(to)) return BoolOf(c);
-    if (Is<int>(to)) return IntOf(c);
-    if (Is<long long>(to)) return static_cast<long long>(IntOf(c));
-    if (Is<float>(to)) return FloatOf(c);
-    if (Is<double>(to)) return static_cast<double>(FloatOf(c));
-    if (Is<TranslatedString>(to)) return TranslatedString::Get(c.TextForm());
-    if (Is<platform::Color>(to)) return HexToColor(c.TextForm());
-    if (Is<platform::Vector2>(to)) return ToVector2(c.Parsed());
-    if (Is<platform::Vector3>(to)) return ToVector3(c.Parsed());
-    if (Is<platform::Vector4>(to)) return ToVector4(c.Parsed());
-    if (Is<platform::Rect>(to)) return ToRect(c.Parsed());
-    if (to.IsArray()) {
-        const TypeDesc& e = *to.element;
-        if (Is<int>(e) || Is<float>(e) || Is<double>(e) || Is<long long>(e)) return NumberArray(c, to);
-        if (Is<std::string>(e)) return TextArray(c, to);
-        return OtherArray(c, to);
-    }
-    return Other(value, c, to, id);
+    return Convert(CellOf(value), &value, to, id);
 }
+
+std::any CellConvert::FromText(std::string_view text, const TypeDesc& to, const std::string& id) {
+    const TypeRule& rule = RuleFor(to);
+    if (rule.takesText || rule.rule == Rule::Any) return std::string(text);
+    Cell c;
+    c.kind = Cell::Kind::Text;
+    c.text = text;
+    return Convert(c, nullptr, to, id);
+}
+
+namespace {
+std::any Convert(const Cell& c, const std::any* given, const TypeDesc& to, const std::string& id) {
+    switch (RuleFor(to).rule) {
+        case Rule::Any:
+            return ValueOf(c, given);
+        case Rule::Text:
+            return TextOfCell(c);
+        case Rule::Bool:
+            return BoolOf(c);
+        case Rule::Int:
+            return IntOf(c);
+        case Rule::Long:
+            return static_cast<long long>(IntOf(c));
+        case Rule::Float:
+            return FloatOf(c);
+        case Rule::Double:
+            return static_cast<double>(FloatOf(c));
+        case Rule::Translated:
+            return TranslatedString::Get(c.TextForm());
+        case Rule::Color:
+            return CellConvert::HexToColor(c.TextForm());
+        case Rule::Vector2:
+            return CellConvert::ToVector2(c.Parsed());
+        case Rule::Vector3:
+            return CellConvert::ToVector3(c.Parsed());
+        case Rule::Vector4:
+            return CellConvert::ToVector4(c.Parsed());
+        case Rule::Rect:
+            return CellConvert::ToRect(c.Parsed());
+        case Rule::NumberArray:
+            return NumberArray(c, to);
+        case Rule::TextArray:
+            return TextArray(c, to);
+        case Rule::OtherArray:
+            return OtherArray(c, to);
+        case Rule::Other:
+            break;
+    }
+    return Other(given, c, to, id);
+}
+}  // namespace
 
 namespace {
 Cell TextCell(std::string_view text) {

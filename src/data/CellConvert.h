@@ -18,6 +18,8 @@ public:
     // form; nested conversions pass "". Raises DataError (or ReflectionError) when the value cannot
     // be read as the type.
     static std::any MyChangeType(const std::any& value, const TypeDesc& type, const std::string& id = "");
+    // MyChangeType of a cell text, without first copying the text into a value.
+    static std::any FromText(std::string_view text, const TypeDesc& type, const std::string& id = "");
     // The typed form; T is the holder (bool, int, float, std::string, platform::Color,
     // std::shared_ptr<MyInt>, std::vector<...>).
     template <class T>

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string_view>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -183,6 +184,10 @@ std::pair<double, double> FractionBounds(const std::string& column) {
     return {-kWholeLimit, kWholeLimit};
 }
 
+bool HoldsNumberType(std::type_index type) {
+    return type == typeid(MyIntPtr) || type == typeid(MyFloatPtr) || type == typeid(int) || type == typeid(float);
+}
+
 // A settable field of a row type that no bound above names, with the bounds its name gives it
 // should it hold a fraction.
 struct GeneralField {
@@ -200,6 +205,9 @@ const std::vector<GeneralField>& GeneralFieldsOf(const std::string& table, const
     std::vector<GeneralField> fields;
     for (const MemberDesc* member : type->Fields()) {
         if (!member->set || member->name.starts_with("__")) continue;
+        // A field holds exactly its declared type, so only number fields can ever be out of bounds;
+        // reading the others (lists, records) for every row only copied them.
+        if (!HoldsNumberType(member->valueType)) continue;
         bool named = false;
         for (const Bound& bound : Bounds())
             named = named || (table == bound.table && member->name == bound.column);

@@ -3,6 +3,11 @@
 #include "core/FieldRegistry.h"
 #include "platform/text/Format.h"
 
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string_view>
 #include <utility>
 
 #include "core/CommonValue.h"
@@ -115,6 +120,70 @@ std::string CellText(const platform::JsonNode& node) {
 template <class T>
 bool Is(const TypeDesc* d) {
     return d && d->type == std::type_index(typeid(T));
+}
+
+constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
+
+// The most common texts of config value cells, made without parsing them as JSON first. Each gives
+// what the general reading (JsonStruct::Parse, then the type's __Create) gives the same text; any
+// other text (a constant reference, a fraction, JSON) is left to the general reading (nullptr).
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+bool IsWordNoCase(std::string_view text, std::string_view lowerWord) {
+    if (text.size() != lowerWord.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != lowerWord[i]) return false;
+    return true;
+}
+
+// A sign and digits and nothing else, whole in a 64-bit integer: the text of an integer node.
+bool ReadWholeNumber(std::string_view t, std::int64_t& out) {
+    std::string_view digits = !t.empty() && t.front() == '+' ? t.substr(1) : t;
+    std::string_view unsignedDigits = !digits.empty() && digits.front() == '-' ? digits.substr(1) : digits;
+    if (unsignedDigits.empty()) return false;
+    for (char c : unsignedDigits)
+        if (c < '0' || c > '9') return false;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    return ec == std::errc() && end == digits.data() + digits.size();
+}
+
+MyIntPtr QuickMyInt(std::string_view text) {
+    if (text.empty()) return std::make_shared<MyInt>(0);
+    std::int64_t v = 0;
+    if (!ReadWholeNumber(TrimBlanks(text), v) || v < std::numeric_limits<int>::min() ||
+        v > std::numeric_limits<int>::max())
+        return nullptr;
+    return std::make_shared<MyInt>(static_cast<int>(v));
+}
+
+MyFloatPtr QuickMyFloat(std::string_view text) {
+    if (text.empty()) return std::make_shared<MyFloat>(0.0f);
+    std::int64_t v = 0;
+    if (!ReadWholeNumber(TrimBlanks(text), v)) return nullptr;
+    return std::make_shared<MyFloat>(static_cast<float>(v));
+}
+
+MyBoolPtr QuickMyBool(std::string_view text) {
+    if (text.empty()) return std::make_shared<MyBool>(false);
+    std::string_view t = TrimBlanks(text);
+    if (IsWordNoCase(t, "true")) return std::make_shared<MyBool>(true);
+    if (IsWordNoCase(t, "false")) return std::make_shared<MyBool>(false);
+    return nullptr;
+}
+
+// A text that reads as a JSON string of itself: it starts with no JSON opener, sign, digit or point
+// and is no true, false or null.
+MyStringPtr QuickMyString(std::string_view text) {
+    if (text.empty()) return std::make_shared<MyString>(std::string());
+    std::string_view t = TrimBlanks(text);
+    if (t.empty() || text.starts_with("V|")) return nullptr;
+    if (std::string_view("[{\"+-.0123456789").find(t.front()) != std::string_view::npos) return nullptr;
+    if (IsWordNoCase(t, "true") || IsWordNoCase(t, "false") || t == "null") return nullptr;
+    return std::make_shared<MyString>(std::string(text));
 }
 
 void LogRegistered(const std::string& name, bool registered) {
@@ -241,9 +310,21 @@ void ConfigManager::FillRow(ItemConfigBase& row, const platform::JsonNode& cells
     const RowPlan& plan = PlanOf(rowType);
     void* obj = dynamic_cast<void*>(&row);
 
+    // The rows of a table list their columns in one order: where a row's column stands where it
+    // stood in the row before, its field is known without hashing the name.
+    thread_local std::unordered_map<const RowPlan*, std::vector<std::size_t>> placesOfPlan;
+    std::vector<std::size_t>& places = placesOfPlan[&plan];
     std::vector<platform::JsonNode> found(plan.fields.size());
-    for (platform::JsonMember member : cells.Members())
-        if (auto it = plan.byName.find(member.key); it != plan.byName.end()) found[it->second] = member.value;
+    std::size_t at = 0;
+    for (platform::JsonMember member : cells.Members()) {
+        if (at == places.size()) places.push_back(kNoField);
+        std::size_t& place = places[at++];
+        if (place >= plan.fields.size() || plan.fields[place].member->name != member.key) {
+            auto it = plan.byName.find(member.key);
+            place = it == plan.byName.end() ? kNoField : it->second;
+        }
+        if (place != kNoField) found[place] = member.value;
+    }
 
     ConvertScope converting(*this);
     for (std::size_t i = 0; i < plan.fields.size(); ++i) {
@@ -288,16 +369,28 @@ void ConfigManager::FillRow(ItemConfigBase& row, const platform::JsonNode& cells
                     value = CellConvert::ToFloat(text);
                     break;
                 case FieldKind::MyInt:
-                    value = MyInt::__Create(JsonStruct::Parse(text));
+                    if (MyIntPtr quick = QuickMyInt(text))
+                        value = std::move(quick);
+                    else
+                        value = MyInt::__Create(JsonStruct::Parse(text));
                     break;
                 case FieldKind::MyFloat:
-                    value = MyFloat::__Create(JsonStruct::Parse(text));
+                    if (MyFloatPtr quick = QuickMyFloat(text))
+                        value = std::move(quick);
+                    else
+                        value = MyFloat::__Create(JsonStruct::Parse(text));
                     break;
                 case FieldKind::MyBool:
-                    value = MyBool::__Create(JsonStruct::Parse(text));
+                    if (MyBoolPtr quick = QuickMyBool(text))
+                        value = std::move(quick);
+                    else
+                        value = MyBool::__Create(JsonStruct::Parse(text));
                     break;
                 case FieldKind::MyString:
-                    value = MyString::__Create(JsonStruct::Parse(text));
+                    if (MyStringPtr quick = QuickMyString(text))
+                        value = std::move(quick);
+                    else
+                        value = MyString::__Create(JsonStruct::Parse(text));
                     break;
                 case FieldKind::Translated:
                     value = TranslatedString::Get(text);
@@ -306,7 +399,7 @@ void ConfigManager::FillRow(ItemConfigBase& row, const platform::JsonNode& cells
                     SetObject(rowType, obj, *f.member, std::any(std::move(text)));
                     continue;
                 case FieldKind::Other:
-                    value = CellConvert::MyChangeType(std::any(std::move(text)), *f.type, key);
+                    value = CellConvert::FromText(text, *f.type, key);
                     break;
             }
             rowType->Set(obj, *f.member, value);
@@ -549,14 +642,15 @@ void ConfigManager::ReadEffectLine(const std::string& configName, const std::str
     auto it = ConfigJSONDict.find(configName);
     if (it == ConfigJSONDict.end() || !it->second) return;
     platform::JsonNode datas = it->second->Datas();
-    if (!datas.Has(lineID) || IsCommentRowKey(lineID)) {
+    platform::JsonNode cells = datas.Get(lineID);
+    if ((!cells.IsValid() && !datas.Has(lineID)) || IsCommentRowKey(lineID)) {
         // An unknown id falls back to the default row, which is itself read on first need.
         if (lineID != "default" && !table->DefaultItem()) ReadEffectLine(configName, "default");
         return;
     }
     const std::string& path = it->second->Path;
     std::shared_ptr<ItemConfigBase> row = NewRow(*table);
-    FillRow(*row, datas[lineID], lineID, FillMode::Base, path);
+    FillRow(*row, cells, lineID, FillMode::Base, path);
     ColumnBounds::ApplyToRow(*row, configName, path);
     try {
         table->AddItemConfigBase(lineID, row);
