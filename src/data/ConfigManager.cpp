@@ -142,8 +142,9 @@ bool IsWordNoCase(std::string_view text, std::string_view lowerWord) {
 
 // A sign and digits and nothing else, whole in a 64-bit integer: the text of an integer node.
 bool ReadWholeNumber(std::string_view t, std::int64_t& out) {
-    std::string_view digits = !t.empty() && t.front() == '+' ? t.substr(1) : t;
-    std::string_view unsignedDigits = !digits.empty() && digits.front() == '-' ? digits.substr(1) : digits;
+    const bool plus = !t.empty() && t.front() == '+';
+    std::string_view digits = plus ? t.substr(1) : t;
+    std::string_view unsignedDigits = !plus && !digits.empty() && digits.front() == '-' ? digits.substr(1) : digits;
     if (unsignedDigits.empty()) return false;
     for (char c : unsignedDigits)
         if (c < '0' || c > '9') return false;
