@@ -227,7 +227,7 @@ std::any ValueOf(const Cell& c, const std::any* given) {
 
 // A text or a parsed element by the rules after the first two; `given` is the value as the caller
 // gave it, where there is one (a text or an element converted here is made only when a rule needs it).
-std::any Convert(const Cell& c, const std::any* given, const TypeDesc& to, const std::string& id);
+std::any Convert(const Cell& c, const std::any* given, const TypeDesc& to, Rule rule, const std::string& id);
 
 std::any NumberArray(const Cell& c, const TypeDesc& to) {
     // Number arrays are read from cell texts; a parsed element is taken by its JSON text.
@@ -282,7 +282,7 @@ std::any OtherArray(const Cell& c, const TypeDesc& to) {
         Cell ec;
         ec.kind = Cell::Kind::Node;
         ec.node = std::move(item);
-        items.push_back(Convert(ec, nullptr, *e, ""));
+        items.push_back(Convert(ec, nullptr, *e, rule.rule, ""));
     }
     return to.makeArray(std::move(items));
 }
@@ -323,7 +323,7 @@ const TypeDesc* CellConvert::GetArrayElementType(const TypeDesc& type) {
 std::any CellConvert::MyChangeType(const std::any& value, const TypeDesc& to, const std::string& id) {
     if (!value.has_value()) throw DataError("no value to convert to " + to.name);
     if (value.type() == to.holder || value.type() == to.type || Is<std::any>(to)) return value;
-    return Convert(CellOf(value), &value, to, id);
+    return Convert(CellOf(value), &value, to, RuleFor(to).rule, id);
 }
 
 std::any CellConvert::FromText(std::string_view text, const TypeDesc& to, const std::string& id) {
@@ -332,12 +332,12 @@ std::any CellConvert::FromText(std::string_view text, const TypeDesc& to, const 
     Cell c;
     c.kind = Cell::Kind::Text;
     c.text = text;
-    return Convert(c, nullptr, to, id);
+    return Convert(c, nullptr, to, rule.rule, id);
 }
 
 namespace {
-std::any Convert(const Cell& c, const std::any* given, const TypeDesc& to, const std::string& id) {
-    switch (RuleFor(to).rule) {
+std::any Convert(const Cell& c, const std::any* given, const TypeDesc& to, Rule rule, const std::string& id) {
+    switch (rule) {
         case Rule::Any:
             return ValueOf(c, given);
         case Rule::Text:

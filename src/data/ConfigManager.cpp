@@ -268,32 +268,35 @@ std::shared_ptr<ItemConfigBase> ConfigManager::NewRow(const IConfigBase& table) 
 
 const ConfigManager::RowPlan& ConfigManager::PlanOf(const TypeDesc* rowType) {
     if (auto it = m_plans.find(rowType); it != m_plans.end()) return it->second;
+    // A row class has hundreds of fields of a few types: each type is looked up and sorted once.
+    struct Sorted {
+        const TypeDesc* type;
+        FieldKind kind;
+    };
+    const auto kindOf = [](const MemberDesc& m, const TypeDesc* type) {
+        if (Is<std::string>(type)) return FieldKind::Text;
+        if (Is<bool>(type)) return FieldKind::Bool;
+        if (Is<int>(type)) return FieldKind::Int;
+        if (Is<float>(type)) return FieldKind::Float;
+        if (Is<std::any>(type)) return FieldKind::Object;
+        if (m.valueType == typeid(MyIntPtr)) return FieldKind::MyInt;
+        if (m.valueType == typeid(MyFloatPtr)) return FieldKind::MyFloat;
+        if (m.valueType == typeid(MyBoolPtr)) return FieldKind::MyBool;
+        if (m.valueType == typeid(MyStringPtr)) return FieldKind::MyString;
+        if (m.valueType == typeid(TranslatedStringPtr)) return FieldKind::Translated;
+        return FieldKind::Other;
+    };
+    std::unordered_map<const char*, Sorted> byTypeName;
     RowPlan plan;
     for (const MemberDesc* m : rowType->Fields()) {
         if (m->name.starts_with("__") || !m->set) continue;
-        const TypeDesc* type = FieldRegistry::Get().Find(m->valueType);
+        auto [sorted, added] = byTypeName.try_emplace(m->valueType.name(), Sorted{nullptr, FieldKind::Other});
+        if (added) {
+            const TypeDesc* type = FieldRegistry::Get().Find(m->valueType);
+            sorted->second = {type, type ? kindOf(*m, type) : FieldKind::Other};
+        }
+        const auto [type, kind] = sorted->second;
         if (!type) continue;
-        FieldKind kind = FieldKind::Other;
-        if (Is<std::string>(type))
-            kind = FieldKind::Text;
-        else if (Is<bool>(type))
-            kind = FieldKind::Bool;
-        else if (Is<int>(type))
-            kind = FieldKind::Int;
-        else if (Is<float>(type))
-            kind = FieldKind::Float;
-        else if (Is<std::any>(type))
-            kind = FieldKind::Object;
-        else if (m->valueType == typeid(MyIntPtr))
-            kind = FieldKind::MyInt;
-        else if (m->valueType == typeid(MyFloatPtr))
-            kind = FieldKind::MyFloat;
-        else if (m->valueType == typeid(MyBoolPtr))
-            kind = FieldKind::MyBool;
-        else if (m->valueType == typeid(MyStringPtr))
-            kind = FieldKind::MyString;
-        else if (m->valueType == typeid(TranslatedStringPtr))
-            kind = FieldKind::Translated;
         plan.byName.emplace(m->name, plan.fields.size());
         plan.fields.push_back({m, type, kind});
     }
