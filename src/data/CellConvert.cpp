@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <typeindex>
 #include <unordered_map>
@@ -13,6 +14,10 @@
 
 #include "data/ConfigVal.h"
 #include "data/DataError.h"
+#include "data/MyBool.h"
+#include "data/MyFloat.h"
+#include "data/MyInt.h"
+#include "data/MyString.h"
 #include "data/TranslatedString.h"
 
 namespace {
@@ -399,6 +404,53 @@ int CellConvert::ToInt(const JsonStruct& cell) { return IntOf(NodeCell(cell)); }
 float CellConvert::ToFloat(std::string_view text) { return FloatOf(TextCell(text)); }
 float CellConvert::ToFloat(const JsonStruct& cell) { return FloatOf(NodeCell(cell)); }
 std::string CellConvert::ToText(const JsonStruct& cell) { return TextOfCell(NodeCell(cell)); }
+
+namespace {
+// A sign and digits and nothing else, whole in a 64-bit integer: the text of an integer node.
+bool ReadWholeNumber(std::string_view t, std::int64_t& out) {
+    const bool plus = !t.empty() && t.front() == '+';
+    std::string_view digits = plus ? t.substr(1) : t;
+    std::string_view unsignedDigits = !plus && !digits.empty() && digits.front() == '-' ? digits.substr(1) : digits;
+    if (unsignedDigits.empty()) return false;
+    for (char c : unsignedDigits)
+        if (c < '0' || c > '9') return false;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    return ec == std::errc() && end == digits.data() + digits.size();
+}
+}  // namespace
+
+MyIntPtr CellConvert::QuickMyInt(std::string_view text) {
+    if (text.empty()) return std::make_shared<MyInt>(0);
+    std::int64_t v = 0;
+    if (!ReadWholeNumber(Trim(text), v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return nullptr;
+    return std::make_shared<MyInt>(static_cast<int>(v));
+}
+
+MyFloatPtr CellConvert::QuickMyFloat(std::string_view text) {
+    if (text.empty()) return std::make_shared<MyFloat>(0.0f);
+    std::int64_t v = 0;
+    if (!ReadWholeNumber(Trim(text), v)) return nullptr;
+    return std::make_shared<MyFloat>(static_cast<float>(v));
+}
+
+MyBoolPtr CellConvert::QuickMyBool(std::string_view text) {
+    if (text.empty()) return std::make_shared<MyBool>(false);
+    bool b = false;
+    if (!TryReadBool(text, b)) return nullptr;
+    return std::make_shared<MyBool>(b);
+}
+
+// A text that reads as a JSON string of itself: it starts with no JSON opener, sign, digit or point
+// and is no true, false or null.
+MyStringPtr CellConvert::QuickMyString(std::string_view text) {
+    if (text.empty()) return std::make_shared<MyString>(std::string());
+    std::string_view t = Trim(text);
+    if (t.empty() || text.starts_with("V|")) return nullptr;
+    if (std::string_view("[{\"+-.0123456789").find(t.front()) != std::string_view::npos) return nullptr;
+    if (EqualsNoCase(t, "true") || EqualsNoCase(t, "false") || t == "null") return nullptr;
+    return std::make_shared<MyString>(std::string(text));
+}
 
 bool CellConvert::TryReadBool(std::string_view text, bool& out) {
     std::string_view t = Trim(text);

@@ -3,6 +3,7 @@
 // node) or any other value into a value of a field's type. These are the conversion helpers of
 // Util (MyChangeType, GetArrayElementType, Float2Int, HexToColor); Util forwards to them.
 #include <any>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@
 #include "core/FieldRegistry.h"
 #include "data/JsonStruct.h"
 #include "platform/engine/Math.h"
+
+class MyBool;
+class MyFloat;
+class MyInt;
+class MyString;
 
 class CellConvert {
 public:
@@ -27,6 +33,14 @@ public:
         Install();
         return FieldRegistry::Get().ConvertTo<T>(value);
     }
+    // A config value of a cell text in its most common forms (empty, whole digits, a boolean word,
+    // a plain word), made without the JSON reader: what the general reading (JsonStruct::Parse, then
+    // the type's __Create) makes of the same text. nullptr for any other text, which takes the
+    // general reading (constant references, fractions, JSON).
+    static std::shared_ptr<MyInt> QuickMyInt(std::string_view text);
+    static std::shared_ptr<MyFloat> QuickMyFloat(std::string_view text);
+    static std::shared_ptr<MyBool> QuickMyBool(std::string_view text);
+    static std::shared_ptr<MyString> QuickMyString(std::string_view text);
     // The element type of an array type; nullptr for a type that is not an array.
     static const TypeDesc* GetArrayElementType(const TypeDesc& type);
     // Makes MyChangeType the registry's conversion (done at start-up; calling again is harmless).

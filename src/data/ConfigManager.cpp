@@ -3,11 +3,6 @@
 #include "core/FieldRegistry.h"
 #include "platform/text/Format.h"
 
-#include <cctype>
-#include <charconv>
-#include <cstdint>
-#include <limits>
-#include <string_view>
 #include <utility>
 
 #include "core/CommonValue.h"
@@ -123,69 +118,6 @@ bool Is(const TypeDesc* d) {
 }
 
 constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
-
-// The most common texts of config value cells, made without parsing them as JSON first. Each gives
-// what the general reading (JsonStruct::Parse, then the type's __Create) gives the same text; any
-// other text (a constant reference, a fraction, JSON) is left to the general reading (nullptr).
-std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
-bool IsWordNoCase(std::string_view text, std::string_view lowerWord) {
-    if (text.size() != lowerWord.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != lowerWord[i]) return false;
-    return true;
-}
-
-// A sign and digits and nothing else, whole in a 64-bit integer: the text of an integer node.
-bool ReadWholeNumber(std::string_view t, std::int64_t& out) {
-    const bool plus = !t.empty() && t.front() == '+';
-    std::string_view digits = plus ? t.substr(1) : t;
-    std::string_view unsignedDigits = !plus && !digits.empty() && digits.front() == '-' ? digits.substr(1) : digits;
-    if (unsignedDigits.empty()) return false;
-    for (char c : unsignedDigits)
-        if (c < '0' || c > '9') return false;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
-    return ec == std::errc() && end == digits.data() + digits.size();
-}
-
-MyIntPtr QuickMyInt(std::string_view text) {
-    if (text.empty()) return std::make_shared<MyInt>(0);
-    std::int64_t v = 0;
-    if (!ReadWholeNumber(TrimBlanks(text), v) || v < std::numeric_limits<int>::min() ||
-        v > std::numeric_limits<int>::max())
-        return nullptr;
-    return std::make_shared<MyInt>(static_cast<int>(v));
-}
-
-MyFloatPtr QuickMyFloat(std::string_view text) {
-    if (text.empty()) return std::make_shared<MyFloat>(0.0f);
-    std::int64_t v = 0;
-    if (!ReadWholeNumber(TrimBlanks(text), v)) return nullptr;
-    return std::make_shared<MyFloat>(static_cast<float>(v));
-}
-
-MyBoolPtr QuickMyBool(std::string_view text) {
-    if (text.empty()) return std::make_shared<MyBool>(false);
-    std::string_view t = TrimBlanks(text);
-    if (IsWordNoCase(t, "true")) return std::make_shared<MyBool>(true);
-    if (IsWordNoCase(t, "false")) return std::make_shared<MyBool>(false);
-    return nullptr;
-}
-
-// A text that reads as a JSON string of itself: it starts with no JSON opener, sign, digit or point
-// and is no true, false or null.
-MyStringPtr QuickMyString(std::string_view text) {
-    if (text.empty()) return std::make_shared<MyString>(std::string());
-    std::string_view t = TrimBlanks(text);
-    if (t.empty() || text.starts_with("V|")) return nullptr;
-    if (std::string_view("[{\"+-.0123456789").find(t.front()) != std::string_view::npos) return nullptr;
-    if (IsWordNoCase(t, "true") || IsWordNoCase(t, "false") || t == "null") return nullptr;
-    return std::make_shared<MyString>(std::string(text));
-}
 
 void LogRegistered(const std::string& name, bool registered) {
     Logger::LogOrange(fmt::format("configName   {}   {}", name, registered ? "True" : "False"));
@@ -373,25 +305,25 @@ void ConfigManager::FillRow(ItemConfigBase& row, const platform::JsonNode& cells
                     value = CellConvert::ToFloat(text);
                     break;
                 case FieldKind::MyInt:
-                    if (MyIntPtr quick = QuickMyInt(text))
+                    if (MyIntPtr quick = CellConvert::QuickMyInt(text))
                         value = std::move(quick);
                     else
                         value = MyInt::__Create(JsonStruct::Parse(text));
                     break;
                 case FieldKind::MyFloat:
-                    if (MyFloatPtr quick = QuickMyFloat(text))
+                    if (MyFloatPtr quick = CellConvert::QuickMyFloat(text))
                         value = std::move(quick);
                     else
                         value = MyFloat::__Create(JsonStruct::Parse(text));
                     break;
                 case FieldKind::MyBool:
-                    if (MyBoolPtr quick = QuickMyBool(text))
+                    if (MyBoolPtr quick = CellConvert::QuickMyBool(text))
                         value = std::move(quick);
                     else
                         value = MyBool::__Create(JsonStruct::Parse(text));
                     break;
                 case FieldKind::MyString:
-                    if (MyStringPtr quick = QuickMyString(text))
+                    if (MyStringPtr quick = CellConvert::QuickMyString(text))
                         value = std::move(quick);
                     else
                         value = MyString::__Create(JsonStruct::Parse(text));

@@ -340,11 +340,14 @@ protected:
             const std::string general = General<T>(text, shared);
             if (general.starts_with("refused: ")) {
                 ASSERT_TRUE(loaded.starts_with("refused: ")) << loaded << " where the general reading is " << general;
-                EXPECT_NE(loaded.find(general.substr(9)), std::string::npos) << loaded << " where the general reading is " << general;
+                EXPECT_NE(loaded.find(general.substr(9)), std::string::npos)
+                    << loaded << " where the general reading is " << general;
             } else {
                 EXPECT_EQ(loaded, general);
             }
-            if (shared) EXPECT_EQ(object, shared);
+            if (shared) {
+                EXPECT_EQ(object, shared);
+            }
         }
     }
 };
