@@ -120,8 +120,10 @@ std::any TypeDesc::Invoke(void* obj, const MemberDesc& m, const std::vector<std:
 // --- FieldRegistry ----------------------------------------------------------------------------
 
 FieldRegistry& FieldRegistry::Get() {
-    static FieldRegistry registry;
-    return registry;
+    // The registry lives as long as the process: taking its thousands of descriptors apart at exit
+    // cost every run, and nothing needs them gone.
+    static FieldRegistry* registry = new FieldRegistry();
+    return *registry;
 }
 
 FieldRegistry::FieldRegistry() {

@@ -6,11 +6,18 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "data/ConfigVal.h"
 #include "data/DataError.h"
+#include "data/MyBool.h"
+#include "data/MyFloat.h"
+#include "data/MyInt.h"
+#include "data/MyString.h"
 #include "data/TranslatedString.h"
 
 namespace {
@@ -57,6 +64,7 @@ struct Cell {
     // The value read as JSON, for the composite rules.
     JsonStruct Parsed() const {
         if (kind == Kind::Node) return JsonStruct(node);
+        if (kind == Kind::Text) return JsonStruct::Parse(text);
         return JsonStruct::Parse(TextForm());
     }
 };
@@ -144,6 +152,88 @@ bool Is(const TypeDesc& d) {
     return d.type == std::type_index(typeid(T));
 }
 
+// Which of the conversion rules a type takes; it depends on the type alone.
+enum class Rule : unsigned char {
+    Any,
+    Text,
+    Bool,
+    Int,
+    Long,
+    Float,
+    Double,
+    Translated,
+    Color,
+    Vector2,
+    Vector3,
+    Vector4,
+    Rect,
+    NumberArray,
+    TextArray,
+    OtherArray,
+    Other
+};
+
+Rule RuleOf(const TypeDesc& to) {
+    if (Is<std::any>(to)) return Rule::Any;
+    if (Is<std::string>(to)) return Rule::Text;
+    if (Is<bool>(to)) return Rule::Bool;
+    if (Is<int>(to)) return Rule::Int;
+    if (Is<long long>(to)) return Rule::Long;
+    if (Is<float>(to)) return Rule::Float;
+    if (Is<double>(to)) return Rule::Double;
+    if (Is<TranslatedString>(to)) return Rule::Translated;
+    if (Is<platform::Color>(to)) return Rule::Color;
+    if (Is<platform::Vector2>(to)) return Rule::Vector2;
+    if (Is<platform::Vector3>(to)) return Rule::Vector3;
+    if (Is<platform::Vector4>(to)) return Rule::Vector4;
+    if (Is<platform::Rect>(to)) return Rule::Rect;
+    if (to.IsArray()) {
+        const TypeDesc& e = *to.element;
+        if (Is<int>(e) || Is<float>(e) || Is<double>(e) || Is<long long>(e)) return Rule::NumberArray;
+        if (Is<std::string>(e)) return Rule::TextArray;
+        return Rule::OtherArray;
+    }
+    return Rule::Other;
+}
+
+// What a cell of a type needs to know of the type. Type names are unique strings, so the same name
+// pointers mean the same types: the rule is looked up by the descriptor's address and recomputed
+// should another descriptor ever take that address.
+struct TypeRule {
+    const char* type = nullptr;
+    const char* holder = nullptr;
+    const TypeDesc* element = nullptr;
+    Rule rule = Rule::Other;
+    bool takesText = false;  // a text value is already of the type
+    bool takesNode = false;  // a parsed element is already of the type
+};
+
+const TypeRule& RuleFor(const TypeDesc& to) {
+    thread_local std::unordered_map<const TypeDesc*, TypeRule> rules;
+    TypeRule& r = rules[&to];
+    if (r.type != to.type.name() || r.holder != to.holder.name() || r.element != to.element) {
+        r.type = to.type.name();
+        r.holder = to.holder.name();
+        r.element = to.element;
+        r.rule = RuleOf(to);
+        const std::type_index text = typeid(std::string), node = typeid(JsonStruct);
+        r.takesText = to.type == text || to.holder == text;
+        r.takesNode = to.type == node || to.holder == node;
+    }
+    return r;
+}
+
+// The value a cell was made from: the one given, or else the text or element itself.
+std::any ValueOf(const Cell& c, const std::any* given) {
+    if (given) return *given;
+    if (c.kind == Cell::Kind::Text) return std::string(c.text);
+    return JsonStruct(c.node);
+}
+
+// A text or a parsed element by the rules after the first two; `given` is the value as the caller
+// gave it, where there is one (a text or an element converted here is made only when a rule needs it).
+std::any Convert(const Cell& c, const std::any* given, const TypeDesc& to, Rule rule, const std::string& id);
+
 std::any NumberArray(const Cell& c, const TypeDesc& to) {
     // Number arrays are read from cell texts; a parsed element is taken by its JSON text.
     if (c.kind == Cell::Kind::Object) throw DataError("a number array is read from a text");
@@ -188,15 +278,24 @@ std::any OtherArray(const Cell& c, const TypeDesc& to) {
     platform::JsonNode arr = ArrayOf(c);
     std::vector<std::any> items;
     items.reserve(arr.Count());
-    for (platform::JsonNode item : arr.Items())
-        items.push_back(CellConvert::MyChangeType(JsonStruct(item), *e, ""));
+    const TypeRule& rule = RuleFor(*e);
+    for (platform::JsonNode item : arr.Items()) {
+        if (rule.takesNode || rule.rule == Rule::Any) {
+            items.emplace_back(JsonStruct(item));
+            continue;
+        }
+        Cell ec;
+        ec.kind = Cell::Kind::Node;
+        ec.node = std::move(item);
+        items.push_back(Convert(ec, nullptr, *e, rule.rule, ""));
+    }
     return to.makeArray(std::move(items));
 }
 
-std::any Other(const std::any& value, const Cell& c, const TypeDesc& to, const std::string& id) {
+std::any Other(const std::any* given, const Cell& c, const TypeDesc& to, const std::string& id) {
     if (to.create) return to.create(c.Parsed());
     if (to.createWithId) return to.createWithId(c.Parsed(), id);
-    return FieldRegistry::BuiltinConvert(value, to, id);
+    return FieldRegistry::BuiltinConvert(ValueOf(c, given), to, id);
 }
 
 float Component(const platform::JsonNode& n) {
@@ -229,27 +328,59 @@ const TypeDesc* CellConvert::GetArrayElementType(const TypeDesc& type) {
 std::any CellConvert::MyChangeType(const std::any& value, const TypeDesc& to, const std::string& id) {
     if (!value.has_value()) throw DataError("no value to convert to " + to.name);
     if (value.type() == to.holder || value.type() == to.type || Is<std::any>(to)) return value;
-    Cell c = CellOf(value);
-    if (Is<std::string>(to)) return TextOfCell(c);
-    if (Is<bool>(to)) return BoolOf(c);
-    if (Is<int>(to)) return IntOf(c);
-    if (Is<long long>(to)) return static_cast<long long>(IntOf(c));
-    if (Is<float>(to)) return FloatOf(c);
-    if (Is<double>(to)) return static_cast<double>(FloatOf(c));
-    if (Is<TranslatedString>(to)) return TranslatedString::Get(c.TextForm());
-    if (Is<platform::Color>(to)) return HexToColor(c.TextForm());
-    if (Is<platform::Vector2>(to)) return ToVector2(c.Parsed());
-    if (Is<platform::Vector3>(to)) return ToVector3(c.Parsed());
-    if (Is<platform::Vector4>(to)) return ToVector4(c.Parsed());
-    if (Is<platform::Rect>(to)) return ToRect(c.Parsed());
-    if (to.IsArray()) {
-        const TypeDesc& e = *to.element;
-        if (Is<int>(e) || Is<float>(e) || Is<double>(e) || Is<long long>(e)) return NumberArray(c, to);
-        if (Is<std::string>(e)) return TextArray(c, to);
-        return OtherArray(c, to);
-    }
-    return Other(value, c, to, id);
+    return Convert(CellOf(value), &value, to, RuleFor(to).rule, id);
 }
+
+std::any CellConvert::FromText(std::string_view text, const TypeDesc& to, const std::string& id) {
+    const TypeRule& rule = RuleFor(to);
+    if (rule.takesText || rule.rule == Rule::Any) return std::string(text);
+    Cell c;
+    c.kind = Cell::Kind::Text;
+    c.text = text;
+    return Convert(c, nullptr, to, rule.rule, id);
+}
+
+namespace {
+std::any Convert(const Cell& c, const std::any* given, const TypeDesc& to, Rule rule, const std::string& id) {
+    switch (rule) {
+        case Rule::Any:
+            return ValueOf(c, given);
+        case Rule::Text:
+            return TextOfCell(c);
+        case Rule::Bool:
+            return BoolOf(c);
+        case Rule::Int:
+            return IntOf(c);
+        case Rule::Long:
+            return static_cast<long long>(IntOf(c));
+        case Rule::Float:
+            return FloatOf(c);
+        case Rule::Double:
+            return static_cast<double>(FloatOf(c));
+        case Rule::Translated:
+            return TranslatedString::Get(c.TextForm());
+        case Rule::Color:
+            return CellConvert::HexToColor(c.TextForm());
+        case Rule::Vector2:
+            return CellConvert::ToVector2(c.Parsed());
+        case Rule::Vector3:
+            return CellConvert::ToVector3(c.Parsed());
+        case Rule::Vector4:
+            return CellConvert::ToVector4(c.Parsed());
+        case Rule::Rect:
+            return CellConvert::ToRect(c.Parsed());
+        case Rule::NumberArray:
+            return NumberArray(c, to);
+        case Rule::TextArray:
+            return TextArray(c, to);
+        case Rule::OtherArray:
+            return OtherArray(c, to);
+        case Rule::Other:
+            break;
+    }
+    return Other(given, c, to, id);
+}
+}  // namespace
 
 namespace {
 Cell TextCell(std::string_view text) {
@@ -273,6 +404,53 @@ int CellConvert::ToInt(const JsonStruct& cell) { return IntOf(NodeCell(cell)); }
 float CellConvert::ToFloat(std::string_view text) { return FloatOf(TextCell(text)); }
 float CellConvert::ToFloat(const JsonStruct& cell) { return FloatOf(NodeCell(cell)); }
 std::string CellConvert::ToText(const JsonStruct& cell) { return TextOfCell(NodeCell(cell)); }
+
+namespace {
+// A sign and digits and nothing else, whole in a 64-bit integer: the text of an integer node.
+bool ReadWholeNumber(std::string_view t, std::int64_t& out) {
+    const bool plus = !t.empty() && t.front() == '+';
+    std::string_view digits = plus ? t.substr(1) : t;
+    std::string_view unsignedDigits = !plus && !digits.empty() && digits.front() == '-' ? digits.substr(1) : digits;
+    if (unsignedDigits.empty()) return false;
+    for (char c : unsignedDigits)
+        if (c < '0' || c > '9') return false;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    return ec == std::errc() && end == digits.data() + digits.size();
+}
+}  // namespace
+
+MyIntPtr CellConvert::QuickMyInt(std::string_view text) {
+    if (text.empty()) return std::make_shared<MyInt>(0);
+    std::int64_t v = 0;
+    if (!ReadWholeNumber(Trim(text), v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return nullptr;
+    return std::make_shared<MyInt>(static_cast<int>(v));
+}
+
+MyFloatPtr CellConvert::QuickMyFloat(std::string_view text) {
+    if (text.empty()) return std::make_shared<MyFloat>(0.0f);
+    std::int64_t v = 0;
+    if (!ReadWholeNumber(Trim(text), v)) return nullptr;
+    return std::make_shared<MyFloat>(static_cast<float>(v));
+}
+
+MyBoolPtr CellConvert::QuickMyBool(std::string_view text) {
+    if (text.empty()) return std::make_shared<MyBool>(false);
+    bool b = false;
+    if (!TryReadBool(text, b)) return nullptr;
+    return std::make_shared<MyBool>(b);
+}
+
+// A text that reads as a JSON string of itself: it starts with no JSON opener, sign, digit or point
+// and is no true, false or null.
+MyStringPtr CellConvert::QuickMyString(std::string_view text) {
+    if (text.empty()) return std::make_shared<MyString>(std::string());
+    std::string_view t = Trim(text);
+    if (t.empty() || text.starts_with("V|")) return nullptr;
+    if (std::string_view("[{\"+-.0123456789").find(t.front()) != std::string_view::npos) return nullptr;
+    if (EqualsNoCase(t, "true") || EqualsNoCase(t, "false") || t == "null") return nullptr;
+    return std::make_shared<MyString>(std::string(text));
+}
 
 bool CellConvert::TryReadBool(std::string_view text, bool& out) {
     std::string_view t = Trim(text);

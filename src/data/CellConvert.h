@@ -3,6 +3,7 @@
 // node) or any other value into a value of a field's type. These are the conversion helpers of
 // Util (MyChangeType, GetArrayElementType, Float2Int, HexToColor); Util forwards to them.
 #include <any>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,11 @@
 #include "data/JsonStruct.h"
 #include "platform/engine/Math.h"
 
+class MyBool;
+class MyFloat;
+class MyInt;
+class MyString;
+
 class CellConvert {
 public:
     // The value converted to `type`, in the form the registry holds that type in (a config value as
@@ -18,6 +24,8 @@ public:
     // form; nested conversions pass "". Raises DataError (or ReflectionError) when the value cannot
     // be read as the type.
     static std::any MyChangeType(const std::any& value, const TypeDesc& type, const std::string& id = "");
+    // MyChangeType of a cell text, without first copying the text into a value.
+    static std::any FromText(std::string_view text, const TypeDesc& type, const std::string& id = "");
     // The typed form; T is the holder (bool, int, float, std::string, platform::Color,
     // std::shared_ptr<MyInt>, std::vector<...>).
     template <class T>
@@ -25,6 +33,14 @@ public:
         Install();
         return FieldRegistry::Get().ConvertTo<T>(value);
     }
+    // A config value of a cell text in its most common forms (empty, whole digits, a boolean word,
+    // a plain word), made without the JSON reader: what the general reading (JsonStruct::Parse, then
+    // the type's __Create) makes of the same text. nullptr for any other text, which takes the
+    // general reading (constant references, fractions, JSON).
+    static std::shared_ptr<MyInt> QuickMyInt(std::string_view text);
+    static std::shared_ptr<MyFloat> QuickMyFloat(std::string_view text);
+    static std::shared_ptr<MyBool> QuickMyBool(std::string_view text);
+    static std::shared_ptr<MyString> QuickMyString(std::string_view text);
     // The element type of an array type; nullptr for a type that is not an array.
     static const TypeDesc* GetArrayElementType(const TypeDesc& type);
     // Makes MyChangeType the registry's conversion (done at start-up; calling again is harmless).

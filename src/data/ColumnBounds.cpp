@@ -165,10 +165,6 @@ bool HoldsFraction(const std::any& value) {
     return std::any_cast<float>(&value);
 }
 
-bool IsNumberType(std::type_index type) {
-    return type == typeid(MyIntPtr) || type == typeid(MyFloatPtr) || type == typeid(int) || type == typeid(float);
-}
-
 bool NameHasAny(const std::string& name, std::initializer_list<std::string_view> words) {
     for (std::string_view word : words)
         if (name.find(word) != std::string::npos) return true;
@@ -188,6 +184,10 @@ std::pair<double, double> FractionBounds(const std::string& column) {
     return {-kWholeLimit, kWholeLimit};
 }
 
+bool HoldsNumberType(std::type_index type) {
+    return type == typeid(MyIntPtr) || type == typeid(MyFloatPtr) || type == typeid(int) || type == typeid(float);
+}
+
 // A settable field of a row type that no bound above names, with the bounds its name gives it
 // should it hold a fraction.
 struct GeneralField {
@@ -205,8 +205,9 @@ const std::vector<GeneralField>& GeneralFieldsOf(const std::string& table, const
     std::vector<GeneralField> fields;
     for (const MemberDesc* member : type->Fields()) {
         if (!member->set || member->name.starts_with("__")) continue;
-        // A field reads back as the type it is declared with: only number types can hold a number.
-        if (!IsNumberType(member->valueType)) continue;
+        // A field holds exactly its declared type, so only number fields can ever be out of bounds;
+        // reading the others (lists, records) for every row only copied them.
+        if (!HoldsNumberType(member->valueType)) continue;
         bool named = false;
         for (const Bound& bound : Bounds())
             named = named || (table == bound.table && member->name == bound.column);

@@ -117,6 +117,8 @@ bool Is(const TypeDesc* d) {
     return d && d->type == std::type_index(typeid(T));
 }
 
+constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
+
 void LogRegistered(const std::string& name, bool registered) {
     Logger::LogOrange(fmt::format("configName   {}   {}", name, registered ? "True" : "False"));
 }
@@ -198,32 +200,35 @@ std::shared_ptr<ItemConfigBase> ConfigManager::NewRow(const IConfigBase& table) 
 
 const ConfigManager::RowPlan& ConfigManager::PlanOf(const TypeDesc* rowType) {
     if (auto it = m_plans.find(rowType); it != m_plans.end()) return it->second;
+    // A row class has hundreds of fields of a few types: each type is looked up and sorted once.
+    struct Sorted {
+        const TypeDesc* type;
+        FieldKind kind;
+    };
+    const auto kindOf = [](const MemberDesc& m, const TypeDesc* type) {
+        if (Is<std::string>(type)) return FieldKind::Text;
+        if (Is<bool>(type)) return FieldKind::Bool;
+        if (Is<int>(type)) return FieldKind::Int;
+        if (Is<float>(type)) return FieldKind::Float;
+        if (Is<std::any>(type)) return FieldKind::Object;
+        if (m.valueType == typeid(MyIntPtr)) return FieldKind::MyInt;
+        if (m.valueType == typeid(MyFloatPtr)) return FieldKind::MyFloat;
+        if (m.valueType == typeid(MyBoolPtr)) return FieldKind::MyBool;
+        if (m.valueType == typeid(MyStringPtr)) return FieldKind::MyString;
+        if (m.valueType == typeid(TranslatedStringPtr)) return FieldKind::Translated;
+        return FieldKind::Other;
+    };
+    std::unordered_map<const char*, Sorted> byTypeName;
     RowPlan plan;
     for (const MemberDesc* m : rowType->Fields()) {
         if (m->name.starts_with("__") || !m->set) continue;
-        const TypeDesc* type = FieldRegistry::Get().Find(m->valueType);
+        auto [sorted, added] = byTypeName.try_emplace(m->valueType.name(), Sorted{nullptr, FieldKind::Other});
+        if (added) {
+            const TypeDesc* type = FieldRegistry::Get().Find(m->valueType);
+            sorted->second = {type, type ? kindOf(*m, type) : FieldKind::Other};
+        }
+        const auto [type, kind] = sorted->second;
         if (!type) continue;
-        FieldKind kind = FieldKind::Other;
-        if (Is<std::string>(type))
-            kind = FieldKind::Text;
-        else if (Is<bool>(type))
-            kind = FieldKind::Bool;
-        else if (Is<int>(type))
-            kind = FieldKind::Int;
-        else if (Is<float>(type))
-            kind = FieldKind::Float;
-        else if (Is<std::any>(type))
-            kind = FieldKind::Object;
-        else if (m->valueType == typeid(MyIntPtr))
-            kind = FieldKind::MyInt;
-        else if (m->valueType == typeid(MyFloatPtr))
-            kind = FieldKind::MyFloat;
-        else if (m->valueType == typeid(MyBoolPtr))
-            kind = FieldKind::MyBool;
-        else if (m->valueType == typeid(MyStringPtr))
-            kind = FieldKind::MyString;
-        else if (m->valueType == typeid(TranslatedStringPtr))
-            kind = FieldKind::Translated;
         plan.byName.emplace(m->name, plan.fields.size());
         plan.fields.push_back({m, type, kind});
     }
@@ -241,9 +246,21 @@ void ConfigManager::FillRow(ItemConfigBase& row, const platform::JsonNode& cells
     const RowPlan& plan = PlanOf(rowType);
     void* obj = dynamic_cast<void*>(&row);
 
+    // The rows of a table list their columns in one order: where a row's column stands where it
+    // stood in the row before, its field is known without hashing the name.
+    thread_local std::unordered_map<const RowPlan*, std::vector<std::size_t>> placesOfPlan;
+    std::vector<std::size_t>& places = placesOfPlan[&plan];
     std::vector<platform::JsonNode> found(plan.fields.size());
-    for (platform::JsonMember member : cells.Members())
-        if (auto it = plan.byName.find(member.key); it != plan.byName.end()) found[it->second] = member.value;
+    std::size_t at = 0;
+    for (platform::JsonMember member : cells.Members()) {
+        if (at == places.size()) places.push_back(kNoField);
+        std::size_t& place = places[at++];
+        if (place >= plan.fields.size() || plan.fields[place].member->name != member.key) {
+            auto it = plan.byName.find(member.key);
+            place = it == plan.byName.end() ? kNoField : it->second;
+        }
+        if (place != kNoField) found[place] = member.value;
+    }
 
     ConvertScope converting(*this);
     for (std::size_t i = 0; i < plan.fields.size(); ++i) {
@@ -288,16 +305,28 @@ void ConfigManager::FillRow(ItemConfigBase& row, const platform::JsonNode& cells
                     value = CellConvert::ToFloat(text);
                     break;
                 case FieldKind::MyInt:
-                    value = MyInt::__Create(JsonStruct::Parse(text));
+                    if (MyIntPtr quick = CellConvert::QuickMyInt(text))
+                        value = std::move(quick);
+                    else
+                        value = MyInt::__Create(JsonStruct::Parse(text));
                     break;
                 case FieldKind::MyFloat:
-                    value = MyFloat::__Create(JsonStruct::Parse(text));
+                    if (MyFloatPtr quick = CellConvert::QuickMyFloat(text))
+                        value = std::move(quick);
+                    else
+                        value = MyFloat::__Create(JsonStruct::Parse(text));
                     break;
                 case FieldKind::MyBool:
-                    value = MyBool::__Create(JsonStruct::Parse(text));
+                    if (MyBoolPtr quick = CellConvert::QuickMyBool(text))
+                        value = std::move(quick);
+                    else
+                        value = MyBool::__Create(JsonStruct::Parse(text));
                     break;
                 case FieldKind::MyString:
-                    value = MyString::__Create(JsonStruct::Parse(text));
+                    if (MyStringPtr quick = CellConvert::QuickMyString(text))
+                        value = std::move(quick);
+                    else
+                        value = MyString::__Create(JsonStruct::Parse(text));
                     break;
                 case FieldKind::Translated:
                     value = TranslatedString::Get(text);
@@ -306,7 +335,7 @@ void ConfigManager::FillRow(ItemConfigBase& row, const platform::JsonNode& cells
                     SetObject(rowType, obj, *f.member, std::any(std::move(text)));
                     continue;
                 case FieldKind::Other:
-                    value = CellConvert::MyChangeType(std::any(std::move(text)), *f.type, key);
+                    value = CellConvert::FromText(text, *f.type, key);
                     break;
             }
             rowType->Set(obj, *f.member, value);
@@ -549,14 +578,15 @@ void ConfigManager::ReadEffectLine(const std::string& configName, const std::str
     auto it = ConfigJSONDict.find(configName);
     if (it == ConfigJSONDict.end() || !it->second) return;
     platform::JsonNode datas = it->second->Datas();
-    if (!datas.Has(lineID) || IsCommentRowKey(lineID)) {
+    platform::JsonNode cells = datas.Get(lineID);
+    if ((!cells.IsValid() && !datas.Has(lineID)) || IsCommentRowKey(lineID)) {
         // An unknown id falls back to the default row, which is itself read on first need.
         if (lineID != "default" && !table->DefaultItem()) ReadEffectLine(configName, "default");
         return;
     }
     const std::string& path = it->second->Path;
     std::shared_ptr<ItemConfigBase> row = NewRow(*table);
-    FillRow(*row, datas[lineID], lineID, FillMode::Base, path);
+    FillRow(*row, cells, lineID, FillMode::Base, path);
     ColumnBounds::ApplyToRow(*row, configName, path);
     try {
         table->AddItemConfigBase(lineID, row);

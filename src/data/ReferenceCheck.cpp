@@ -288,6 +288,13 @@ std::vector<TableColumn> ReferenceColumnsOf(const std::string& table, const Type
     return columns;
 }
 
+// Whether a text of JSON may hold a constant reference at any depth: a "V" and a "|" come into a
+// nested text as themselves or by a \u escape, so a text with neither "V|" nor "\u" holds none
+// and is not parsed.
+bool MayHoldConstant(std::string_view text) {
+    return text.find("V|") != std::string_view::npos || text.find("\\u") != std::string_view::npos;
+}
+
 // Every constant reference ("V|row|Field...") among the texts of a cell, nested ones included.
 void AddConstants(const platform::JsonNode& node, std::vector<std::string>& out, int depth = 0) {
     if (node.IsArray() && depth < 8) {
@@ -298,7 +305,7 @@ void AddConstants(const platform::JsonNode& node, std::vector<std::string>& out,
     const std::string text = node.Text();
     if (text.starts_with("V|")) {
         out.push_back(text);
-    } else if (text.starts_with("[") && depth < 8) {
+    } else if (text.starts_with("[") && depth < 8 && MayHoldConstant(text)) {
         platform::JsonParseResult parsed = platform::JsonNode::Parse(text);
         if (parsed.Ok()) AddConstants(parsed.root, out, depth + 1);
     }
@@ -326,13 +333,23 @@ std::vector<std::string> ProblemsOfRows(const std::string& table, const std::str
     }
     const std::vector<TableColumn> columns = ReferenceColumnsOf(table, rowType);
     std::set<std::string> unknown;
+    // The columns found at each place of the row before: rows list their columns in one order.
+    std::vector<std::optional<std::string>> knownAt;
     platform::JsonNode rows = file["Datas"];
     if (!rows.IsObject()) return lines;
     for (platform::JsonMember row : rows.Members()) {
         if (IsCommentRowKey(row.key) || !row.value.IsObject()) continue;
+        std::size_t at = 0;
         for (platform::JsonMember cell : row.value.Members()) {
+            if (at == knownAt.size()) knownAt.emplace_back();
+            std::optional<std::string>& known = knownAt[at++];
+            bool isColumn = !rowType || known == cell.key;
+            if (!isColumn && rowType->FindField(cell.key)) {
+                isColumn = true;
+                known = cell.key;
+            }
             // A column the row class does not have is read by nothing: a misspelt name loses the cell.
-            if (rowType && !rowType->FindField(cell.key) && unknown.insert(cell.key).second)
+            if (!isColumn && unknown.insert(cell.key).second)
                 lines.push_back(fmt::format("{}: row \"{}\", column \"{}\": {} has no such column; the cell is "
                                             "not read",
                                             name, row.key, cell.key, table));

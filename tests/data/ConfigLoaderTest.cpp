@@ -2,7 +2,10 @@
 // load's frame budget and the on-demand effect rows.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "DataTestSupport.h"
@@ -11,6 +14,11 @@
 #include "data/ConfigManager.h"
 #include "data/ConfigVal.h"
 #include "data/DataError.h"
+#include "data/JsonStruct.h"
+#include "data/MyBool.h"
+#include "data/MyFloat.h"
+#include "data/MyInt.h"
+#include "data/MyString.h"
 #include "data/MyOpeFloat.h"
 #include "support/CaseName.h"
 
@@ -251,6 +259,104 @@ TEST_F(WholeNumberBound, BringsEveryUnnamedWholeNumberInsideWithOneWarningEach) 
     EXPECT_TRUE(log.Contains("row \"big\", column \"Cost\": 2000000 is above 999999; 999999 is taken"));
     EXPECT_TRUE(log.Contains("row \"big\", column \"Plain\": -3000000 is below -999999; -999999 is taken"));
     EXPECT_TRUE(log.Contains("row \"default\", column \"Cost\": 1000000 is above 999999"));
+}
+
+}  // namespace
+
+namespace {
+
+// The config value columns read their common cells without the JSON reader. Every text, common or
+// not, must still give what the general reading (JsonStruct::Parse, then the type's __Create) gives
+// it: the same kind of object, the same value to the bit, the shared constant object where a
+// constant is named, and the same error otherwise.
+class ConfigValueCells : public DataFixture {
+protected:
+    template <class P>
+    static std::string Describe(const P& value) {
+        if (!value) return "none";
+        using V = std::decay_t<decltype(value->Value())>;
+        std::string text;
+        if constexpr (std::is_same_v<V, float>) {
+            float f = value->Value();
+            unsigned bits = 0;
+            std::memcpy(&bits, &f, sizeof bits);
+            text = std::to_string(bits);
+        } else if constexpr (std::is_same_v<V, std::string>) {
+            text = "\"" + value->Value() + "\"";
+        } else {
+            text = std::to_string(value->Value());
+        }
+        return std::string(typeid(*value).name()) + " " + text;
+    }
+
+    // What the general reading makes of the text, and whether it hands out one shared object.
+    template <class T>
+    static std::string General(const std::string& text, const void*& shared) {
+        try {
+            auto first = T::__Create(JsonStruct::Parse(text));
+            auto second = T::__Create(JsonStruct::Parse(text));
+            shared = first && first == second ? first.get() : nullptr;
+            return Describe(first);
+        } catch (const DataError& e) {
+            return std::string("refused: ") + e.what();
+        }
+    }
+
+    // What a table load makes of the text in the column.
+    template <class P>
+    static std::string Loaded(const data_test::TempDataFolder& folder, const std::string& column,
+                              const std::string& text, P ItemConfigSample::*field, const void*& object) {
+        platform::JsonNode row = platform::JsonNode::Object();
+        row.Set("ID", platform::JsonNode("r"));
+        row.Set(column, platform::JsonNode(text));
+        folder.WriteTable("ConfigSample", data_test::TableText("ConfigSample", "\"r\": " + row.ToJson()));
+        try {
+            auto* table = dynamic_cast<ConfigSample*>(ConfigManager::Instance().LoadConfig("ConfigSample"));
+            const P& value = table->GetItem("r").get()->*field;
+            object = value.get();
+            return Describe(value);
+        } catch (const DataError& e) {
+            return std::string("refused: ") + e.what();
+        }
+    }
+
+    // Numbers beyond the column bounds are brought inside them after the reading, so the texts of
+    // the whole-number limits are only tried where both readings refuse them.
+    template <class T, class P>
+    void ExpectSameAsGeneral(const std::string& column, P ItemConfigSample::*field,
+                             std::vector<std::string> texts = {}) {
+        for (const char* text : {"", "5", "+5", "-0", "007", " 12 ", "+-5", "-+5", "--5", "1.5", "-0.0", ".5", "1e3",
+                                 "true", " TRUE ", "False", "null", "abc", " abc", "\xe4\xb8\xad\xe6\x96\x87", "  ",
+                                 "x|y", "V|a|Int", "V|a|String", " V|a|Int", "[1]", "\"5\"", "#tag"})
+            texts.emplace_back(text);
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(column + " cell \"" + text + "\"");
+            data_test::TempDataFolder folder;
+            folder.CopyFixtureTable("ConfigVal");
+            folder.Use();
+            const void* shared = nullptr;
+            const void* object = nullptr;
+            const std::string loaded = Loaded(folder, column, text, field, object);
+            const std::string general = General<T>(text, shared);
+            if (general.starts_with("refused: ")) {
+                ASSERT_TRUE(loaded.starts_with("refused: ")) << loaded << " where the general reading is " << general;
+                EXPECT_NE(loaded.find(general.substr(9)), std::string::npos)
+                    << loaded << " where the general reading is " << general;
+            } else {
+                EXPECT_EQ(loaded, general);
+            }
+            if (shared) {
+                EXPECT_EQ(object, shared);
+            }
+        }
+    }
+};
+
+TEST_F(ConfigValueCells, ReadAsTheGeneralReadingReadsThem) {
+    ExpectSameAsGeneral<MyInt>("Cost", &ItemConfigSample::Cost, {"2147483648", "3000000000", "99999999999999999999"});
+    ExpectSameAsGeneral<MyFloat>("Speed", &ItemConfigSample::Speed);
+    ExpectSameAsGeneral<MyBool>("Enabled", &ItemConfigSample::Enabled);
+    ExpectSameAsGeneral<MyString>("Tag", &ItemConfigSample::Tag);
 }
 
 }  // namespace
