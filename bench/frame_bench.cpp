@@ -41,6 +41,9 @@ void BM_FrameVsEmptyLoop(benchmark::State& state) {
             for (Spinner* s : spinners) s->Tick();
             benchmark::ClobberMemory();
         });
+    // About 14x on an idle machine: the frame also walks the waiting routines and each component's
+    // state flags.
+    bench::Goal(state, 25);
     ResetWorld();
 }
 BENCHMARK(BM_FrameVsEmptyLoop)->Unit(benchmark::kMicrosecond);

@@ -243,6 +243,9 @@ void BM_CappedFrameCpuVsUncapped(benchmark::State& state) {
     state.counters["uncapped_cpu_ms"] = uncappedMs / frames;
     state.counters["extra_cpu_ms"] = (cappedMs - uncappedMs) / frames;
     bench::RequireWork(state, window->lastFrameStats().graphics, "widgets");
+    // The cap waits by sleeping: a capped frame costs the CPU of an uncapped one (0.99x measured),
+    // and the goal leaves room for the noise of a frame of about 12 ms.
+    bench::Goal(state, 1.25);
     Application::SetTargetFrameRate(-1);
     Engine::Get().SetBackend(nullptr);
     ResetWorld();

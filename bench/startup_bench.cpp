@@ -4,6 +4,11 @@
 // process from the first scene's root (wall time), and end to end as the CPU time of the game's
 // own process launched to the title's frame, paired in each iteration with a process that reads
 // and parses the same files and does nothing else.
+// On this machine, idle, medians of 5: end to end 1.5-1.7x (the game's process about 64 ms of CPU
+// against 41 ms), in process 1.4x. Before the window libraries moved into a module loaded with the
+// window, the parsed documents became pooled 48-byte values read by the layer itself and the rows'
+// cells were converted by per-column plans, the process took about 128 ms (3.2x); under callgrind
+// its instructions went from 395 M to 158 M.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -82,13 +82,16 @@ Board Build(int rows) {
     return b;
 }
 
-void Report(benchmark::State& state, const Board& b) {
+// `goal`: the ratio against the plain walk not to pass at any of the three sizes (measured on an
+// idle machine: layout 37-44x, steady frame 0.9-1.2x, frame with text changes 46-48x).
+void Report(benchmark::State& state, const Board& b, double goal) {
     state.counters["widgets"] = b.objects;
     // Seconds of the measured body per widget.
     state.counters["per_widget"] = benchmark::Counter(
         b.objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetComplexityN(b.objects);
     bench::RequireWork(state, b.objects, "widgets");
+    bench::Goal(state, goal);
 }
 
 // The baseline: visit every object of the tree and touch its transform.
@@ -108,7 +111,7 @@ void BM_FullLayoutAndRaycast(benchmark::State& state) {
             benchmark::DoNotOptimize(es->RaycastAll({700, 500}));
         },
         [&] { benchmark::DoNotOptimize(PlainWalk(b)); });
-    Report(state, b);
+    Report(state, b, 70);
     ResetWorld();
 }
 BENCHMARK(BM_FullLayoutAndRaycast)->Unit(benchmark::kMillisecond)->Arg(25)->Arg(50)->Arg(100)->Complexity(benchmark::oN);
@@ -117,7 +120,7 @@ void BM_FrameSteady(benchmark::State& state) {
     Board b = Build(static_cast<int>(state.range(0)));
     bench::RunWithRatio(
         state, [] { Engine::Get().Step(1.0f / 60); }, [&] { benchmark::DoNotOptimize(PlainWalk(b)); });
-    Report(state, b);
+    Report(state, b, 2);
     ResetWorld();
 }
 BENCHMARK(BM_FrameSteady)->Unit(benchmark::kMillisecond)->Arg(25)->Arg(50)->Arg(100)->Complexity(benchmark::oN);
@@ -133,7 +136,7 @@ void BM_FrameWithTextChanges(benchmark::State& state) {
             Engine::Get().Step(1.0f / 60);
         },
         [&] { benchmark::DoNotOptimize(PlainWalk(b)); });
-    Report(state, b);
+    Report(state, b, 75);
     ResetWorld();
 }
 BENCHMARK(BM_FrameWithTextChanges)->Unit(benchmark::kMillisecond)->Arg(25)->Arg(50)->Arg(100)->Complexity(benchmark::oN);
