@@ -264,6 +264,7 @@ int main(int argc, char** argv) {
     HeadlessBackend headless;
     std::unique_ptr<Backend> window;
     const WindowModule* windowModule = nullptr;
+    std::string driver;  // the window's video driver
     // A screenshot needs something drawn, so it asks for a window as --window does.
     bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     bool wantWindow = !opt.headless && (opt.window || !opt.screenshot.empty() || hasDisplay);
@@ -274,6 +275,7 @@ int main(int argc, char** argv) {
         std::string error;
         windowModule = LoadWindowModule(&error);
         if (windowModule) window = windowModule->createWindow(&error);
+        if (window) driver = windowModule->videoDriver(*window);
         if (!window) {
             if (opt.window) {
                 Log::Error("no window: " + error);
@@ -281,8 +283,7 @@ int main(int argc, char** argv) {
             }
             Log::Info("no window (" + error + "); running headless");
         } else if (hasDisplay && !opt.window && !driverChosen && opt.screenshot.empty() &&
-                   (windowModule->videoDriver(*window) == "offscreen" ||
-                    windowModule->videoDriver(*window) == "dummy")) {
+                   (driver == "offscreen" || driver == "dummy")) {
             // The display named in the environment could not be reached: an invisible window helps no one.
             Log::Info("the display could not be opened; running headless");
             window.reset();
@@ -305,7 +306,6 @@ int main(int argc, char** argv) {
     // Sound is heard with the window only; a headless run records what it would have played.
     // An offscreen window has no one to listen, unless a sound driver is asked for by name.
     std::unique_ptr<platform::audio::SoundOutput> sound;
-    const std::string driver = window ? windowModule->videoDriver(*window) : std::string();
     bool offscreen = window && (driver == "offscreen" || driver == "dummy");
     if (window && (!offscreen || std::getenv("SDL_AUDIODRIVER")))
         sound = windowModule->openMixer();
